@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets everything up like the run command, then runs the whole test suite
+# through CTest on the offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j "${VELMO_TEST_JOBS:-$(nproc)}" "$@"

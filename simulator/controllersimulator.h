@@ -1,0 +1,142 @@
+#pragma once
+// A stand-in for the robot controller: listens on loopback on the link port
+// and the file-transfer port, speaks the controller frame, keeps a plausible
+// robot state and answers requests from a table of handlers. Every request is
+// recorded so tests can assert exact sequences, and tests can script replies,
+// delays, drops and damaged bytes.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+#include <json/json.h>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+struct SimRobotState {
+    int servo = 0;             // 0 stopped, 1 ready, 2 alarm, 3 running
+    double joints[7] = {0, 0, 0, 0, 0, 0, 0};
+    double cartesian[7] = {0, 0, 0, 0, 0, 0, 0};
+    int tool = 0;
+    int userFrame = 0;
+    QString robotType = QStringLiteral("R_GENERAL_6S");
+};
+
+struct SimState {
+    int mode = 0;              // 0 teach, 1 remote, 2 run
+    int speed = 10;
+    int coord = 0;             // 0 joint, 1 Cartesian, 2 tool, 3 user
+    int robotCount = 1;
+    int currentRobot = 1;
+    bool multiRobot = false;
+    QVector<SimRobotState> robots = QVector<SimRobotState>(4);
+
+    SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
+};
+
+class ControllerSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    enum Channel { Link, FileTransfer };
+
+    struct Request {
+        Channel channel = Link;
+        quint16 command = 0;
+        QByteArray payload;
+        Json::Value json;          // null when the payload is not JSON
+        bool isJson = false;
+        qint64 atMs = 0;           // ms since the simulator started listening
+    };
+
+    // A handler answers one request code; it may call reply()/send().
+    using Handler = std::function<void(ControllerSimulator &, const Request &)>;
+
+    explicit ControllerSimulator(QObject *parent = nullptr);
+    ~ControllerSimulator() override;
+
+    // Port 0 picks a free port; see linkPort()/filePort().
+    bool listen(quint16 linkPort = 6000, quint16 filePort = 5000,
+                const QHostAddress &address = QHostAddress::LocalHost);
+    void close();
+    quint16 linkPort() const;
+    quint16 filePort() const;
+
+    SimState &state() { return m_state; }
+
+    // ---- handlers ----
+    void setHandler(quint16 command, Handler handler, Channel channel = Link);
+    void removeHandler(quint16 command, Channel channel = Link);
+
+    // A one-shot reply for the next `request`: instead of (or when there is
+    // no) handler, answer with `reply` after `delayMs`.
+    void scriptReply(quint16 request, quint16 reply, const Json::Value &payload, int delayMs = 0);
+    // Ignore the next `times` requests of a code (no handler runs).
+    void dropNext(quint16 request, int times = 1);
+
+    // ---- sending to the pendant ----
+    void send(quint16 command, const Json::Value &payload, Channel channel = Link);
+    void sendRaw(quint16 command, const QByteArray &payload, Channel channel = Link);
+    void sendBytes(const QByteArray &bytes, Channel channel = Link);   // garbage, bad CRCs
+    void sendLater(int delayMs, quint16 command, const Json::Value &payload, Channel channel = Link);
+
+    // Sign of life 0x7267 period (ms); 0 stops it. Default 2000.
+    void setAliveInterval(int ms);
+
+    // ---- the record ----
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requests(quint16 command) const;
+    int count(quint16 command) const;
+    void clearRequests() { m_requests.clear(); }
+    // Waits (processing events) until `command` has been received `n` times
+    // in total or the timeout passed. True on success.
+    bool waitFor(quint16 command, int n = 1, int timeoutMs = 5000);
+
+    bool isClientConnected(Channel channel = Link) const;
+    bool waitForClient(int timeoutMs = 5000, Channel channel = Link);
+    void disconnectClient(Channel channel = Link);
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
+
+signals:
+    void requestReceived(quint16 command, const QByteArray &payload);
+    void clientConnected(int channel);
+    void clientDisconnected(int channel);
+
+private:
+    struct Scripted {
+        quint16 reply;
+        Json::Value payload;
+        int delayMs;
+    };
+    struct Peer {
+        QPointer<QTcpSocket> socket;
+        QByteArray buffer;
+    };
+
+    void onNewConnection(Channel channel);
+    void onReadyRead(Channel channel);
+    void dispatch(Channel channel, quint16 command, const QByteArray &payload);
+    Peer &peer(Channel channel) { return m_peers[channel == Link ? 0 : 1]; }
+    const Peer &peer(Channel channel) const { return m_peers[channel == Link ? 0 : 1]; }
+    static quint32 key(quint16 command, Channel channel) { return (quint32(channel) << 16) | command; }
+
+    SimState m_state;
+    QTcpServer *m_linkServer = nullptr;
+    QTcpServer *m_fileServer = nullptr;
+    Peer m_peers[2];
+    QHash<quint32, Handler> m_handlers;
+    QHash<quint16, QList<Scripted>> m_scripted;
+    QHash<quint16, int> m_drops;
+    QList<Request> m_requests;
+    QTimer *m_aliveTimer = nullptr;
+    QElapsedTimer m_clock;
+};
+
+// Installs the default handler table (the requests the pendant sends today).
+void installDefaultHandlers(ControllerSimulator &sim);

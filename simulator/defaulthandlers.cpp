@@ -1,0 +1,8 @@
+// The simulator's answer table. Each group of requests gets its own install
+// function so the table grows by adding rows, not branches.
+#include "controllersimulator.h"
+
+void installDefaultHandlers(ControllerSimulator &sim)
+{
+    Q_UNUSED(sim);
+}

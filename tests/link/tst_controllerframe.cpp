@@ -1,0 +1,246 @@
+// The controller frame, the CRC and the JSON payload form.
+#include "controllerframe.h"
+#include "jsonpayload.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+namespace {
+
+// Bit-by-bit reference CRC-32, independent of the table the code uses.
+quint32 referenceCrc(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, 0);
+    b[0] = char(v >> 24);
+    b[1] = char(v >> 16);
+    b[2] = char(v >> 8);
+    b[3] = char(v);
+    return b;
+}
+
+QByteArray hex(const char *h)
+{
+    return QByteArray::fromHex(h);
+}
+
+struct Collected {
+    QList<quint16> commands;
+    QList<QByteArray> payloads;
+};
+
+Collected scanAll(QByteArray &buffer)
+{
+    Collected c;
+    ControllerFrame::scan(buffer, [&c](quint16 cmd, const QByteArray &p) {
+        c.commands << cmd;
+        c.payloads << p;
+    });
+    return c;
+}
+
+} // namespace
+
+class TestControllerFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crcMatchesStandard();
+    void workedExamplesByteForByte();
+    void scanner_data();
+    void scanner();
+    void garbageAndDamagedCrcDebugLines();
+    void oversizedPayloadIsNotFramed();
+    void doubleText_data();
+    void doubleText();
+    void payloadForm();
+    void parseStopsAtZeroByte();
+};
+
+void TestControllerFrame::crcMatchesStandard()
+{
+    QCOMPARE(calcCrc32(QByteArray()), 0u);
+    QCOMPARE(calcCrc32(nullptr, 0), 0u);
+    QCOMPARE(calcCrc32(QByteArray("123456789")), 0xCBF43926u);
+    QByteArray mixed;
+    for (int i = 0; i < 1000; ++i)
+        mixed.append(char((i * 37) ^ (i >> 3)));
+    QCOMPARE(calcCrc32(mixed), referenceCrc(mixed));
+    QCOMPARE(calcCrc32(mixed.constData(), mixed.size()), referenceCrc(mixed));
+}
+
+void TestControllerFrame::workedExamplesByteForByte()
+{
+    // 0x7267 with an empty payload: exactly ten bytes.
+    const QByteArray alive = ControllerFrame::write(0x7267);
+    QCOMPARE(alive.size(), 10);
+    QCOMPARE(alive, QByteArray("Kw") + hex("00007267") + be32(referenceCrc(hex("00007267"))));
+
+    // 0x2002 {"robot":1}\n
+    Json::Value v(Json::objectValue);
+    v["robot"] = 1;
+    const QByteArray payload = JsonPayload::toBytes(v);
+    QCOMPARE(payload, QByteArray("{\"robot\":1}\n"));
+    const QByteArray frame = ControllerFrame::write(0x2002, payload);
+    const QByteArray covered = hex("000C2002") + hex("7B22726F626F74223A317D0A");
+    QCOMPARE(frame, QByteArray("Kw") + covered + be32(referenceCrc(covered)));
+}
+
+void TestControllerFrame::scanner_data()
+{
+    QTest::addColumn<QList<QByteArray>>("reads");
+    QTest::addColumn<QList<quint16>>("expected");
+    QTest::addColumn<int>("leftOver");
+
+    const QByteArray a = ControllerFrame::write(0x2003, "{\"robot\":1,\"status\":3}\n");
+    const QByteArray b = ControllerFrame::write(0x7267);
+    const QByteArray c = ControllerFrame::write(0x2103, "{\"mode\":2}\n");
+
+    QTest::newRow("empty payload") << QList<QByteArray>{b} << QList<quint16>{0x7267} << 0;
+    QTest::newRow("split over two reads")
+        << QList<QByteArray>{a.left(7), a.mid(7)} << QList<quint16>{0x2003} << 0;
+    QTest::newRow("two in one read") << QList<QByteArray>{a + c} << QList<quint16>{0x2003, 0x2103} << 0;
+    QTest::newRow("stray bytes in front") << QList<QByteArray>{QByteArray("xyz") + c} << QList<quint16>{0x2103} << 0;
+    QByteArray damaged = a;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5A);
+    QTest::newRow("damaged crc then valid") << QList<QByteArray>{damaged + c} << QList<quint16>{0x2103} << 0;
+    QTest::newRow("nine-byte Kw prefix waits") << QList<QByteArray>{a.left(9)} << QList<quint16>{} << 9;
+    QTest::newRow("incomplete long frame waits") << QList<QByteArray>{c + a.left(12)} << QList<quint16>{0x2103} << 12;
+    QTest::newRow("byte by byte")
+        << [&] { QList<QByteArray> l; for (char ch : a + b) l << QByteArray(1, ch); return l; }()
+        << QList<quint16>{0x2003, 0x7267} << 0;
+}
+
+void TestControllerFrame::scanner()
+{
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(QList<quint16>, expected);
+    QFETCH(int, leftOver);
+
+    TestSupport::MessageCapture quiet;
+    QByteArray buffer;
+    QList<quint16> got;
+    for (const QByteArray &r : reads) {
+        buffer.append(r);
+        got += scanAll(buffer).commands;
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(buffer.size(), leftOver);
+}
+
+void TestControllerFrame::garbageAndDamagedCrcDebugLines()
+{
+    const QByteArray good = ControllerFrame::write(0x2103, "{\"mode\":0}\n");
+    {
+        TestSupport::MessageCapture cap;
+        QByteArray buffer = QByteArray("\x01\x02\x03", 3) + good;
+        const Collected c = scanAll(buffer);
+        QCOMPARE(c.commands, QList<quint16>{0x2103});
+        QCOMPARE(c.payloads.first(), QByteArray("{\"mode\":0}\n"));
+        const QString head = QStringLiteral("onTcpSocketReadyRead: head error");
+        QCOMPARE(cap.lines(), (QStringList{head, head, head}));
+    }
+    {
+        // A wrong last CRC byte: one line with the received CRC in hex, one
+        // crc32 error line, then head errors up to the next magic.
+        QByteArray damaged = ControllerFrame::write(0x2003, "{\"robot\":1}\n");
+        damaged[damaged.size() - 1] = char(quint8(damaged.at(damaged.size() - 1)) ^ 0x01);
+        const quint32 received = (quint32(quint8(damaged[damaged.size() - 4])) << 24)
+            | (quint32(quint8(damaged[damaged.size() - 3])) << 16)
+            | (quint32(quint8(damaged[damaged.size() - 2])) << 8) | quint32(quint8(damaged[damaged.size() - 1]));
+        TestSupport::MessageCapture cap;
+        QByteArray buffer = damaged + good;
+        const Collected c = scanAll(buffer);
+        QCOMPARE(c.commands, QList<quint16>{0x2103});
+        const QStringList lines = cap.lines();
+        QCOMPARE(lines.value(0), QString::number(received, 16));
+        QCOMPARE(lines.value(1), QStringLiteral("onTcpSocketReadyRead: crc32 error"));
+        QCOMPARE(lines.size(), 2 + damaged.size() - 1);
+        QCOMPARE(cap.count(QStringLiteral("onTcpSocketReadyRead: head error")), damaged.size() - 1);
+        QVERIFY(buffer.isEmpty());
+    }
+}
+
+void TestControllerFrame::oversizedPayloadIsNotFramed()
+{
+    QVERIFY(ControllerFrame::write(0x5501, QByteArray(65536, 'x')).isEmpty());
+    const QByteArray max = ControllerFrame::write(0x5501, QByteArray(65535, 'x'));
+    QCOMPARE(max.size(), 65545);
+    QByteArray buffer = max;
+    QCOMPARE(scanAll(buffer).payloads.value(0).size(), 65535);
+}
+
+void TestControllerFrame::doubleText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1.5") << 1.5 << "1.50";
+    QTest::newRow("1.25") << 1.25 << "1.250";
+    QTest::newRow("0.1") << 0.1 << "0.10";
+    QTest::newRow("123.456") << 123.456 << "123.4560";
+    QTest::newRow("2.0") << 2.0 << "2.0";
+    QTest::newRow("100.0") << 100.0 << "100.0";
+    QTest::newRow("0.0") << 0.0 << "0.0";
+    QTest::newRow("-0.5") << -0.5 << "-0.50";
+    QTest::newRow("-90.0") << -90.0 << "-90.0";
+    QTest::newRow("0.000001") << 0.000001 << "0.0000010";
+    QTest::newRow("1/3") << 1.0 / 3.0 << "0.333333333333";
+    QTest::newRow("-1/3") << -1.0 / 3.0 << "-0.333333333333";
+    QTest::newRow("1e-13") << 0.0000000000001 << "0.0";
+    QTest::newRow("-123.456") << -123.456 << "-123.4560";
+    QTest::newRow("large") << 123456789.125 << "123456789.1250";
+    QTest::newRow("nan") << qQNaN() << "null";
+    QTest::newRow("inf") << qInf() << "null";
+}
+
+void TestControllerFrame::doubleText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(JsonPayload::formatDouble(value)), text);
+}
+
+void TestControllerFrame::payloadForm()
+{
+    Json::Value v(Json::objectValue);
+    v["zeta"] = 2;                        // integer stays an integer
+    v["alpha"] = 2.0;                     // a double keeps its point
+    v["name"] = "机器人\"1\"\\\n\x01";
+    v["flag"] = true;
+    v["none"] = Json::Value();
+    v["list"].append(-3);
+    v["list"].append(0.25);
+    v["empty"] = Json::Value(Json::objectValue);
+    v["big"] = Json::UInt64(4000000000u);
+    const QByteArray bytes = JsonPayload::toBytes(v);
+    QCOMPARE(bytes,
+             QByteArray("{\"alpha\":2.0,\"big\":4000000000,\"empty\":{},\"flag\":true,\"list\":[-3,0.250],"
+                        "\"name\":\"机器人\\\"1\\\"\\\\\\n\\u0001\",\"none\":null,\"zeta\":2}\n"));
+    Json::Value back;
+    QVERIFY(JsonPayload::parse(bytes, back));
+    QCOMPARE(QString::fromStdString(back["name"].asString()), QString::fromUtf8("机器人\"1\"\\\n\x01"));
+    QVERIFY(back["zeta"].isInt());
+}
+
+void TestControllerFrame::parseStopsAtZeroByte()
+{
+    Json::Value v;
+    QVERIFY(JsonPayload::parse(QByteArray("{\"a\":1}\0garbage", 16), v));
+    QCOMPARE(v["a"].asInt(), 1);
+    QVERIFY(!JsonPayload::parse(QByteArray("not json"), v));
+    QVERIFY(v.isNull());
+    QVERIFY(!JsonPayload::parse(QByteArray(), v));
+}
+
+QTEST_GUILESS_MAIN(TestControllerFrame)
+#include "tst_controllerframe.moc"

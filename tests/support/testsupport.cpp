@@ -1,0 +1,67 @@
+#include "testsupport.h"
+
+#include "devicepaths.h"
+
+#include <QDir>
+#include <QTcpServer>
+
+namespace {
+QMutex g_mutex;
+QStringList g_lines;
+} // namespace
+
+namespace TestSupport {
+
+QString resetScratchRoot()
+{
+    const QString root = DevicePaths::root();
+    if (root == QLatin1String("/") || qEnvironmentVariable("VELMO_ROOT").isEmpty())
+        qFatal("tests need VELMO_ROOT pointing at a scratch folder");
+    QDir(root).removeRecursively();
+    QDir().mkpath(root);
+    return root;
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+MessageCapture::MessageCapture()
+{
+    clear();
+    m_previous = qInstallMessageHandler(&MessageCapture::handler);
+}
+
+MessageCapture::~MessageCapture()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList MessageCapture::lines() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_lines;
+}
+
+int MessageCapture::count(const QString &line) const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_lines.count(line);
+}
+
+void MessageCapture::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.clear();
+}
+
+void MessageCapture::handler(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.append(msg);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,34 @@
+#pragma once
+// Helpers shared by the test suites.
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace TestSupport {
+
+// Empties and recreates the scratch device root of this test ($VELMO_ROOT,
+// set by CTest) and returns it. Refuses to touch anything when the root is
+// "/" or unset, so a suite started by hand cannot wipe a real system.
+QString resetScratchRoot();
+
+// A free loopback TCP port at the time of the call.
+quint16 freePort();
+
+// Collects the debug output while alive (and still forwards nothing), so tests
+// can assert exact debug lines.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    QStringList lines() const;
+    int count(const QString &line) const;
+    void clear();
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &);
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace TestSupport
