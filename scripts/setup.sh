@@ -23,7 +23,10 @@ fi
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 jobs="${VELMO_JOBS:-$(nproc)}"
-if [ ! -f build/build.ninja ]; then
+# Configure every time: cheap, and it picks up layer folders that appeared.
+if [ -f build/CMakeCache.txt ]; then
+  cmake -S . -B build > /dev/null
+else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build build -j "$jobs"
