@@ -199,7 +199,66 @@ void removeConnection(QSqlDatabase *handle, const QString &name)
         QSqlDatabase::removeDatabase(name);
 }
 
+QString quotedIdentifier(QString name)
+{
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The servo-error texts come with the program as a text file; a pendant that
+// has no ServoError.db gets one built from it (written aside, then renamed
+// into place).
+void seedServoErrorDb(const QString &path)
+{
+    QFile source(QStringLiteral(":/storage/servoerror.txt"));
+    if (QFileInfo::exists(path) || !source.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QString temporary = path + QStringLiteral(".new");
+    QFile::remove(temporary);
+    const QString name = QStringLiteral("ServoErrorSeed");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(temporary);
+        if (db.open()) {
+            ok = db.transaction();
+            QStringList created;
+            while (ok && !source.atEnd()) {
+                const QString line = QString::fromUtf8(source.readLine()).trimmed();
+                if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                    continue;
+                const QStringList parts = line.split(QLatin1Char('|'));
+                if (parts.size() != 3)
+                    continue;
+                QSqlQuery query(db);
+                if (!created.contains(parts.at(0))) {
+                    ok = query.exec(QStringLiteral("CREATE TABLE %1 (code TEXT, context TEXT)")
+                                        .arg(quotedIdentifier(parts.at(0))));
+                    created << parts.at(0);
+                }
+                query.prepare(QStringLiteral("INSERT INTO %1 (code, context) VALUES (?, ?)")
+                                  .arg(quotedIdentifier(parts.at(0))));
+                query.addBindValue(parts.at(1));
+                query.addBindValue(parts.at(2));
+                ok = ok && query.exec();
+            }
+            ok = ok && db.commit();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok || !QFile::rename(temporary, path)) {
+        qDebug().noquote() << QStringLiteral("ServoError.db 生成失败");
+        QFile::remove(temporary);
+    }
+}
+
 } // namespace
+
+static void initStorageResources()
+{
+    Q_INIT_RESOURCE(storage);
+}
 
 TeachboxDatabase::TeachboxDatabase(QObject *parent)
     : QObject(parent)
@@ -282,6 +341,9 @@ void TeachboxDatabase::setUpLogTable()
 
 void TeachboxDatabase::setUpLookups()
 {
+    initStorageResources();
+    DevicePaths::ensureDir(DevicePaths::appDir());
+    seedServoErrorDb(servoErrorDbPath());
     QSqlDatabase &servo = servoErrorConnection();
     if (servo.open())
         servo.close();

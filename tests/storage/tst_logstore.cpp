@@ -75,6 +75,7 @@ private slots:
     void readLogsCapsAt1000();
     void rowFromAnotherThreadIsWrittenByGuiThread();
     void clearedLogStartsEmpty();
+    void shippedServoErrorTexts();
     void servoErrorLookup_data();
     void servoErrorLookup();
     void pinyinLookup();
@@ -249,6 +250,14 @@ void TestLogStore::clearedLogStartsEmpty()
     QCOMPARE(logCount(), 0);
     QVERIFY(TeachboxDatabase::logMessage(QStringLiteral("first")));
     QCOMPARE(Fixture::rows(logPath(), QStringLiteral("select logID from teachboxLog")).value(0).value(0).toInt(), 1);
+}
+
+void TestLogStore::shippedServoErrorTexts()
+{
+    QVERIFY(TeachboxDatabase::getInstance()->servoErrorTables().contains(QStringLiteral("StandardServo")));
+    QSqlQuery query = LogsRead::getInstance()->readServoError(QStringLiteral("StandardServo"), QStringLiteral("0004"));
+    QVERIFY(query.seek(0));
+    QCOMPARE(query.value(0).toString(), QStringLiteral("编码器通信异常"));
 }
 
 void TestLogStore::servoErrorLookup_data()
