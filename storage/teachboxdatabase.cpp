@@ -26,6 +26,7 @@ const QString kServoErrorConnection = QStringLiteral("ServoError");
 const QString kLogConnection = QStringLiteral("qt_sql_default_connection");
 
 std::atomic<bool> g_logCleaning{false};
+bool g_lastSaveOk = true;
 std::atomic<qint64> g_trimThreshold{53477375};
 std::function<int()> g_operationMode;
 TeachboxDatabase *g_instance = nullptr;
@@ -593,7 +594,13 @@ int TeachboxDatabase::saveAppConfig()
     if (!ok)
         qDebug().noquote() << QStringLiteral("AppConfig 配置数据插入失败");
     db.close();
+    g_lastSaveOk = ok;
     return ok ? 1 : 0;
+}
+
+bool TeachboxDatabase::lastSaveSucceeded()
+{
+    return g_lastSaveOk;
 }
 
 int TeachboxDatabase::saveUiLanguage(int language)

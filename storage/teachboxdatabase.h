@@ -57,6 +57,9 @@ public:
     int loadAppConfig();
     // Writes the App statics into row 1 (all but uiLanguage). 1 on success.
     int saveAppConfig();
+    // Whether the last saveAppConfig stored the row (for callers that reach
+    // it through another service, such as a password change).
+    static bool lastSaveSucceeded();
     // Stores the interface language in row 1. 1 on success.
     int saveUiLanguage(int language);
     // Factory reset: drops the table; the next start creates it anew.
