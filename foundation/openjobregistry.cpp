@@ -1,21 +1,39 @@
-// PLACEHOLDER (jobs branch): replaced by the foundation layer's file on merge.
 #include "openjobregistry.h"
+
+#include "waitingwnd.h"
 
 #include <QMap>
 
 namespace {
-QMap<int, QString> g_jobs;
+QMap<int, QString> &openJobs()
+{
+    static QMap<int, QString> jobs;
+    return jobs;
+}
+} // namespace
+
+QString openJobName(int robot)
+{
+    if (!WaitingWnd::getInstance()->connected)
+        return QString();
+    return openJobs().value(robot);
 }
 
-QString openJobName(int robot) { return g_jobs.value(robot); }
-void setOpenJob(int robot, const QString &job) { g_jobs[robot] = job; }
+void setOpenJob(int robot, const QString &job)
+{
+    openJobs().insert(robot, job);
+}
+
 void clearOpenJob(int robot, const QString &job)
 {
-    if (job.isEmpty() || g_jobs.value(robot) == job)
-        g_jobs.remove(robot);
+    auto it = openJobs().find(robot);
+    if (it != openJobs().end() && it.value() == job)
+        it.value().clear();
 }
+
 void renameOpenJob(int robot, const QString &oldName, const QString &newName)
 {
-    if (g_jobs.contains(robot) && g_jobs.value(robot) == oldName)
-        g_jobs[robot] = newName;
+    auto it = openJobs().find(robot);
+    if (it != openJobs().end() && it.value() == oldName)
+        it.value() = newName;
 }
