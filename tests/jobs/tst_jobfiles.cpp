@@ -8,6 +8,7 @@
 #include "foundation/currentrobot.h"
 #include "foundation/devicepaths.h"
 #include "foundation/openjobregistry.h"
+#include "app/waitingwnd.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -146,9 +147,10 @@ void TestJobFiles::init()
     App::decareMaxVel = 1000;
     setCurrentRobot(0, 1);
     multiRobotNumber = 1;
+    WaitingWnd::getInstance()->connected = true;     // the open-job record reads back only then
     for (int r = 1; r <= 4; ++r) {
         QVERIFY(DevicePaths::ensureDir(folder(r)));
-        clearOpenJob(r);
+        clearOpenJob(r, openJobName(r));
     }
 }
 
@@ -477,5 +479,5 @@ void TestJobFiles::hostileControllerNumbers()
     QCOMPARE(robotJobFolder(-1), QString());
 }
 
-QTEST_GUILESS_MAIN(TestJobFiles)
+QTEST_MAIN(TestJobFiles)
 #include "tst_jobfiles.moc"
