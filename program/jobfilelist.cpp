@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -104,6 +105,31 @@ bool JobFileList::renameBackgroundTask(const QString &oldName, const QString &ne
 {
     return renameInFolder(oldName, newName,
                           App::backgroundTaskLocal ? QStringLiteral(".JBP") : QStringLiteral(".JBPG"));
+}
+
+bool JobFileList::copyJob(const QString &sourceName, const QString &copyName)
+{
+    const QString folder = jobFolder();
+    const QString from = jobFilePath(folder, sourceName, QStringLiteral(".JBR"));
+    const QString to = jobFilePath(folder, copyName, QStringLiteral(".JBR"));
+    if (from.isEmpty() || to.isEmpty() || from == to) {
+        qDebug() << "JobFileList: copy refused" << sourceName << copyName;
+        return false;
+    }
+    QFile source(from);
+    if (!QFileInfo(from).isFile() || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
 }
 
 bool JobFileList::deleteSelectedJob()

@@ -33,6 +33,9 @@ public:
     // <old><suffix> -> <new><suffix>, suffix ".JBP" for local and ".JBPG" for
     // global background tasks (App::backgroundTaskLocal).
     bool renameBackgroundTask(const QString &oldName, const QString &newName);
+    // Copies <source>.JBR to <copy>.JBR in the job folder, replacing an
+    // existing copy in one step (a temporary file renamed into place).
+    bool copyJob(const QString &sourceName, const QString &copyName);
     // Removes <selected name>.JBR from the job folder.
     bool deleteSelectedJob();
 

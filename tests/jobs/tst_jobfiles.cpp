@@ -126,6 +126,7 @@ private slots:
     void renameFollowsOpenJobOfCurrentRobot();
     void renameAndDeleteFailures();
     void backgroundTaskRenameBySuffix();
+    void copyReplacesInOneStep();
 
     void hostileNamesTouchNothing_data();
     void hostileNamesTouchNothing();
@@ -415,6 +416,22 @@ void TestJobFiles::backgroundTaskRenameBySuffix()
     QVERIFY(QFile::exists(folder(1) + QStringLiteral("/LTASK.JBP")));
 }
 
+void TestJobFiles::copyReplacesInOneStep()
+{
+    makeFiles(1, {"SRC.JBR", "OLD.JBR"});
+    JobFileList list;
+    QVERIFY(list.copyJob(QStringLiteral("SRC"), QStringLiteral("NEW1")));
+    QVERIFY(list.copyJob(QStringLiteral("SRC"), QStringLiteral("OLD")));
+    QCOMPARE(QDir(folder(1)).entryList(QDir::Files, QDir::Name),
+             QStringList({"NEW1.JBR", "OLD.JBR", "SRC.JBR"}));
+    QFile f(folder(1) + QStringLiteral("/NEW1.JBR"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("NOP\nEND\n"));
+    QVERIFY(!list.copyJob(QStringLiteral("GONE"), QStringLiteral("NEW2")));
+    QVERIFY(!list.copyJob(QStringLiteral("SRC"), QStringLiteral("SRC")));
+    QVERIFY(!QFile::exists(folder(1) + QStringLiteral("/NEW2.JBR")));
+}
+
 void TestJobFiles::hostileNamesTouchNothing_data()
 {
     QTest::addColumn<QString>("name");
@@ -444,6 +461,8 @@ void TestJobFiles::hostileNamesTouchNothing()
     QVERIFY(!list.renameJob(name, QStringLiteral("GOOD2")));
     QVERIFY(!list.renameBackgroundTask(QStringLiteral("GOOD"), name));
     QVERIFY(!list.renameBackgroundTask(name, QStringLiteral("GOOD2")));
+    QVERIFY(!list.copyJob(QStringLiteral("GOOD"), name));
+    QVERIFY(!list.copyJob(name, QStringLiteral("GOOD2")));
     list.setSelectedName(name);
     QVERIFY(!list.deleteSelectedJob());
     QCOMPARE(jobFilePath(list.jobFolder(), name, QStringLiteral(".JBR")), QString());
