@@ -8,15 +8,19 @@
 #include "jsonpayload.h"
 #include "mainwindowlogic.h"
 #include "mainwindowrequests.h"
+#include "controlboard.h"
 #include "maskwidget.h"
+#include "popwidget.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "placeholderpage.h"
+#include "promptwidget.h"
 #include "screenlinks.h"
 #include "snackbarmessage.h"
 #include "statuspopups.h"
 #include "teachboxdatabase.h"
 #include "velmoresources.h"
+#include "waitingwnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -147,8 +151,6 @@ CMainInterface::CMainInterface(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, true);
 
     (new MaskWidget(this))->hide();
-    (new VirtualKeyboard(this))->hide();
-    (new DigitalKeyboard(this))->hide();
     (new PopMaskWidget(this))->hide();
 
     m_pRobot = Robot::getInstance();
@@ -310,15 +312,47 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_acc_speed, this, &CMainInterface::slot_showAccSpeedDlg);
     connect(r, &Robot::robot_dec_speed, this, &CMainInterface::slot_showDecSpeedDlg);
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
-    // The link reports come straight from the robot object: up (non-zero)
-    // starts the start-up exchange, down resets what depends on it.
-    connect(r, &Robot::robot_connect_succeed, this, [this](int up) {
-        if (up)
-            slot_receiveconnect();
-        else
-            slot_receivenotconnect();
-    });
+    // Link reports: the start-up window relays the robot object's reports
+    // (sendconnect / sendnotconnect); while it does not, they come straight
+    // from the robot object. Exactly one of the two roads is connected.
+    WaitingWnd *waiting = WaitingWnd::getInstance();
+    const QMetaObject *meta = waiting->metaObject();
+    if (meta->indexOfSignal("sendconnect()") >= 0 && meta->indexOfSignal("sendnotconnect()") >= 0) {
+        connect(waiting, SIGNAL(sendnotconnect()), this, SLOT(slot_receivenotconnect()));
+        connect(waiting, SIGNAL(sendconnect()), this, SLOT(slot_receiveconnect()));
+    } else {
+        connect(r, &Robot::robot_connect_succeed, this, [this](int up) {
+            if (up)
+                slot_receiveconnect();
+            else
+                slot_receivenotconnect();
+        });
+    }
+    // The shared prompt's answers to the speed questions.
+    PromptWidget *prompt = PromptWidget::getInstance();
+    const QMetaObject *promptMeta = prompt->metaObject();
+    if (promptMeta->indexOfSignal("sureChangeSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureChangeSpeed()), this, SLOT(slot_receiveChangeSpeed()));
+    if (promptMeta->indexOfSignal("sureAddSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureAddSpeed()), this, SLOT(slot_receiveAccSpeed()));
+    if (promptMeta->indexOfSignal("sureDecSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureDecSpeed()), this, SLOT(slot_receiveDecSpeed()));
+    if (promptMeta->indexOfSlot("pw_sureShow()") >= 0)
+        connect(this, SIGNAL(pwtButtonShow()), prompt, SLOT(pw_sureShow()));
 }
+
+namespace {
+// Shows the shared prompt of a kind, not modal, at its place over the page.
+void showSpeedPrompt(int kind)
+{
+    PromptWidget *prompt = PromptWidget::getInstance();
+    prompt->showPrompt(kind, QString());
+    prompt->setWindowModality(Qt::NonModal);
+    prompt->move(225, 245);
+    prompt->show();
+    prompt->raise();
+}
+} // namespace
 
 // ============================================================ clock, exit, user time-out
 
@@ -960,23 +994,13 @@ void CMainInterface::slot_setSpeedState(signed char speed)
 
 void CMainInterface::slot_showAccSpeedDlg()
 {
-    if (QWidget *prompt = ScreenLinks::screen("PromptWidget")) {
-        QMetaObject::invokeMethod(prompt, "showPrompt", Q_ARG(int, 45), Q_ARG(QString, QString()));
-        prompt->setWindowModality(Qt::NonModal);
-        prompt->move(225, 245);
-        prompt->show();
-    }
+    showSpeedPrompt(45);
     App::pendingOperation = 3;
 }
 
 void CMainInterface::slot_showDecSpeedDlg()
 {
-    if (QWidget *prompt = ScreenLinks::screen("PromptWidget")) {
-        QMetaObject::invokeMethod(prompt, "showPrompt", Q_ARG(int, 46), Q_ARG(QString, QString()));
-        prompt->setWindowModality(Qt::NonModal);
-        prompt->move(225, 245);
-        prompt->show();
-    }
+    showSpeedPrompt(46);
     App::pendingOperation = 3;
 }
 
@@ -1053,9 +1077,12 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     // Cancelling an open prompt clears the pending operation; the lock of a
     // version mismatch is not an answer to that prompt and stays.
     const bool versionBlock = App::pendingOperation == 5;
-    if (QWidget *prompt = ScreenLinks::screen("PromptWidget")) {
-        if (prompt->isVisible())
+    PromptWidget *prompt = PromptWidget::getInstance();
+    if (prompt->isVisible()) {
+        if (prompt->metaObject()->indexOfMethod("pw_cancel()") >= 0)
             QMetaObject::invokeMethod(prompt, "pw_cancel");
+        else
+            prompt->close();
     }
     if (versionBlock)
         App::pendingOperation = 5;
@@ -1129,8 +1156,7 @@ void CMainInterface::slot_setModeState(OperationMode mode)
         ScreenLinks::call("commandinsert", "resetInsertButton");
         ScreenLinks::call("commandinsert", "removeCycleDialog");
         hidePopMask();
-        if (QWidget *prompt = ScreenLinks::screen("PromptWidget"))
-            prompt->close();
+        PromptWidget::getInstance()->close();
         ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 1));
         openWindow(4);
         slot_showClickBtn(QStringLiteral("job"));
@@ -1418,6 +1444,29 @@ void CMainInterface::slot_receiveRobotTypeChange(RobotType)
 
 // ============================================================ status-bar pop-ups
 
+void CMainInterface::handleButton(const QString &objectName)
+{
+    static const struct {
+        const char *field;
+        void (CMainInterface::*handler)();
+    } fields[] = {
+        {"m_pWidgetModeState", &CMainInterface::showTeachModePopWidget},
+        {"m_pWidgetServerState", &CMainInterface::showServoStatePopWidget},
+        {"m_pWidgetProgramState", &CMainInterface::showProgramPopWidget},
+        {"m_pWidgetSpeedState", &CMainInterface::showSpeedPopWidget},
+        {"m_pWidgetRobotState", &CMainInterface::showRobotPopWidget},
+        {"m_pWidgetToolstate", &CMainInterface::showToolPopWidget},
+        {"m_pWidgetTechnologyState", &CMainInterface::showTechnologyPopWidget},
+        {"m_pWidgetCoordState", &CMainInterface::showCoordPopWidget},
+    };
+    for (const auto &f : fields) {
+        if (objectName == QLatin1String(f.field)) {
+            (this->*f.handler)();
+            return;
+        }
+    }
+}
+
 void CMainInterface::showStatePopup(QWidget *popup, const char *className)
 {
     popup->show();
@@ -1495,13 +1544,7 @@ void CMainInterface::openSpeedPopup()
 
 void CMainInterface::askSpeedChangeConfirmation()
 {
-    if (QWidget *prompt = ScreenLinks::screen("PromptWidget")) {
-        QMetaObject::invokeMethod(prompt, "showPrompt", Q_ARG(int, 47), Q_ARG(QString, QString()));
-        prompt->setWindowModality(Qt::NonModal);
-        prompt->move(225, 245);
-        prompt->show();
-        prompt->raise();
-    }
+    showSpeedPrompt(47);
     ScreenLinks::call("commandinsert", "disableRobotTabs");
     App::pendingOperation = 3;
 }

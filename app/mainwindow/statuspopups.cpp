@@ -571,3 +571,115 @@ void StateBarForRobotPopWidget::selectAllRobots()
     else
         switchTo(1, 1, 4);
 }
+
+// ---------------------------------------------------------------- button releases
+
+void StateBarForSpeedPopWidget::handleButton(const QString &name)
+{
+    if (height() == 60) {
+        if (name == QLatin1String("buttonWidgetForCurrent"))
+            onCurrentClicked();
+        else if (name == QLatin1String("buttonWidgetForMinus"))
+            onMinusButtonClicked();
+        else if (name == QLatin1String("buttonWidgetForPlus"))
+            onAddButtonClicked();
+        return;
+    }
+    static const struct {
+        const char *name;
+        int value;
+    } values[] = {{"buttonWidgetFor3_", 103}, {"buttonWidgetFor2_", 102}, {"buttonWidgetFor1_", 101},
+                  {"buttonWidgetFor1", 1},    {"buttonWidgetFor5", 5},    {"buttonWidgetFor15", 15},
+                  {"buttonWidgetFor25", 25},  {"buttonWidgetFor50", 50},  {"buttonWidgetFor75", 75},
+                  {"buttonWidgetFor90", 90},  {"buttonWidgetFor100", 100}};
+    for (const auto &v : values) {
+        if (name == QLatin1String(v.name)) {
+            onValueButtonClicked(v.value);
+            return;
+        }
+    }
+    if (name == QLatin1String("buttonWidgetForCurrent"))
+        onCurrentClicked();
+}
+
+void StateBarForTeachModePopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForMode1"))
+        selectTeachMode();
+    else if (name == QLatin1String("buttonWidgetForMode2"))
+        selectRunMode();
+    else if (name == QLatin1String("buttonWidgetForMode3"))
+        selectRemoteMode();
+}
+
+void StateBarForServoStatePopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForServoState1"))
+        servoOff();
+    else if (name == QLatin1String("buttonWidgetForServoState2"))
+        servoOn();
+}
+
+void StateBarForProgramPopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForStart"))
+        emit statebar_soft_sig_startRequest();
+    else if (name == QLatin1String("buttonWidgetForPause"))
+        emit statebar_soft_sig_stopRequest();
+    else if (name == QLatin1String("buttonWidgetForSetp"))
+        emit statebar_soft_sig_stepRequest();
+    else
+        return;
+    closePopup(this);
+}
+
+void StateBarForTechnologyPopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForNormal"))
+        chooseProcess(0);
+    else if (name == QLatin1String("buttonWidgetForWeld"))
+        chooseProcess(1);
+    else if (name == QLatin1String("buttonWidgetForLaser"))
+        chooseProcess(2);
+    else if (name == QLatin1String("buttonWidgetForPallet"))
+        chooseProcess(3);
+}
+
+void StateBarForToolPopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForNotool")) {
+        selectNoTool();
+        return;
+    }
+    const QString prefix = QStringLiteral("buttonWidgetForTool");
+    if (name.startsWith(prefix)) {
+        bool ok = false;
+        const int tool = name.mid(prefix.size()).toInt(&ok);
+        if (ok && tool >= 1 && tool <= 9)
+            selectTool(tool);
+    }
+}
+
+void StateBarForCoordPopWidget::handleButton(const QString &name)
+{
+    const QString prefix = QStringLiteral("buttonWidgetForCoord");
+    if (!name.startsWith(prefix))
+        return;
+    const int n = name.mid(prefix.size()).toInt();
+    if (n >= 1 && n <= 4)
+        selectCoord(n - 1);
+}
+
+void StateBarForRobotPopWidget::handleButton(const QString &name)
+{
+    if (name == QLatin1String("buttonWidgetForRobot1"))
+        selectRobot1();
+    else if (name == QLatin1String("buttonWidgetForRobot2"))
+        selectRobot2();
+    else if (name == QLatin1String("buttonWidgetForRobot3"))
+        selectRobot3();
+    else if (name == QLatin1String("buttonWidgetForRobot4"))
+        selectRobot4();
+    else if (name == QLatin1String("buttonWidgetForRobotAll"))
+        selectAllRobots();
+}
