@@ -40,6 +40,13 @@ LineEditWidget::LineEditWidget(QWidget *parent)
     installEventFilter(this);
 }
 
+// A new edit created at a deleted one's address must not count as selected.
+LineEditWidget::~LineEditWidget()
+{
+    if (lastSelectedEdit == this)
+        lastSelectedEdit = nullptr;
+}
+
 bool LineEditWidget::event(QEvent *e)
 {
     return QLineEdit::event(e);
@@ -72,6 +79,12 @@ DigitalLineEdit::DigitalLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     installEventFilter(this);
+}
+
+DigitalLineEdit::~DigitalLineEdit()
+{
+    if (lastSelectedEdit == this)
+        lastSelectedEdit = nullptr;
 }
 
 bool DigitalLineEdit::event(QEvent *e)

@@ -10,6 +10,7 @@ class LineEditWidget : public QLineEdit
     Q_OBJECT
 public:
     explicit LineEditWidget(QWidget *parent = nullptr);
+    ~LineEditWidget() override;
 
     static LineEditWidget *lastSelectedEdit;
 
@@ -25,6 +26,7 @@ class DigitalLineEdit : public QLineEdit
     Q_OBJECT
 public:
     explicit DigitalLineEdit(QWidget *parent = nullptr);
+    ~DigitalLineEdit() override;
 
     static DigitalLineEdit *lastSelectedEdit;
 
