@@ -3,6 +3,7 @@
 
 #include "app.h"
 #include "helpers.h"
+#include "digitallineedit.h"
 #include "logsread.h"
 #include "permissions.h"
 #include "promptwidget.h"
@@ -92,7 +93,10 @@ LogWidget::LogWidget(QWidget *parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     const bool large = screenMode == 1;
-    table->resize(large ? 890 : 695, large ? 515 : 402);
+    // The enlarged layout scales every geometry by 1.28 (adjustLayout), which
+    // takes the table from 695 by 402 to 890 by 515; widths and heights of
+    // columns and rows are not geometry and are set for the layout here.
+    table->resize(695, 402);
     const int widths[] = {large ? 120 : 94, large ? 512 : 400, large ? 256 : 200};
     for (int column = 0; column < 3; ++column)
         table->setColumnWidth(column, widths[column]);
@@ -115,7 +119,7 @@ LogWidget::LogWidget(QWidget *parent)
     connect(ui->l_typeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogWidget::slot_inquireLog);
     connect(table, &QTableWidget::currentCellChanged, this, &LogWidget::slot_updateButtonSet);
-    connect(ui->l_currentPageLineedit, SIGNAL(finishType()), this, SLOT(slot_logJumpToPage()));
+    connect(ui->l_currentPageLineedit, &DigitalLineEdit::finishType, this, &LogWidget::slot_logJumpToPage);
     // The prompt's answers to the clear-log question (connected by name: the
     // shared prompt declares them with its full set of kinds).
     PromptWidget *prompt = PromptWidget::getInstance();

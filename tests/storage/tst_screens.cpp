@@ -109,6 +109,7 @@ private slots:
     void servoErrorDetail_data();
     void servoErrorDetail();
     void clearAndExportNeedTechnician();
+    void enlargedLayout();
 
 private:
     int m_exports = 0;
@@ -592,6 +593,29 @@ void TestScreens::clearAndExportNeedTechnician()
     QCOMPARE(logTexts(), QStringList()); // the table went with the file
     TeachboxDatabase::getInstance()->setUp(); // the restart
     QCOMPARE(logTexts(), QStringList());
+}
+
+void TestScreens::enlargedLayout()
+{
+    for (int mode : {0, 1}) {
+        screenMode = mode;
+        const double f = mode == 1 ? 1.28 : 1.0;
+        UserStackedWidget user;
+        QCOMPARE(user.size(), QSize(int(714 * f), int(504 * f)));
+        for (int i = 0; mode == 1 && i < user.count(); ++i)
+            QCOMPARE(user.widget(i)->size(), user.size());
+        auto *login = child<QPushButton>(&user, "m_pBtOperatorLogin");
+        QCOMPARE(login->width(), int(130 * f));
+        LogWidget log;
+        auto *table = child<QTableWidget>(&log, "l_LogTableWidget");
+        QCOMPARE(table->size(), mode == 1 ? QSize(889, 514) : QSize(695, 402));
+        QCOMPARE(table->columnWidth(1), mode == 1 ? 512 : 400);
+        QCOMPARE(table->rowHeight(0), mode == 1 ? 45 : 35);
+        // The combo boxes' own inner widgets keep their geometry.
+        auto *days = child<QComboBox>(&log, "l_dayComboBox");
+        QCOMPARE(days->width(), int(130 * f));
+    }
+    screenMode = 0;
 }
 
 QTEST_MAIN(TestScreens)
