@@ -8,6 +8,7 @@
 #include "storagelinks.h"
 #include "teachboxdatabase.h"
 #include "testsupport.h"
+#include "teachboxwidgetfoundation.h"
 #include "userstackedwidget.h"
 
 #include <QComboBox>
@@ -82,6 +83,21 @@ void fillLog(int n, int type = 3)
 const QString kManager = QStringLiteral("246810");
 const QString kTechnician = QStringLiteral("135791");
 
+// Stands in for the main window: the signal and slots the screens reach by
+// name.
+class FakeMainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    int userChanges = 0;
+    QList<int> titles;
+signals:
+    void sig_logsWindows(int logtype);
+public slots:
+    void slot_setChangeCurrentUser() { ++userChanges; }
+    void widgetTittleShow(int wnd, int index, int number) { titles << wnd << index << number; }
+};
+
 } // namespace
 
 class TestScreens : public QObject
@@ -110,6 +126,7 @@ private slots:
     void servoErrorDetail();
     void clearAndExportNeedTechnician();
     void enlargedLayout();
+    void wiringToMainWindow();
 
 private:
     int m_exports = 0;
@@ -616,6 +633,33 @@ void TestScreens::enlargedLayout()
         QCOMPARE(days->width(), int(130 * f));
     }
     screenMode = 0;
+}
+
+void TestScreens::wiringToMainWindow()
+{
+    FakeMainWindow main;
+    main.setObjectName(QStringLiteral("mainWindow"));
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("mainWindow"), &main);
+    fillLog(3, 3);
+
+    QPointer<LogWidget> log = LogWidget::getInstance();
+    QCOMPARE(log->parentWidget(), &main);
+    QCOMPARE(log->pos(), QPoint(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY));
+    QCOMPARE(LogWidget::getInstance(), log);
+    emit main.sig_logsWindows(4);
+    QCOMPARE(child<QComboBox>(log, "l_typeComboBox")->currentIndex(), 4);
+    QCOMPARE(main.titles.mid(0, 3), (QList<int>{1, 12, 0}));
+    QCOMPARE(child<QTableWidget>(log, "l_LogTableWidget")->item(2, 1)->text(), QStringLiteral("entry 3"));
+
+    App::userLevel = 0;
+    QPointer<UserStackedWidget> user = UserStackedWidget::getInstance();
+    QCOMPARE(user->parentWidget(), &main);
+    child<QComboBox>(user, "operatorselect")->setCurrentIndex(1);
+    setText(user, "m_pPassWordEdit", kTechnician);
+    click(user, "m_pBtOperatorLogin");
+    QCOMPARE(main.userChanges, 1);
+    delete user;
+    delete log;
 }
 
 QTEST_MAIN(TestScreens)
