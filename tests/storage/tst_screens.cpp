@@ -114,6 +114,7 @@ private slots:
     void passwordChange_data();
     void passwordChange();
     void passwordChangeThatCannotBeSavedFails();
+    void passwordPageBackKeepsEntries();
 
     void logPaging_data();
     void logPaging();
@@ -340,6 +341,21 @@ void TestScreens::passwordChangeThatCannotBeSavedFails()
     QCOMPARE(screen.currentIndex(), 3);
     QCOMPARE(text(&screen, "m_ConfirmnewpasswordInputTips"), QStringLiteral("密码保存失败！"));
     TeachboxDatabase::getInstance()->setUp();
+}
+
+void TestScreens::passwordPageBackKeepsEntries()
+{
+    App::userLevel = 1;
+    UserStackedWidget screen;
+    click(&screen, "m_pBTechnicianModifyPassword");
+    QCOMPARE(screen.currentIndex(), 4);
+    setText(&screen, "m_ToldPassWordEdit", QStringLiteral("123"));
+    click(&screen, "m_TModifyPasswordBack");
+    QCOMPARE(screen.currentIndex(), 1);
+    QCOMPARE(text(&screen, "m_ToldPassWordEdit"), QStringLiteral("123"));
+    click(&screen, "m_pBTechnicianModifyPassword");
+    QCOMPARE(text(&screen, "m_ToldPassWordEdit"), QString());
+    QCOMPARE(child<QLineEdit>(&screen, "m_ToldPassWordEdit")->echoMode(), QLineEdit::Password);
 }
 
 // ------------------------------------------------------------- log viewer ----
