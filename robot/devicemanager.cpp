@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstring>
@@ -261,6 +263,7 @@ DeviceManager::~DeviceManager()
         QCoreApplication::instance()->removeEventFilter(m_desktopKeys);
     if (m_keyThread) {
         m_keyThread->m_running.storeRelease(0);
+        m_keyThread->exit(0);
         m_keyThread->wait(500);
         m_keyThread->exit(0);
         m_keyThread->wait();

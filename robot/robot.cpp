@@ -9,6 +9,7 @@
 #include "runtimeenv.h"
 #include "snackbarmessage.h"
 #include "tcpconnectmodule.h"
+#include "teachboxdatabase.h"
 
 #include <QTimer>
 
@@ -76,7 +77,6 @@ Robot::Robot(QObject *parent)
     qRegisterMetaType<QVector<double>>("QVector<double>");
     qRegisterMetaType<ushort>("ushort");
     qRegisterMetaType<uchar>("uchar");
-    qRegisterMetaType<schar>("schar");
 
     m_deviceManager = new DeviceManager;
     m_jogTimer = new QTimer(this);
@@ -84,6 +84,7 @@ Robot::Robot(QObject *parent)
     const QString overrideIp = RuntimeEnv::controllerIpOverride();
     m_link.reset(new TcpConnectModule(overrideIp.isEmpty() ? App::ConnectIp : overrideIp, RuntimeEnv::linkPort(),
                                       kLinkPeriod));
+    TeachboxDatabase::setOperationModeSource([this] { return int(m_operationMode); });
     connectKeyManager();
     m_modeReported = false;
     connectLink();

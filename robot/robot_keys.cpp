@@ -593,7 +593,7 @@ void Robot::startJog(int axis, bool positive)
 void Robot::connectJogTimer(int axis, bool positive)
 {
     using Slot = void (Robot::*)();
-    static const Slot slots[7][2] = {
+    static const Slot repeaters[7][2] = {
         {&Robot::startJogOneAxisNegativeDirection, &Robot::startJogOneAxisPositiveDirection},
         {&Robot::startJogTwoAxisNegativeDirection, &Robot::startJogTwoAxisPositiveDirection},
         {&Robot::startJogThreeAxisNegativeDirection, &Robot::startJogThreeAxisPositiveDirection},
@@ -602,7 +602,7 @@ void Robot::connectJogTimer(int axis, bool positive)
         {&Robot::startJogSixAxisNegativeDirection, &Robot::startJogSixAxisPositiveDirection},
         {&Robot::startJogSevenAxisNegativeDirection, &Robot::startJogSevenAxisPositiveDirection},
     };
-    connect(m_jogTimer, &QTimer::timeout, this, slots[axis - 1][positive ? 1 : 0]);
+    connect(m_jogTimer, &QTimer::timeout, this, repeaters[axis - 1][positive ? 1 : 0]);
 }
 
 void Robot::robot_key_slot_axisProcess(signed char axis, signed char operation)
