@@ -41,6 +41,12 @@ private slots:
     void keyReleaseStopsAxis();
     void jogRepeatsUntilKeyUp();
     void emergencyStopWhenLinkDown();
+    void modeSwitchGuards_data();
+    void modeSwitchGuards();
+    void reservedKeyTogglesTeachType();
+    void switchPositionCheck();
+    void safetySwitch_data();
+    void safetySwitch();
 
 private:
     ControllerSimulator *sim = nullptr;
@@ -527,6 +533,128 @@ void TestRobotKeys::emergencyStopWhenLinkDown()
     QVERIFY(sim->waitFor(0x2314));
     QCOMPARE(payloads(sim, 0x2401).first(), QStringLiteral("{\"robot\":1,\"type\":5}"));
     QCOMPARE(payloads(sim, 0x2314).first(), QStringLiteral("{\"robot\":1}"));
+}
+
+void TestRobotKeys::modeSwitchGuards_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("identification stopped, change goes on") << "pending24" << true << QString();
+    QTest::newRow("job download: silently nothing") << "pending30" << false << QString();
+    QTest::newRow("punch selection open") << "pending33" << false << "请完成当前操作!";
+    QTest::newRow("reset job") << "resetJob" << false << QString();
+    QTest::newRow("configuration files mismatch") << "mismatch" << false << "配置文件不匹配";
+    QTest::newRow("another pending operation") << "pending1" << false << "正在进行删除操作，不允许操作！";
+    QTest::newRow("no link and no start-up: teach locally") << "offline" << false << QString();
+}
+
+void TestRobotKeys::modeSwitchGuards()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, requested);
+    QFETCH(QString, toast);
+    robot->m_operationMode = RUN_MODE;
+    if (setup.startsWith(QLatin1String("pending")))
+        App::pendingOperation = setup.mid(7).toInt();
+    else if (setup == QLatin1String("resetJob"))
+        App::isResetJob = true;
+    else if (setup == QLatin1String("mismatch")) {
+        App::configFileMismatch = true;
+        App::pendingOperationText = QStringLiteral("配置文件不匹配");
+    } else if (setup == QLatin1String("offline")) {
+        robot->connected = false;
+        robot->m_teachboxFinishInit = false;
+    }
+    robot->robot_key_slot_modeChangedProcess(0);
+    if (requested) {
+        QVERIFY(sim->waitFor(0x2101));
+        QCOMPARE(App::pendingOperation, 0);
+    } else {
+        QTest::qWait(150);
+        QCOMPARE(sim->count(0x2101), 0);
+        QCOMPARE(sim->count(0x2401), 0);
+    }
+    if (toast.isEmpty())
+        QVERIFY2(toastTexts().isEmpty(), qPrintable(toastTexts().join('|')));
+    else
+        QVERIFY2(toastTexts().contains(toast), qPrintable(toastTexts().join('|')));
+    if (setup == QLatin1String("offline"))
+        QCOMPARE(robot->operationMode(), TEACH_MODE);
+    App::configFileMismatch = false;
+    App::pendingOperationText.clear();
+}
+
+void TestRobotKeys::reservedKeyTogglesTeachType()
+{
+    robot->m_teachTypeName.clear();
+    robot->robot_key_slot_yuliuPressed();
+    robot->robot_key_slot_yuliuPressed();
+    QVERIFY(sim->waitFor(0x2104, 2));
+    QCOMPARE(payloads(sim, 0x2104), (QStringList{"{\"teachType\":0}", "{\"teachType\":1}"}));
+    QVERIFY(sim->waitFor(0x2105, 2));
+    sim->clearRequests();
+    robot->m_operationMode = REMOTE_MODE;
+    robot->robot_key_slot_yuliuPressed();
+    QTest::qWait(100);
+    QCOMPARE(sim->count(0x2104), 0);
+}
+
+void TestRobotKeys::switchPositionCheck()
+{
+    robot->m_modeReported = true;
+    robot->m_modeMismatchCount = 0;
+    robot->m_operationMode = TEACH_MODE;
+    robot->robot_key_location(QStringLiteral("00000100"));
+    robot->robot_key_location(QStringLiteral("00000100"));
+    QVERIFY(toastTexts().isEmpty());
+    QCOMPARE(App::pendingOperation, 0);
+    robot->robot_key_location(QStringLiteral("00000100"));
+    QVERIFY(toastTexts().contains(QStringLiteral("必须切至示教模式才可继续操作！")));
+    QCOMPARE(App::pendingOperation, 28);
+    robot->robot_key_location(QStringLiteral("00001000"));
+    QCOMPARE(App::pendingOperation, 0);
+    QCOMPARE(robot->m_modeMismatchCount, 0);
+    robot->robot_key_location(QStringLiteral("11111111"));
+    QCOMPARE(robot->m_modeMismatchCount, 0);
+}
+
+void TestRobotKeys::safetySwitch_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("servo");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("power on") << 1 << 0 << 1 << 1 << "{\"deadman\":1}";
+    QTest::newRow("power off while running") << 1 << 0 << 3 << 0 << "{\"deadman\":0}";
+    QTest::newRow("servo stopped") << 1 << 0 << 0 << 1 << QString();
+    QTest::newRow("run mode") << 1 << 2 << 1 << 1 << QString();
+    QTest::newRow("operator") << 0 << 0 << 1 << 1 << QString();
+}
+
+void TestRobotKeys::safetySwitch()
+{
+    QFETCH(int, level);
+    QFETCH(int, mode);
+    QFETCH(int, servo);
+    QFETCH(int, status);
+    QFETCH(QString, sent);
+    App::userLevel = level;
+    robot->m_operationMode = OperationMode(mode);
+    robot->m_servoStatus = servo;
+    sim->removeHandler(0x2301);
+    robot->robot_key_slot_saftySwitchProcess(status);
+    if (sent.isEmpty()) {
+        QTest::qWait(100);
+        QCOMPARE(sim->count(0x2301), 0);
+    } else {
+        QVERIFY(sim->waitFor(0x2301));
+        QCOMPARE(payloads(sim, 0x2301).first(), sent);
+        QVERIFY(TestSupport::logRows(1).contains(status ? QStringLiteral("向控制器发送上电命令")
+                                                         : QStringLiteral("向控制器发送下电命令")));
+    }
+    installRobotHandlers(*sim);
 }
 
 QTEST_MAIN(TestRobotKeys)
