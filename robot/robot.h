@@ -16,7 +16,6 @@
 #include <QTime>
 #include <QVector>
 #include <string>
-#include <vector>
 
 class DeviceManager;
 class QTimer;
@@ -187,7 +186,7 @@ public:
 
     // ---- state (written by the robot object's slots; a few by the main window) ----
     Pro_Self_Start m_proSelfStart;
-    std::vector<IoBoardConfig> ioBoards;
+    QVector<IoBoardConfig> ioBoards;
     QList<RobotSlaveConfig> m_slaveConfigs;
     DeviceManager *m_deviceManager = nullptr;
     QSharedPointer<TcpConnectModule> m_link;
@@ -230,6 +229,32 @@ public:
     ROBOT_CURRENT_POS m_moreRobotPosition;
     int m_cooperativeRobot = 0;
     double m_yConversionRatio = 0;
+
+    // ---- bus slaves and servos (servo-list and slave-robot-type replies) ----
+    QList<int> fictitiousAxisServos[4];   // per robot: 7 axis and 5 external-axis servo numbers
+    int slaveRobotCount = 0;
+    int servoSum = 0;
+    QStringList slaveTypeNames;
+    QStringList slaveTypeEnglishNames;
+    QList<int> slaveServoNumbers;
+    QList<int> slaveIoNumbers;
+    QList<int> slaveNumbers;
+    QStringList servoEnglishNames;
+    QStringList slaveLabels;
+
+    void buildServoNameLists();
+    void buildFictitiousAxisServos();
+    void showFictitiousAxes();
+
+    // ---- IO port labels of the boards in ioBoards ----
+    void rebuildDinPortLabels();
+    void rebuildDoutPortLabels();
+    void rebuildAinPortLabels();
+    void rebuildAoutPortLabels();
+
+    // ---- replaceable menu images ----
+    static QString menuIconPath(const QString &fileName);
+    static QString menuButtonStyleSheet(const QString &name);
 
 signals:
     // Pendant keys and key-derived requests
