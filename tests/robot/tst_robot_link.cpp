@@ -16,6 +16,10 @@ private slots:
     void startUpQueriesInOrderWithGaps();
     void followsControllerReports();
     void controllerKilledDuringJog();
+    void jogTiming_data();
+    void jogTiming();
+    void externalAxisJogCodes_data();
+    void externalAxisJogCodes();
 
 private:
     ControllerSimulator *sim = nullptr;
@@ -143,6 +147,91 @@ void TestRobotLink::controllerKilledDuringJog()
     robot->robot_key_slot_key_up_process(J1Plus);
     QVERIFY(sim->waitFor(0x2902));
     QCOMPARE(sim->count(0x2901), 0);
+}
+
+void TestRobotLink::jogTiming_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("key up") << "keyUp";
+    QTest::newRow("servo goes off") << "servo";
+    QTest::newRow("mode changes to run") << "mode";
+    QTest::newRow("another axis takes over") << "otherAxis";
+}
+
+void TestRobotLink::jogTiming()
+{
+    using namespace PendantKey;
+    QFETCH(QString, ending);
+    sim->state().mode = 0;
+    sim->state().robot(1).servo = 3;
+    const qint64 pressedAt = sim->elapsedMs();
+    robot->robot_key_slot_key_down_process(J1Plus);
+    QVERIFY(sim->waitFor(0x2901, 1, 2000));
+    QVERIFY2(sim->requests(0x2901).first().atMs - pressedAt < 150,
+             qPrintable(QString::number(sim->requests(0x2901).first().atMs - pressedAt)));
+    QVERIFY(sim->waitFor(0x2901, 5, 3000));
+    const auto reqs = sim->requests(0x2901);
+    for (int i = 1; i < reqs.size(); ++i) {
+        const qint64 gap = reqs[i].atMs - reqs[i - 1].atMs;
+        QVERIFY2(gap >= 150 && gap <= 600, qPrintable(QString::number(gap)));
+    }
+    QString repeated = QStringLiteral("{\"axis\":1,\"direction\":1}");
+    if (ending == QLatin1String("keyUp")) {
+        robot->robot_key_slot_key_up_process(J1Plus);
+    } else if (ending == QLatin1String("servo")) {
+        sim->state().robot(1).servo = 1;
+        sim->pushServoState(1);
+    } else if (ending == QLatin1String("mode")) {
+        sim->state().mode = 2;
+        sim->pushMode();
+    } else {
+        robot->startJog(2, false);
+        repeated = QStringLiteral("{\"axis\":2,\"direction\":-1}");
+        QVERIFY(sim->waitFor(0x2901, reqs.size() + 3, 3000));
+        robot->stopJogTimer();
+    }
+    QVERIFY(waitUntil([&] { return !robot->isJogging(); }, 3000));
+    QTest::qWait(50);
+    const int count = sim->count(0x2901);
+    QTest::qWait(600);
+    QCOMPARE(sim->count(0x2901), count);
+    // Only one axis repeats at a time.
+    const QStringList all = payloads(sim, 0x2901);
+    QCOMPARE(all.last(), repeated);
+    if (ending == QLatin1String("otherAxis")) {
+        const int firstOfAxis2 = all.indexOf(repeated);
+        for (int i = firstOfAxis2; i < all.size(); ++i)
+            QCOMPARE(all.at(i), repeated);
+    }
+    sim->state().mode = 0;
+    sim->pushMode();
+    QVERIFY(waitUntil([&] { return robot->operationMode() == TEACH_MODE; }));
+}
+
+void TestRobotLink::externalAxisJogCodes_data()
+{
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("code");   // 0: nothing sent
+    for (int a = 1; a <= 5; ++a)
+        QTest::newRow(qPrintable(QStringLiteral("external axis %1").arg(a))) << a << a + 7;
+    QTest::newRow("axis 6 has no external axis") << 6 << 0;
+    QTest::newRow("axis 7 has no external axis") << 7 << 0;
+}
+
+void TestRobotLink::externalAxisJogCodes()
+{
+    QFETCH(int, axis);
+    QFETCH(int, code);
+    robot->m_externalAxisJog = 1;
+    robot->startJog(axis, true);
+    robot->stopJogTimer();
+    if (code) {
+        QVERIFY(sim->waitFor(0x2901));
+        QCOMPARE(payloads(sim, 0x2901).first(), QStringLiteral("{\"axis\":%1,\"direction\":1}").arg(code));
+    } else {
+        QTest::qWait(150);
+        QCOMPARE(sim->count(0x2901), 0);
+    }
 }
 
 QTEST_MAIN(TestRobotLink)
