@@ -1,15 +1,13 @@
-// The pendant program. For now it opens the pendant's window and keeps a
-// framed connection to the controller, showing what the controller reports.
+// The pendant program. For now it opens the pendant's window, starts the
+// controller link through the robot object and shows what the controller
+// reports.
 #include "app.h"
-#include "controllerframe.h"
 #include "devicepaths.h"
-#include "jsonpayload.h"
+#include "robot.h"
 #include "runtimeenv.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -19,10 +17,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     DevicePaths::ensureDir(DevicePaths::appDir());
-
-    const QString overrideIp = RuntimeEnv::controllerIpOverride();
-    if (!overrideIp.isEmpty())
-        App::ConnectIp = overrideIp;
 
     QWidget window;
     window.setObjectName(QStringLiteral("mainWindow"));
@@ -35,39 +29,45 @@ int main(int argc, char **argv)
     status->setAlignment(Qt::AlignCenter);
     layout->addWidget(status);
 
-    QTcpSocket socket;
-    QByteArray buffer;
-    int frames = 0;
+    Robot *robot = Robot::getInstance();
+    const QString address = RuntimeEnv::controllerIpOverride().isEmpty() ? App::ConnectIp
+                                                                          : RuntimeEnv::controllerIpOverride();
     auto show = [&] {
-        const bool up = socket.state() == QAbstractSocket::ConnectedState;
-        status->setText(QStringLiteral("控制器 %1:%2 %3\n%4")
-                            .arg(App::ConnectIp)
+        static const char *const modes[] = {"示教", "远程", "运行"};
+        static const char *const servos[] = {"停止", "就绪", "报警", "运行"};
+        static const char *const coords[] = {"关节", "直角", "工具", "用户"};
+        status->setText(QStringLiteral("控制器 %1:%2 %3\n模式 %4  伺服 %5  速度 %6  坐标系 %7  工具 %8")
+                            .arg(address)
                             .arg(RuntimeEnv::linkPort())
-                            .arg(up ? QStringLiteral("已连接") : QStringLiteral("未连接"))
-                            .arg(frames));
+                            .arg(robot->connected ? QStringLiteral("已连接") : QStringLiteral("未连接"))
+                            .arg(QString::fromUtf8(modes[qBound(0, int(robot->operationMode()), 2)]))
+                            .arg(QString::fromUtf8(servos[qBound(0, robot->servoStatus(), 3)]))
+                            .arg(robot->currentSpeedValue())
+                            .arg(QString::fromUtf8(coords[qBound(0, int(robot->coordinationMode()), 3)]))
+                            .arg(robot->toolNumber()));
     };
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
-        buffer.append(socket.readAll());
-        ControllerFrame::scan(buffer, [&](quint16 command, const QByteArray &payload) {
-            ++frames;
-            if (command == 0x7266)
-                socket.write(ControllerFrame::write(command, payload));
-        });
+    QObject::connect(robot, &Robot::robot_connect_succeed, &window, [&](int up) {
+        const bool wasConnected = robot->connected;
+        robot->connected = up != 0;
+        if (!up)
+            robot->setTeachboxFinishInit(false);
         show();
-    });
-    QObject::connect(&socket, &QTcpSocket::stateChanged, [&] { show(); });
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (socket.state() == QAbstractSocket::UnconnectedState) {
-            buffer.clear();
-            socket.connectToHost(App::ConnectIp, RuntimeEnv::linkPort());
-        } else if (socket.state() == QAbstractSocket::ConnectedState) {
-            Json::Value beat(Json::objectValue);
-            beat["time"] = Json::Int64(QDateTime::currentSecsSinceEpoch());
-            socket.write(ControllerFrame::write(0x7266, JsonPayload::toBytes(beat)));
+        if (up && !wasConnected) {
+            QTimer::singleShot(0, &window, [&] {
+                robot->requestControllerState();
+                robot->setTeachboxFinishInit(true);
+            });
         }
     });
-    check.start(1666);
+    QObject::connect(robot, &Robot::robot_servo_changed, &window, show);
+    QObject::connect(robot, &Robot::robot_mode_changed, &window, show);
+    QObject::connect(robot, &Robot::robot_coord_changed, &window, show);
+    QObject::connect(robot, &Robot::robot_tool_changed, &window, show);
+    QObject::connect(robot, &Robot::robot_speed_changed, &window, [&](signed char speed) {
+        robot->syncSpeedIndex(speed);
+        show();
+    });
+    robot->startLink();
     show();
     window.show();
     return app.exec();
