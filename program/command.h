@@ -114,6 +114,11 @@ public:
     int type;
 
 protected:
+    friend class JobProgram;
+    // Hash of the last job-text line of this instruction that the job-file
+    // writer read back successfully (0: none yet).
+    mutable unsigned long long m_verifiedText = 0;
+
     // The plain members under their JSON keys, in the class's order.
     virtual void fields(FieldIO &) {}
     // Members that need more than a plain read or write.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -515,74 +516,108 @@ bool JobProgram::commandsText(std::string &out, std::string *error) const
 
 namespace {
 
-std::string firstDifference(const std::string &a, const std::string &b, int *lineOut)
+unsigned long long textHash(const char *text, size_t size)
 {
-    size_t i = 0;
-    const size_t n = std::min(a.size(), b.size());
-    while (i < n && a[i] == b[i])
-        ++i;
-    int line = 1;
-    size_t start = 0;
-    for (size_t k = 0; k < i; ++k)
-        if (a[k] == '\n') {
-            ++line;
-            start = k + 1;
-        }
-    const size_t end = a.find('\n', start);
-    *lineOut = line;
-    return a.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    unsigned long long h = 1469598103934665603ull;
+    for (size_t k = 0; k < size; ++k) {
+        h ^= static_cast<unsigned char>(text[k]);
+        h *= 1099511628211ull;
+    }
+    return h ? h : 1;
+}
+
+std::string firstLine(const std::string &text)
+{
+    const size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end);
 }
 
 } // namespace
 
 bool JobProgram::toFileText(std::string &out, const char *dateText, std::string *error)
 {
-    std::string body;
-    body += positionsText();
-    body += variablesText();
-    body += "//INSTRUCTION\n";
-    body += "///DATE ";
-    body += dateText ? dateText : "";
-    body += '\n';
-    body += robotInfoText();
-    body += proVersionText();
-    const size_t headerEnd = body.size();
-    if (!commandsText(body, error))
-        return false;
-    // Every line must read back to itself: parse the text and write it again.
+    const std::string points = positionsText();
+    const std::string variables = variablesText();
+    const std::string info = robotInfoText() + proVersionText();
+
+    // Instruction lines; those not read back before go into one check text.
+    JobText::takeUnwritable();
+    std::string commands;
+    std::string check = points + variables + info;
+    const size_t checkHead = check.size();
+    std::vector<std::pair<size_t, size_t>> lineSpans;    // in `commands`
+    std::vector<int> unchecked;
+    const std::vector<Command *> &list = m_commands->list;
+    lineSpans.reserve(list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        const size_t start = commands.size();
+        commands += list[k]->toJobText();
+        const std::string note = JobText::takeUnwritable();
+        if (!note.empty()) {
+            if (error)
+                *error = "line " + std::to_string(k) + " cannot be written: " + note;
+            return false;
+        }
+        lineSpans.emplace_back(start, commands.size() - start);
+        if (list[k]->m_verifiedText != textHash(commands.data() + start, commands.size() - start)) {
+            check.append(commands, start, std::string::npos);
+            check += '\n';
+            unchecked.push_back(int(k));
+        }
+        commands += '\n';
+    }
+
+    // Every line must read back to itself: parse the check text and write it
+    // again. Each statement begins with a keyword that no other statement
+    // continues, so a line that reads back here reads back in the file.
     std::string reparseError;
-    JobProgram *again = parseJobText(body.data(), body.size(), &reparseError);
+    std::unique_ptr<JobProgram> again(parseJobText(check.data(), check.size(), &reparseError));
     if (!again) {
         if (error)
-            *error = "the written job does not read back: " + reparseError;
+            *error = "the job does not read back: " + reparseError;
         return false;
     }
-    std::string second;
-    second += again->positionsText();
-    second += again->variablesText();
-    second += "//INSTRUCTION\n///DATE ";
-    second += dateText ? dateText : "";
-    second += '\n';
-    second += again->robotInfoText();
-    second += again->proVersionText();
-    std::string ignored;
-    again->commandsText(second, &ignored);
-    delete again;
-    if (second != body) {
-        int line = 0;
-        const std::string text = firstDifference(body, second, &line);
+    if (again->positionsText() + again->variablesText() + again->robotInfoText() + again->proVersionText()
+        != check.substr(0, checkHead)) {
         if (error)
-            *error = "line \"" + text + "\" does not read back to itself";
+            *error = "the points, variables or robot information do not read back";
         return false;
     }
-    (void)headerEnd;
+    for (size_t i = 0; i < unchecked.size(); ++i) {
+        const auto span = lineSpans[size_t(unchecked[i])];
+        const std::string line = commands.substr(span.first, span.second);
+        const Command *back = again->commandAt(int(i));
+        if (!back || back->toJobText() != line) {
+            if (error)
+                *error = "line " + std::to_string(unchecked[i]) + " \"" + firstLine(line)
+                         + "\" does not read back to itself";
+            return false;
+        }
+    }
+    if (again->commandCount() != int(unchecked.size())) {
+        if (error)
+            *error = "the instruction lines do not read back one by one";
+        return false;
+    }
+    for (int k : unchecked) {
+        const auto span = lineSpans[size_t(k)];
+        list[size_t(k)]->m_verifiedText = textHash(commands.data() + span.first, span.second);
+    }
+
     out.clear();
+    out.reserve(commands.size() + check.size() + 256);
     out += "//DIR\n//JOB\n//NAME ";
     out += m_name;
     out += "\n//POS\n///NPOS ";
     out += std::to_string(std::max(0, commandCount() - 2));
     out += ",0,0,0,0,0\n///POSTYPE PULSE\n///PULSE\n";
-    out += body;
+    out += points;
+    out += variables;
+    out += "//INSTRUCTION\n///DATE ";
+    out += dateText ? dateText : "";
+    out += '\n';
+    out += info;
+    out += commands;
     return true;
 }
 
