@@ -1,29 +1,81 @@
-// Feeds arbitrary bytes, in arbitrary read sizes, to the frame scanner: it
-// must never crash, never hand on a frame whose CRC is wrong and never keep
-// more than one maximal frame's worth of bytes.
+// Feeds arbitrary bytes, in arbitrary read sizes, to the frame scanner and
+// compares it with a plain byte-by-byte reading of the same rules: it must
+// never crash, never hand on a frame whose CRC is wrong, find exactly the
+// frames the simple reading finds, and never keep more than one maximal
+// frame's worth of bytes.
 #include "controllerframe.h"
 
 #include <QtEndian>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+quint32 bitwiseCrc(const unsigned char *p, size_t n)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+struct Ref {
+    std::vector<unsigned char> buf;
+    std::vector<std::pair<quint16, QByteArray>> frames;
+
+    void feed(const unsigned char *p, size_t n)
+    {
+        buf.insert(buf.end(), p, p + n);
+        for (;;) {
+            if (buf.size() < 10)
+                return;
+            if (buf[0] != 'K' || buf[1] != 'w') {
+                buf.erase(buf.begin());
+                continue;
+            }
+            const size_t len = (size_t(buf[2]) << 8) | buf[3];
+            if (buf.size() < len + 10)
+                return;
+            const quint32 want = (quint32(buf[len + 6]) << 24) | (quint32(buf[len + 7]) << 16)
+                | (quint32(buf[len + 8]) << 8) | quint32(buf[len + 9]);
+            if (bitwiseCrc(buf.data() + 2, len + 4) != want) {
+                buf.erase(buf.begin());
+                continue;
+            }
+            frames.emplace_back(quint16((buf[4] << 8) | buf[5]),
+                                QByteArray(reinterpret_cast<const char *>(buf.data() + 6), int(len)));
+            buf.erase(buf.begin(), buf.begin() + long(len + 10));
+        }
+    }
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QByteArray buffer;
+    Ref ref;
+    std::vector<std::pair<quint16, QByteArray>> got;
     size_t pos = 0;
     while (pos < size) {
         const size_t chunk = 1 + (data[pos] % 64);
         const size_t n = std::min(chunk, size - pos);
         buffer.append(reinterpret_cast<const char *>(data + pos), int(n));
+        ref.feed(data + pos, n);
         pos += n;
-        ControllerFrame::scan(buffer, [](quint16 command, const QByteArray &payload) {
-            // Rebuilding the frame must give a frame that scans back to itself.
-            QByteArray again = ControllerFrame::write(command, payload);
-            const quint32 crc = qFromBigEndian<quint32>(again.constData() + again.size() - 4);
-            if (crc != calcCrc32(again.constData() + 2, payload.size() + 4))
-                std::abort();
+        ControllerFrame::scan(buffer, [&got](quint16 command, const QByteArray &payload) {
+            got.emplace_back(command, payload);
         });
         if (buffer.size() >= ControllerFrame::kMaxPayload + ControllerFrame::kOverhead)
             std::abort();
+        if (size_t(buffer.size()) != ref.buf.size())
+            std::abort();
     }
+    if (got != ref.frames)
+        std::abort();
     return 0;
 }

@@ -2,13 +2,63 @@
 
 #include <QDebug>
 #include <QtEndian>
-#include <zlib.h>
+#include <array>
+#include <cstring>
+
+namespace {
+
+// IEEE 802.3 CRC-32, table driven. Frames are short (tens to hundreds of
+// bytes), where sixteen bytes per step with sixteen tables beats the general
+// purpose routines that are tuned for long buffers.
+using CrcTables = std::array<std::array<quint32, 256>, 16>;
+
+CrcTables makeTables()
+{
+    CrcTables t{};
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        t[0][i] = c;
+    }
+    for (int i = 0; i < 256; ++i)
+        for (int s = 1; s < 16; ++s)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+    return t;
+}
+
+const CrcTables kCrc = makeTables();
+
+inline quint32 load32le(const unsigned char *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+} // namespace
 
 quint32 calcCrc32(const char *data, int length)
 {
     if (!data || length <= 0)
         return 0;
-    return quint32(::crc32(0L, reinterpret_cast<const Bytef *>(data), uInt(length)));
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    size_t n = size_t(length);
+    quint32 c = 0xFFFFFFFFu;
+    const auto &t = kCrc;
+    while (n >= 16) {
+        const quint32 a = load32le(p) ^ c;
+        const quint32 b = load32le(p + 4);
+        const quint32 d = load32le(p + 8);
+        const quint32 e = load32le(p + 12);
+        c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24]
+            ^ t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24]
+            ^ t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^ t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24]
+            ^ t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^ t[0][e >> 24];
+        p += 16;
+        n -= 16;
+    }
+    while (n--)
+        c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
 }
 
 quint32 calcCrc32(const QByteArray &data)

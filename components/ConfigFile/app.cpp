@@ -94,3 +94,4 @@ const QStringList App::lineEditStyleSheets = {
 };
 
 bool jobSyncAllowed = false;
+bool App::buttonReleaseFlag = false;

@@ -43,7 +43,33 @@ public:
     // The controller address a fresh configuration starts with.
     static QString defaultConnectIp();
 
+    // ---- start-up: legacy settings file, translator ----
+    // The legacy settings file "<app dir>/Velmo_Config.ini" and its ".bak".
+    static QString legacyConfigPath();
+    static QString legacyBackupPath();
+    // True only when both the legacy file and its backup exist.
+    static bool legacyConfigExists();
+    // Imports the legacy file into the members (the caller then saves the
+    // row and removes the files).
+    static void readLegacyConfig();
+    // True when the file is well formed and left for readLegacyConfig to
+    // read; false when it was handled here (restored, read key by key or
+    // unreadable).
+    static bool checkLegacyConfig();
+    static bool restoreLegacyBackup();
+    static void removeLegacyConfig();
+    // Stores every member in the settings row.
+    static void saveConfig();
+    // Installs the translation of uiLanguage (1 English, 2 Korean).
+    static void loadTranslator();
+
     // ---- the pendant's own network address ----
+    // Read from / written to "/etc/network/interfaces". Writing validates
+    // the value as an IPv4 address, keeps every other line as it was and
+    // replaces the file atomically; false when nothing was replaced.
+    static bool readPendantAddress();
+    static bool writePendantAddress();
+    static bool writePendantGateway();
     static QString TeachBoxIp;
     static QString TeachBoxGateway;
     static QTranslator *m_translator;
@@ -83,6 +109,7 @@ public:
     static QDateTime pendantPlugTime;
     static bool deleteConfirmed1;
     static bool deleteConfirmed2;
+    static bool buttonReleaseFlag;       // re-entry guard of the image-button dispatch
     static QStringList servoNameLists[4];
     static QList<int> servoCodeLists[4];
 

@@ -1,0 +1,39 @@
+#include "openjobregistry.h"
+
+#include "waitingwnd.h"
+
+#include <QMap>
+
+namespace {
+QMap<int, QString> &openJobs()
+{
+    static QMap<int, QString> jobs;
+    return jobs;
+}
+} // namespace
+
+QString openJobName(int robot)
+{
+    if (!WaitingWnd::getInstance()->connected)
+        return QString();
+    return openJobs().value(robot);
+}
+
+void setOpenJob(int robot, const QString &job)
+{
+    openJobs().insert(robot, job);
+}
+
+void clearOpenJob(int robot, const QString &job)
+{
+    auto it = openJobs().find(robot);
+    if (it != openJobs().end() && it.value() == job)
+        it.value().clear();
+}
+
+void renameOpenJob(int robot, const QString &oldName, const QString &newName)
+{
+    auto it = openJobs().find(robot);
+    if (it != openJobs().end() && it.value() == oldName)
+        it.value() = newName;
+}
