@@ -65,6 +65,7 @@ void TstJobLanguage::scanner_data()
     QTest::newRow("FLOAT and LABEL") << "FLOAT LABEL" << "DOUBLE JUMPLABEL" << 0;
     QTest::newRow("comment lines counted") << "//DIR\r\n//NAME x y\nNOP\n" << "NOP" << 3;
     QTest::newRow("no variable") << "[-]" << "VARID:[-]" << 0;
+    QTest::newRow("UTF-8 note") << "##注释$$ 注" << "CMDNOTE:##注释$$" << 0;
     QTest::newRow("empty") << "" << "" << 0;
     QTest::newRow("comparison") << "(I001>=AIN4)" << "L_P VARID:I001 GREATER_EQUAL AIN INTEGER:4 R_P" << 0;
 }
