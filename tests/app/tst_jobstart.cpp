@@ -83,7 +83,7 @@ private slots:
         WindowsManager::registerScreen(WindowsManager::ProgramEditor, [this] { return static_cast<QObject *>(editor); });
         WindowsManager::getInstance()->attachScreens(main);
         MessagePopup::getInstance()->setParent(main);
-        RobotView::startLink();
+        // The start window starts the link 2.2 s after it was created.
         QTRY_VERIFY_WITH_TIMEOUT(WaitingWnd::getInstance()->connected, 15000);
         currentRobot = 1;
         sim.state().robot(1).servo = 1;
@@ -93,6 +93,24 @@ private slots:
     }
     void cleanupTestCase() { delete main; }
 
+    void startRefusedOnlyWhileUserPageVisible()
+    {
+        sim.state().jobContinueRun = 5;   // no run request follows the query
+        WindowsManager *wm = WindowsManager::getInstance();
+        wm->wm_userWindowProcess();
+        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
+        QVERIFY(user && user->isVisible());
+        sim.clearRequests();
+        wm->wm_startProcess();
+        QTest::qWait(300);
+        QCOMPARE(sim.count(0x9102), 0);
+        // The page still exists, but hidden it no longer blocks a start.
+        user->hide();
+        wm->wm_startProcess();
+        QVERIFY(sim.waitFor(0x9102, 1, 10000));
+        user->close();
+    }
+
     void startDialogue_data()
     {
         QTest::addColumn<int>("continueRun");
@@ -101,8 +119,10 @@ private slots:
         QTest::newRow("from line, stopped") << 0 << 0 << 1;
         QTest::newRow("from line, paused") << 0 << 1 << 1;
         QTest::newRow("continue, paused") << 1 << 1 << 1;
-        QTest::newRow("running") << 0 << 2 << 0;
         QTest::newRow("unknown answer") << 5 << 0 << 0;
+        // Last: the controller now reports the program running, so the
+        // robot object refuses further starts.
+        QTest::newRow("running") << 0 << 2 << 0;
     }
     void startDialogue()
     {
@@ -132,24 +152,6 @@ private slots:
             QCOMPARE(run["line"].asInt(), 4);
             QCOMPARE(run["continueRun"].asInt(), continueRun);
         }
-    }
-
-    void startRefusedOnlyWhileUserPageVisible()
-    {
-        sim.state().jobContinueRun = 5;   // no run request follows the query
-        WindowsManager *wm = WindowsManager::getInstance();
-        wm->wm_userWindowProcess();
-        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
-        QVERIFY(user && user->isVisible());
-        sim.clearRequests();
-        wm->wm_startProcess();
-        QTest::qWait(300);
-        QCOMPARE(sim.count(0x9102), 0);
-        // The page still exists, but hidden it no longer blocks a start.
-        user->hide();
-        wm->wm_startProcess();
-        QVERIFY(sim.waitFor(0x9102, 1, 10000));
-        user->close();
     }
 
     void controllerQuestionIsAnswered()
