@@ -88,8 +88,12 @@ private:
     QStringList *m_log;
 };
 
+// The robot object takes the mode report as from the controller (it waits a
+// moment after each report, so only changes are reported).
 void setMode(int mode)
 {
+    if (RobotView::operationMode() == mode)
+        return;
     QMetaObject::invokeMethod(Robot::getInstance(), "robot_net_slot_modeProcess", Qt::DirectConnection,
                               Q_ARG(QByteArray, QByteArray("{\"mode\":") + QByteArray::number(mode) + "}"));
     QCOMPARE(RobotView::operationMode(), mode);
@@ -104,6 +108,10 @@ private slots:
     void initTestCase()
     {
         TestSupport::resetScratchRoot();
+        // The link aims at a closed loopback port: the run-time override wins
+        // over the stored address but is not stored itself.
+        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         // A stored row with a value the legacy file does not carry.
         TeachboxDatabase *db = TeachboxDatabase::getInstance();
         db->loadAppConfig();
@@ -153,7 +161,7 @@ private slots:
         const QStringList rows = TestSupport::logRows();
         const QStringList expected = {QStringLiteral("1 #启动示教盒程序-TeachBox Program Start#"),
                                       QStringLiteral("1 #示教盒IP-%1#").arg(App::TeachBoxIp),
-                                      QStringLiteral("1 #控制器IP-10.1.2.3#")};
+                                      QStringLiteral("1 #控制器IP-127.0.0.1#")};
         QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.mid(rows.indexOf(expected.first()), 3), expected);
 
@@ -242,7 +250,6 @@ private slots:
 
         WindowsManager *wm = WindowsManager::getInstance();
         App::specialProcess = 0;
-        setMode(0);
         wm->hideAllWindows();
         for (QWidget *w : qAsConst(screens))
             w->hide();
@@ -283,11 +290,11 @@ private slots:
                 QCOMPARE(all.value(name)->pos(), QPoint(85, 96));
         App::specialProcess = 0;
         App::backgroundTaskEditing = false;
-        setMode(0);
     }
 
     void unregisteredScreenShowsItsPlaceholder()
     {
+        setMode(0);
         WindowsManager *wm = WindowsManager::getInstance();
         wm->show(WT_VARIABLES);
         QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("variableSelectWidget"));
