@@ -154,6 +154,21 @@ private slots:
         }
     }
 
+    void stopNamesTheRobotItStops()
+    {
+        // The last start left the controller reporting a running program.
+        QCOMPARE(RobotView::programRunStatus(), 2);
+        sim.clearRequests();
+        currentRobot = 2;
+        WindowsManager::getInstance()->wm_stopProcess();
+        currentRobot = 1;
+        QVERIFY(sim.waitFor(0x2401, 1, 10000));
+        const auto stop = sim.requests(0x2401).first().json;
+        QCOMPARE(stop["robot"].asInt(), 2);
+        QCOMPARE(stop["type"].asInt(), 1);
+        QVERIFY(TestSupport::logRows().contains(QStringLiteral("1 发送设置程序执行模式robot=2 type=1 ")));
+    }
+
     void controllerQuestionIsAnswered()
     {
         sim.clearRequests();
