@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -109,6 +110,37 @@ private slots:
         wm->wm_startProcess();
         QVERIFY(sim.waitFor(0x9102, 1, 10000));
         user->close();
+    }
+
+    void stepNeedsLevelEnablingSwitchAndShownEditor()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        QSignalSpy steps(wm, &WindowsManager::wm_step_sig);
+        auto report = [this](int deadman, int servo) {
+            Json::Value v(Json::objectValue);
+            v["deadman"] = deadman;
+            sim.send(0x2303, v);
+            sim.state().robot(1).servo = servo;
+            sim.pushServoState(1);
+            QTRY_COMPARE_WITH_TIMEOUT(RobotView::deadmanState(), deadman, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(RobotView::servoStatus(), servo, 10000);
+        };
+        report(1, 3);
+        editor->show();
+        App::userLevel = 0;
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 0);
+        App::userLevel = 1;
+        editor->hide();
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 0);
+        editor->show();
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 1);
+        report(0, 1);
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 1);
+        App::userLevel = 0;
     }
 
     void startDialogue_data()
