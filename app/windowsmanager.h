@@ -91,9 +91,9 @@ public:
     static QString screenTitle(Screen screen);
 
     void attachScreens(QWidget *mainWindow);
-    void hideAllWindows();
-    void refreshVarWindow();
-    void clearOpenJobNames();
+    Q_INVOKABLE void hideAllWindows();
+    Q_INVOKABLE void refreshVarWindow();
+    Q_INVOKABLE void clearOpenJobNames();
 
     QString shownJobName;
     QString failedJobName;
