@@ -44,8 +44,9 @@ class StubScreen : public QStackedWidget
 {
     Q_OBJECT
 public:
-    StubScreen(const QString &name, QStringList *log)
-        : m_log(log)
+    StubScreen(const QString &name, QStringList *log, QStringList *refreshed)
+        : refreshes(refreshed)
+        , m_log(log)
     {
         setObjectName(name);
         for (int i = 0; i < 10; ++i)
@@ -56,6 +57,7 @@ public:
     bool openResult = true;
     int rows = 12;
     QString openType = QStringLiteral("R_GENERAL_6S");
+    QStringList *refreshes;
 
 public slots:
     void showProjectWidget() { note("showProjectWidget"); }
@@ -82,6 +84,8 @@ public slots:
     void queryRunState() { note("queryRunState"); }
     void endPendingOperation() { note("endPendingOperation"); }
     void refreshJobTable() { note("refreshJobTable"); }
+    void refreshProjectTable(int robot, int, QString, QString) { refreshes->append(QString::number(robot)); }
+    void clearProjectTable() { note("clearProjectTable"); }
 
 private:
     void note(const QString &what) { m_log->append(objectName() + QLatin1Char('.') + what); }
@@ -180,7 +184,7 @@ private slots:
             {WindowsManager::PunchScreens, "punch"}, {WindowsManager::MotionEditor, "motion"},
         };
         for (const auto &s : stubs) {
-            auto *screen = new StubScreen(QLatin1String(s.name), &calls);
+            auto *screen = new StubScreen(QLatin1String(s.name), &calls, &refreshes);
             screens.insert(QLatin1String(s.name), screen);
             WindowsManager::registerScreen(s.screen, [screen] { return static_cast<QObject *>(screen); });
             QCOMPARE(WindowsManager::getInstance()->screen(s.screen), static_cast<QObject *>(screen));
@@ -373,6 +377,27 @@ private slots:
         QCOMPARE(currentWnd, wnd);
     }
 
+    void projectKeyFillsTheListOnlyWhileConnected()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        WaitingWnd::getInstance()->connected = false;
+        calls.clear();
+        refreshes.clear();
+        wm->wm_projectWindowProcess();
+        QVERIFY(calls.contains("jobs.showProjectWidget"));
+        QVERIFY(screens.value("jobs")->isVisible());
+        QCOMPARE(currentWnd, 5);
+        QCOMPARE(refreshes, (QStringList{"-1"}));
+        QVERIFY(calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = true;
+        refreshes.clear();
+        calls.clear();
+        wm->wm_projectWindowProcess();
+        QCOMPARE(refreshes, (QStringList{"1"}));
+        QVERIFY(!calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = false;
+    }
+
     void stopInMultiRobotModeLogsAllRobots()
     {
         currentRobot = 0;
@@ -384,6 +409,7 @@ private slots:
 private:
     MainWindowStub *main = nullptr;
     QStringList calls;
+    QStringList refreshes;
     QMap<QString, QWidget *> screens;
 };
 
