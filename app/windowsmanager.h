@@ -119,6 +119,7 @@ signals:
 
 public slots:
     void show(int type);
+    void show(windType type) { show(int(type)); }
     void wm_keyboardSetInvisable();
     void wm_userWindowProcess();
     void wm_settingWindowProcess();

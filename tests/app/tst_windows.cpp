@@ -87,6 +87,10 @@ public slots:
     void refreshProjectTable(int robot, int, QString, QString) { refreshes->append(QString::number(robot)); }
     void clearProjectTable() { note("clearProjectTable"); }
 
+signals:
+    void signal_showJobFile(windType type);
+    void ci_WidgetTitle(int wnd, int index, int number);
+
 private:
     void note(const QString &what) { m_log->append(objectName() + QLatin1Char('.') + what); }
     QStringList *m_log;
@@ -396,6 +400,19 @@ private slots:
         QCOMPARE(refreshes, (QStringList{"1"}));
         QVERIFY(!calls.contains("jobs.clearProjectTable"));
         WaitingWnd::getInstance()->connected = false;
+    }
+
+    void screensReachTheWindowManagerBySignal()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        auto *jobs = static_cast<StubScreen *>(screens.value("jobs"));
+        emit jobs->signal_showJobFile(WT_STATE);
+        QVERIFY(wm->screenWidget(WindowsManager::StateMenu)->isVisible());
+        QCOMPARE(currentWnd, 4);
+        QSignalSpy titles(wm, &WindowsManager::WidgetTitle);
+        emit static_cast<StubScreen *>(screens.value("editor"))->ci_WidgetTitle(4, 3, 9);
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0), (QVariantList{4, 3, 9}));
     }
 
     void stopInMultiRobotModeLogsAllRobots()
