@@ -321,6 +321,22 @@ private slots:
         QCOMPARE(markerPattern(box), markers);
     }
 
+    void axisBoxAlternateLabels()
+    {
+        QPointer<WidgetAxis> box = WidgetAxis::getInstance();
+        const RobotType before = Robot::getInstance()->robotType;
+        Robot::getInstance()->robotType = R_GENERAL_5S;
+        box->slot_setCoordState(2);
+        QCOMPARE(visibleAxisLabels(box), QString("TX TY TZ TA TB").split(' '));
+        QCOMPARE(box->size(), QSize(20, 327));
+        box->slot_setCoordState(3);
+        QCOMPARE(visibleAxisLabels(box), QString("UX UY UZ UA UB").split(' '));
+        // Flags beyond the robot's axes never show a marker.
+        box->slot_showIsFictitious(0, 1, 1, 1, 1, 0, 0);
+        QCOMPARE(markerPattern(box), QStringLiteral("x------"));
+        Robot::getInstance()->robotType = before;
+    }
+
     void axisBoxExternalAxesAndClose()
     {
         QPointer<WidgetAxis> box = WidgetAxis::getInstance();
