@@ -4,6 +4,7 @@
 // order and keys, refused edits, open failures and the job-root confinement.
 #include "program/commands.h"
 #include "program/jobdocument.h"
+#include "program/jobfilelist.h"
 #include "program/jobnames.h"
 #include "program/jobpointsources.h"
 #include "program/jobprogram.h"
@@ -101,6 +102,7 @@ private slots:
     void editsMirrorTheController_data();
     void editsMirrorTheController();
     void framesInOrderWithTheirKeys();
+    void lifeOfAJob();
     void refusedEditsSendNothing();
     void failedSaveIsNotAnnounced();
     void failedOpenKeepsPreviousJob_data();
@@ -394,6 +396,43 @@ void TestJobDocument::framesInOrderWithTheirKeys()
     QCOMPARE(simJobStore(*sim).runJob(1), QStringLiteral("KEYS1"));
     const QString time = QString::fromStdString(sim->requests(0x3113).first().json["time"].asString());
     QVERIFY(QDateTime::fromString(time, QStringLiteral("yyyy.MM.dd hh:mm:ss")).isValid());
+}
+
+void TestJobDocument::lifeOfAJob()
+{
+    // Created, edited and saved through the document; renamed, copied and
+    // deleted through the file list; the renamed and copied files reach the
+    // controller as the file transfer would bring them.
+    QVERIFY(doc->newJob(QStringLiteral("LIFE1"), QString::fromLatin1(kType)));
+    runScript("ins movj:P001 end; ins timer:2 end; save");
+    compareWithController(2);
+
+    JobFileList files;
+    QVERIFY(files.renameJob(QStringLiteral("LIFE1"), QStringLiteral("LIFE2")));
+    QVERIFY(files.copyJob(QStringLiteral("LIFE2"), QStringLiteral("LIFE3")));
+    files.refresh(1, true, QStringLiteral("LIFE2"), QStringLiteral("LIFE3"));
+    QCOMPARE(files.fileCount(), 2);
+    QCOMPARE(files.fileAt(1).baseName(), QStringLiteral("LIFE3"));
+    for (const QString &name : {QStringLiteral("LIFE2"), QStringLiteral("LIFE3")}) {
+        QVERIFY(simJobStore(*sim).putFile(1, name + QStringLiteral(".JBR"),
+                                          readFile(currentJobFolder() + QLatin1Char('/') + name + QStringLiteral(".JBR"))));
+    }
+
+    delete doc;
+    doc = new JobDocument;
+    QVERIFY(doc->openJob("LIFE3", kType));
+    QCOMPARE(doc->commandCount(), 4);
+    runScript("del 2; pt P001 5; save");
+    compareWithController(3);
+    QCOMPARE(simJobStore(*sim).openJob(1), QStringLiteral("LIFE3.JBR"));
+
+    doc->closeJob();
+    files.setSelectedName(QStringLiteral("LIFE3"));
+    QVERIFY(files.deleteSelectedJob());
+    files.refresh(1, false, QString(), QString());
+    QCOMPARE(files.fileCount(), 1);
+    QVERIFY(!doc->openJob("LIFE3", kType));
+    QVERIFY(doc->openJob("LIFE2", kType));
 }
 
 void TestJobDocument::refusedEditsSendNothing()
