@@ -2,8 +2,14 @@
 // guards, speed keys per mode and coordinate system, the mode switch, the
 // coordinate key, key release and jogging, against the controller simulator.
 #include "devicemanager.h"
+#include "devicepaths.h"
 #include "robotfixture.h"
 #include "teachboxwidgetfoundation.h"
+
+#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace RobotFixture;
 
@@ -26,6 +32,7 @@ private slots:
     void keyRecords_data();
     void keyRecords();
     void modeSwitchRefusedDuringGuide();
+    void keyDeviceFileFeedsRecords();
     void lampsFollowLedOperations();
 
     void keyDownChain_data();
@@ -127,6 +134,36 @@ void TestRobotKeys::modeSwitchRefusedDuringGuide()
     manager.feedRecord(makeKeyRecord(0, 0));
     QVERIFY(modes.wait(1000));
     QCOMPARE(modes.first().first().toInt(), 0);
+}
+
+void TestRobotKeys::keyDeviceFileFeedsRecords()
+{
+    const QString fifo = DevicePaths::resolve(QStringLiteral("/dev/pendant-keys"));
+    QDir().mkpath(QFileInfo(fifo).path());
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    qputenv("VELMO_KEY_DEVICE", "/dev/pendant-keys");
+    auto *manager = new DeviceManager;
+    qunsetenv("VELMO_KEY_DEVICE");
+    QSignalSpy down(manager, &DeviceManager::dm_key_down);
+    QSignalSpy up(manager, &DeviceManager::dm_key_up);
+    int fd = -1;
+    QVERIFY(waitUntil([&] {
+        fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        return fd >= 0;
+    }, 3000));
+    const QByteArray press = makeKeyRecord(PendantKey::Servo, 0);
+    QCOMPARE(::write(fd, press.constData(), 8), ssize_t(8));
+    QVERIFY(down.wait(2000));
+    QCOMPARE(down.first().first().toUInt(), uint(PendantKey::Servo));
+    const QByteArray release = makeKeyRecord(0, 0);
+    QCOMPARE(::write(fd, release.constData(), 8), ssize_t(8));
+    QVERIFY(up.wait(2000));
+    QTest::qWait(300);
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(up.count(), 1);
+    ::close(fd);
+    delete manager;
 }
 
 void TestRobotKeys::lampsFollowLedOperations()
