@@ -6,7 +6,7 @@
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "jsonpayload.h"
-#include "logrows.h"
+#include "testsupport.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "tcpconnectmodule.h"

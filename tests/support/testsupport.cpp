@@ -2,7 +2,11 @@
 
 #include "devicepaths.h"
 
+#include "teachboxdatabase.h"
+
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -20,6 +24,44 @@ QString resetScratchRoot()
     QDir(root).removeRecursively();
     QDir().mkpath(root);
     return root;
+}
+
+namespace {
+// Reads the log table through a connection of its own; `where` selects rows.
+QStringList readLog(bool withType, int logType)
+{
+    QStringList rows;
+    const QString name = QStringLiteral("testsupport-log-reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(TeachboxDatabase::logDbPath());
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (logType < 0) {
+                q.prepare(QStringLiteral("SELECT logType, logText FROM teachboxLog ORDER BY logID"));
+            } else {
+                q.prepare(QStringLiteral("SELECT logType, logText FROM teachboxLog WHERE logType = ? ORDER BY logID"));
+                q.addBindValue(logType);
+            }
+            if (q.exec())
+                while (q.next())
+                    rows << (withType ? q.value(0).toString() + QLatin1Char(' ') : QString()) + q.value(1).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+} // namespace
+
+QStringList logRows()
+{
+    return readLog(true, -1);
+}
+
+QStringList logRows(int logType)
+{
+    return readLog(false, logType);
 }
 
 quint16 freePort()

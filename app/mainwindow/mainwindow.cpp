@@ -1,0 +1,2083 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app.h"
+#include "currentrobot.h"
+#include "devicepaths.h"
+#include "helpers.h"
+#include "jsonpayload.h"
+#include "mainwindowlogic.h"
+#include "mainwindowrequests.h"
+#include "controlboard.h"
+#include "digitalkeyboard.h"
+#include "virtualkeyboard.h"
+#include "maskwidget.h"
+#include "popwidget.h"
+#include "openjobregistry.h"
+#include "permissions.h"
+#include "placeholderpage.h"
+#include "promptwidget.h"
+#include "screenlinks.h"
+#include "snackbarmessage.h"
+#include "statuspopups.h"
+#include "teachboxdatabase.h"
+#include "velmoresources.h"
+#include "waitingwnd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+
+using MainWindowRequests::robotBody;
+using MainWindowRequests::send;
+
+// Which picture the servo-ready flashing shows next.
+int servoFlashPhase = 0;
+
+namespace {
+
+// Image of each status-bar field by field number (0 and out of range: program).
+const char *const kFieldImages[] = {"/ProgramState.png", "/SpeedState.png", "/RobotState.png",
+                                    "/ToolState.png", "/TechnologyState.png", "/CoordState.png"};
+
+// Menu buttons by image index: object name and image base name.
+struct MenuButton {
+    const char *object;
+    const char *image;
+};
+const MenuButton kMenuButtons[] = {
+    {"btnSetting", "SettingPageIcon"},    {"btnState", "StatePageIcon"},
+    {"btnProject", "ProListPageIcon"},    {"btnJobFile", "ProgramPageIcon"},
+    {"btnLog", "RecordPageIcon"},         {"btnTechnology", "TechnologyPageIcon"},
+    {"btnVar", "VariablePageIcon"},       {"btnReal", "RealPageIcon"},
+    {"btnUser", "ManagerPageIcon"},       {"btnUser", "TechnicianPageIcon"},
+    {"btnUser", "OperatorPageIcon"},
+};
+
+// The image-name prefix of the interface language; false for a language
+// without images.
+bool languagePrefix(QString *prefix)
+{
+    switch (App::uiLanguage) {
+    case 0: *prefix = QString(); return true;
+    case 1: *prefix = QStringLiteral("en"); return true;
+    case 2: *prefix = QStringLiteral("kr"); return true;
+    default: return false;
+    }
+}
+
+int userButtonIndex()
+{
+    return App::userLevel == 2 ? 8 : App::userLevel == 1 ? 9 : 10;
+}
+
+bool versionLocked()
+{
+    return App::configFileMismatch;
+}
+
+int servoStateOf(Robot *robot, int n)
+{
+    switch (n) {
+    case 1: return robot->servoStatusR1();
+    case 2: return robot->servoStatusR2();
+    case 3: return robot->servoStatusR3();
+    case 4: return robot->servoStatusR4();
+    default: return 0;
+    }
+}
+
+void setServoStateOf(Robot *robot, int n, int state)
+{
+    switch (n) {
+    case 1: robot->m_servoStatusR1 = state; break;
+    case 2: robot->m_servoStatusR2 = state; break;
+    case 3: robot->m_servoStatusR3 = state; break;
+    case 4: robot->m_servoStatusR4 = state; break;
+    default: break;
+    }
+}
+
+void toast(const QString &text, int msecs, int logType, bool log)
+{
+    SnackbarMessage::showMessage(text, msecs, logType, log);
+}
+
+// Pop-up page name, class name and creation position (normal, enlarged).
+struct PopupPlace {
+    const char *pageName;
+    const char *className;
+    QPoint pos;
+    QPoint enlargedPos;
+};
+const PopupPlace kTeachModePopup = {"stateBarForTeachModePopWidget", "StateBarForTeachModePopWidget", {120, 65}, {178, 83}};
+const PopupPlace kServoPopup = {"stateBarForServoStatePopWidget", "StateBarForServoStatePopWidget", {210, 65}, {280, 83}};
+const PopupPlace kProgramPopup = {"stateBarForProgramPopWidget", "StateBarForProgramPopWidget", {295, 65}, {384, 83}};
+const PopupPlace kSpeedPopup = {"stateBarForSpeedPopWidget", "StateBarForSpeedPopWidget", {355, 65}, {470, 83}};
+const PopupPlace kRobotPopup = {"stateBarForRobotPopWidget", "StateBarForRobotPopWidget", {450, 65}, {600, 83}};
+const PopupPlace kToolPopup = {"stateBarForToolPopWidget", "StateBarForToolPopWidget", {540, 65}, {700, 83}};
+const PopupPlace kTechnologyPopup = {"stateBarForTechnologyPopWidget", "StateBarForTechnologyPopWidget", {620, 65}, {800, 83}};
+const PopupPlace kCoordPopup = {"stateBarForCoordPopWidget", "StateBarForCoordPopWidget", {675, 65}, {900, 83}};
+
+QPoint placeOf(const PopupPlace &place)
+{
+    return screenMode == 1 ? place.enlargedPos : place.pos;
+}
+
+template <class Popup>
+Popup *existingOrNew(const PopupPlace &place)
+{
+    if (auto *existing = qobject_cast<Popup *>(ScreenLinks::screen(place.pageName)))
+        return existing;
+    return new Popup(placeOf(place));
+}
+
+} // namespace
+
+// ============================================================ construction
+
+CMainInterface::CMainInterface(QWidget *parent)
+    : QWidget(parent),
+      TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0),
+      ui(new Ui::CMainInterface)
+{
+    initVelmoResources();
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+
+    (new MaskWidget(this))->hide();
+    (new PopMaskWidget(this))->hide();
+    (new VirtualKeyboard(this))->hide();
+    (new DigitalKeyboard(this))->hide();
+
+    m_pRobot = Robot::getInstance();
+    currentRobot = 1;
+    m_toolNumber = 0;
+    m_changingRobot = false;
+
+    connect(m_pRobot, &Robot::signal_updateTeachtype, this, &CMainInterface::slot_updateTeachtype);
+    connect(m_pRobot, &Robot::sig_show_click_btn, this, &CMainInterface::slot_showClickBtn);
+    connect(m_pRobot, &Robot::robot_change_CurRobotType, this, &CMainInterface::slot_reSetCoordWindShow);
+    connect(m_pRobot, &Robot::robot_receiveConntrollerInitState, this, &CMainInterface::slot_updateRobotInitState);
+
+    m_pBtnExit = new QPushButton(tr("退出"), this);
+    m_pBtnExit->setObjectName(QStringLiteral("m_pBtnExit"));
+    m_pBtnExit->hide();
+
+    auto *board = new ControlBoard(this);
+    connect(this, &CMainInterface::sig_CoordState, board, &ControlBoard::setCoordState);
+
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setFixedSize(1181, 600);
+    if (App::isQZWidnows) {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setFixedSize(1280, 800);
+        auto *left = new QLabel(this);
+        left->setObjectName(QStringLiteral("leftBackground"));
+        left->setPixmap(QPixmap(QStringLiteral(":/new/picture/Resources/res") + QStringLiteral("/leftbackground.png")));
+        left->setScaledContents(true);
+        left->setFixedSize(100, 600);
+        left->move(1182, 51);
+        left->show();
+        auto *bottom = new QLabel(this);
+        bottom->setObjectName(QStringLiteral("bottomBackground"));
+        bottom->setPixmap(QPixmap(QStringLiteral(":/new/picture/Resources/res") + QStringLiteral("/bottombackground.png")));
+        bottom->setScaledContents(true);
+        bottom->setFixedSize(1280, 200);
+        bottom->move(0, 602);
+        bottom->show();
+        m_pBtnExit->show();
+        m_pBtnExit->setFixedSize(98, 50);
+        m_pBtnExit->move(1182, 0);
+        connect(m_pBtnExit, &QPushButton::released, this, &CMainInterface::slot_exitProgram);
+    }
+
+    board->restoreFullSize();
+    board->move(801, 1);
+
+    // Logo: the customer's file in the customisation folder wins.
+    const QString customLogo = DevicePaths::appDir() + QStringLiteral("/change/Logo.png");
+    if (QFile::exists(customLogo)) {
+        ui->mainicon->setStyleSheet(QStringLiteral("border-image: url(") + customLogo + QStringLiteral(");"));
+        setWindowIcon(QIcon(customLogo));
+    } else {
+        ui->mainicon->setStyleSheet(QStringLiteral("border-image: url(:/new/picture/Resources/res/Logo.png);"));
+        setWindowIcon(QIcon(QStringLiteral(":/new/picture/Resources/res/Logo.png")));
+    }
+
+    // Initial status bar.
+    setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoCheng.png"));
+    ui->m_pLabelTeachModeText->setText(tr("启动中"));
+    ui->m_pLabelTeachModeText->setAlignment(Qt::AlignCenter);
+    ui->m_pLabelTeachModeText->setFont(makeFont(13, 50));
+    ui->TeachmodeType->hide();
+    ui->TeachmodeType->setFont(makeFont(8, 50));
+    setWidgetImage(ui->m_pWidgetServerState, QStringLiteral("/ServoOff.png"));
+    ui->m_pLabelSeverRun->setAlignment(Qt::AlignCenter);
+    ui->m_pLabelSeverRun->setStyleSheet(QStringLiteral("border-style: none;"));
+    ui->m_pLabelSeverRun->setText(tr("伺服停止"));
+    ui->m_pLabelSeverRun->setFont(makeFont(13, 50));
+    ui->m_pWidgetServerState->raise();
+    for (int field = 0; field <= 5; ++field)
+        setStateFieldImage(field);
+    setStatusLabelText(ui->m_pLabelStatusProgramText, tr("停止"));
+    setStatusLabelText(ui->m_pLabelStatusSpeedText, tr("1%"));
+    setStatusLabelText(ui->m_pLabelStatusRobotText, tr("Robot1"));
+    setStatusLabelText(ui->m_pLabelStatusToolText, tr(" 无工具"));
+    setStatusLabelText(ui->m_pLabelStatusTechnologyText, tr("通用"));
+    setStatusLabelText(ui->m_pLabelStatusCoordText, tr("关节"));
+
+    if (App::uiLanguage == 1) {
+        ui->m_pLabelStatusProgramText->setFont(makeFont(12, 50));
+        ui->m_pLabelStatusToolText->setFont(makeFont(12, 50));
+        ui->m_pLabelStatusTechnologyText->setFont(makeFont(8, 50));
+        ui->m_pLabelStatusCoordText->setFont(makeFont(8, 50));
+        ui->m_pLabelStatusProgramText->resize(41, 25);
+        ui->m_pLabelStatusProgramText->move(10, 35);
+        ui->m_pLabelStatusToolText->resize(80, 25);
+        ui->m_pLabelStatusToolText->move(0, 33);
+        ui->m_pLabelStatusTechnologyText->resize(80, 25);
+        ui->m_pLabelStatusTechnologyText->move(0, 37);
+        ui->m_pLabelStatusCoordText->resize(80, 25);
+        ui->m_pLabelStatusCoordText->move(0, 37);
+        ui->m_pWidgetTittlelabel->setFont(makeFont(8, 50));
+    }
+
+    const QStringList &theme = App::_pThemeColor;
+    ui->m_pWidgetTittle->setStyleSheet(QStringLiteral("background-color:") + theme.value(0) + QStringLiteral(";"));
+    ui->m_pWidgetMainBackroundWindow->setStyleSheet(
+        QStringLiteral("background-color:#447181;border-color:rgb(255,255,255);border-width:0px;border-style:solid;"));
+    ui->m_pWidgetMainWindow->setStyleSheet(QStringLiteral("background-color:") + theme.value(1)
+                                           + QStringLiteral(";border-color:rgb(255,255,255);border-width:0px;border-style:solid;"));
+    ui->m_pWidgetTittlelabel->setStyleSheet(QStringLiteral("color: rgb(255, 255,255);"));
+    ui->m_programcmdNo->setStyleSheet(QStringLiteral("color: rgb(255, 255,255);"));
+
+    connectRobotSignals();
+
+    m_pClockTimer = new QTimer(this);
+    m_pClockTimer->setObjectName(QStringLiteral("m_pClockTimer"));
+    connect(m_pClockTimer, &QTimer::timeout, this, &CMainInterface::slot_showTime);
+    m_pClockTimer->start(60000);
+    slot_showTime();
+    m_pServoFlashTimer = new QTimer(this);
+    m_pServoFlashTimer->setObjectName(QStringLiteral("m_pServoFlashTimer"));
+    connect(m_pServoFlashTimer, &QTimer::timeout, this, &CMainInterface::slot_setServoflash);
+    m_pUserTimeoutTimer = new QTimer(this);
+    m_pUserTimeoutTimer->setObjectName(QStringLiteral("m_pUserTimeoutTimer"));
+    connect(m_pUserTimeoutTimer, &QTimer::timeout, this, &CMainInterface::slot_startTiming);
+    m_userTimeoutSeconds = 0;
+
+    ui->m_pWidgetTittlelabel->setText(QString());
+    ui->m_programcmdNo->setText(QString());
+    for (int &state : m_programRunState)
+        state = 0;
+
+    connectMenuButtons();
+
+    for (QWidget *w : {static_cast<QWidget *>(ui->m_pWidgetModeState), static_cast<QWidget *>(ui->m_pWidgetServerState),
+                       static_cast<QWidget *>(ui->m_pWidgetProgramState), static_cast<QWidget *>(ui->m_pWidgetSpeedState),
+                       static_cast<QWidget *>(ui->m_pWidgetRobotState), static_cast<QWidget *>(ui->m_pWidgetToolstate),
+                       static_cast<QWidget *>(ui->m_pWidgetTechnologyState), static_cast<QWidget *>(ui->m_pWidgetCoordState),
+                       static_cast<QWidget *>(ui->mainicon)})
+        w->installEventFilter(this);
+
+    applyEnlargedLayout();
+}
+
+CMainInterface::~CMainInterface()
+{
+    MainWindowRequests::setObserver(nullptr);
+    delete ui;
+}
+
+void CMainInterface::connectRobotSignals()
+{
+    Robot *r = m_pRobot;
+    connect(r, &Robot::robot_servo_changed, this, &CMainInterface::slot_setServoState);
+    connect(r, &Robot::robot_coord_changed, this, &CMainInterface::slot_setCoordState);
+    connect(r, &Robot::robot_speed_changed, this, &CMainInterface::slot_setSpeedState);
+    connect(r, &Robot::robot_mode_changed, this, &CMainInterface::slot_setModeState);
+    connect(r, &Robot::robot_tool_changed, this, &CMainInterface::slot_setToolState);
+    connect(r, &Robot::robot_key_f1Pressed, this, &CMainInterface::slot_clearServoError);
+    connect(r, &Robot::robot_change_RobotSum, this, &CMainInterface::slot_reSetStateBarForRobot);
+    connect(r, &Robot::robot_key_sig_fbPressed, this, &CMainInterface::slot_changeFBIcon);
+    connect(r, &Robot::robot_key_sig_robPressed, this, [this] { slot_changeRobot(true); });
+    connect(r, &Robot::robot_key_sig_jogPressed, this, &CMainInterface::slot_changeToSyncAxis);
+    connect(r, &Robot::robot_change_CurRobot, this, &CMainInterface::CurrentRobot);
+    connect(r, &Robot::pro_run_status, this, &CMainInterface::slot_receiveProRunStatus);
+    connect(r, &Robot::robot_change_CurRobotType, this, &CMainInterface::slot_receiveRobotTypeChange);
+    connect(r, &Robot::robot_acc_speed, this, &CMainInterface::slot_showAccSpeedDlg);
+    connect(r, &Robot::robot_dec_speed, this, &CMainInterface::slot_showDecSpeedDlg);
+    connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
+    // Link reports: the start-up window relays the robot object's reports
+    // (sendconnect / sendnotconnect); while it does not, they come straight
+    // from the robot object. Exactly one of the two roads is connected.
+    WaitingWnd *waiting = WaitingWnd::getInstance();
+    const QMetaObject *meta = waiting->metaObject();
+    if (meta->indexOfSignal("sendconnect()") >= 0 && meta->indexOfSignal("sendnotconnect()") >= 0) {
+        connect(waiting, SIGNAL(sendnotconnect()), this, SLOT(slot_receivenotconnect()));
+        connect(waiting, SIGNAL(sendconnect()), this, SLOT(slot_receiveconnect()));
+    } else {
+        connect(r, &Robot::robot_connect_succeed, this, [this](int up) {
+            if (up)
+                slot_receiveconnect();
+            else
+                slot_receivenotconnect();
+        });
+    }
+    // The shared prompt's answers to the speed questions.
+    PromptWidget *prompt = PromptWidget::getInstance();
+    const QMetaObject *promptMeta = prompt->metaObject();
+    if (promptMeta->indexOfSignal("sureChangeSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureChangeSpeed()), this, SLOT(slot_receiveChangeSpeed()));
+    if (promptMeta->indexOfSignal("sureAddSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureAddSpeed()), this, SLOT(slot_receiveAccSpeed()));
+    if (promptMeta->indexOfSignal("sureDecSpeed()") >= 0)
+        connect(prompt, SIGNAL(sureDecSpeed()), this, SLOT(slot_receiveDecSpeed()));
+    if (promptMeta->indexOfSlot("pw_sureShow()") >= 0)
+        connect(this, SIGNAL(pwtButtonShow()), prompt, SLOT(pw_sureShow()));
+}
+
+namespace {
+// Shows the shared prompt of a kind, not modal, at its place over the page.
+void showSpeedPrompt(int kind)
+{
+    PromptWidget *prompt = PromptWidget::getInstance();
+    prompt->showPrompt(kind, QString());
+    prompt->setWindowModality(Qt::NonModal);
+    prompt->move(225, 245);
+    prompt->show();
+    prompt->raise();
+}
+} // namespace
+
+// ============================================================ clock, exit, user time-out
+
+void CMainInterface::slot_showTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    ui->m_pLabelTime->setText(now.time().toString(tr("hh:mm")));
+    ui->m_pLabelTime->setFont(makeFont(19, 50));
+    m_pClockTimer->start((60 - now.time().second()) * 1000);
+    static const char *const days[] = {QT_TR_NOOP("星期一"), QT_TR_NOOP("星期二"), QT_TR_NOOP("星期三"),
+                                       QT_TR_NOOP("星期四"), QT_TR_NOOP("星期五"), QT_TR_NOOP("星期六"),
+                                       QT_TR_NOOP("星期天")};
+    const int day = now.date().dayOfWeek();
+    ui->m_pLabelWeek->setText(day >= 1 && day <= 7 ? tr(days[day - 1]) : QString());
+    ui->m_pLabelWeek->setFont(makeFont(15, 50));
+    App::CurDate = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    ui->m_pLabelDate->setText(now.date().toString(QStringLiteral("yyyy/MM/dd")));
+    ui->m_pLabelDate->setFont(makeFont(10, 50));
+}
+
+void CMainInterface::slot_startTiming()
+{
+    ++m_userTimeoutSeconds;
+    if (m_userTimeoutSeconds <= App::timeChangeOperator * 60)
+        return;
+    App::userLevel = 0;
+    ui->btnUser->setStyleSheet(
+        QStringLiteral("border-image: url(:/MenuBarImages/Resources/btnMenu/OperatorPageIcon.png);color:rgb(255,255,255);"));
+    m_pUserTimeoutTimer->stop();
+    m_userTimeoutSeconds = 0;
+}
+
+void CMainInterface::stopUserTimeout()
+{
+    if (m_pUserTimeoutTimer->isActive()) {
+        m_pUserTimeoutTimer->stop();
+        m_userTimeoutSeconds = 0;
+    }
+}
+
+void CMainInterface::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void CMainInterface::slot_exitProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+// ============================================================ status-bar click filter
+
+bool CMainInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    if (watched == ui->m_pWidgetRobotState && App::pendingOperation == 27)
+        return QObject::eventFilter(watched, event);
+    dropGuideLevelIfFinished();
+    if (checkNoPendingOperation()) {
+        if (versionLocked()) {
+            toast(App::pendingOperationText, 3000, 1, true);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    if (App::pendingOperation == 5) {
+        showVersionPageIfAllowed();
+        toast(App::pendingOperationText, 3000, 1, true);
+    }
+    return true;
+}
+
+// The version and update page while the versions do not fit: never without
+// the technician level, whatever lock is on.
+void CMainInterface::showVersionPageIfAllowed()
+{
+    if (!checkTechnicianLevel(App::userLevel, tr("设置")))
+        return;
+    slot_showClickBtn(QStringLiteral("setting"));
+    openWindow(1);
+    ScreenLinks::call("setingwidget", "showVersionPage");
+}
+
+// ============================================================ enlarged layout
+
+void CMainInterface::applyEnlargedLayout()
+{
+    if (screenMode != 1)
+        return;
+    const double f = 1.28;
+    scaleWidget(this, f, f);
+    scaleWidget(ui->m_leftMenu, f, f);
+    for (QWidget *w : ui->m_leftMenu->findChildren<QWidget *>())
+        scaleWidget(w, f, f);
+    if (QPointer<MaskWidget> mask = TeachBoxWidgetFoundation::maskWidget())
+        mask->resize(size());
+    scaleWidget(ui->m_pWidgetStatus, f, f);
+    for (QWidget *w : ui->m_pWidgetStatus->findChildren<QWidget *>())
+        scaleWidget(w, f, f);
+    setWidgetImage(ui->m_pWidgetModeState, ui->m_pLabelTeachModeText->text() == tr("连接断开")
+                                               ? QStringLiteral("/ServoAlarm.png")
+                                               : QStringLiteral("/ServoOff.png"));
+    setWidgetImage(ui->m_pWidgetServerState, QStringLiteral("/ServoOff.png"));
+    for (int field : {1, 0, 2, 5, 3, 4})
+        setStateFieldImage(field);
+    scaleWidget(ui->m_pWidgetTittle, f, f);
+    for (QWidget *w : ui->m_pWidgetTittle->findChildren<QWidget *>())
+        scaleWidget(w, f, f);
+    scaleWidget(ui->m_pWidgetMainBackroundWindow, f, f);
+    for (QWidget *w : ui->m_pWidgetMainBackroundWindow->findChildren<QWidget *>())
+        scaleWidget(w, f, f);
+}
+
+// ============================================================ title path
+
+void CMainInterface::widgetTittleShow(int currentwnd, int index, int number)
+{
+    QString toolMethod;
+    if (currentwnd == 1 && index == 50) {
+        if (QWidget *toolPage = ScreenLinks::screen("ToolHandWidget")) {
+            if (auto *button = toolPage->findChild<QWidget *>(QStringLiteral("tool_checkButton20")))
+                toolMethod = button->property("text").toString();
+        }
+    }
+    const MainWindowLogic::Title t =
+        MainWindowLogic::titleFor(currentwnd, index, number, App::isResetJob, toolMethod);
+    if (!t.found)
+        return;
+    ui->m_pWidgetTittlelabel->setText(t.path);
+    switch (t.count) {
+    case MainWindowLogic::CountLabel::Keep:
+        return;
+    case MainWindowLogic::CountLabel::Clear:
+        ui->m_programcmdNo->setText(QString());
+        return;
+    case MainWindowLogic::CountLabel::ProgramCount:
+    case MainWindowLogic::CountLabel::LineCount:
+        break;
+    }
+    QLabel *count = ui->m_programcmdNo;
+    count->setText(t.countText);
+    const int length = t.countText.length();
+    count->resize(MainWindowLogic::countLabelWidth(length), count->height());
+    count->move(MainWindowLogic::countLabelX(length), count->y());
+    if (screenMode == 1 && t.count == MainWindowLogic::CountLabel::ProgramCount)
+        count->move(MainWindowLogic::enlargedProjectCountX(length), count->y());
+}
+
+// ============================================================ images
+
+void CMainInterface::setWidgetImage(QWidget *widget, const QString &name)
+{
+    QString path = QStringLiteral(":/new/picture/Resources/res") + name;
+    const QString custom = DevicePaths::appDir() + QStringLiteral("/change/img") + name;
+    if (QFile::exists(custom))
+        path = custom;
+    const QImage image = QImage(path).scaled(widget->width(), widget->height(), Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(image));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void CMainInterface::setStateFieldImage(int field)
+{
+    QString prefix;
+    if (!languagePrefix(&prefix))
+        return;
+    QWidget *widgets[] = {ui->m_pWidgetProgramState, ui->m_pWidgetSpeedState, ui->m_pWidgetRobotState,
+                          ui->m_pWidgetToolstate, ui->m_pWidgetTechnologyState, ui->m_pWidgetCoordState};
+    const int i = (field >= 1 && field <= 5) ? field : 0;
+    QString name = QString::fromLatin1(kFieldImages[i]);
+    name.insert(1, prefix);
+    setWidgetImage(widgets[i], name);
+}
+
+static QString menuStyleSheet(const QString &name)
+{
+    const QString custom = DevicePaths::appDir() + QStringLiteral("/change/img/") + name + QStringLiteral(".png");
+    if (QFile::exists(custom))
+        return QStringLiteral("border-image: url(") + custom + QStringLiteral(");color:rgb(255,255,255);");
+    return QStringLiteral("border-image: url(:/MenuBarImages/Resources/btnMenu/") + name
+           + QStringLiteral(".png);color:rgb(255,255,255);");
+}
+
+void CMainInterface::resetMenuButtonImages()
+{
+    QString prefix;
+    if (!languagePrefix(&prefix))
+        return;
+    for (int i = 0; i < 8; ++i) {
+        auto *button = findChild<QPushButton *>(QString::fromLatin1(kMenuButtons[i].object));
+        button->setStyleSheet(menuStyleSheet(prefix + QString::fromLatin1(kMenuButtons[i].image)));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    ui->btnUser->setStyleSheet(menuStyleSheet(prefix + QString::fromLatin1(kMenuButtons[userButtonIndex()].image)));
+    ui->btnUser->setFocusPolicy(Qt::NoFocus);
+}
+
+void CMainInterface::showMenuButtonPressed(int button)
+{
+    if (button < 0 || button > 10)
+        return;
+    QString prefix;
+    if (!languagePrefix(&prefix))
+        return;
+    if (button <= 3 || button == 5)
+        closeAllMainPages();
+    if (button <= 3 || button == 5 || button >= 8) {
+        if (QWidget *slave = ScreenLinks::screen("RobotSlaveConfigWidget"))
+            slave->hide();
+        if (QWidget *axle = ScreenLinks::screen("RobotAddAxleConfigWidget")) {
+            axle->hide();
+            axle->lower();
+        }
+    }
+    ScreenLinks::call("PointToPointCommand", "hideEditor");
+    auto *target = findChild<QPushButton *>(QString::fromLatin1(kMenuButtons[button].object));
+    target->setStyleSheet(
+        m_pRobot->menuButtonStyleSheet(prefix + QString::fromLatin1(kMenuButtons[button].image) + QStringLiteral("OnPressed")));
+}
+
+void CMainInterface::slot_setChangeCurrentUser()
+{
+    showMenuButtonPressed(userButtonIndex());
+    if ((App::userLevel == 1 || App::userLevel == 2) && m_pRobot->operationMode() == 2
+        && ui->m_pLabelSeverRun->text() == tr("伺服运行") && ui->m_pLabelStatusProgramText->text() == tr("运行")
+        && App::timeChangeOperator != 0 && m_pUserTimeoutTimer && !m_pUserTimeoutTimer->isActive()) {
+        m_userTimeoutSeconds = 0;
+        m_pUserTimeoutTimer->start(1000);
+    }
+    // A login replaces any level the configuration guide handed out.
+    m_guideRaisedLevel = false;
+}
+
+// ============================================================ menu buttons
+
+void CMainInterface::connectMenuButtons()
+{
+    for (QPushButton *button : ui->m_leftMenu->findChildren<QPushButton *>())
+        connect(button, &QPushButton::clicked, this, &CMainInterface::slot_menuButtonClick);
+    resetMenuButtonImages();
+    ui->mainicon->setFocusPolicy(Qt::NoFocus);
+    connect(this, &CMainInterface::sig_userwindows, m_pRobot, &Robot::robot_key_sig_userWindows);
+    connect(this, &CMainInterface::sig_settingWindows, m_pRobot, &Robot::robot_key_sig_settingWindows);
+    connect(this, &CMainInterface::sig_stateWindows, m_pRobot, &Robot::robot_key_sig_stateWindows);
+    connect(this, &CMainInterface::sig_projectWindows, m_pRobot, &Robot::robot_key_sig_projectWindows);
+    connect(this, &CMainInterface::initprojectAllbtns, m_pRobot, &Robot::robot_key_sig_initProjectAllBtns);
+    connect(this, &CMainInterface::sig_jobWindows, m_pRobot, &Robot::robot_key_sig_jobWindows);
+    // The Settings key reaches the settings only through the same checks as
+    // the Settings button.
+    connect(m_pRobot, &Robot::robot_key_sig_settingWindows, this, &CMainInterface::slot_settingKeyPressed);
+}
+
+// Opens a top-level window of the page area. Until the window manager and
+// the screens of the later parts are in the program, each opens a registered
+// placeholder page that names the screen.
+void CMainInterface::openWindow(int windType)
+{
+    if (!m_placeholder)
+        m_placeholder = new PlaceholderPage(ui->m_pWidgetMainWindow);
+    m_placeholder->showWindow(windType);
+    int kind = windType, index = 0;
+    switch (windType) {
+    case 1: kind = 1; break;          // settings
+    case 2: kind = 2; break;          // robot status
+    case 3: kind = 3; break;          // project preview
+    case 4: kind = 4; break;          // program
+    case 8: kind = 8; break;          // process menu
+    case 9: kind = 9; break;          // variables
+    case 10: kind = 1; index = 12; break; // log
+    case 11: kind = 8; index = 77; break; // press tending
+    case 0: kind = 0; break;          // user
+    default: break;
+    }
+    widgetTittleShow(kind, index, 0);
+}
+
+void CMainInterface::slot_menuButtonClick()
+{
+    if (App::isResetJob || m_pRobot->isZeroCalibrating())
+        return;
+    dropGuideLevelIfFinished();
+    const QString name = sender() ? sender()->objectName() : QString();
+    if (m_pRobot->operationMode() == 0) {
+        if (App::pendingOperation == 5 || versionLocked()) {
+            if (name == QLatin1String("btnLog"))
+                actOnMenuButton(name);
+            else if (name == QLatin1String("btnSetting"))
+                showVersionPageIfAllowed();
+            return;
+        }
+        if (App::ControllerModifyBoot != 2) {
+            toast(tr("正在进行向导配置，不允许操作！"), 3000, 4, false);
+            return;
+        }
+        if (!checkNoPendingOperation())
+            return;
+        if (name != QLatin1String("btnReal")) {
+            if (QWidget *tasks = ScreenLinks::screen("PthreadWidget"))
+                tasks->close();
+        }
+        actOnMenuButton(name);
+        return;
+    }
+    if (versionLocked()) {
+        toast(App::pendingOperationText, 3000, 1, true);
+        ScreenLinks::call("setingwidget", "showSystemSettingPage");
+        return;
+    }
+    if (App::pendingOperation == 5) {
+        toast(tr("请先重启控制器再做升级操作！"), 3000, 1, true);
+        return;
+    }
+    if (App::pendingOperation == 3) {
+        toast(tr("正在执行%1操作，不允许操作！").arg(tr("修改速度")), 3000, 1, true);
+        return;
+    }
+    static const QStringList runButtons = {QStringLiteral("btnJobFile"), QStringLiteral("btnState"),
+                                           QStringLiteral("btnVar"), QStringLiteral("btnLog"),
+                                           QStringLiteral("btnUser")};
+    if (runButtons.contains(name))
+        actOnMenuButton(name);
+}
+
+void CMainInterface::actOnMenuButton(const QString &name)
+{
+    if (name == QLatin1String("btnSetting")) {
+        if (!checkTechnicianLevel(App::userLevel, tr("设置")))
+            return;
+        resetMenuButtonImages();
+        showMenuButtonPressed(0);
+        m_forwardingSettingButton = true;
+        emit sig_settingWindows();
+        m_forwardingSettingButton = false;
+        openWindow(1);
+    } else if (name == QLatin1String("btnState")) {
+        resetMenuButtonImages();
+        showMenuButtonPressed(1);
+        emit sig_stateWindows();
+        openWindow(2);
+    } else if (name == QLatin1String("btnProject")) {
+        resetMenuButtonImages();
+        showMenuButtonPressed(2);
+        if (App::specialProcess == 2) {
+            openWindow(11);
+            widgetTittleShow(3, 0, ScreenLinks::intValue("PunchTechnologyWidget", "programCount", 0));
+        } else {
+            emit sig_projectWindows();
+            emit initprojectAllbtns();
+            openWindow(3);
+        }
+    } else if (name == QLatin1String("btnJobFile")) {
+        resetMenuButtonImages();
+        showMenuButtonPressed(3);
+        if (App::specialProcess == 2) {
+            openWindow(11);
+        } else {
+            emit sig_jobWindows();
+            openWindow(4);
+        }
+    } else if (name == QLatin1String("btnLog")) {
+        resetMenuButtonImages();
+        showMenuButtonPressed(4);
+        emit sig_logsWindows(4);
+        openWindow(10);
+        ui->m_pWidgetTittlelabel->setText(tr("日志"));
+    } else if (name == QLatin1String("btnTechnology")) {
+        if (!checkTechnicianLevel(App::userLevel, tr("工艺")))
+            return;
+        resetMenuButtonImages();
+        showMenuButtonPressed(5);
+        openWindow(8);
+    } else if (name == QLatin1String("btnVar")) {
+        if (!checkTechnicianLevel(App::userLevel, tr("变量")))
+            return;
+        resetMenuButtonImages();
+        showMenuButtonPressed(6);
+        openWindow(9);
+    } else if (name == QLatin1String("btnUser")) {
+        resetMenuButtonImages();
+        showMenuButtonPressed(userButtonIndex());
+        emit sig_userwindows();
+        openWindow(0);
+    }
+}
+
+void CMainInterface::slot_settingKeyPressed()
+{
+    if (m_forwardingSettingButton)
+        return;
+    // A key press takes the Settings button's road, with its checks.
+    QPushButton *button = ui->btnSetting;
+    if (App::isResetJob || m_pRobot->isZeroCalibrating())
+        return;
+    if (m_pRobot->operationMode() != 0) {
+        if (versionLocked())
+            toast(App::pendingOperationText, 3000, 1, true);
+        return;
+    }
+    if (App::pendingOperation == 5 || versionLocked()) {
+        showVersionPageIfAllowed();
+        return;
+    }
+    if (App::ControllerModifyBoot != 2) {
+        toast(tr("正在进行向导配置，不允许操作！"), 3000, 4, false);
+        return;
+    }
+    if (!checkNoPendingOperation())
+        return;
+    if (!checkTechnicianLevel(App::userLevel, tr("设置")))
+        return;
+    resetMenuButtonImages();
+    showMenuButtonPressed(0);
+    openWindow(1);
+    Q_UNUSED(button);
+}
+
+void CMainInterface::slot_showClickBtn(QString btnName)
+{
+    dropGuideLevelIfFinished();
+    resetMenuButtonImages();
+    static const QStringList names = {QStringLiteral("setting"), QStringLiteral("state"), QStringLiteral("project"),
+                                      QStringLiteral("job"), QStringLiteral("log")};
+    const int i = names.indexOf(btnName);
+    if (i >= 0)
+        showMenuButtonPressed(i);
+    else if (btnName == QLatin1String("user"))
+        showMenuButtonPressed(userButtonIndex());
+}
+
+bool CMainInterface::guideRunningToast()
+{
+    if (App::ControllerModifyBoot == 2)
+        return false;
+    toast(tr("正在进行向导配置，不允许操作！"), 3000, 4, false);
+    return true;
+}
+
+void CMainInterface::slot_guideFinished()
+{
+    dropGuideLevelIfFinished();
+}
+
+// The configuration guide works as manager; when it has ended, the level it
+// handed out is taken back.
+void CMainInterface::dropGuideLevelIfFinished()
+{
+    if (!m_guideRaisedLevel || App::ControllerModifyBoot != 2)
+        return;
+    m_guideRaisedLevel = false;
+    App::userLevel = 0;
+    resetMenuButtonImages();
+}
+
+// ============================================================ status-bar accessors
+
+QString CMainInterface::programStatusText() const { return ui->m_pLabelStatusProgramText->text(); }
+QString CMainInterface::teachModeText() const { return ui->m_pLabelTeachModeText->text(); }
+QString CMainInterface::coordStatusText() const { return ui->m_pLabelStatusCoordText->text(); }
+QString CMainInterface::technologyStatusText() const { return ui->m_pLabelStatusTechnologyText->text(); }
+int CMainInterface::toolState() const { return m_toolNumber; }
+
+// Derived from the tool number, not from the label's translated text.
+bool CMainInterface::isNoToolShown() const
+{
+    return m_toolNumber == 0;
+}
+
+bool CMainInterface::isProgramActive() const
+{
+    return ui->m_pLabelStatusProgramText->text() != tr("停止");
+}
+
+void CMainInterface::setControlVersionReceived(bool received)
+{
+    m_controlVersionReceived = received;
+}
+
+int CMainInterface::displayedRobotNumber() const
+{
+    return MainWindowLogic::robotNumberFromLabel(ui->m_pLabelStatusRobotText->text());
+}
+
+void CMainInterface::setStatusLabelText(QLabel *label, const QString &text)
+{
+    if (label->objectName() == QLatin1String("m_pLabelStatusProgramText"))
+        label->setAlignment(Qt::AlignRight);
+    else
+        label->setAlignment(Qt::AlignHCenter);
+    label->setFont(makeFont(15, 50));
+    label->setText(text);
+}
+
+// ============================================================ servo
+
+void CMainInterface::slot_setServoState(QByteArray record)
+{
+    if (record.size() != 3)
+        return;
+    const int robotByte = quint8(record.at(1));
+    int state = qint8(record.at(2));
+    if (currentRobot >= 1 && currentRobot <= 4) {
+        if (robotByte >= 1 && robotByte <= 4)
+            setServoStateOf(m_pRobot, robotByte, state);
+        if (robotByte != currentRobot)
+            return;
+    } else if (m_pRobot->operationMode() == 1) {
+        if (robotByte != displayedRobotNumber())
+            return;
+    } else {
+        state = servoStateOf(m_pRobot, multiRobotNumber);
+    }
+    switch (state) {
+    case 0:
+        m_pRobot->alarmLedOff();
+        m_pRobot->servoLedOff();
+        showServoStopped();
+        break;
+    case 1:
+        m_pRobot->alarmLedOff();
+        m_pRobot->servoLedOff();
+        showServoReady();
+        break;
+    case 2:
+        m_pRobot->alarmLedOn();
+        m_pRobot->servoLedOff();
+        showServoAlarm();
+        break;
+    case 3:
+        m_pRobot->alarmLedOff();
+        m_pRobot->servoLedOn();
+        showServoRunning();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainInterface::showServoIndicator(const QString &iconName, const QString &text)
+{
+    if (text != tr("伺服警报") && App::pendingOperation == 19)
+        emit pwtButtonShow();
+    setWidgetImage(ui->m_pWidgetServerState, iconName);
+    ui->m_pLabelSeverRun->setAlignment(Qt::AlignCenter);
+    ui->m_pLabelSeverRun->setText(text);
+    for (int n = 1; n <= 4; ++n)
+        ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("updateSelectProgramButtonR%1").arg(n)));
+}
+
+void CMainInterface::showServoStopped()
+{
+    m_pServoFlashTimer->stop();
+    stopUserTimeout();
+    if (App::pendingOperation == 19)
+        emit pwtButtonShow();
+    showServoIndicator(QStringLiteral("/ServoOff.png"), tr("伺服停止"));
+}
+
+void CMainInterface::showServoReady()
+{
+    m_pServoFlashTimer->start(500);
+    stopUserTimeout();
+    if (App::pendingOperation == 19)
+        emit pwtButtonShow();
+    showServoIndicator(QStringLiteral("/ServoReady.png"), tr("伺服就绪"));
+}
+
+void CMainInterface::showServoAlarm()
+{
+    m_pServoFlashTimer->stop();
+    stopUserTimeout();
+    showServoIndicator(QStringLiteral("/ServoAlarm.png"), tr("伺服警报"));
+}
+
+void CMainInterface::showServoRunning()
+{
+    if (QWidget *robotPopup = ScreenLinks::screen(kRobotPopup.pageName))
+        robotPopup->hide();
+    m_pServoFlashTimer->stop();
+    showServoIndicator(QStringLiteral("/ServoOn.png"), tr("伺服运行"));
+}
+
+void CMainInterface::slot_setServoflash()
+{
+    if (servoFlashPhase == 0) {
+        setWidgetImage(ui->m_pWidgetServerState, QStringLiteral("/ServoOff.png"));
+        servoFlashPhase = 1;
+    } else {
+        setWidgetImage(ui->m_pWidgetServerState, QStringLiteral("/ServoReady.png"));
+        servoFlashPhase = 0;
+    }
+}
+
+void CMainInterface::slot_clearServoError()
+{
+    if (ui->m_pLabelSeverRun->text() == tr("伺服警报")) {
+        send(0x3201, robotBody(currentRobotNumber()));
+        writeLog(tr("发送清除伺服错误"), 1);
+    } else if (App::pendingOperation == 19) {
+        emit pwtButtonShow();
+    }
+}
+
+// ============================================================ speed
+
+void CMainInterface::slot_setSpeedState(signed char speed)
+{
+    const int v = speed;
+    const int coord = m_pRobot->coordinationMode();
+    const QString text = MainWindowLogic::speedText(v, coord);
+    if (MainWindowLogic::isFineStep(v))
+        ScreenLinks::call("ShortCutKeysWidget", "slot_setCurSpeed",
+                          Q_ARG(QString, MainWindowLogic::shortcutSpeedText(v, coord)));
+    else
+        ScreenLinks::call("ShortCutKeysWidget", "slot_setCurrentSpeed", Q_ARG(int, v));
+    if (!MainWindowLogic::isFineStep(v))
+        ui->m_pLabelStatusSpeedText->setAlignment(Qt::AlignHCenter);
+    ui->m_pLabelStatusSpeedText->setText(text);
+    // The robot object's speed-key position follows the shown speed.
+    if (MainWindowLogic::isFineStep(v) || (v >= 1 && v <= 100)) {
+        static const int steps[24] = {103, 102, 101, 1, 5, 10, 15, 20, 25, 30, 35, 40,
+                                      45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
+        const int target = v > 100 ? v : (v < 5 ? 1 : v - v % 5);
+        for (int i = 0; i < 24; ++i) {
+            if (steps[i] == target) {
+                m_pRobot->m_speedIndex = quint8(i);
+                break;
+            }
+        }
+        m_pRobot->setRecRunModeSpeed(true);
+    }
+    ui->m_pLabelStatusSpeedText->setStyleSheet(v >= 75 && v <= 100 ? QStringLiteral("color:red")
+                                                                    : QStringLiteral("color:black"));
+}
+
+void CMainInterface::slot_showAccSpeedDlg()
+{
+    showSpeedPrompt(45);
+    App::pendingOperation = 3;
+}
+
+void CMainInterface::slot_showDecSpeedDlg()
+{
+    showSpeedPrompt(46);
+    App::pendingOperation = 3;
+}
+
+void CMainInterface::slot_receiveAccSpeed() { App::speedKeysReady = false; }
+void CMainInterface::slot_receiveDecSpeed() { App::speedKeysReady = false; }
+
+// ============================================================ coordinate system, tool, F/B
+
+void CMainInterface::slot_setCoordState(uchar coord)
+{
+    emit sig_CoordState(coord);
+    if (ScreenLinks::exists("WidgetAxis"))
+        ScreenLinks::call("WidgetAxis", "updateAxisLabels", Q_ARG(uchar, coord), Q_ARG(int, m_pRobot->robotType));
+    const int userFrame = ScreenLinks::intValue("setingwidget", "currentUserCoordNum", 0);
+    const QString label = MainWindowLogic::coordLabelText(coord, m_pRobot->robotType, userFrame);
+    if (label.isNull())
+        return;
+    ui->m_pLabelStatusCoordText->setText(label);
+    ui->m_pLabelStatusSpeedText->setText(
+        MainWindowLogic::convertSpeedText(ui->m_pLabelStatusSpeedText->text(), coord));
+}
+
+void CMainInterface::slot_changeCurrentUserCoords()
+{
+    if (ui->m_pLabelStatusCoordText->text().left(2) == tr("用户"))
+        ui->m_pLabelStatusCoordText->setText(
+            tr("用户") + QString::number(ScreenLinks::intValue("setingwidget", "currentUserCoordNum", 0)));
+}
+
+void CMainInterface::slot_palletchangeCurrentUserCoords()
+{
+    if (ui->m_pLabelStatusCoordText->text().left(2) == tr("用户"))
+        ui->m_pLabelStatusCoordText->setText(
+            tr("用户") + QString::number(ScreenLinks::intValue("TechnologyWidget", "palletUserCoordNum", 0)));
+}
+
+void CMainInterface::slot_setToolState(int tool)
+{
+    m_toolNumber = tool;
+    ui->m_pLabelStatusToolText->setText(tool != 0 ? tr("工具%1").arg(tool) : tr("无工具"));
+}
+
+void CMainInterface::slot_changeFBIcon(bool fb)
+{
+    ui->m_FBicon->setPixmap(QPixmap(fb ? QStringLiteral(":/new/picture/Resources/res/dxicon.png")
+                                       : QStringLiteral(":/new/picture/Resources/res/zxicon.png")));
+}
+
+// ============================================================ operating mode
+
+void CMainInterface::showModeText(int mode, bool withTeachType)
+{
+    static const char *const texts[] = {QT_TR_NOOP("示教模式"), QT_TR_NOOP("远程模式"), QT_TR_NOOP("运行模式")};
+    if (mode < 0 || mode > 2)
+        return;
+    ui->m_pLabelTeachModeText->setText(tr(texts[mode]));
+    setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoOff.png"));
+    if (mode == 0 && withTeachType) {
+        ui->TeachmodeType->setText(m_pRobot->m_teachTypeName);
+        ui->TeachmodeType->show();
+    }
+}
+
+void CMainInterface::slot_updateTeachtype(QString type)
+{
+    ui->TeachmodeType->setText(type);
+}
+
+void CMainInterface::slot_setModeState(OperationMode mode)
+{
+    hidePopMask();
+    if (QWidget *tasks = ScreenLinks::screen("PthreadWidget"))
+        tasks->close();
+    // Cancelling an open prompt clears the pending operation; the lock of a
+    // version mismatch is not an answer to that prompt and stays.
+    const bool versionBlock = App::pendingOperation == 5;
+    PromptWidget *prompt = PromptWidget::getInstance();
+    if (prompt->isVisible()) {
+        if (prompt->metaObject()->indexOfMethod("pw_cancel()") >= 0)
+            QMetaObject::invokeMethod(prompt, "pw_cancel");
+        else
+            prompt->close();
+    }
+    if (versionBlock)
+        App::pendingOperation = 5;
+    if (ScreenLinks::isShown("MessagePopup"))
+        ScreenLinks::call("MessagePopup", "clearMessages");
+    ui->TeachmodeType->hide();
+    for (int &state : m_programRunState)
+        state = 0;
+    slot_setProgramStop();
+    ScreenLinks::call("commandinsert", "updateEditButtons", Q_ARG(int, -1));
+    ScreenLinks::call("commandinsert", "clearRobotJobNames");
+    for (int n = 1; n <= 4; ++n)
+        setServoStateOf(m_pRobot, n, 0);
+    if (QWidget *variables = ScreenLinks::screen("VariateForButtonPopWidget"))
+        variables->hide();
+    if (QWidget *operations = ScreenLinks::screen("OperationForButtonPopWidget"))
+        operations->hide();
+    if (App::pendingOperation == 5) {
+        openWindow(1);
+        slot_showClickBtn(QStringLiteral("setting"));
+        ScreenLinks::call("setingwidget", "showVersionPage");
+        return;
+    }
+    if (versionLocked())
+        return;
+    App::pendingOperation = 0;
+    const int n = currentRobotNumber();
+    switch (int(mode)) {
+    case 0: {
+        emit signal_operationModeChange(0);
+        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, true));
+        ScreenLinks::call("commandinsert", "removeCycleDialog");
+        ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 0));
+        ScreenLinks::call("commandinsert", "hideCycleButtons");
+        ScreenLinks::call("commandinsert", "setJobTablesClickable", Q_ARG(bool, true));
+        showModeText(0, true);
+        if (ScreenLinks::isShown("commandinsert")) {
+            openWindow(4);
+            slot_showClickBtn(QStringLiteral("job"));
+        } else {
+            openWindow(3);
+            slot_showClickBtn(QStringLiteral("project"));
+        }
+        if (App::specialProcess == 2) {
+            openWindow(11);
+            slot_showClickBtn(QStringLiteral("job"));
+            m_pRobot->m_syncAxisJogMode = 0;
+            m_pRobot->m_externalAxisJog = 0;
+            send(0x2E02);
+            delayMsec(100);
+            send(0x2602, robotBody(n));
+            delayMsec(100);
+            send(0x2202, robotBody(n));
+            delayMsec(100);
+            send(0x380B, robotBody(n));
+            delayMsec(100);
+            send(0x9105, robotBody(n));
+        } else if (currentRobot >= 1 && currentRobot <= 4) {
+            CurrentRobot(0, currentRobot);
+        } else if (currentRobot == 0) {
+            Json::Value body(Json::objectValue);
+            body["mode"] = 0;
+            body["robot"] = 1;
+            send(0x5001, body);
+        }
+        break;
+    }
+    case 1:
+        emit signal_operationModeChange(1);
+        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, false));
+        ScreenLinks::call("commandinsert", "resetInsertButton");
+        ScreenLinks::call("commandinsert", "removeCycleDialog");
+        hidePopMask();
+        PromptWidget::getInstance()->close();
+        ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 1));
+        openWindow(4);
+        slot_showClickBtn(QStringLiteral("job"));
+        ScreenLinks::call("commandinsert", "hideCycleButtons");
+        showModeText(1, false);
+        ScreenLinks::call("commandinsert", "showReservation");
+        ScreenLinks::call("commandinsert", "fillReservationRobots");
+        if (QWidget *speed = ScreenLinks::screen(kSpeedPopup.pageName))
+            speed->hide();
+        if (QWidget *robots = ScreenLinks::screen(kRobotPopup.pageName))
+            robots->hide();
+        {
+            struct Process {
+                const char *label;
+                const char *page;
+                const char *close;
+            };
+            static const Process processes[] = {
+                {QT_TR_NOOP("焊接"), "WeldManulOperate", "slot_closeWeldStateWindows"},
+                {QT_TR_NOOP("切割"), "lasermanualoperate", "slot_closeLaserStateWindows"},
+                {QT_TR_NOOP("码垛"), "PalletManulOperate", "slot_closePalletStateWindows"}};
+            for (const Process &p : processes) {
+                if (ui->m_pLabelStatusTechnologyText->text() == tr(p.label)) {
+                    ScreenLinks::call(p.page, p.close);
+                    ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
+                }
+            }
+        }
+        send(0x2602, robotBody(n));
+        break;
+    case 2:
+        emit signal_operationModeChange(2);
+        App::backgroundTaskEditing = false;
+        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, false));
+        ScreenLinks::call("commandinsert", "keepSingleSelection");
+        ScreenLinks::call("commandinsert", "resetInsertButton");
+        if (m_pRobot->fbState()) {
+            m_pRobot->toggleFb();
+            m_pRobot->emitFbState();
+        }
+        if (App::specialProcess == 1) {
+            openWindow(4);
+            slot_showClickBtn(QStringLiteral("job"));
+            showModeText(2, false);
+            CurrentRobot(currentRobot == 0 ? 1 : 0, currentRobot == 0 ? 1 : currentRobot);
+        } else if (App::specialProcess == 2) {
+            openWindow(11);
+            slot_showClickBtn(QStringLiteral("job"));
+            showModeText(2, false);
+            m_pRobot->m_syncAxisJogMode = 0;
+            m_pRobot->m_externalAxisJog = 0;
+            send(0x2E02);
+            send(0x2202, robotBody(n));
+            delayMsec(50);
+            send(0x2602, robotBody(n));
+            App::speedKeysReady = true;
+            delayMsec(50);
+            send(0x380B, robotBody(n));
+        } else {
+            ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 2));
+            ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
+            closeAllMainPages();
+            slot_showClickBtn(QStringLiteral("job"));
+            openWindow(4);
+            ScreenLinks::call("commandinsert", "showCycleButtons");
+            ScreenLinks::call("commandinsert", "setJobTablesClickable", Q_ARG(bool, false));
+            showModeText(2, false);
+            if (currentRobot == 0)
+                CurrentRobot(1, 1);
+            else
+                CurrentRobot(0, currentRobot);
+        }
+        break;
+    default:
+        break;
+    }
+    App::speedKeysReady = true;
+}
+
+// ============================================================ program state
+
+void CMainInterface::bookProgramState(int state)
+{
+    if (multiRobotNumber < 1 || multiRobotNumber > 4)
+        return;
+    m_programRunState[multiRobotNumber - 1] = state;
+    ScreenLinks::call("commandinsert",
+                      qPrintable(QStringLiteral("updateSelectProgramButtonR%1").arg(multiRobotNumber)));
+}
+
+void CMainInterface::slot_setProgramRun()
+{
+    m_pRobot->runLedOn();
+    ui->m_pLabelStatusProgramText->setText(tr("运行"));
+    bookProgramState(2);
+    if (App::userLevel != 0 && App::specialProcess != 2 && m_pRobot->operationMode() == 2
+        && ui->m_pLabelSeverRun->text() == tr("伺服运行") && ui->m_pLabelStatusProgramText->text() == tr("运行")
+        && App::timeChangeOperator != 0 && !m_pUserTimeoutTimer->isActive()) {
+        m_userTimeoutSeconds = 0;
+        m_pUserTimeoutTimer->start(1000);
+    }
+}
+
+void CMainInterface::slot_setProgramPause()
+{
+    m_pRobot->runLedOff();
+    ui->m_pLabelStatusProgramText->setText(tr("暂停"));
+    bookProgramState(1);
+    stopUserTimeout();
+}
+
+void CMainInterface::slot_setProgramStop()
+{
+    m_pRobot->runLedOff();
+    ui->m_pLabelStatusProgramText->setText(tr("停止"));
+    ScreenLinks::call("commandinsert", "updateJobFileLastLine");
+    bookProgramState(0);
+    stopUserTimeout();
+}
+
+void CMainInterface::slot_receiveProRunStatus(QByteArray data)
+{
+    const int zero = data.indexOf('\0');
+    const QByteArray text = zero >= 0 ? data.left(zero) : data;
+    if (text.size() != 2)
+        return;
+    const int robot = text.at(0) - '0';
+    const char status = text.at(1);
+    if (m_pRobot->operationMode() != 1 && multiRobotNumber != robot && currentRobot != robot)
+        return;
+    switch (status) {
+    case '0': slot_setProgramStop(); break;
+    case '1': slot_setProgramPause(); break;
+    case '2': slot_setProgramRun(); break;
+    default: break;
+    }
+}
+
+void CMainInterface::showRemoteRobot(int robot)
+{
+    if (robot < 1 || robot > 4)
+        return;
+    setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(robot));
+    send(0x3D02, robotBody(robot));
+    send(0x2002, robotBody(robot));
+    send(0x2602, robotBody(robot));
+}
+
+// ============================================================ process field
+
+void CMainInterface::closeManualOperationPopups()
+{
+    struct Process {
+        const char *label;
+        const char *page;
+        const char *close;
+    };
+    static const Process processes[] = {
+        {QT_TR_NOOP("冲压"), "PunchRunPopup", "slot_closePunchStateWindows"},
+        {QT_TR_NOOP("焊接"), "WeldManulOperate", "slot_closeWeldStateWindows"},
+        {QT_TR_NOOP("切割"), "lasermanualoperate", "slot_closeLaserStateWindows"},
+        {QT_TR_NOOP("码垛"), "PalletManulOperate", "slot_closePalletStateWindows"}};
+    const QString shown = ui->m_pLabelStatusTechnologyText->text();
+    for (const Process &p : processes) {
+        if (shown == tr(p.label))
+            ScreenLinks::call(p.page, p.close);
+    }
+    ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
+}
+
+void CMainInterface::slot_setManulOperateState(int isShow)
+{
+    QLabel *label = ui->m_pLabelStatusTechnologyText;
+    struct Choice {
+        const char *label;
+        const char *page;
+    };
+    Choice choice;
+    switch (isShow) {
+    case 0:
+        closeManualOperationPopups();
+        return;
+    case 1:
+        choice = App::specialProcess == 2 ? Choice{QT_TR_NOOP("冲压"), "PunchRunPopup"}
+                                          : Choice{QT_TR_NOOP("焊接"), "WeldManulOperate"};
+        break;
+    case 2:
+        choice = {QT_TR_NOOP("切割"), "lasermanualoperate"};
+        break;
+    case 3:
+        choice = {QT_TR_NOOP("码垛"), "PalletManulOperate"};
+        break;
+    default:
+        return;
+    }
+    if (label->text() == tr(choice.label))
+        return;
+    closeManualOperationPopups();
+    // The manual-operation pop-ups belong to the process packages; they are
+    // raised when they exist.
+    if (QWidget *popup = ScreenLinks::screen(choice.page)) {
+        popup->raise();
+        popup->show();
+    }
+    label->setText(tr(choice.label));
+    if (isShow == 2)
+        send(0x4412);
+}
+
+void CMainInterface::slot_stopManulOperateState()
+{
+    ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
+}
+
+// ============================================================ external-axis jog
+
+void CMainInterface::slot_changeToSyncAxis()
+{
+    writeLog(tr("Jog键按下"), 1);
+    if (!checkTechnicianLevel(App::userLevel, tr(" 外部轴")))
+        return;
+    if (m_pRobot->syncAxisCount() < 1) {
+        toast(tr("当前机器人未连接外部轴!"), 2000, 4, false);
+        return;
+    }
+    if (m_pRobot->m_externalAxisJog == 0) {
+        m_pRobot->m_externalAxisJog = 1;
+        if (m_pRobot->m_cooperativeRobot == 1) {
+            m_pRobot->m_syncAxisJogMode = 7;
+            Json::Value body(Json::objectValue);
+            body["coord"] = int(m_pRobot->coordinationMode());
+            body["robot"] = currentRobotNumber() + 1;
+            send(0x2201, body);
+        } else if (m_pRobot->m_cooperativeRobot == 0) {
+            m_pRobot->m_syncAxisJogMode = m_pRobot->syncAxisCount();
+        }
+        slot_receiveSyncAxisNum();
+    } else if (m_pRobot->m_externalAxisJog == 1) {
+        m_pRobot->m_externalAxisJog = 0;
+        setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(currentRobot));
+        m_pRobot->m_syncAxisJogMode = 0;
+        slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
+        emit signal_showHideWidgetAxis(1);
+        if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+            board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
+    }
+}
+
+void CMainInterface::slot_receiveSyncAxisNum()
+{
+    setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("R%1").arg(currentRobot) + tr("(外)"));
+    emit signal_showHideWidgetAxis(1);
+    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+        board->changeToOutterAxis(m_pRobot->syncAxisCount());
+}
+
+void CMainInterface::leaveSyncAxisJog()
+{
+    if (m_pRobot->syncAxisJogMode() == 0)
+        return;
+    setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(currentRobot));
+    m_pRobot->m_syncAxisJogMode = 0;
+    m_pRobot->m_externalAxisJog = 0;
+    slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
+    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+        board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
+}
+
+void CMainInterface::slot_reSetCoordWindShow(RobotType type)
+{
+    emit sig_reSetCoordWind(coordStatusText(), type);
+    if (QWidget *editor = ScreenLinks::screen("PointToPointCommand")) {
+        if (!editor->isHidden())
+            QMetaObject::invokeMethod(editor, "setCoordinateDisplay", Q_ARG(QString, coordStatusText()),
+                                      Q_ARG(int, int(type)));
+    }
+    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+        board->setAxisLabels(coordStatusText(), int(type));
+}
+
+void CMainInterface::slot_receiveRobotTypeChange(RobotType)
+{
+    ScreenLinks::call("WindowsManager", "refreshVarWindow");
+}
+
+// ============================================================ status-bar pop-ups
+
+void CMainInterface::handleButton(const QString &objectName)
+{
+    static const struct {
+        const char *field;
+        void (CMainInterface::*handler)();
+    } fields[] = {
+        {"m_pWidgetModeState", &CMainInterface::showTeachModePopWidget},
+        {"m_pWidgetServerState", &CMainInterface::showServoStatePopWidget},
+        {"m_pWidgetProgramState", &CMainInterface::showProgramPopWidget},
+        {"m_pWidgetSpeedState", &CMainInterface::showSpeedPopWidget},
+        {"m_pWidgetRobotState", &CMainInterface::showRobotPopWidget},
+        {"m_pWidgetToolstate", &CMainInterface::showToolPopWidget},
+        {"m_pWidgetTechnologyState", &CMainInterface::showTechnologyPopWidget},
+        {"m_pWidgetCoordState", &CMainInterface::showCoordPopWidget},
+    };
+    for (const auto &f : fields) {
+        if (objectName == QLatin1String(f.field)) {
+            (this->*f.handler)();
+            return;
+        }
+    }
+}
+
+void CMainInterface::showStatePopup(QWidget *popup, const char *className)
+{
+    popup->show();
+    if (QPointer<MaskWidget> mask = TeachBoxWidgetFoundation::maskWidget()) {
+        mask->raise();
+        mask->popupList.clear();
+        mask->popupList.append(QPointer<QWidget>(popup));
+        mask->setPopupName(tr(className));
+        mask->show();
+    }
+    popup->raise();
+}
+
+void CMainInterface::showTeachModePopWidget()
+{
+    if (!App::touchChangeMode || guideRunningToast() || App::isResetJob)
+        return;
+    showStatePopup(existingOrNew<StateBarForTeachModePopWidget>(kTeachModePopup), kTeachModePopup.className);
+}
+
+void CMainInterface::showServoStatePopWidget()
+{
+    if (guideRunningToast())
+        return;
+    const QString servo = ui->m_pLabelSeverRun->text();
+    if (servo == tr("伺服运行"))
+        return;
+    if (servo == tr("伺服警报")) {
+        if (m_pRobot->operationMode() == 0) {
+            openWindow(10);
+            emit sig_logsWindows(4);
+        }
+        return;
+    }
+    if (teachModeText() == tr("远程模式"))
+        return;
+    showStatePopup(existingOrNew<StateBarForServoStatePopWidget>(kServoPopup), kServoPopup.className);
+}
+
+void CMainInterface::showProgramPopWidget()
+{
+    if (guideRunningToast() || App::isResetJob || App::specialProcess == 2)
+        return;
+    if (teachModeText() != tr("运行模式"))
+        return;
+    showStatePopup(existingOrNew<StateBarForProgramPopWidget>(kProgramPopup), kProgramPopup.className);
+}
+
+void CMainInterface::showSpeedPopWidget()
+{
+    const int mode = m_pRobot->operationMode();
+    if (mode != 2 && !checkTechnicianLevel(App::userLevel, tr(" 修改速度")))
+        return;
+    if (m_pRobot->servoStatus() == 3 && m_pRobot->isJogging()) {
+        toast(tr("点动操作中，禁止修改速度!"), -1, 2, true);
+        return;
+    }
+    if (guideRunningToast())
+        return;
+    if (mode == 2 && App::speedKeysReady && m_pRobot->programRunStatus() != 0) {
+        askSpeedChangeConfirmation();
+        return;
+    }
+    if (mode == 1) {
+        toast(tr("远程模式无法修改速度！"), 3000, 4, false);
+        return;
+    }
+    openSpeedPopup();
+}
+
+void CMainInterface::openSpeedPopup()
+{
+    showStatePopup(existingOrNew<StateBarForSpeedPopWidget>(kSpeedPopup), kSpeedPopup.className);
+}
+
+void CMainInterface::askSpeedChangeConfirmation()
+{
+    showSpeedPrompt(47);
+    ScreenLinks::call("commandinsert", "disableRobotTabs");
+    App::pendingOperation = 3;
+}
+
+void CMainInterface::slot_receiveChangeSpeed()
+{
+    App::speedKeysReady = false;
+    if (ScreenLinks::boolValue("ShortCutKeysWidget", "isSpeedChangeFromShortcut", false)) {
+        ScreenLinks::call("ShortCutKeysWidget", "setSpeedChangeFromShortcut", Q_ARG(bool, false));
+        ScreenLinks::call("commandinsert", "setEnableR1");
+        return;
+    }
+    ScreenLinks::call("commandinsert", "setEnableR1");
+    openSpeedPopup();
+}
+
+void CMainInterface::showRobotPopWidget()
+{
+    if (App::specialProcess == 2)
+        return;
+    if (m_pRobot->programRunStatus() == 2 || m_pRobot->servoStatus() == 3) {
+        toast(tr("运行中，禁止切换机器人!"), -1, 2, true);
+        return;
+    }
+    if (m_pRobot->operationMode() == 1) {
+        toast(tr("远程模式，禁止切换机器人!"), -1, 2, true);
+        return;
+    }
+    if (guideRunningToast() || App::isResetJob)
+        return;
+    if (ScreenLinks::boolValue("commandinsert", "isSelectingProgram", false)) {
+        toast(tr("选择程序中，不允许操作！"), 3000, 4, false);
+        return;
+    }
+    QWidget *existing = ScreenLinks::screen(kRobotPopup.pageName);
+    auto *popup = existingOrNew<StateBarForRobotPopWidget>(kRobotPopup);
+    if (popup == existing)
+        popup->reSetRobotButtons(m_pRobot->robotSum());
+    showStatePopup(popup, kRobotPopup.className);
+}
+
+void CMainInterface::showToolPopWidget()
+{
+    if (!checkTechnicianLevel(App::userLevel, tr(" 切换工具手")))
+        return;
+    if (guideRunningToast() || m_pRobot->operationMode() != 0)
+        return;
+    if (QWidget *toolPage = ScreenLinks::screen("ToolHandWidget")) {
+        const int page = ScreenLinks::intValue("ToolHandWidget", "currentIndex", 0);
+        if (toolPage && (page == 1 || page == 2)) {
+            toast(tr("标定界面不能切换工具手！"), 3000, 4, false);
+            return;
+        }
+    }
+    if (m_pRobot->robotType == R_GENERAL_1S)
+        return;
+    showStatePopup(existingOrNew<StateBarForToolPopWidget>(kToolPopup), kToolPopup.className);
+}
+
+void CMainInterface::showTechnologyPopWidget()
+{
+    if (guideRunningToast() || App::isResetJob || m_pRobot->operationMode() == 1)
+        return;
+    auto *popup = existingOrNew<StateBarForTechnologyPopWidget>(kTechnologyPopup);
+    showStatePopup(popup, kTechnologyPopup.className);
+    popup->reSetTechnologyButtons();
+}
+
+void CMainInterface::showCoordPopWidget()
+{
+    if (!checkTechnicianLevel(App::userLevel, tr(" 切换坐标系")))
+        return;
+    if (guideRunningToast() || m_pRobot->operationMode() != 0)
+        return;
+    if (m_pRobot->syncAxisJogMode() != 0) {
+        toast(tr("当前为外部轴,不能切换坐标系!"), 2000, 4, false);
+        return;
+    }
+    auto *popup = existingOrNew<StateBarForCoordPopWidget>(kCoordPopup);
+    popup->reSetCoordButtons();
+    showStatePopup(popup, kCoordPopup.className);
+}
+
+void CMainInterface::slot_reSetStateBarForRobot(int sum)
+{
+    if (auto *popup = qobject_cast<StateBarForRobotPopWidget *>(ScreenLinks::screen(kRobotPopup.pageName)))
+        popup->reSetRobotButtons(sum);
+}
+
+// ============================================================ robot switching
+
+int CMainInterface::nextRobotNumber() const
+{
+    return MainWindowLogic::nextRobotNumber(m_pRobot->operationMode(), currentRobot, m_pRobot->robotSum());
+}
+
+void CMainInterface::slot_changeRobot(bool nextRobot)
+{
+    writeLog(tr("Rob键按下"), 1);
+    if (App::isResetJob || App::specialProcess == 2)
+        return;
+    if (ScreenLinks::boolValue("commandinsert", "isSelectingProgram", false)) {
+        toast(tr("选择程序中，不允许操作！"), 3000, 4, false);
+        return;
+    }
+    int target;
+    if (nextRobot) {
+        target = nextRobotNumber();
+        if (target == currentRobot)
+            return;
+    } else {
+        target = MainWindowLogic::previousRobotNumber(currentRobot, m_pRobot->robotSum());
+    }
+    if (m_changingRobot)
+        return;
+    m_changingRobot = true;
+    const int mode = m_pRobot->operationMode();
+    if (mode == 0) {
+        if (m_pRobot->deadmanState() == 1 && m_pRobot->servoStatus() == 3) {
+            toast(tr("上电不允许切换机器人"), -1, 2, true);
+            m_changingRobot = false;
+            return;
+        }
+        Json::Value change(Json::objectValue);
+        change["mode"] = 0;
+        change["robot"] = target;
+        send(0x2002, robotBody(target));
+        send(0x5001, change);
+        send(0x3D02, robotBody(target));
+        send(0x5012, robotBody(target));
+        writeLog(tr("发送切换机器人命令:切换到 robot%1").arg(target), 1);
+    } else if (mode == 2) {
+        if (m_pRobot->servoStatus() == 3) {
+            toast(tr("运行中，禁止切换机器人!"), -1, 2, true);
+            m_changingRobot = false;
+            return;
+        }
+        const bool all = target == 0;
+        const int robot = all ? 1 : target;
+        Json::Value change(Json::objectValue);
+        change["mode"] = all ? 1 : 0;
+        change["robot"] = robot;
+        send(0x5001, change);
+        send(0x2002, robotBody(robot));
+        send(0x3D02, robotBody(robot));
+        send(0x5012, robotBody(robot));
+        writeLog(tr("发送切换机器人命令:切换到 robot%1").arg(target), 1);
+    }
+    delayMsec(100);
+    m_changingRobot = false;
+}
+
+void CMainInterface::leaveRobotSettingsPage()
+{
+    if (currentWnd != 1)
+        return;
+    if (currentWndPage != 12 && currentWndPage != 24 && currentWndPage != 25 && currentWndPage != 34)
+        return;
+    closeAllMainPages();
+    ScreenLinks::call("setingwidget", "showPageWithTitle", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(int, 0));
+    currentWndPage = 22;
+}
+
+void CMainInterface::CurrentRobot(int mode, int curRobot)
+{
+    if (App::pendingOperation == 5)
+        return;
+    const int n = curRobot;
+    m_pRobot->m_syncAxisJogMode = 0;
+    m_pRobot->m_externalAxisJog = 0;
+
+    const Json::Value j = robotBody(currentRobotNumber());
+    send(0x2E02);
+    send(0x2202, j);
+    delayMsec(50);
+    send(0x2602, j);
+    App::speedKeysReady = true;
+    delayMsec(50);
+    send(0x380B, j);
+    delayMsec(50);
+    send(0x3C0B, j);
+    delayMsec(50);
+    send(0x3118, j);
+    delayMsec(50);
+    send(0x3A02);
+
+    if (App::specialProcess == 0) {
+        if (ScreenLinks::boolValue("setingwidget", "isJobPickMode", false)) {
+            ScreenLinks::call("commandinsert", "setSelectingProgram", Q_ARG(bool, false));
+            ScreenLinks::call("setingwidget", "setJobPickMode", Q_ARG(bool, false));
+            ScreenLinks::call("creatprojectWidget", "resetToListMode");
+            ScreenLinks::call("creatprojectWidget", "refreshProjectTable", Q_ARG(int, currentRobotNumber()),
+                              Q_ARG(int, 0), Q_ARG(QString, QString()), Q_ARG(QString, QString()));
+            ScreenLinks::call("setingwidget", "setCurrentIndex", Q_ARG(int, 16));
+        }
+    } else if (App::specialProcess == 1) {
+        ScreenLinks::call("TechnologyWidget", "resetXmlProjectState");
+        ScreenLinks::call("TechnologyWidget", "showXmlProjectListPage");
+        slot_showClickBtn(QStringLiteral("project"));
+    } else if (App::specialProcess == 2 && m_pRobot->operationMode() == 0) {
+        openWindow(11);
+        ScreenLinks::call("PunchTechnologyWidget", "refreshProgramList");
+        slot_showClickBtn(QStringLiteral("project"));
+    }
+    m_pRobot->showFictitiousAxes();
+
+    const auto allRobotQueries = [this] {
+        for (int i = 1; i <= m_pRobot->robotSum(); ++i) {
+            send(0x2002, robotBody(i));
+            send(0x3D02, robotBody(i));
+            send(0x5012, robotBody(i));
+            send(0x9105, robotBody(i));
+        }
+    };
+
+    const int opMode = m_pRobot->operationMode();
+    if (opMode == 0) {
+        leaveRobotSettingsPage();
+        if (mode == 0) {
+            send(0x7602);
+            if (n >= 1 && n <= 4) {
+                currentRobot = n;
+                setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
+                ScreenLinks::call("WindowsManager", "reflashCPWindow");
+                ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
+                ScreenLinks::call("WindowsManager", "wm_openJobfile", Q_ARG(QString, openJobName(n)));
+                send(0x5722, robotBody(n));
+                send(0x5725, robotBody(n));
+                send(0x3D02, robotBody(n));
+                send(0x2002, robotBody(n));
+            }
+        }
+        if (App::ControllerModifyBoot != 2)
+            ScreenLinks::call("setingwidget", "applyRobotType", Q_ARG(int, m_pRobot->robotType));
+    } else if (opMode == 2 && mode == 0 && n >= 1 && n <= 4) {
+        currentRobot = n;
+        setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
+        if (App::specialProcess == 0) {
+            ScreenLinks::call("WindowsManager", "reflashCPWindow");
+            ScreenLinks::call("WindowsManager", "hideAllWindows");
+            openWindow(4);
+            slot_showClickBtn(QStringLiteral("job"));
+            widgetTittleShow(4, 0, ScreenLinks::intValue("commandinsert", "jobTableRowCount", 0));
+            ScreenLinks::call("WindowsManager", "wm_openJobfile", Q_ARG(QString, openJobName(n)));
+        } else if (App::specialProcess == 1) {
+            ScreenLinks::call("TechnologyWidget", "showXmlRunPage");
+            widgetTittleShow(8, 64, 0);
+        }
+        send(0x3D02, robotBody(n));
+        send(0x5012, robotBody(n));
+    } else if (opMode == 2 && mode == 1) {
+        if (App::specialProcess == 2) {
+            if (n >= 1 && n <= 4)
+                setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
+            allRobotQueries();
+        } else if (n >= 1 && n <= 4) {
+            ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("showJobPageR%1").arg(n)));
+            currentRobot = 0;
+            setStatusLabelText(ui->m_pLabelStatusRobotText, tr("多机-R") + QString::number(n));
+            multiRobotNumber = n;
+            if (servoStateOf(m_pRobot, n) == 3
+                && ScreenLinks::boolValue("commandinsert", qPrintable(QStringLiteral("hideOpenErrorLabelR%1").arg(n)), false))
+                ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("openJobFileR%1").arg(n)),
+                                  Q_ARG(QString, openJobName(n)));
+            const int state = m_programRunState[n - 1];
+            if (state == 0)
+                slot_setProgramStop();
+            else if (state == 1)
+                slot_setProgramPause();
+            else if (state == 2)
+                slot_setProgramRun();
+            if (n == 1) {
+                if (state == 1 || state == 2)
+                    return;
+                ScreenLinks::call("WindowsManager", "hideAllWindows");
+                openWindow(4);
+                slot_showClickBtn(QStringLiteral("job"));
+                ScreenLinks::call("commandinsert", "openJobFileR1", Q_ARG(QString, openJobName(1)));
+                send(0x3D02, robotBody(1));
+                for (int k = 2; k <= 4; ++k)
+                    ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("loadJobFileR%1IfEmpty").arg(k)),
+                                      Q_ARG(QString, openJobName(k)));
+                allRobotQueries();
+            } else {
+                ScreenLinks::call("WindowsManager", "hideAllWindows");
+                openWindow(4);
+                slot_showClickBtn(QStringLiteral("job"));
+                if (state == 1 || state == 2)
+                    return;
+                ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("openJobFileR%1").arg(n)),
+                                  Q_ARG(QString, openJobName(n)));
+                send(0x3D02, robotBody(n));
+                allRobotQueries();
+            }
+        } else {
+            allRobotQueries();
+        }
+    }
+
+    if (!m_pRobot->m_slaveConfigs.isEmpty()) {
+        delayMsec(50);
+        send(0x3305, robotBody(currentRobotNumber()));
+    }
+}
+
+// ============================================================ connection and start-up exchange
+
+void CMainInterface::requestControllerInitState()
+{
+    send(0x4305);
+}
+
+void CMainInterface::slot_receiveconnect()
+{
+    App::controllerDisconnected = false;
+    writeLog(tr("与控制器连成功"), 1);
+    m_pRobot->connected = true;
+    requestControllerInitState();
+    ScreenLinks::call("creatprojectWidget", "restoreListButtons");
+}
+
+void CMainInterface::slot_receivenotconnect()
+{
+    // Any start-up exchange in progress belongs to the link that went down.
+    ++m_linkGeneration;
+    hidePopMask();
+    App::pendingOperation = 0;
+    jobSyncAllowed = true;
+    App::controllerDisconnected = true;
+    App::ioBoardCount = 0;
+    App::isResetJob = false;
+    m_pRobot->connected = false;
+    const QString mode = ui->m_pLabelTeachModeText->text();
+    if (mode == tr("连接断开")) {
+        setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoAlarm.png"));
+        return;
+    }
+    if (mode == tr("重启中")) {
+        setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoCheng.png"));
+        return;
+    }
+    m_pRobot->setTeachboxFinishInit(false);
+    writeLog(tr("与控制器连接断开"), 1);
+    ui->TeachmodeType->hide();
+    ScreenLinks::call("creatprojectWidget", "refreshProjectTable", Q_ARG(int, -1), Q_ARG(int, 0),
+                      Q_ARG(QString, QString()), Q_ARG(QString, QString()));
+    ScreenLinks::call("creatprojectWidget", "clearProjectTable");
+    ScreenLinks::call("WindowsManager", "clearOpenJobNames");
+    if (App::specialProcess == 2)
+        ScreenLinks::call("PunchTechnologyWidget", "clearCurrentProgramName");
+    setOpenJob(currentRobotNumber(), QString());
+    ScreenLinks::call("commandinsert", "showNoJobOpen");
+    ScreenLinks::call("commandinsert", "updateEditButtons", Q_ARG(int, -1));
+    if (m_pRobot->operationMode() == 1)
+        ScreenLinks::call("commandinsert", "showReservation");
+    const int settingsPage = ScreenLinks::intValue("setingwidget", "currentIndex", 0);
+    if (settingsPage >= 67 && settingsPage <= 69)
+        ScreenLinks::call("setingwidget", "setCurrentIndex", Q_ARG(int, 0));
+    setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoAlarm.png"));
+    if (ScreenLinks::boolValue("setingwidget", "isControllerRestarting", false)) {
+        setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoCheng.png"));
+        ui->m_pLabelTeachModeText->setText(tr("重启中"));
+    } else {
+        ui->m_pLabelTeachModeText->setText(tr("连接断开"));
+    }
+    ScreenLinks::call("TcpUpDownFile", "disconnectFromController");
+}
+
+bool CMainInterface::exchangeAlive(int generation) const
+{
+    return generation == m_linkGeneration;
+}
+
+bool CMainInterface::waitForVersionReply(int timeoutMs)
+{
+    const int generation = m_linkGeneration;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_controlVersionReceived) {
+        if (!exchangeAlive(generation) || clock.elapsed() >= timeoutMs)
+            return false;
+        delayMsec(100);
+    }
+    return true;
+}
+
+void CMainInterface::slot_updateRobotInitState(QByteArray data)
+{
+    Json::Value reply;
+    if (!JsonPayload::parse(data, reply) || !reply.isObject())
+        return;
+    const int generation = m_linkGeneration;
+    if (!reply.get("finishinit", false).asBool()) {
+        delayMsec(500);
+        if (!exchangeAlive(generation))
+            return;
+        requestControllerInitState();
+        hidePopMask();
+        return;
+    }
+    // A finished reply that arrives while an exchange runs (a pause processes
+    // events) does not start a second one beside it.
+    if (m_exchangeRunning) {
+        qDebug() << "start-up exchange already running; finished reply ignored";
+        return;
+    }
+    m_exchangeRunning = true;
+    runStartupExchange(generation);
+    m_exchangeRunning = false;
+}
+
+void CMainInterface::runStartupExchange(int generation)
+{
+    ui->TeachmodeType->hide();
+    m_controlVersionReceived = false;
+    if (!ScreenLinks::call("setingwidget", "slot_getVersionNumber")) {
+        Json::Value version(Json::objectValue);
+        version["version"] = MainWindowLogic::programRelease().toStdString();
+        send(0x3402, version);
+        writeLog(tr("获取控制器版本"), 1);
+    }
+    if (!m_controlVersionReceived) {
+        delayMsec(100);
+        if (!waitForVersionReply()) {
+            if (exchangeAlive(generation))
+                writeLog(tr("控制器版本应答超时"), 2);
+            return;
+        }
+    }
+    if (!exchangeAlive(generation))
+        return;
+    const int n = currentRobotNumber();
+    // Each step first checks that the link it belongs to is still up.
+    const auto pause = [&](int ms) {
+        delayMsec(ms);
+        return exchangeAlive(generation);
+    };
+    if (App::pendingOperation == 5) {
+        send(0x2102);
+        if (!pause(500))
+            return;
+        showModeText(m_pRobot->operationMode(), false);
+        return;
+    }
+    send(0x4302);
+    if (!pause(100))
+        return;
+    send(0x5052);
+    send(0x50A2);
+    m_pRobot->requestControllerState();
+    if (!exchangeAlive(generation))
+        return;
+    if (!App::manualDisconnect)
+        showModeText(m_pRobot->operationMode(), true);
+    send(0x8102);
+    send(0x2E0E);
+    if (!pause(10))
+        return;
+    send(0x2E15);
+    if (!pause(10))
+        return;
+    send(0x2F22);
+    ScreenLinks::call("setingwidget", "startIoInitDelay");
+    if (!pause(10))
+        return;
+    send(0x3B05);
+    send(0x2F48);
+    send(0x2F4B);
+    send(0x2F4E);
+    send(0x2F51);
+    if (!pause(10))
+        return;
+    send(0x7016);
+    if (!pause(10))
+        return;
+    Json::Value laser(Json::objectValue);
+    laser["fileNum"] = 1;
+    laser["robot"] = n;
+    send(0x4131, laser);
+    send(0x4024);
+    send(0x7016);
+    send(0x3A02);
+    if (!pause(1000))
+        return;
+    ScreenLinks::call("setingwidget", "downloadJobFilesIfAllowed");
+    send(0x3305, robotBody(n));
+    Json::Value unit(Json::objectValue);
+    unit["isDeg"] = App::isDeg;
+    send(0x50A4, unit);
+    emit sig_haveConnectToControl(true);
+    send(0x2E18);
+    send(0x2F05, robotBody(n));
+    m_pRobot->setTeachboxFinishInit(true);
+    startConfigurationGuide();
+    if (!pause(500))
+        return;
+    recordRelease();
+}
+
+void CMainInterface::recordRelease()
+{
+    bool ok = false;
+    const int order = MainWindowLogic::compareRelease(MainWindowLogic::programRelease(), App::rtlVersion, &ok);
+    if (!ok)
+        return;
+    if (order > 0 && QFile::exists(DevicePaths::appDir() + QStringLiteral("/Readme.txt"))) {
+        App::pendingOperation = 30;
+        ScreenLinks::call("UpdateContentTips", "show");
+    }
+    if (order != 0)
+        App::rtlVersion = MainWindowLogic::programRelease();
+    TeachboxDatabase::getInstance()->saveAppConfig();
+    hidePopMask();
+}
+
+void CMainInterface::startConfigurationGuide()
+{
+    qDebug() << "App::ControllerModifyBoot = " << App::ControllerModifyBoot;
+    if (App::ControllerModifyBoot == 2) {
+        ScreenLinks::call("setingwidget", "resumeGuide", Q_ARG(int, 2));
+        return;
+    }
+    openWindow(1);
+    slot_showClickBtn(QStringLiteral("setting"));
+    ScreenLinks::call("setingwidget", "resumeGuide", Q_ARG(int, App::ControllerModifyBoot));
+    if (App::userLevel != 2) {
+        App::userLevel = 2;
+        m_guideRaisedLevel = true;
+    }
+    resetMenuButtonImages();
+    showMenuButtonPressed(0);
+}
