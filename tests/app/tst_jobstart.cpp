@@ -109,6 +109,7 @@ private slots:
         QFETCH(int, continueRun);
         QFETCH(int, status);
         QFETCH(int, sends);
+        reportProgramStopped();
         sim.clearRequests();
         sim.state().jobContinueRun = continueRun;
         sim.state().jobRunStatus = status;
@@ -137,6 +138,7 @@ private slots:
     void startRefusedOnlyWhileUserPageVisible()
     {
         sim.state().jobContinueRun = 5;   // no run request follows the query
+        reportProgramStopped();
         WindowsManager *wm = WindowsManager::getInstance();
         wm->wm_userWindowProcess();
         QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
@@ -180,6 +182,17 @@ private slots:
     }
 
 private:
+    // The controller reports that robot 1's program is not running (a run
+    // status of 2 from an earlier case would refuse every start).
+    void reportProgramStopped()
+    {
+        Json::Value v(Json::objectValue);
+        v["robot"] = 1;
+        v["status"] = 0;
+        sim.send(0x3D03, v);
+        QTRY_COMPARE_WITH_TIMEOUT(RobotView::programRunStatus(), 0, 10000);
+    }
+
     ControllerSimulator sim;
     MainWindowStub *main = nullptr;
     EditorStub *editor = nullptr;
