@@ -47,6 +47,8 @@ private slots:
     void keyReleaseStopsAxis_data();
     void keyReleaseStopsAxis();
     void jogRepeatsUntilKeyUp();
+    void onScreenJogGuards_data();
+    void onScreenJogGuards();
     void emergencyStopWhenLinkDown();
     void modeSwitchGuards_data();
     void modeSwitchGuards();
@@ -554,6 +556,45 @@ void TestRobotKeys::jogRepeatsUntilKeyUp()
     const auto reqs = sim->requests(0x2901);
     for (int i = 1; i < reqs.size(); ++i)
         QVERIFY(reqs[i].atMs - reqs[i - 1].atMs >= 120);
+}
+
+void TestRobotKeys::onScreenJogGuards_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("teach, technician") << QString() << true;
+    QTest::newRow("run mode") << "run" << false;
+    QTest::newRow("remote mode") << "remote" << false;
+    QTest::newRow("simulation") << "simulation" << false;
+    QTest::newRow("operator while the undervoltage prompt is open") << "operator19" << false;
+}
+
+void TestRobotKeys::onScreenJogGuards()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, sent);
+    if (setup == QLatin1String("run"))
+        robot->m_operationMode = RUN_MODE;
+    else if (setup == QLatin1String("remote"))
+        robot->m_operationMode = REMOTE_MODE;
+    else if (setup == QLatin1String("simulation"))
+        App::Simulation = true;
+    else if (setup == QLatin1String("operator19")) {
+        App::userLevel = 0;
+        App::pendingOperation = 19;
+    }
+    robot->startJog(4, true);
+    QTest::qWait(450);   // two repetitions would have come by now
+    robot->stopJogTimer();
+    App::Simulation = false;
+    if (sent) {
+        QVERIFY(sim->count(0x2901) >= 2);
+        QCOMPARE(payloads(sim, 0x2901).first(), QStringLiteral("{\"axis\":4,\"direction\":1}"));
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(sim->count(0x2901), 0);
+        QVERIFY(!robot->isJogging());
+    }
 }
 
 void TestRobotKeys::emergencyStopWhenLinkDown()
