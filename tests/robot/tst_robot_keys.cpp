@@ -246,6 +246,9 @@ void TestRobotKeys::keyDownChain_data()
                                                            << QStringList{"robot_key_sig_keydown",
                                                                           "robot_key_f1Pressed"}
                                                            << QStringList{} << none;
+    QTest::newRow("undervoltage prompt with pop mask: stop still stops")
+        << 0 << 19 << false << false << true << none << uint(Stop)
+        << QStringList{"robot_key_sig_keydown", "robot_key_sig_stopRequest"} << QStringList{} << none;
     QTest::newRow("pending delete refuses") << 0 << 1 << false << false << false << none << uint(J1Plus)
                                             << QStringList{} << QStringList{} << "正在进行删除操作，不允许操作！";
     QTest::newRow("back to zero disabled") << 0 << 0 << false << false << false << "boxEnable" << uint(BackToZero)
