@@ -6,9 +6,10 @@
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "jsonpayload.h"
+#include "teachboxdatabase.h"
 #include "testsupport.h"
 #include "tcpconnectmodule.h"
-#include "testsupport.h"
+#include "teachboxdatabase.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
