@@ -70,6 +70,10 @@ TcpConnectModulePrivate::~TcpConnectModulePrivate()
 
 void TcpConnectModulePrivate::startThread()
 {
+    // Starting a running link again changes nothing (and must not wait for
+    // a start signal that never comes).
+    if (isRunning())
+        return;
     start(QThread::InheritPriority);
     startSemaphore->acquire();
 }
