@@ -68,7 +68,9 @@ void TestRobotLink::startUpQueriesInOrderWithGaps()
     QCOMPARE(codes, expected);
     QVERIFY2(times[1] - times[0] >= 450, qPrintable(QString::number(times[1] - times[0])));
     QVERIFY2(times[3] - times[2] >= 450, qPrintable(QString::number(times[3] - times[2])));
-    QVERIFY(times[10] - times[3] < 400);
+    // The rest go out back to back: no 500 ms pause between any two of them.
+    for (int i = 4; i <= 10; ++i)
+        QVERIFY2(times[i] - times[i - 1] < 400, qPrintable(QString::number(times[i] - times[i - 1])));
     QCOMPARE(payloads(sim, 0x2602).first(), QStringLiteral("{\"robot\":1}"));
     QVERIFY(payloads(sim, 0x2E05).first().isEmpty());
 
