@@ -61,6 +61,8 @@ private slots:
     void boardButtonsByMode();
     void enableToggles();
     void speedInRemoteMode();
+    void boardRequests_data();
+    void boardRequests();
 
 private:
     QStringList payloads(quint16 code)
@@ -265,6 +267,60 @@ void TestBoardLive::speedInRemoteMode()
     QCOMPARE(toasts(), (QStringList{"远程模式无法修改速度！", "远程模式无法修改速度！"}));
     QTest::qWait(100);
     QVERIFY(sim->requests(0x2601).isEmpty());
+}
+
+void TestBoardLive::boardRequests_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("servo");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("payload"); // a pattern; empty: nothing is sent
+    QTest::addColumn<QString>("confirmSignal");
+    const QString speed = QStringLiteral("^\\{\"robot\":1,\"speed\":\\d+\\}$");
+    QTest::newRow("Mot, servo running") << "buttonWidgetForMot" << 0 << 3 << 0 << 0x2001 << "^\\{\"robot\":1,\"status\":0\\}$" << "";
+    QTest::newRow("Mot in run mode, servo stopped") << "buttonWidgetForMot" << 2 << 0 << 0 << 0x2001 << "^\\{\"robot\":1,\"status\":1\\}$" << "";
+    QTest::newRow("Mot, servo alarm") << "buttonWidgetForMot" << 0 << 2 << 0 << 0x2001 << "" << "";
+    QTest::newRow("F/B in teach") << "buttonWidgetForFBMode" << 0 << 3 << 0 << 0x2403 << "^\\{\"switch\":true\\}$" << "";
+    QTest::newRow("F/B in run") << "buttonWidgetForFBMode" << 2 << 3 << 0 << 0x2403 << "" << "";
+    QTest::newRow("clear errors in teach") << "buttonWidgetForCleanError" << 0 << 2 << 0 << 0x3201 << "^\\{\"robot\":1\\}$" << "";
+    QTest::newRow("clear errors in remote") << "buttonWidgetForCleanError" << 1 << 2 << 0 << 0x3201 << "" << "";
+    QTest::newRow("speed up in teach") << "buttonWidgetForSpeedMinus" << 0 << 3 << 0 << 0x2601 << speed << "";
+    QTest::newRow("speed down in teach") << "buttonWidgetForSpeedPlus" << 0 << 3 << 0 << 0x2601 << speed << "";
+    QTest::newRow("speed up in run, program stopped") << "buttonWidgetForSpeedMinus" << 2 << 3 << 0 << 0x2601 << speed << "";
+    QTest::newRow("speed up in run, program running") << "buttonWidgetForSpeedMinus" << 2 << 3 << 1 << 0x2601 << "" << "robot_acc_speed";
+    QTest::newRow("speed down in run, program paused") << "buttonWidgetForSpeedPlus" << 2 << 3 << 2 << 0x2601 << "" << "robot_dec_speed";
+}
+
+void TestBoardLive::boardRequests()
+{
+    QFETCH(QString, button);
+    QFETCH(int, mode);
+    QFETCH(int, servo);
+    QFETCH(int, program);
+    QFETCH(int, code);
+    QFETCH(QString, payload);
+    QFETCH(QString, confirmSignal);
+    robot->m_operationMode = OperationMode(mode);
+    robot->m_servoStatus = servo;
+    robot->m_programRunStatus = program;
+    robot->m_fbState = false;
+    robot->recRunModeSpeed = true;
+    robot->m_speedIndex = 5;
+    const QByteArray signature = "2" + (confirmSignal.isEmpty() ? QByteArray("robot_acc_speed") : confirmSignal.toLatin1()) + "()";
+    QSignalSpy confirm(robot, signature.constData());
+    QTest::mouseClick(boardButton(button), Qt::LeftButton);
+    if (payload.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(payloads(quint16(code)), QStringList());
+    } else {
+        QVERIFY(waitUntil([&] { return !sim->requests(quint16(code)).isEmpty(); }));
+        const QStringList sent = payloads(quint16(code));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(QRegularExpression(payload).match(sent.first()).hasMatch(), qPrintable(sent.first()));
+    }
+    QCOMPARE(confirm.count(), confirmSignal.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestBoardLive)
