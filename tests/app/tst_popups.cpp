@@ -272,6 +272,7 @@ private slots:
         SetCycleIndexDialog dialog(main);
         auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         QCOMPARE(edit->text(), QStringLiteral("1"));
+        QVERIFY(edit->inherits("DigitalLineEdit"));   // touching it opens the numeric keypad
         edit->setText(typed);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSure")), Qt::LeftButton);
