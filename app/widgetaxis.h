@@ -26,6 +26,9 @@ public:
     static bool exists();
 
     void updateAxisLabels(uchar coord, RobotType type);
+    // The main window's entry by name on a change of the coordinate system:
+    // places, raises and shows the box, then relabels it.
+    Q_INVOKABLE void updateAxisLabels(uchar coord, int type);
     void showExternalAxisLabels(int count);
     Q_INVOKABLE void adjustLayout();
 

@@ -10,7 +10,9 @@
 #include "robot.h"
 #include "robotview.h"
 #include "statewidget.h"
+#include "storagelinks.h"
 #include "teachboxwidgetfoundation.h"
+#include "userstackedwidget.h"
 #include "waitingwnd.h"
 
 #include <QDebug>
@@ -344,13 +346,21 @@ WindowsManager *WindowsManager::getInstance()
 }
 
 WindowsManager::WindowsManager()
-    : QObject(nullptr)
+    : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("WindowsManager"));
+    // Never on screen, even if something calls the inherited show().
+    setAttribute(Qt::WA_DontShowOnScreen);
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("WindowsManager"), this);
     if (!accessorOf(StateMenu))
         accessorOf(StateMenu) = [] { return static_cast<QObject *>(StateWidget::getInstance()); };
     if (!accessorOf(StartWindow))
         accessorOf(StartWindow) = [] { return static_cast<QObject *>(WaitingWnd::getInstance()); };
+    if (!accessorOf(UserPage))
+        accessorOf(UserPage) = [] { return static_cast<QObject *>(UserStackedWidget::getInstance().data()); };
+    // The log viewer asks for the settings page through the storage layer.
+    if (!StorageLinks::showWindow)
+        StorageLinks::showWindow = [](int type) { WindowsManager::getInstance()->show(type); };
 }
 
 void WindowsManager::registerScreen(Screen screen, std::function<QObject *()> accessor)

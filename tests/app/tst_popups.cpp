@@ -6,6 +6,7 @@
 #include "configmessagedlg.h"
 #include "helpers.h"
 #include "messagepopup.h"
+#include "neighbours.h"
 #include "permissions.h"
 #include "screenplaceholder.h"
 #include "setcycleindexdialog.h"
@@ -271,6 +272,7 @@ private slots:
         SetCycleIndexDialog dialog(main);
         auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         QCOMPARE(edit->text(), QStringLiteral("1"));
+        QVERIFY(edit->inherits("DigitalLineEdit"));   // touching it opens the numeric keypad
         edit->setText(typed);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSure")), Qt::LeftButton);
@@ -352,9 +354,25 @@ private slots:
         const QSize before = box->size();
         box->slot_reSetCoord(0, RobotType(0));
         QCOMPARE(box->size(), before);
-        box->slot_showHideMyself(0);
+        // Other screens reach the box by name: the main window's relabelling
+        // call and the robot object's close on a servo change.
+        QCOMPARE(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("WidgetAxis")).data(),
+                 static_cast<QWidget *>(box.data()));
+        box->hide();
+        QVERIFY(QMetaObject::invokeMethod(box, "updateAxisLabels", Q_ARG(uchar, 1), Q_ARG(int, int(R_GENERAL_6S))));
+        QVERIFY(box->isVisible());
+        QCOMPARE(visibleAxisLabels(box), QString("X Y Z A B C").split(' '));
+        QVERIFY(Neighbours::closeAxisHintBox());
         QTRY_VERIFY(box.isNull());
         QVERIFY(!WidgetAxis::exists());
+        QVERIFY(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("WidgetAxis")).isNull());
+        QVERIFY(!Neighbours::closeAxisHintBox());
+        // A new box registers again.
+        box = WidgetAxis::getInstance();
+        QCOMPARE(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("WidgetAxis")).data(),
+                 static_cast<QWidget *>(box.data()));
+        box->slot_showHideMyself(0);
+        QTRY_VERIFY(box.isNull());
     }
 
     void stateMenuOpensPagesAndReturns()

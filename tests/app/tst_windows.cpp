@@ -5,12 +5,14 @@
 #include "currentrobot.h"
 #include "devicepaths.h"
 #include "helpers.h"
+#include "neighbours.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "promptwidget.h"
 #include "robot.h"
 #include "robotview.h"
 #include "startup.h"
+#include "storagelinks.h"
 #include "teachboxdatabase.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
@@ -36,6 +38,10 @@ public:
     {
         setFixedSize(1181, 600);
     }
+    QStringList marked;
+
+public slots:
+    void slot_showClickBtn(QString button) { marked.append(button); }
 };
 
 // A stand-in for any of the large screens: ten empty pages and every slot the
@@ -178,6 +184,38 @@ private slots:
         QCOMPARE(start->parentWidget(), static_cast<QWidget *>(main));
         QVERIFY(start->isVisible());
         QCOMPARE(PromptWidget::getInstance()->parentWidget(), static_cast<QWidget *>(main));
+    }
+
+    void managerReachedByNameAndClass()
+    {
+        // The main window finds it in the registry by name, the robot object
+        // among the application's widgets by class; it never shows itself.
+        WindowsManager *manager = WindowsManager::getInstance();
+        QCOMPARE(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("WindowsManager")).data(),
+                 static_cast<QWidget *>(manager));
+        QCOMPARE(Neighbours::findInstance("WindowsManager"), static_cast<QObject *>(manager));
+        manager->shownJobName = QStringLiteral("JOB1");
+        manager->failedJobName = QStringLiteral("JOB2");
+        QVERIFY(Neighbours::clearOpenJobNames());
+        QVERIFY(manager->shownJobName.isEmpty() && manager->failedJobName.isEmpty());
+        QVERIFY(manager->testAttribute(Qt::WA_DontShowOnScreen));
+        QVERIFY(!manager->isVisible());
+
+        emit manager->signal_showClickBtn(QStringLiteral("job"));
+        QCOMPARE(main->marked, QStringList{QStringLiteral("job")});
+
+        // The user key opens the real user page; the log viewer's request for
+        // the settings page reaches the window manager.
+        manager->wm_userWindowProcess();
+        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
+        QVERIFY(user && user->inherits("UserStackedWidget") && user->isVisible());
+        QCOMPARE(user->parentWidget(), static_cast<QWidget *>(main));
+        user->close();
+        QTRY_VERIFY(user.isNull());
+        QVERIFY(bool(StorageLinks::showWindow));
+        currentWnd = 99;
+        StorageLinks::showWindow(WT_STATE);
+        QCOMPARE(currentWnd, 4);
     }
 
     void registerStubs()
