@@ -586,7 +586,7 @@ void TestRobotKeys::onScreenJogGuards()
         App::userLevel = 0;
         App::pendingOperation = 19;
     }
-    robot->startJog(4, true);
+    robot->jogAxis(4, true);
     QTest::qWait(450);   // two repetitions would have come by now
     robot->stopJogTimer();
     App::Simulation = false;
