@@ -43,10 +43,10 @@ int jogAxis(uint key, int *direction)
 
 QByteArray makeKeyRecord(uint keyCode, uint switchWord)
 {
-    QByteArray record(8, '\0');
-    std::memcpy(record.data(), &keyCode, 4);
-    std::memcpy(record.data() + 4, &switchWord, 4);
-    return record;
+    KeyRecord r;
+    r.keyCode = keyCode;
+    r.switchWord = switchWord;
+    return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r));
 }
 
 namespace {
@@ -160,20 +160,20 @@ QString KeyReadThread::keyDevicePath()
 void KeyReadThread::setRecord(uint keyCode, uint switchWord)
 {
     QMutexLocker lock(&m_recordMutex);
-    m_record[0] = keyCode;
-    m_record[1] = switchWord;
+    m_record.keyCode = keyCode;
+    m_record.switchWord = switchWord;
 }
 
 void KeyReadThread::setKeyCode(uint keyCode)
 {
     QMutexLocker lock(&m_recordMutex);
-    m_record[0] = keyCode;
+    m_record.keyCode = keyCode;
 }
 
 void KeyReadThread::setSwitchPosition(uint position)
 {
     QMutexLocker lock(&m_recordMutex);
-    m_record[1] = (m_record[1] & ~3u) | (position & 3u);
+    m_record.switchWord = (m_record.switchWord & ~3u) | (position & 3u);
 }
 
 void KeyReadThread::startDelivery()
@@ -190,7 +190,7 @@ void KeyReadThread::senddata()
     char *buffer = new char[8];
     {
         QMutexLocker lock(&m_recordMutex);
-        std::memcpy(buffer, m_record, 8);
+        std::memcpy(buffer, &m_record, sizeof m_record);
     }
     emit key_sig(buffer, 8);
 }

@@ -60,6 +60,13 @@ enum : uint {
 int jogAxis(uint key, int *direction = nullptr);
 } // namespace PendantKey
 
+// One key record as it travels in memory (host byte order).
+struct KeyRecord {
+    quint32 keyCode = 0;      // the key held, 0 none, 100 no event
+    quint32 switchWord = 0;   // bits 0-1: mode-switch position
+};
+static_assert(sizeof(KeyRecord) == 8, "a key record is two 32-bit words");
+
 // Builds an 8-byte key record.
 QByteArray makeKeyRecord(uint keyCode, uint switchWord);
 
@@ -106,7 +113,7 @@ protected:
 private:
     QString m_devicePath;   // taken when the thread object is made
     mutable QMutex m_recordMutex;
-    uint m_record[2] = {0, 0};
+    KeyRecord m_record;
     QTimer *m_sendTimer = nullptr;
 };
 

@@ -164,7 +164,10 @@ public:
     void toggleFb();
     void returnToZero();
     void returnSyncAxesToZero();
-    void startJog(int axis, bool positive);
+    // A held jog of one axis: first request at once, then every 200 ms.
+    void jogAxis(int axis, bool positive);
+    // The on-screen jog buttons' name for the same operation.
+    void startJog(int axis, bool positive) { jogAxis(axis, positive); }
     void emergencyStop();
     void emitAccSpeed();
     void emitDecSpeed();

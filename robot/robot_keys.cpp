@@ -218,10 +218,10 @@ void Robot::robot_key_slot_key_down_process(uint keyValue)
     emit robot_key_sig_keydown();
 
     int direction = 0;
-    const int axis = jogAxis(key, &direction);
+    const int axis = PendantKey::jogAxis(key, &direction);
     if (axis > 0) {
         if (jogAxisAvailable(axis, robotType, m_syncAxisJogMode))
-            startJog(axis, direction > 0);
+            jogAxis(axis, direction > 0);
         return;
     }
     switch (key) {
@@ -509,7 +509,7 @@ void Robot::robot_key_slot_coordChangedProcess()
 void Robot::robot_key_slot_key_up_process(uint keyValue)
 {
     int direction = 0;
-    const int n = jogAxis(keyValue, &direction);
+    const int n = PendantKey::jogAxis(keyValue, &direction);
     // A released jog key ends any repetition, whatever the mode.
     if (n > 0)
         stopJogTimer();
@@ -569,7 +569,7 @@ void Robot::toggleFb()
 
 // ------------------------------------------------------------------ jog
 
-void Robot::startJog(int axis, bool positive)
+void Robot::jogAxis(int axis, bool positive)
 {
     if (m_servoStatus != 3) {
         SnackbarMessage::showMessage(tr("伺服不在运行状态,无法执行点动操作!"), 2000, 1, true);

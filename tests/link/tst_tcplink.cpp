@@ -35,6 +35,44 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
     }
     return true;
 }
+
+// Records which thread wrote the socket-close line, to see that the socket is
+// closed where it lives (the link thread), never in the caller's thread.
+class CloseThreadWatch
+{
+public:
+    CloseThreadWatch()
+    {
+        {
+            QMutexLocker lock(&s_mutex);
+            s_threads.clear();
+        }
+        s_previous = qInstallMessageHandler(&CloseThreadWatch::handler);
+    }
+    ~CloseThreadWatch() { qInstallMessageHandler(s_previous); }
+    QList<QThread *> threads() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_threads;
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QStringLiteral("关闭网络连接"))) {
+            QMutexLocker lock(&s_mutex);
+            s_threads << QThread::currentThread();
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static QtMessageHandler s_previous;
+    static QMutex s_mutex;
+    static QList<QThread *> s_threads;
+};
+QtMessageHandler CloseThreadWatch::s_previous = nullptr;
+QMutex CloseThreadWatch::s_mutex;
+QList<QThread *> CloseThreadWatch::s_threads;
 } // namespace
 
 class TestTcpLink : public QObject
@@ -228,8 +266,14 @@ void TestTcpLink::manualStopAndStart()
     QVERIFY(sim->waitForClient());
     QVERIFY(waitUntil([&] { return link->isConnected(); }));
 
-    link->stopByHand();
-    QVERIFY(waitUntil([&] { return App::manualDisconnect && !link->isConnected(); }));
+    {
+        CloseThreadWatch watch;
+        link->stopByHand();
+        QVERIFY(waitUntil([&] { return App::manualDisconnect && !link->isConnected(); }));
+        QVERIFY(waitUntil([&] { return !watch.threads().isEmpty(); }));
+        for (QThread *t : watch.threads())
+            QVERIFY(t != QThread::currentThread());
+    }
     QVERIFY(!link->send(0x2002, json("{\"robot\":1}")));
     QTest::qWait(800);   // several checks: none reconnects
     QVERIFY(!sim->isClientConnected());
@@ -249,6 +293,7 @@ void TestTcpLink::addressChangeReconnects()
     QSignalSpy states(link, &TcpConnectModule::connectSucceed);
 
     // The simulator listens on 127.0.0.1 only: the new address is unreachable.
+    CloseThreadWatch watch;
     link->changeAddress(QStringLiteral("127.0.0.2"));
     QVERIFY(waitUntil([&] {
         for (const auto &s : states)
@@ -259,6 +304,9 @@ void TestTcpLink::addressChangeReconnects()
     QVERIFY(waitUntil([&] { return !sim->isClientConnected(); }));
     QTest::qWait(500);
     QVERIFY(!sim->isClientConnected());
+    QVERIFY(!watch.threads().isEmpty());
+    for (QThread *t : watch.threads())
+        QVERIFY(t != QThread::currentThread());
     // Back to the simulator's address: the next check connects there.
     link->changeAddress(QStringLiteral("127.0.0.1"));
     QVERIFY(sim->waitForClient(5000));

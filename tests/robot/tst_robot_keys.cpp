@@ -209,6 +209,12 @@ void TestRobotKeys::keyDownChain_data()
     QTest::newRow("servo off passes a pending operation") << 0 << 1 << false << false << false << none << uint(Servo)
                                                           << QStringList{"robot_key_sig_keydown"}
                                                           << QStringList{"2001 {\"robot\":1,\"status\":0}"} << none;
+    QTest::newRow("run stop passes a pending operation") << 2 << 1 << false << false << false << none << uint(Stop)
+                                                         << QStringList{"robot_key_sig_stopRequest"} << QStringList{}
+                                                         << none;
+    QTest::newRow("run servo off is never too fast") << 2 << 0 << false << false << false << "recentMode"
+                                                     << uint(Servo) << QStringList{}
+                                                     << QStringList{"2001 {\"robot\":1,\"status\":0}"} << none;
     QTest::newRow("guide refuses page key") << 0 << 0 << true << false << false << none << uint(User)
                                             << QStringList{} << QStringList{} << "正在进行向导配置，不允许操作！";
     QTest::newRow("guide still jogs") << 0 << 0 << true << false << false << none << uint(J2Minus)
@@ -586,7 +592,7 @@ void TestRobotKeys::onScreenJogGuards()
         App::userLevel = 0;
         App::pendingOperation = 19;
     }
-    robot->startJog(4, true);
+    robot->jogAxis(4, true);
     QTest::qWait(450);   // two repetitions would have come by now
     robot->stopJogTimer();
     App::Simulation = false;

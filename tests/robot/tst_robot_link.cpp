@@ -192,7 +192,7 @@ void TestRobotLink::jogTiming()
         sim->state().mode = 2;
         sim->pushMode();
     } else {
-        robot->startJog(2, false);
+        robot->jogAxis(2, false);
         repeated = QStringLiteral("{\"axis\":2,\"direction\":-1}");
         QVERIFY(sim->waitFor(0x2901, reqs.size() + 3, 3000));
         robot->stopJogTimer();
@@ -230,7 +230,7 @@ void TestRobotLink::externalAxisJogCodes()
     QFETCH(int, axis);
     QFETCH(int, code);
     robot->m_externalAxisJog = 1;
-    robot->startJog(axis, true);
+    robot->jogAxis(axis, true);
     robot->stopJogTimer();
     if (code) {
         QVERIFY(sim->waitFor(0x2901));

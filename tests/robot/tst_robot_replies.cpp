@@ -602,7 +602,7 @@ void TestRobotReplies::controllerMessages()
 
 void TestRobotReplies::servoReplyStopsJog()
 {
-    robot->startJog(2, true);
+    robot->jogAxis(2, true);
     QVERIFY(robot->isJogging());
     feed(0x2003, json("{\"mode\":0,\"robot\":1,\"status\":3}"));
     QVERIFY(robot->isJogging());
