@@ -218,7 +218,9 @@ void TestTcpLink::silentControllerIsDroppedAndReconnected()
     }));
     // And the next check connects again.
     QVERIFY(sim->waitForClient(5000));
-    QVERIFY(waitUntil([&] { return link->isConnected(); }));
+    // The state change is queued from the link thread: wait for the signal,
+    // not only for the link's own flag.
+    QVERIFY(waitUntil([&] { return link->isConnected() && !states.isEmpty() && states.last().first().toInt() == 1; }));
     QList<int> values;
     for (const auto &s : states)
         values << s.first().toInt();
