@@ -153,6 +153,7 @@ void TcpConnectModulePrivate::setLastReceiveTime(QDateTime time)
 {
     QMutexLocker lock(timeMutex.data());
     m_lastReceiveTime = time;
+    m_sinceLastReceive.start();
 }
 
 QDateTime TcpConnectModulePrivate::lastReceiveTime() const
@@ -290,7 +291,13 @@ void TcpConnectModulePrivate::onCheckHeartBeat()
         return;
     const QDateTime last = lastReceiveTime();
     const QDateTime now = QDateTime::currentDateTime();
-    if (last.secsTo(now) > kReceiveTimeoutSecs && !App::palletPlanPending) {
+    qint64 silentMs = 0;
+    {
+        QMutexLocker lock(timeMutex.data());
+        silentMs = m_sinceLastReceive.isValid() ? m_sinceLastReceive.elapsed() : 0;
+    }
+    // Whole seconds, as the controller's own timeout counts them.
+    if (silentMs / 1000 > kReceiveTimeoutSecs && !App::palletPlanPending) {
         qDebug() << "连接超时 主动断开";
         TeachboxDatabase::logError(QStringLiteral("连接超时：最后一次接收通信数据时间(")
                                    + last.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(") --当前时间(")

@@ -8,6 +8,7 @@
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QSemaphore>
@@ -97,6 +98,9 @@ private:
     QSharedPointer<QTimer> heartBeatTimer;
     QByteArray receiveBuffer;
     QDateTime m_lastReceiveTime;
+    // Monotonic companion of m_lastReceiveTime: the silence check must not
+    // follow changes of the system time.
+    QElapsedTimer m_sinceLastReceive;
     QObject *threadContext = nullptr;   // lives in the link thread while it runs
 };
 

@@ -293,7 +293,9 @@ void Robot::syncSpeedIndex(signed char speed)
 
 bool Robot::checkOperationInterval(const QDateTime &now)
 {
-    if (lastModeChangeTime.isValid() && now < lastModeChangeTime.addSecs(2)) {
+    // A clock set back after the mode change must not lock the keys until
+    // the clock catches up: only 0 to 2 s after the change refuses.
+    if (lastModeChangeTime.isValid() && now >= lastModeChangeTime && now < lastModeChangeTime.addSecs(2)) {
         SnackbarMessage::showMessage(tr("操作过快，请稍后操作"), 2000, 1, true);
         return false;
     }

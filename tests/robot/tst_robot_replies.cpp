@@ -726,6 +726,8 @@ void TestRobotReplies::lookUps()
     robot->lastModeChangeTime = QDateTime::currentDateTime();
     QVERIFY(!robot->checkOperationInterval(robot->lastModeChangeTime.addMSecs(1900)));
     QVERIFY(robot->checkOperationInterval(robot->lastModeChangeTime.addMSecs(2000)));
+    // The system clock set back after the change does not lock the keys.
+    QVERIFY(robot->checkOperationInterval(robot->lastModeChangeTime.addSecs(-3600)));
     App::Simulation = true;
     QVERIFY(!robot->sendCommand(0x2101, json("{\"mode\":0}")));
     QVERIFY(!robot->recRunModeSpeed);
