@@ -710,6 +710,9 @@ JobProgram *runParser(std::string *error)
     JobProgram *made = whole_program;
     parsePositionTable = nullptr;
     if (result != 0 || !made) {
+        // The program may have been assembled before the error was found
+        // (an error at the end of the input): it is not handed out.
+        delete made;
         if (error)
             *error = jobParseErrorText.empty() ? std::string("parse failed") : jobParseErrorText;
         whole_program = before;
