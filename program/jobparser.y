@@ -4,8 +4,10 @@
 #include "jobparser_p.h"
 #include "jobtext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #define AS(Cls, x) static_cast<Cls *>(x)
 #define TRACE(...) do { if (jobTraceEnabled()) std::printf(__VA_ARGS__); } while (0)
@@ -13,12 +15,42 @@
 std::string jobParseErrorText;
 
 namespace {
+struct TokenArena
+{
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *next = nullptr;
+    size_t left = 0;
+};
+TokenArena tokenArena;
+}
+
+char *jobTokenCopy(const char *text, size_t length)
+{
+    TokenArena &a = tokenArena;
+    if (length + 1 > a.left) {
+        const size_t size = std::max<size_t>(length + 1, 64 * 1024);
+        a.blocks.emplace_back(new char[size]);
+        a.next = a.blocks.back().get();
+        a.left = size;
+    }
+    char *out = a.next;
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    a.next += length + 1;
+    a.left -= length + 1;
+    return out;
+}
+
+void jobTokenArenaReset()
+{
+    tokenArena = TokenArena();
+}
+
+namespace {
 
 std::string take(char *text)
 {
-    std::string s(text ? text : "");
-    std::free(text);
-    return s;
+    return std::string(text ? text : "");
 }
 
 std::string strip(const std::string &s, size_t n)
@@ -310,7 +342,6 @@ void storeValue(std::string *slots, int *types, int &count, int room, const std:
 %type <cmd> seamfindcmditem extmovitem miscitem movcomitem pathitem setpositem windowitem ifcmditem
 %type <cmd> arcbuiltinitem
 
-%destructor { std::free($$); } <sval>
 %destructor { delete $$; } <ptab> <pos> <vtab> <rinfo> <str> <clist> <cmd> <cond> <pv> <pacc> <pdec> <ppl> <ptime> <pspin> <psync> <pvar>
 
 %%
@@ -331,8 +362,7 @@ pronotesegment
           $$ = $1;
           const std::string v = take($4);
           TRACE("-----> 作业文件版本号 = %s\n", v.c_str());
-          *$$ = strip(v, 1);
-          TRACE("proVersion =%s\n", $$->c_str());
+          assignProVersion($$, strip(v, 1));
       }
     | %empty { TRACE("\n======作业文件版本号数据段======\n"); $$ = new std::string; }
     ;
@@ -1492,5 +1522,6 @@ std::vector<std::string> scanJobTokens(const std::string &text, int *lineCount)
     if (lineCount)
         *lineCount = yylineno;
     yylex_destroy();
+    jobTokenArenaReset();
     return out;
 }

@@ -28,3 +28,8 @@ std::recursive_mutex &jobFileMutex();
 // The tokens of a job text as "NAME" or "NAME:value" (for tests and tools),
 // and the scanner's line count after the last token.
 std::vector<std::string> scanJobTokens(const std::string &text, int *lineCount = nullptr);
+
+// Token texts live in an arena for the length of one parse: the parser's
+// actions copy what they keep, and the arena is emptied after the parse.
+char *jobTokenCopy(const char *text, size_t length);
+void jobTokenArenaReset();

@@ -707,6 +707,7 @@ JobProgram *runParser(std::string *error)
     jobParseErrorText.clear();
     yylineno = 0;
     const int result = yyparse();
+    jobTokenArenaReset();
     JobProgram *made = whole_program;
     parsePositionTable = nullptr;
     if (result != 0 || !made) {
@@ -860,4 +861,12 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
             std::printf("作业文件 %s 升级后未能写回：%s\n", path, why.c_str());
     }
     return p;
+}
+
+void assignProVersion(std::string *version, const std::string &text)
+{
+    if (!version)
+        return;
+    *version = text;
+    if (jobTraceEnabled()) std::printf("proVersion =%s\n", text.c_str());
 }
