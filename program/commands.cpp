@@ -145,6 +145,8 @@ std::string bracketed(const std::string &label)
     return "[$" + label + "$]";
 }
 
+std::string noteText(const std::string &text);
+
 const std::string &valueOrZero(const std::string &v)
 {
     static const std::string zero = "0";
@@ -1736,14 +1738,25 @@ DragCommand::~DragCommand() = default;
 std::string DragCommand::toJobText() const
 {
     Out o;
-    o << "DRAG_TRAJECTORY " << trackName << ' ' << trackSpeed << disabledSuffix(this);
+    o << "DRAG_TRAJECTORY " << noteText(trackName) << ' ' << trackSpeed << disabledSuffix(this);
     return o.s;
 }
 void DragCommand::fields(FieldIO &io) { io.s("trackName", trackName); io.i("trackSpeed", trackSpeed); }
 
 CMDNOTECommand::CMDNOTECommand(int t) : Command(t) {}
 CMDNOTECommand::~CMDNOTECommand() = default;
-std::string CMDNOTECommand::toJobText() const { return note + disabledSuffix(this); }
+// A note or track name given without its "##" and "$$" is written with them,
+// so the line reads back.
+namespace {
+std::string noteText(const std::string &text)
+{
+    if (text.size() >= 4 && text.compare(0, 2, "##") == 0 && text.compare(text.size() - 2, 2, "$$") == 0)
+        return text;
+    return "##" + text + "$$";
+}
+} // namespace
+
+std::string CMDNOTECommand::toJobText() const { return noteText(note) + disabledSuffix(this); }
 void CMDNOTECommand::fields(FieldIO &io) { io.s("note", note); }
 
 WINDOWCommand::WINDOWCommand(int t) : Command(t) {}

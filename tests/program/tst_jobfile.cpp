@@ -68,6 +68,16 @@ void TstJobFile::newJobFile()
     QCOMPARE(std::string(again->name()), std::string("A1"));
     QCOMPARE(std::string(again->jobNameSuffix()), std::string(".JBR"));
     QCOMPARE(again->commandCount(), 5);
+
+    // Without robot type and flag the lines are left out rather than written
+    // empty (which would not read back); opening fills them in.
+    std::unique_ptr<JobProgram> bare(newJobProgram("B1", "", ""));
+    const QString barePath = m_root + "/B1.JBR";
+    QVERIFY2(bare->writeJobFile(barePath.toLocal8Bit().constData(), kDate, &error), error.c_str());
+    QVERIFY(readFile(barePath).find("ROBOTTYPE") == std::string::npos);
+    std::unique_ptr<JobProgram> filled(::openJobFile(barePath.toLocal8Bit().constData(), "R_GENERAL_1S", &code, "NoCooperative"));
+    QVERIFY(filled);
+    QVERIFY(readFile(barePath).find("ROBOTTYPE = [R_GENERAL_1S]\nDOUBLEROBOT = [NoCooperative]\n") != std::string::npos);
 }
 
 void TstJobFile::openJobFile_data()
