@@ -749,16 +749,30 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
     std::lock_guard<std::recursive_mutex> lock(jobFileMutex());
     const std::string expectedType = robotType ? robotType : "";
     const std::string expectedFlag = cooperative ? cooperative : "";
-    FILE *file = path ? std::fopen(path, "r") : nullptr;
-    if (!file) {
+    // The whole file is read first: a folder, an unreadable file or a read
+    // error is reported here instead of failing inside the scanner.
+    std::string text;
+    bool readable = false;
+    struct stat st;
+    if (path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (FILE *file = std::fopen(path, "rb")) {
+            text.reserve(size_t(st.st_size));
+            char buf[65536];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, file)) > 0)
+                text.append(buf, n);
+            readable = !std::ferror(file);
+            std::fclose(file);
+        }
+    }
+    if (!readable) {
         std::printf("打开作业文件 %s 失败\n", path ? path : "");
         if (error) *error = JobFileCannotOpen;
         return nullptr;
     }
-    yyin = file;
+    jobScannerStartText(text.data(), text.size());
     std::string parseError;
     JobProgram *p = runParser(&parseError);
-    std::fclose(file);
     yylex_destroy();
     if (!p) {
         std::printf("Open and parse file fail: dadada%s\n", path);

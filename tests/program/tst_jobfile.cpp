@@ -183,6 +183,11 @@ void TstJobFile::unopenable()
     int error = 0;
     QVERIFY(!::openJobFile((m_root + "/none.JBR").toLocal8Bit().constData(), "R", &error, "NoCooperative"));
     QCOMPARE(error, int(JobFileCannotOpen));
+    // A folder with a job's name is no job file (and must not stop the scanner).
+    QVERIFY(QDir(m_root).mkdir("dir.JBR"));
+    error = 0;
+    QVERIFY(!::openJobFile((m_root + "/dir.JBR").toLocal8Bit().constData(), "R", &error, "NoCooperative"));
+    QCOMPARE(error, int(JobFileCannotOpen));
 }
 
 void TstJobFile::killedWriter()
