@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #define AS(Cls, x) static_cast<Cls *>(x)
 #define TRACE(...) do { if (jobTraceEnabled()) std::printf(__VA_ARGS__); } while (0)
@@ -22,6 +23,11 @@ struct TokenArena
     size_t left = 0;
 };
 TokenArena tokenArena;
+
+// Point lookups of the running parse: the point section is complete before
+// the first instruction, so a hash index over it is built once.
+std::unordered_map<std::string, JobPosition *> pointIndex;
+const JobPositionTable *pointIndexOf = nullptr;
 }
 
 char *jobTokenCopy(const char *text, size_t length)
@@ -44,6 +50,8 @@ char *jobTokenCopy(const char *text, size_t length)
 void jobTokenArenaReset()
 {
     tokenArena = TokenArena();
+    pointIndex.clear();
+    pointIndexOf = nullptr;
 }
 
 namespace {
@@ -63,7 +71,18 @@ std::string realText(double v) { return JobText::number(v); }
 
 JobPosition *lookup(const std::string &asWritten)
 {
-    return parsePositionTable ? parsePositionTable->find(asWritten) : nullptr;
+    if (!parsePositionTable)
+        return nullptr;
+    if (pointIndexOf != parsePositionTable || pointIndex.size() != parsePositionTable->points.size()) {
+        pointIndex.clear();
+        pointIndex.reserve(parsePositionTable->points.size());
+        for (const auto &e : parsePositionTable->points)
+            if (e.second->name == e.first)
+                pointIndex.emplace(e.first, e.second);
+        pointIndexOf = parsePositionTable;
+    }
+    const auto it = pointIndex.find(asWritten);
+    return it == pointIndex.end() ? nullptr : it->second;
 }
 
 int lastMoveClause = 0;   // 1 after a T clause, 2 after T and its ID
