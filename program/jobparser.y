@@ -11,6 +11,15 @@
 #include <unordered_map>
 
 #define AS(Cls, x) static_cast<Cls *>(x)
+#define YYLLOC_DEFAULT(Cur, Rhs, N)                                   \
+    do {                                                              \
+        if (N) {                                                      \
+            (Cur).first = YYRHSLOC(Rhs, 1).first;                     \
+            (Cur).last = YYRHSLOC(Rhs, N).last;                       \
+        } else {                                                      \
+            (Cur).first = (Cur).last = YYRHSLOC(Rhs, 0).last;         \
+        }                                                             \
+    } while (0)
 #define TRACE(...) do { if (jobTraceEnabled()) std::printf(__VA_ARGS__); } while (0)
 
 std::string jobParseErrorText;
@@ -271,6 +280,8 @@ void storeValue(std::string *slots, int *types, int &count, int room, const std:
 %}
 
 %define api.token.prefix {TOK_}
+%define api.location.type {JobSpan}
+%locations
 %define parse.error verbose
 %expect 3
 
@@ -444,6 +455,8 @@ cmdsegment
           $$ = $1;
           TRACE("  CMD at : %d行\n", yylineno);
           $2->lineNumber = yylineno;
+          if (jobParseSource && @2.last <= jobParseSourceLength && @2.first < @2.last)
+              jobMarkReadText($2, jobParseSource + @2.first, @2.last - @2.first);
           $$->append($2);
       }
     | %empty { $$ = new CommandList; }

@@ -514,9 +514,22 @@ bool JobProgram::commandsText(std::string &out, std::string *error) const
     return true;
 }
 
+void jobMarkReadText(Command *command, const char *text, size_t length)
+{
+    if (command)
+        command->m_verifiedText = jobTextHash(text, length);
+}
+
 namespace {
 
 unsigned long long textHash(const char *text, size_t size)
+{
+    return jobTextHash(text, size);
+}
+
+} // namespace
+
+unsigned long long jobTextHash(const char *text, size_t size)
 {
     unsigned long long h = 1469598103934665603ull;
     for (size_t k = 0; k < size; ++k) {
@@ -525,6 +538,8 @@ unsigned long long textHash(const char *text, size_t size)
     }
     return h ? h : 1;
 }
+
+namespace {
 
 std::string firstLine(const std::string &text)
 {

@@ -174,6 +174,16 @@ void TstJobFile::refusedSaveKeepsFile()
     QVERIFY(!error.empty());
     QCOMPARE(readFile(path), std::string("old content\n"));
     QCOMPARE(QDir(m_root).entryList(QDir::Files).size(), 1);
+    // A line changed after the job was read is checked again.
+    auto read = parse(jobText("CALL [$x$]"));
+    QVERIFY(read);
+    std::string text;
+    QVERIFY(read->toFileText(text, kDate, &error));
+    static_cast<CallCommand *>(read->commandAt(1))->jobName = "a$b";
+    QVERIFY(!read->toFileText(text, kDate, &error));
+    static_cast<CallCommand *>(read->commandAt(1))->jobName = "y";
+    QVERIFY(read->toFileText(text, kDate, &error));
+
     // A folder that does not exist: false, nothing written.
     QVERIFY(!p->writeJobFile((m_root + "/missing/K.JBR").toLocal8Bit().constData(), kDate, &error));
 }
