@@ -45,6 +45,8 @@ struct SimState {
     QVector<int> dout = QVector<int>(16, 0);
     QVector<int> din = QVector<int>(16, 0);
     QList<int> jogAxes;        // axes of the 0x2901 jog requests not yet stopped
+    int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
+    int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -166,3 +168,5 @@ private:
 void installDefaultHandlers(ControllerSimulator &sim);
 // Robot state, mode, speed, coordinate, tool, IO, DH and start-up queries.
 void installRobotHandlers(ControllerSimulator &sim);
+// The run-status query of a program start (0x9102).
+void installAppHandlers(ControllerSimulator &sim);
