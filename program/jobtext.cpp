@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace JobText {
 
@@ -17,6 +18,8 @@ std::string number(double value)
         markUnwritable("a number has no finite value");
         return "0";
     }
+    if (value == 0)
+        value = 0;   // -0 is written as 0
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     if (r.ec != std::errc()) {
@@ -32,6 +35,8 @@ std::string numberWithPoint(double value, int decimals)
         markUnwritable("a number has no finite value");
         return "0.0000";
     }
+    if (value == 0)
+        value = 0;
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     if (std::strtod(buf, nullptr) == value)
@@ -50,6 +55,8 @@ std::string fixed6(double value)
     }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.6f", value);
+    if (std::strcmp(buf, "-0.000000") == 0)
+        return "0.000000";   // a value that rounds to zero reads back without a sign
     return buf;
 }
 

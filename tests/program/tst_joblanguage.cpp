@@ -149,6 +149,7 @@ void TstJobLanguage::normalisation_data()
     QTest::newRow("PARSEMSG without CLEARCACHE") << "PARSEMSG ID = 1 GI006" << "PARSEMSG ID = 1 GI006 CLEARCACHE = 0";
     QTest::newRow("READCOMM global") << "READCOMM ID = 1 EHTERNET TO G001 I001" << "READCOMM ID = 1 EHTERNET TO GP001 I001";
     QTest::newRow("POSADD without point stays readable") << "POSADD RF 1 1.5" << "POSADD  RF 1 1.500000";
+    QTest::newRow("tiny negative constant") << "POSSET P001 RF 1 -0.0000001" << "POSSET P001 RF 1 0.000000";
     QTest::newRow("disabled POSADD without point") << "POSADD RF 1 2 DISABLE" << "POSADD  RF 1 2 DISABLE";
     QTest::newRow("POSADDALL extra values dropped")
         << "POSADDALL P001 RF 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"
