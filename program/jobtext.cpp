@@ -26,7 +26,12 @@ std::string number(double value)
         markUnwritable("a number is too long to write");
         return "0";
     }
-    return std::string(buf, r.ptr);
+    std::string text(buf, r.ptr);
+    // Whole numbers beyond int keep a point: without one they would be read
+    // as an integer token.
+    if ((value > 2147483647.0 || value < -2147483648.0) && text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 std::string numberWithPoint(double value, int decimals)
