@@ -80,9 +80,9 @@ PromptWidget::PromptWidget(QWidget *parent)
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setFont(makeFont(14, 50));
 
-    textInput = new QLineEdit(this);
+    textInput = new LineEditWidget(this);
     textInput->setObjectName(QStringLiteral("textInput"));
-    lineInput = new QLineEdit(this);
+    lineInput = new DigitalLineEdit(this);
     lineInput->setObjectName(QStringLiteral("lineInput"));
     lineInput->resize(50, 30);
     nameLabel = label("nameLabel");

@@ -3,6 +3,7 @@
 // number and one text and listens to the signal of the answer it cares about.
 // The kind decides everything else: title, texts, inputs, buttons and what the
 // answers do; the kinds are rows of one table (promptkinds.cpp).
+#include "lineeditwidget.h"
 #include <QWidget>
 #include <functional>
 
@@ -38,11 +39,11 @@ public:
     // Public: listening screens read the typed name and clear the name label.
     QLabel *nameLabel = nullptr;
     QLabel *messageLabel = nullptr;
-    QLineEdit *lineInput = nullptr;
+    DigitalLineEdit *lineInput = nullptr;
     QComboBox *firstCombo = nullptr;
     QComboBox *secondCombo = nullptr;
     QLabel *bodyLabel = nullptr;
-    QLineEdit *textInput = nullptr;
+    LineEditWidget *textInput = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *thirdButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "currentrobot.h"
 #include "helpers.h"
+#include "lineeditwidget.h"
 #include "robotview.h"
 #include "snackbarmessage.h"
 
@@ -39,7 +40,7 @@ SetCycleIndexDialog::SetCycleIndexDialog(QWidget *parent)
     ui->labelname = new QLabel(tr("请输入运行次数"), ui->frame);
     ui->labelname->setObjectName(QStringLiteral("labelname"));
     ui->labelname->setGeometry(80, 10, 151, 41);
-    ui->lineEdit = new QLineEdit(ui->frame);
+    ui->lineEdit = new DigitalLineEdit(ui->frame);
     ui->lineEdit->setObjectName(QStringLiteral("lineEdit"));
     ui->lineEdit->setGeometry(60, 50, 161, 41);
     ui->lineEdit->setText(QStringLiteral("1"));

@@ -75,6 +75,9 @@ WidgetAxis::WidgetAxis(QWidget *parent)
     if (QWidget *main = TeachBoxWidgetFoundation::mainWindow())
         connect(main, SIGNAL(signal_showHideWidgetAxis(int)), this, SLOT(slot_showHideMyself(int)));
     adjustLayout();
+    // Not a registered page, but screens that know the box only by name find
+    // it under "WidgetAxis" while it exists (the entry empties when it closes).
+    TeachBoxWidgetFoundation::globalWidgets.insert(QStringLiteral("WidgetAxis"), this);
     qDebug() << "创建点动提示框";
 }
 
@@ -102,6 +105,12 @@ bool WidgetAxis::exists() { return !s_box.isNull(); }
 void WidgetAxis::updateAxisLabels(uchar coord, RobotType type)
 {
     slot_reSetCoord(coord, type);
+}
+
+void WidgetAxis::updateAxisLabels(uchar coord, int type)
+{
+    getInstance();
+    slot_reSetCoord(coord, RobotType(type));
 }
 
 void WidgetAxis::showMarkers(uchar coord, int axes)

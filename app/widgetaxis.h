@@ -26,8 +26,11 @@ public:
     static bool exists();
 
     void updateAxisLabels(uchar coord, RobotType type);
+    // The main window's entry by name on a change of the coordinate system:
+    // places, raises and shows the box, then relabels it.
+    Q_INVOKABLE void updateAxisLabels(uchar coord, int type);
     void showExternalAxisLabels(int count);
-    void adjustLayout();
+    Q_INVOKABLE void adjustLayout();
 
     QList<int> fictitiousFlags;
     QList<int> outFictitiousFlags;

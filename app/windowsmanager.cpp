@@ -10,7 +10,9 @@
 #include "robot.h"
 #include "robotview.h"
 #include "statewidget.h"
+#include "storagelinks.h"
 #include "teachboxwidgetfoundation.h"
+#include "userstackedwidget.h"
 #include "waitingwnd.h"
 
 #include <QDebug>
@@ -214,8 +216,8 @@ const Link links[] = {
     {W::JobList, "signal_openCommandInsertWndForNewJob(QString)", Self, "wm_openCmdInsertWndForNewJob(QString)"},
     {W::JobList, "signal_showJobFile(int)", Self, "show(int)"},
     {W::ProcessMenu, "signal_showJobFile(int)", Self, "show(int)"},
-    {W::JobList, "signal_showJobFile(windType)", Self, "show(int)"},
-    {W::ProcessMenu, "signal_showJobFile(windType)", Self, "show(int)"},
+    {W::JobList, "signal_showJobFile(windType)", Self, "show(windType)"},
+    {W::ProcessMenu, "signal_showJobFile(windType)", Self, "show(windType)"},
     {W::ProgramEditor, "signal_callopenProjectWnd()", Self, "wm_callopenproject()"},
     {W::ProgramEditor, "OpenControllerNewJobFileDisplay(QString,int)", Self, "wm_openControllerJobfile(QString,int)"},
     {W::ProgramEditor, "ci_WidgetTitle(int,int,int)", Self, "wm_shownumci(int,int,int)"},
@@ -344,13 +346,21 @@ WindowsManager *WindowsManager::getInstance()
 }
 
 WindowsManager::WindowsManager()
-    : QObject(nullptr)
+    : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("WindowsManager"));
+    // Never on screen, even if something calls the inherited show().
+    setAttribute(Qt::WA_DontShowOnScreen);
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("WindowsManager"), this);
     if (!accessorOf(StateMenu))
         accessorOf(StateMenu) = [] { return static_cast<QObject *>(StateWidget::getInstance()); };
     if (!accessorOf(StartWindow))
         accessorOf(StartWindow) = [] { return static_cast<QObject *>(WaitingWnd::getInstance()); };
+    if (!accessorOf(UserPage))
+        accessorOf(UserPage) = [] { return static_cast<QObject *>(UserStackedWidget::getInstance().data()); };
+    // The log viewer asks for the settings page through the storage layer.
+    if (!StorageLinks::showWindow)
+        StorageLinks::showWindow = [](int type) { WindowsManager::getInstance()->show(type); };
 }
 
 void WindowsManager::registerScreen(Screen screen, std::function<QObject *()> accessor)

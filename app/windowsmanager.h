@@ -32,12 +32,10 @@
 //   punching screens: showCurrentProgram(), showRunPage().
 //   motion editor: hideEditor().  background-task editor: slot_jbpStepProcessRespond().
 #include <QHash>
-#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 // The window numbers of WindowsManager::show.
 enum windType {
@@ -55,7 +53,10 @@ enum windType {
     WT_PUNCH = 11,
 };
 
-class WindowsManager : public QObject
+// The window manager is a widget that is never shown: screens that only know
+// it by name find it like any other singleton screen, in the widget registry
+// under "WindowsManager" or among the application's widgets by class.
+class WindowsManager : public QWidget
 {
     Q_OBJECT
 public:
@@ -91,9 +92,9 @@ public:
     static QString screenTitle(Screen screen);
 
     void attachScreens(QWidget *mainWindow);
-    void hideAllWindows();
-    void refreshVarWindow();
-    void clearOpenJobNames();
+    Q_INVOKABLE void hideAllWindows();
+    Q_INVOKABLE void refreshVarWindow();
+    Q_INVOKABLE void clearOpenJobNames();
 
     QString shownJobName;
     QString failedJobName;
@@ -119,6 +120,7 @@ signals:
 
 public slots:
     void show(int type);
+    void show(windType type) { show(int(type)); }
     void wm_keyboardSetInvisable();
     void wm_userWindowProcess();
     void wm_settingWindowProcess();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <json/json.h>
 
 class QTcpServer;
@@ -47,6 +48,9 @@ struct SimState {
     QList<int> jogAxes;        // axes of the 0x2901 jog requests not yet stopped
     int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
     int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
+
+    // The controller's copy of the job files (simjobs.h).
+    std::shared_ptr<class SimJobStore> jobs;
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -168,5 +172,7 @@ private:
 void installDefaultHandlers(ControllerSimulator &sim);
 // Robot state, mode, speed, coordinate, tool, IO, DH and start-up queries.
 void installRobotHandlers(ControllerSimulator &sim);
+// The open-job commands replayed on the controller's job copy (simjobs.h).
+void installJobHandlers(ControllerSimulator &sim);
 // The run-status query of a program start (0x9102).
 void installAppHandlers(ControllerSimulator &sim);

@@ -286,6 +286,9 @@ private slots:
         QFETCH(bool, accepted);
         PromptWidget::setCutTargetRowCount([] { return 10; });
         prompt->showPrompt(78, QString());
+        // The inputs open the on-screen keypad and keyboard when touched.
+        QVERIFY(prompt->lineInput->inherits("DigitalLineEdit"));
+        QVERIFY(prompt->textInput->inherits("LineEditWidget"));
         prompt->lineInput->setText(typed);
         QSignalSpy cut(prompt, &PromptWidget::sureCutSomeJbpCmd);
         prompt->pw_ok_project();

@@ -5,12 +5,14 @@
 #include "currentrobot.h"
 #include "devicepaths.h"
 #include "helpers.h"
+#include "neighbours.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "promptwidget.h"
 #include "robot.h"
 #include "robotview.h"
 #include "startup.h"
+#include "storagelinks.h"
 #include "teachboxdatabase.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
@@ -36,6 +38,10 @@ public:
     {
         setFixedSize(1181, 600);
     }
+    QStringList marked;
+
+public slots:
+    void slot_showClickBtn(QString button) { marked.append(button); }
 };
 
 // A stand-in for any of the large screens: ten empty pages and every slot the
@@ -44,8 +50,9 @@ class StubScreen : public QStackedWidget
 {
     Q_OBJECT
 public:
-    StubScreen(const QString &name, QStringList *log)
-        : m_log(log)
+    StubScreen(const QString &name, QStringList *log, QStringList *refreshed)
+        : refreshes(refreshed)
+        , m_log(log)
     {
         setObjectName(name);
         for (int i = 0; i < 10; ++i)
@@ -56,6 +63,7 @@ public:
     bool openResult = true;
     int rows = 12;
     QString openType = QStringLiteral("R_GENERAL_6S");
+    QStringList *refreshes;
 
 public slots:
     void showProjectWidget() { note("showProjectWidget"); }
@@ -82,14 +90,24 @@ public slots:
     void queryRunState() { note("queryRunState"); }
     void endPendingOperation() { note("endPendingOperation"); }
     void refreshJobTable() { note("refreshJobTable"); }
+    void refreshProjectTable(int robot, int, QString, QString) { refreshes->append(QString::number(robot)); }
+    void clearProjectTable() { note("clearProjectTable"); }
+
+signals:
+    void signal_showJobFile(windType type);
+    void ci_WidgetTitle(int wnd, int index, int number);
 
 private:
     void note(const QString &what) { m_log->append(objectName() + QLatin1Char('.') + what); }
     QStringList *m_log;
 };
 
+// The robot object takes the mode report as from the controller (it waits a
+// moment after each report, so only changes are reported).
 void setMode(int mode)
 {
+    if (RobotView::operationMode() == mode)
+        return;
     QMetaObject::invokeMethod(Robot::getInstance(), "robot_net_slot_modeProcess", Qt::DirectConnection,
                               Q_ARG(QByteArray, QByteArray("{\"mode\":") + QByteArray::number(mode) + "}"));
     QCOMPARE(RobotView::operationMode(), mode);
@@ -104,6 +122,10 @@ private slots:
     void initTestCase()
     {
         TestSupport::resetScratchRoot();
+        // The link aims at a closed loopback port: the run-time override wins
+        // over the stored address but is not stored itself.
+        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         // A stored row with a value the legacy file does not carry.
         TeachboxDatabase *db = TeachboxDatabase::getInstance();
         db->loadAppConfig();
@@ -153,7 +175,7 @@ private slots:
         const QStringList rows = TestSupport::logRows();
         const QStringList expected = {QStringLiteral("1 #启动示教盒程序-TeachBox Program Start#"),
                                       QStringLiteral("1 #示教盒IP-%1#").arg(App::TeachBoxIp),
-                                      QStringLiteral("1 #控制器IP-10.1.2.3#")};
+                                      QStringLiteral("1 #控制器IP-127.0.0.1#")};
         QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.mid(rows.indexOf(expected.first()), 3), expected);
 
@@ -164,6 +186,38 @@ private slots:
         QCOMPARE(PromptWidget::getInstance()->parentWidget(), static_cast<QWidget *>(main));
     }
 
+    void managerReachedByNameAndClass()
+    {
+        // The main window finds it in the registry by name, the robot object
+        // among the application's widgets by class; it never shows itself.
+        WindowsManager *manager = WindowsManager::getInstance();
+        QCOMPARE(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("WindowsManager")).data(),
+                 static_cast<QWidget *>(manager));
+        QCOMPARE(Neighbours::findInstance("WindowsManager"), static_cast<QObject *>(manager));
+        manager->shownJobName = QStringLiteral("JOB1");
+        manager->failedJobName = QStringLiteral("JOB2");
+        QVERIFY(Neighbours::clearOpenJobNames());
+        QVERIFY(manager->shownJobName.isEmpty() && manager->failedJobName.isEmpty());
+        QVERIFY(manager->testAttribute(Qt::WA_DontShowOnScreen));
+        QVERIFY(!manager->isVisible());
+
+        emit manager->signal_showClickBtn(QStringLiteral("job"));
+        QCOMPARE(main->marked, QStringList{QStringLiteral("job")});
+
+        // The user key opens the real user page; the log viewer's request for
+        // the settings page reaches the window manager.
+        manager->wm_userWindowProcess();
+        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
+        QVERIFY(user && user->inherits("UserStackedWidget") && user->isVisible());
+        QCOMPARE(user->parentWidget(), static_cast<QWidget *>(main));
+        user->close();
+        QTRY_VERIFY(user.isNull());
+        QVERIFY(bool(StorageLinks::showWindow));
+        currentWnd = 99;
+        StorageLinks::showWindow(WT_STATE);
+        QCOMPARE(currentWnd, 4);
+    }
+
     void registerStubs()
     {
         const struct { WindowsManager::Screen screen; const char *name; } stubs[] = {
@@ -172,7 +226,7 @@ private slots:
             {WindowsManager::PunchScreens, "punch"}, {WindowsManager::MotionEditor, "motion"},
         };
         for (const auto &s : stubs) {
-            auto *screen = new StubScreen(QLatin1String(s.name), &calls);
+            auto *screen = new StubScreen(QLatin1String(s.name), &calls, &refreshes);
             screens.insert(QLatin1String(s.name), screen);
             WindowsManager::registerScreen(s.screen, [screen] { return static_cast<QObject *>(screen); });
             QCOMPARE(WindowsManager::getInstance()->screen(s.screen), static_cast<QObject *>(screen));
@@ -242,7 +296,6 @@ private slots:
 
         WindowsManager *wm = WindowsManager::getInstance();
         App::specialProcess = 0;
-        setMode(0);
         wm->hideAllWindows();
         for (QWidget *w : qAsConst(screens))
             w->hide();
@@ -283,11 +336,11 @@ private slots:
                 QCOMPARE(all.value(name)->pos(), QPoint(85, 96));
         App::specialProcess = 0;
         App::backgroundTaskEditing = false;
-        setMode(0);
     }
 
     void unregisteredScreenShowsItsPlaceholder()
     {
+        setMode(0);
         WindowsManager *wm = WindowsManager::getInstance();
         wm->show(WT_VARIABLES);
         QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("variableSelectWidget"));
@@ -366,6 +419,40 @@ private slots:
         QCOMPARE(currentWnd, wnd);
     }
 
+    void projectKeyFillsTheListOnlyWhileConnected()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        WaitingWnd::getInstance()->connected = false;
+        calls.clear();
+        refreshes.clear();
+        wm->wm_projectWindowProcess();
+        QVERIFY(calls.contains("jobs.showProjectWidget"));
+        QVERIFY(screens.value("jobs")->isVisible());
+        QCOMPARE(currentWnd, 5);
+        QCOMPARE(refreshes, (QStringList{"-1"}));
+        QVERIFY(calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = true;
+        refreshes.clear();
+        calls.clear();
+        wm->wm_projectWindowProcess();
+        QCOMPARE(refreshes, (QStringList{"1"}));
+        QVERIFY(!calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = false;
+    }
+
+    void screensReachTheWindowManagerBySignal()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        auto *jobs = static_cast<StubScreen *>(screens.value("jobs"));
+        emit jobs->signal_showJobFile(WT_STATE);
+        QVERIFY(wm->screenWidget(WindowsManager::StateMenu)->isVisible());
+        QCOMPARE(currentWnd, 4);
+        QSignalSpy titles(wm, &WindowsManager::WidgetTitle);
+        emit static_cast<StubScreen *>(screens.value("editor"))->ci_WidgetTitle(4, 3, 9);
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0), (QVariantList{4, 3, 9}));
+    }
+
     void stopInMultiRobotModeLogsAllRobots()
     {
         currentRobot = 0;
@@ -377,6 +464,7 @@ private slots:
 private:
     MainWindowStub *main = nullptr;
     QStringList calls;
+    QStringList refreshes;
     QMap<QString, QWidget *> screens;
 };
 
