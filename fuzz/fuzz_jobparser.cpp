@@ -3,6 +3,7 @@
 // same text.
 #include "jobprogram.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,8 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!program)
         return 0;
     std::string text, error;
-    if (!program->toFileText(text, "2021.10.11 09:05:07", &error))
-        return 0;   // refused: nothing unreadable is ever written
+    // Whatever the parser built must be writable: a refusal here means the
+    // writer and the reader disagree about some line.
+    if (!program->toFileText(text, "2021.10.11 09:05:07", &error)) {
+        std::fprintf(stderr, "refused: %s\n", error.c_str());
+        std::abort();
+    }
     std::unique_ptr<JobProgram> again(parseJobText(text.data(), text.size()));
     if (!again)
         std::abort();

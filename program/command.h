@@ -115,6 +115,7 @@ public:
 
 protected:
     friend class JobProgram;
+    friend void jobMarkReadText(Command *command, const char *text, size_t length);
     // Hash of the last job-text line of this instruction that the job-file
     // writer read back successfully (0: none yet).
     mutable unsigned long long m_verifiedText = 0;
@@ -125,6 +126,10 @@ protected:
     virtual void extraToJson(Json::Value &) const {}
     virtual void extraFromJson(const Json::Value &, JobProgram *) {}
 };
+
+// Notes that the instruction was read from exactly this text, so a later
+// save that writes the same text needs no further read-back check.
+void jobMarkReadText(Command *command, const char *text, size_t length);
 
 // " DISABLE" for a disabled instruction, else nothing.
 const char *disabledSuffix(const Command *command);

@@ -145,6 +145,8 @@ std::string bracketed(const std::string &label)
     return "[$" + label + "$]";
 }
 
+std::string noteText(const std::string &text);
+
 const std::string &valueOrZero(const std::string &v)
 {
     static const std::string zero = "0";
@@ -295,7 +297,7 @@ std::string ARCCommand::toJobText() const
         else if (arcsetRamp == 2)
             o << " -99999 " << arcsetDistance;
         else
-            markUnwritable("ARCSET ramp mode " + std::to_string(arcsetRamp));
+            o << ' ' << arcsetTime_ms << ' ' << arcsetDistance;   // both kept, so it reads back
         break;
     case WVON: o << "WVON #" << arcParameterId; break;
     case WVOFF: o << "WVOFF "; break;
@@ -358,24 +360,54 @@ std::string SEARCHCommand::toJobText() const
     case SEARCH_CALC: {
         o << "SEARCH_CALC PART = " << artifactType << " TYPE = " << calculType;
         const std::string *p[6] = { &position1Id, &position2Id, &position3Id, &position4Id, &position5Id, &position6Id };
-        auto points = [&](int n) { for (int k = 0; k < n; ++k) o << ' ' << *p[k]; };
+        // The pieces of the calculation: points, then the output point, the
+        // frame number or the length and the output point.
+        int points = -1;
+        enum { Out, Frame, LengthOut } tail = Out;
         if (artifactType == 1) {
-            points(3);
-            o << ' ' << positionOutId;
+            points = 3;
         } else if (artifactType == 0) {
             switch (calculType) {
-            case 0: points(1); o << ' ' << positionOutId; break;
-            case 1: case 7: points(2); o << ' ' << positionOutId; break;
-            case 2: case 5: points(3); o << ' ' << coordNum; break;
-            case 3: points(3); o << ' ' << positionOutId; break;
-            case 4: points(4); o << ' ' << positionOutId; break;
-            case 6: points(4); o << ' ' << coordNum; break;
-            case 8: points(6); o << ' ' << coordNum; break;
-            case 9: points(2); o << ' ' << length << ' ' << positionOutId; break;
-            default: markUnwritable("SEARCH_CALC calculation type " + std::to_string(calculType));
+            case 0: points = 1; break;
+            case 1: case 7: points = 2; break;
+            case 2: case 5: points = 3; tail = Frame; break;
+            case 3: points = 3; break;
+            case 4: points = 4; break;
+            case 6: points = 4; tail = Frame; break;
+            case 8: points = 6; tail = Frame; break;
+            case 9: points = 2; tail = LengthOut; break;
+            default: break;
             }
-        } else {
-            markUnwritable("SEARCH_CALC workpiece type " + std::to_string(artifactType));
+        }
+        bool complete = points > 0 && (tail == Frame || !positionOutId.empty());
+        for (int k = 0; k < points && complete; ++k)
+            complete = !p[k]->empty();
+        if (!complete) {
+            // A line read with other points than its type uses: written with
+            // the points it has, so it reads back as it was.
+            int have = 0;
+            while (have < 6 && !p[have]->empty())
+                ++have;
+            if (!positionOutId.empty() && have >= 1 && have <= 4) {
+                points = have;
+                tail = Out;
+            } else if (have == 3 || have == 4 || have == 6) {
+                points = have;
+                tail = Frame;
+            } else {
+                markUnwritable("SEARCH_CALC without the points of its calculation");
+                points = 0;
+            }
+        }
+        for (int k = 0; k < points; ++k)
+            o << ' ' << *p[k];
+        if (points > 0) {
+            if (tail == Frame)
+                o << ' ' << coordNum;
+            else if (tail == LengthOut)
+                o << ' ' << length << ' ' << positionOutId;
+            else
+                o << ' ' << positionOutId;
         }
         break;
     }
@@ -647,7 +679,15 @@ std::string NEWPUNCHCommand::toJobText() const
         else markUnwritable("station " + std::to_string(workstation));
     };
     Out o;
-    if (type >= PH_TOPREVSAFEPOS && type <= PH_REACHDROPPOS) {
+    if (type >= PH_TOPREVSAFEPOS && type <= PH_REACHDROPPOS && positionId.empty()) {
+        // The motion clause needs a point; without one only the keyword (and
+        // its ID) is read back, so nothing else may be set.
+        o << keyword(type);
+        if (V != 0 || pl != 0 || moveType != "MovJ" || vUnit != 1)
+            markUnwritable(std::string(keyword(type)) + " without a point");
+        if (type >= PH_TOPREVUPPOS && palletOn == 1)
+            o << " ID = " << ID;
+    } else if (type >= PH_TOPREVSAFEPOS && type <= PH_REACHDROPPOS) {
         o << keyword(type) << ' ' << positionId;
         if (!isMoveWord(moveType))
             markUnwritable("motion type \"" + moveType + "\"");
@@ -1220,7 +1260,7 @@ std::string UserCommand::toJobText() const
 {
     Out o;
     o << (type == TOOLFRAME_SET ? "TOOLFRAME_SET ID = " : "USERFRAME_SET ID = ") << ID << ' ' << coord << ' '
-      << (varType != 0 ? m_varName : m_newValue) << disabledSuffix(this);
+      << (varType != 0 || (m_newValue.empty() && m_varName != " ") ? m_varName : m_newValue) << disabledSuffix(this);
     return o.s;
 }
 
@@ -1284,8 +1324,14 @@ std::string POSCALALLCommand::toJobText() const
     if (caltype < 0 || caltype > 2) {
         markUnwritable("point operation " + std::to_string(caltype));
     } else {
-        o << words[caltype] << (posidtype != 0 ? posidname : positionId) << ' ' << coord;
-        o << ((caltype == 0 && posidtype == 0) ? " " : "  ");
+        const std::string &point = posidtype != 0 ? posidname : positionId;
+        o << words[caltype];
+        if (!point.empty()) {
+            o << point << ' ' << coord << ((caltype == 0 && posidtype == 0) ? " " : "  ");
+        } else if (coord != "RF") {
+            // The frame is only read together with a point.
+            markUnwritable("frame " + coord + " without a point");
+        }
         for (int k = 0; k < 14; ++k)
             o << (k ? " " : "") << valueOrZero(calData[k]);
     }
@@ -1736,14 +1782,25 @@ DragCommand::~DragCommand() = default;
 std::string DragCommand::toJobText() const
 {
     Out o;
-    o << "DRAG_TRAJECTORY " << trackName << ' ' << trackSpeed << disabledSuffix(this);
+    o << "DRAG_TRAJECTORY " << noteText(trackName) << ' ' << trackSpeed << disabledSuffix(this);
     return o.s;
 }
 void DragCommand::fields(FieldIO &io) { io.s("trackName", trackName); io.i("trackSpeed", trackSpeed); }
 
 CMDNOTECommand::CMDNOTECommand(int t) : Command(t) {}
 CMDNOTECommand::~CMDNOTECommand() = default;
-std::string CMDNOTECommand::toJobText() const { return note + disabledSuffix(this); }
+// A note or track name given without its "##" and "$$" is written with them,
+// so the line reads back.
+namespace {
+std::string noteText(const std::string &text)
+{
+    if (text.size() >= 4 && text.compare(0, 2, "##") == 0 && text.compare(text.size() - 2, 2, "$$") == 0)
+        return text;
+    return "##" + text + "$$";
+}
+} // namespace
+
+std::string CMDNOTECommand::toJobText() const { return noteText(note) + disabledSuffix(this); }
 void CMDNOTECommand::fields(FieldIO &io) { io.s("note", note); }
 
 WINDOWCommand::WINDOWCommand(int t) : Command(t) {}
@@ -1752,10 +1809,16 @@ std::string WINDOWCommand::toJobText() const
 {
     Out o;
     o << "WINDOW [$" << text1 << "$] " << variable << ' ' << count << " [$" << text2 << "$] " << value1;
-    if (count == 2 || count == 3)
+    // An option without text has no readable form; a line read with fewer
+    // options than its count is written back with the options it had.
+    const bool second = (count == 2 || count == 3) && !text3.empty();
+    if (second)
         o << " [$" << text3 << "$] " << value2;
-    if (count == 3)
+    if (count == 3 && !text4.empty()) {
+        if (!second)
+            markUnwritable("WINDOW option 3 without option 2");
         o << " [$" << text4 << "$] " << value3;
+    }
     o << disabledSuffix(this);
     return o.s;
 }

@@ -4,21 +4,70 @@
 #include "jobparser_p.h"
 #include "jobtext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #define AS(Cls, x) static_cast<Cls *>(x)
+#define YYLLOC_DEFAULT(Cur, Rhs, N)                                   \
+    do {                                                              \
+        if (N) {                                                      \
+            (Cur).first = YYRHSLOC(Rhs, 1).first;                     \
+            (Cur).last = YYRHSLOC(Rhs, N).last;                       \
+        } else {                                                      \
+            (Cur).first = (Cur).last = YYRHSLOC(Rhs, 0).last;         \
+        }                                                             \
+    } while (0)
 #define TRACE(...) do { if (jobTraceEnabled()) std::printf(__VA_ARGS__); } while (0)
 
 std::string jobParseErrorText;
 
 namespace {
+struct TokenArena
+{
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *next = nullptr;
+    size_t left = 0;
+};
+TokenArena tokenArena;
+
+// Point lookups of the running parse: the point section is complete before
+// the first instruction, so a hash index over it is built once.
+std::unordered_map<std::string, JobPosition *> pointIndex;
+const JobPositionTable *pointIndexOf = nullptr;
+}
+
+char *jobTokenCopy(const char *text, size_t length)
+{
+    TokenArena &a = tokenArena;
+    if (length + 1 > a.left) {
+        const size_t size = std::max<size_t>(length + 1, 64 * 1024);
+        a.blocks.emplace_back(new char[size]);
+        a.next = a.blocks.back().get();
+        a.left = size;
+    }
+    char *out = a.next;
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    a.next += length + 1;
+    a.left -= length + 1;
+    return out;
+}
+
+void jobTokenArenaReset()
+{
+    tokenArena = TokenArena();
+    pointIndex.clear();
+    pointIndexOf = nullptr;
+}
+
+namespace {
 
 std::string take(char *text)
 {
-    std::string s(text ? text : "");
-    std::free(text);
-    return s;
+    return std::string(text ? text : "");
 }
 
 std::string strip(const std::string &s, size_t n)
@@ -31,7 +80,18 @@ std::string realText(double v) { return JobText::number(v); }
 
 JobPosition *lookup(const std::string &asWritten)
 {
-    return parsePositionTable ? parsePositionTable->find(asWritten) : nullptr;
+    if (!parsePositionTable)
+        return nullptr;
+    if (pointIndexOf != parsePositionTable || pointIndex.size() != parsePositionTable->points.size()) {
+        pointIndex.clear();
+        pointIndex.reserve(parsePositionTable->points.size());
+        for (const auto &e : parsePositionTable->points)
+            if (e.second->name == e.first)
+                pointIndex.emplace(e.first, e.second);
+        pointIndexOf = parsePositionTable;
+    }
+    const auto it = pointIndex.find(asWritten);
+    return it == pointIndex.end() ? nullptr : it->second;
 }
 
 int lastMoveClause = 0;   // 1 after a T clause, 2 after T and its ID
@@ -220,6 +280,8 @@ void storeValue(std::string *slots, int *types, int &count, int room, const std:
 %}
 
 %define api.token.prefix {TOK_}
+%define api.location.type {JobSpan}
+%locations
 %define parse.error verbose
 %expect 3
 
@@ -310,7 +372,6 @@ void storeValue(std::string *slots, int *types, int &count, int room, const std:
 %type <cmd> seamfindcmditem extmovitem miscitem movcomitem pathitem setpositem windowitem ifcmditem
 %type <cmd> arcbuiltinitem
 
-%destructor { std::free($$); } <sval>
 %destructor { delete $$; } <ptab> <pos> <vtab> <rinfo> <str> <clist> <cmd> <cond> <pv> <pacc> <pdec> <ppl> <ptime> <pspin> <psync> <pvar>
 
 %%
@@ -331,8 +392,7 @@ pronotesegment
           $$ = $1;
           const std::string v = take($4);
           TRACE("-----> 作业文件版本号 = %s\n", v.c_str());
-          *$$ = strip(v, 1);
-          TRACE("proVersion =%s\n", $$->c_str());
+          assignProVersion($$, strip(v, 1));
       }
     | %empty { TRACE("\n======作业文件版本号数据段======\n"); $$ = new std::string; }
     ;
@@ -395,6 +455,8 @@ cmdsegment
           $$ = $1;
           TRACE("  CMD at : %d行\n", yylineno);
           $2->lineNumber = yylineno;
+          if (jobParseSource && @2.last <= jobParseSourceLength && @2.first < @2.last)
+              jobMarkReadText($2, jobParseSource + @2.first, @2.last - @2.first);
           $$->append($2);
       }
     | %empty { $$ = new CommandList; }
@@ -1492,5 +1554,6 @@ std::vector<std::string> scanJobTokens(const std::string &text, int *lineCount)
     if (lineCount)
         *lineCount = yylineno;
     yylex_destroy();
+    jobTokenArenaReset();
     return out;
 }

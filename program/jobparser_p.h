@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "jobprogram.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -28,3 +29,22 @@ std::recursive_mutex &jobFileMutex();
 // The tokens of a job text as "NAME" or "NAME:value" (for tests and tools),
 // and the scanner's line count after the last token.
 std::vector<std::string> scanJobTokens(const std::string &text, int *lineCount = nullptr);
+
+// Token texts live in an arena for the length of one parse: the parser's
+// actions copy what they keep, and the arena is emptied after the parse.
+char *jobTokenCopy(const char *text, size_t length);
+void jobTokenArenaReset();
+
+// Byte span of a token or rule in the text being parsed.
+struct JobSpan
+{
+    size_t first = 0;
+    size_t last = 0;
+};
+// The text being parsed and the scan position in it.
+extern const char *jobParseSource;
+extern size_t jobParseSourceLength;
+extern size_t jobScanOffset;
+
+// Hash of a job-text line as the job-file writer keeps it.
+unsigned long long jobTextHash(const char *text, size_t size);

@@ -514,9 +514,22 @@ bool JobProgram::commandsText(std::string &out, std::string *error) const
     return true;
 }
 
+void jobMarkReadText(Command *command, const char *text, size_t length)
+{
+    if (command)
+        command->m_verifiedText = jobTextHash(text, length);
+}
+
 namespace {
 
 unsigned long long textHash(const char *text, size_t size)
+{
+    return jobTextHash(text, size);
+}
+
+} // namespace
+
+unsigned long long jobTextHash(const char *text, size_t size)
 {
     unsigned long long h = 1469598103934665603ull;
     for (size_t k = 0; k < size; ++k) {
@@ -525,6 +538,8 @@ unsigned long long textHash(const char *text, size_t size)
     }
     return h ? h : 1;
 }
+
+namespace {
 
 std::string firstLine(const std::string &text)
 {
@@ -707,9 +722,13 @@ JobProgram *runParser(std::string *error)
     jobParseErrorText.clear();
     yylineno = 0;
     const int result = yyparse();
+    jobTokenArenaReset();
     JobProgram *made = whole_program;
     parsePositionTable = nullptr;
     if (result != 0 || !made) {
+        // The program may have been assembled before the error was found
+        // (an error at the end of the input): it is not handed out.
+        delete made;
         if (error)
             *error = jobParseErrorText.empty() ? std::string("parse failed") : jobParseErrorText;
         whole_program = before;
@@ -745,16 +764,30 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
     std::lock_guard<std::recursive_mutex> lock(jobFileMutex());
     const std::string expectedType = robotType ? robotType : "";
     const std::string expectedFlag = cooperative ? cooperative : "";
-    FILE *file = path ? std::fopen(path, "r") : nullptr;
-    if (!file) {
+    // The whole file is read first: a folder, an unreadable file or a read
+    // error is reported here instead of failing inside the scanner.
+    std::string text;
+    bool readable = false;
+    struct stat st;
+    if (path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (FILE *file = std::fopen(path, "rb")) {
+            text.reserve(size_t(st.st_size));
+            char buf[65536];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, file)) > 0)
+                text.append(buf, n);
+            readable = !std::ferror(file);
+            std::fclose(file);
+        }
+    }
+    if (!readable) {
         std::printf("打开作业文件 %s 失败\n", path ? path : "");
         if (error) *error = JobFileCannotOpen;
         return nullptr;
     }
-    yyin = file;
+    jobScannerStartText(text.data(), text.size());
     std::string parseError;
     JobProgram *p = runParser(&parseError);
-    std::fclose(file);
     yylex_destroy();
     if (!p) {
         std::printf("Open and parse file fail: dadada%s\n", path);
@@ -857,4 +890,12 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
             std::printf("作业文件 %s 升级后未能写回：%s\n", path, why.c_str());
     }
     return p;
+}
+
+void assignProVersion(std::string *version, const std::string &text)
+{
+    if (!version)
+        return;
+    *version = text;
+    if (jobTraceEnabled()) std::printf("proVersion =%s\n", text.c_str());
 }

@@ -183,6 +183,9 @@ extern JobPositionTable *parsePositionTable;
 
 JobProgram *newJobProgram(const char *name, const char *robotType, const char *cooperative);
 
+// Assigns the version text read from a PROVERSION line.
+void assignProVersion(std::string *version, const std::string &text);
+
 // Error codes of openJobFile.
 enum JobFileError {
     JobFileTooShort = 0,          // fewer than two instructions

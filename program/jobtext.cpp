@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace JobText {
 
@@ -17,13 +18,20 @@ std::string number(double value)
         markUnwritable("a number has no finite value");
         return "0";
     }
+    if (value == 0)
+        value = 0;   // -0 is written as 0
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     if (r.ec != std::errc()) {
         markUnwritable("a number is too long to write");
         return "0";
     }
-    return std::string(buf, r.ptr);
+    std::string text(buf, r.ptr);
+    // Whole numbers beyond int keep a point: without one they would be read
+    // as an integer token.
+    if ((value > 2147483647.0 || value < -2147483648.0) && text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 std::string numberWithPoint(double value, int decimals)
@@ -32,6 +40,8 @@ std::string numberWithPoint(double value, int decimals)
         markUnwritable("a number has no finite value");
         return "0.0000";
     }
+    if (value == 0)
+        value = 0;
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     if (std::strtod(buf, nullptr) == value)
@@ -50,6 +60,8 @@ std::string fixed6(double value)
     }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.6f", value);
+    if (std::strcmp(buf, "-0.000000") == 0)
+        return "0.000000";   // a value that rounds to zero reads back without a sign
     return buf;
 }
 

@@ -68,6 +68,16 @@ void TstJobFile::newJobFile()
     QCOMPARE(std::string(again->name()), std::string("A1"));
     QCOMPARE(std::string(again->jobNameSuffix()), std::string(".JBR"));
     QCOMPARE(again->commandCount(), 5);
+
+    // Without robot type and flag the lines are left out rather than written
+    // empty (which would not read back); opening fills them in.
+    std::unique_ptr<JobProgram> bare(newJobProgram("B1", "", ""));
+    const QString barePath = m_root + "/B1.JBR";
+    QVERIFY2(bare->writeJobFile(barePath.toLocal8Bit().constData(), kDate, &error), error.c_str());
+    QVERIFY(readFile(barePath).find("ROBOTTYPE") == std::string::npos);
+    std::unique_ptr<JobProgram> filled(::openJobFile(barePath.toLocal8Bit().constData(), "R_GENERAL_1S", &code, "NoCooperative"));
+    QVERIFY(filled);
+    QVERIFY(readFile(barePath).find("ROBOTTYPE = [R_GENERAL_1S]\nDOUBLEROBOT = [NoCooperative]\n") != std::string::npos);
 }
 
 void TstJobFile::openJobFile_data()
@@ -164,6 +174,16 @@ void TstJobFile::refusedSaveKeepsFile()
     QVERIFY(!error.empty());
     QCOMPARE(readFile(path), std::string("old content\n"));
     QCOMPARE(QDir(m_root).entryList(QDir::Files).size(), 1);
+    // A line changed after the job was read is checked again.
+    auto read = parse(jobText("CALL [$x$]"));
+    QVERIFY(read);
+    std::string text;
+    QVERIFY(read->toFileText(text, kDate, &error));
+    static_cast<CallCommand *>(read->commandAt(1))->jobName = "a$b";
+    QVERIFY(!read->toFileText(text, kDate, &error));
+    static_cast<CallCommand *>(read->commandAt(1))->jobName = "y";
+    QVERIFY(read->toFileText(text, kDate, &error));
+
     // A folder that does not exist: false, nothing written.
     QVERIFY(!p->writeJobFile((m_root + "/missing/K.JBR").toLocal8Bit().constData(), kDate, &error));
 }
@@ -172,6 +192,11 @@ void TstJobFile::unopenable()
 {
     int error = 0;
     QVERIFY(!::openJobFile((m_root + "/none.JBR").toLocal8Bit().constData(), "R", &error, "NoCooperative"));
+    QCOMPARE(error, int(JobFileCannotOpen));
+    // A folder with a job's name is no job file (and must not stop the scanner).
+    QVERIFY(QDir(m_root).mkdir("dir.JBR"));
+    error = 0;
+    QVERIFY(!::openJobFile((m_root + "/dir.JBR").toLocal8Bit().constData(), "R", &error, "NoCooperative"));
     QCOMPARE(error, int(JobFileCannotOpen));
 }
 

@@ -144,17 +144,22 @@ void TstJobLanguage::normalisation_data()
     QTest::newRow("PTHREAD string") << "PTHREAD_START [t1]" << "PTHREAD_START [$t1$] LOCAL";
     QTest::newRow("WINDOW count 1") << "WINDOW [$a$] I001 1 [$b$] 1 [$c$] 2 [$d$] 3"
                                     << "WINDOW [$a$] I001 1 [$b$] 1";
+    QTest::newRow("WINDOW fewer options than count") << "WINDOW [$a$] I001 3 [$b$] 1" << "WINDOW [$a$] I001 3 [$b$] 1";
     QTest::newRow("DOUT without T") << "DOUT OT#(3) 1" << "DOUT OT#(3) 1 T = 0";
     QTest::newRow("PULSEOUT real") << "PULSEOUT RATE = 100.7 SUM = 5" << "PULSEOUT RATE = 100 SUM = 5";
     QTest::newRow("PARSEMSG without CLEARCACHE") << "PARSEMSG ID = 1 GI006" << "PARSEMSG ID = 1 GI006 CLEARCACHE = 0";
     QTest::newRow("READCOMM global") << "READCOMM ID = 1 EHTERNET TO G001 I001" << "READCOMM ID = 1 EHTERNET TO GP001 I001";
     QTest::newRow("POSADD without point stays readable") << "POSADD RF 1 1.5" << "POSADD  RF 1 1.500000";
+    QTest::newRow("POSSUBALL without point") << "POSSUBALL 1 2" << "POSSUBALL 1 2 0 0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("tiny negative constant") << "POSSET P001 RF 1 -0.0000001" << "POSSET P001 RF 1 0.000000";
+    QTest::newRow("disabled POSADD without point") << "POSADD RF 1 2 DISABLE" << "POSADD  RF 1 2 DISABLE";
     QTest::newRow("POSADDALL extra values dropped")
         << "POSADDALL P001 RF 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"
         << "POSADDALL P001 RF 1 2 3 4 5 6 7 8 9 10 11 12 13 14";
     QTest::newRow("TOFFSET extra value") << "TOFFSETON RF 1 2 3 4 5 6 7 8" << "TOFFSETON RF 1 2 3 4 5 6 7";
     QTest::newRow("SETPOSMSG extra value") << "SETPOSMSG P001 1 2 3 4 5 6" << "SETPOSMSG P001 1 2 3 4 5";
     QTest::newRow("USERFRAME real") << "USERFRAME_SET ID = 2 UX 12.5" << "USERFRAME_SET ID = 2 UX 12.500000";
+    QTest::newRow("frame value of another variable") << "TOOLFRAME_SET ID = 1 TU B002" << "TOOLFRAME_SET ID = 1 TU B002";
     QTest::newRow("SPEED unit") << "SPEED = 50 mm/s" << "SPEED = 50 %";
     QTest::newRow("EXTMOV last clause") << "EXTMOV 1 FOLLOW 1 CONST 5" << "EXTMOV 1 CONST 5";
     QTest::newRow("MOVCOMM second time") << "MOVCOMM MovJ VJ = 20 % PL = 0 ACC = 10 DEC = 10 0 5"
@@ -163,6 +168,7 @@ void TstJobLanguage::normalisation_data()
                                            << "MOVCOMM  MovC  V = 20 mm/s PL = 0 ACC = 10 DEC = 10 0";
     QTest::newRow("PH ID before point") << "PH_TOPREVUPPOS ID = 2 P001 MovJ VJ = 20 % PL = 0"
                                         << "PH_TOPREVUPPOS P001 MovJ VJ = 20 % PL = 0";
+    QTest::newRow("PH motion keyword alone") << "PH_REPREVUPPOS ID = 3" << "PH_REPREVUPPOS ID = 3";
     QTest::newRow("PH_WAITDIN default ID") << "PH_WAITDIN PREVTOPPOS 1" << "PH_WAITDIN PREVTOPPOS ID = 1 1";
     QTest::newRow("PH MovS readable") << "PH_REACHPICKPOS P001 MovS V = 10 mm/s PL = 0"
                                       << "PH_REACHPICKPOS P001 MovS V = 10 mm/s PL = 0";
@@ -185,6 +191,11 @@ void TstJobLanguage::normalisation_data()
     QTest::newRow("SEARCH_STATIC delay") << "SEARCH_STATIC ID = 1 2 P002" << "SEARCH_STATIC ID = 1 2 P002 0";
     QTest::newRow("SEARCH_CALC by type") << "SEARCH_CALC PART = 0 TYPE = 5 P001 P002 P003 P004 P005"
                                          << "SEARCH_CALC PART = 0 TYPE = 5 P001 P002 P003 1";
+    QTest::newRow("SEARCH_CALC unknown part") << "SEARCH_CALC PART = 2 TYPE = 0 P001 P002"
+                                              << "SEARCH_CALC PART = 2 TYPE = 0 P001 P002";
+    QTest::newRow("SEARCH_CALC too few points") << "SEARCH_CALC PART = 0 TYPE = 5 P001 P002"
+                                                << "SEARCH_CALC PART = 0 TYPE = 5 P001 P002";
+    QTest::newRow("ARCSET other ramp") << "ARCSET V= 1 A= 2 7 3 4" << "ARCSET V= 1 A= 2 7 3 4";
     QTest::newRow("SEARCH_DYNAMIC table TYPE 0") << "SEARCH_DYNAMIC P003 ID = 2 1 TYPE = 0 P004 0.5"
                                                  << "SEARCH_DYNAMIC P003 ID = 2 1 TYPE = 0 P004 0.5";
     QTest::newRow("SEARCH_DYNAMIC motion TYPE 1") << "SEARCH_DYNAMIC P001 ID = 1 TYPE = 1 V = 10 mm/s PL = 0 ACC = 1"

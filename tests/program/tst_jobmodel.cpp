@@ -124,6 +124,9 @@ void TstJobModel::reducedJson_data()
     QTest::newRow("precise number") << R"({"type":146,"mainAxle":1,"followAxle":2,"proportionfactor":0.123456789})"
                                     << "GEARIN 1 2 0.123456789";
     QTest::newRow("large number no exponent") << R"({"type":68,"feedtime":1000000})" << "FEEDWIRE T = 1000000";
+    QTest::newRow("note without markers") << R"({"type":125,"note":"check the gripper"})" << "##check the gripper$$";
+    QTest::newRow("beyond int") << R"({"type":68,"feedtime":10000000000})" << "FEEDWIRE T = 10000000000.0";
+    QTest::newRow("negative zero") << R"({"type":68,"feedtime":-0.0})" << "FEEDWIRE T = 0";
     QTest::newRow("small number no exponent") << R"({"type":68,"feedtime":0.00001})" << "FEEDWIRE T = 0.00001";
 }
 
