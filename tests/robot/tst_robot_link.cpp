@@ -66,8 +66,10 @@ void TestRobotLink::startUpQueriesInOrderWithGaps()
     const QList<quint16> expected = {0x2102, 0x2E05, 0x5002, 0x2602, 0x3C0B, 0x2E02,
                                      0x2002, 0x2202, 0x2405, 0x3D02, 0x5082};
     QCOMPARE(codes, expected);
-    QVERIFY2(times[1] - times[0] >= 450, qPrintable(QString::number(times[1] - times[0])));
-    QVERIFY2(times[3] - times[2] >= 450, qPrintable(QString::number(times[3] - times[2])));
+    // Reception times: a busy link thread can hold one frame back, so the
+    // bound only tells a 500 ms pause from none.
+    QVERIFY2(times[1] - times[0] >= 300, qPrintable(QString::number(times[1] - times[0])));
+    QVERIFY2(times[3] - times[2] >= 300, qPrintable(QString::number(times[3] - times[2])));
     // The rest go out back to back: no 500 ms pause between any two of them.
     for (int i = 4; i <= 10; ++i)
         QVERIFY2(times[i] - times[i - 1] < 400, qPrintable(QString::number(times[i] - times[i - 1])));
