@@ -17,17 +17,7 @@
 #include <QtTest>
 
 namespace {
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
 {

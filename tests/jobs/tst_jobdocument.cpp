@@ -28,17 +28,7 @@ namespace {
 
 const char *const kType = "R_GENERAL_6S";
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 QByteArray withoutDateLine(const QByteArray &text)
 {

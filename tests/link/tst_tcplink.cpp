@@ -24,17 +24,7 @@ QByteArray json(const char *text)
     return QByteArray(text) + '\n';
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 // Records which thread wrote the socket-close line, to see that the socket is
 // closed where it lives (the link thread), never in the caller's thread.

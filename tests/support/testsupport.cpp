@@ -5,6 +5,8 @@
 #include "teachboxdatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -62,6 +64,18 @@ QStringList logRows()
 QStringList logRows(int logType)
 {
     return readLog(false, logType);
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 quint16 freePort()

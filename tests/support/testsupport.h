@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 namespace TestSupport {
 
@@ -11,6 +12,10 @@ namespace TestSupport {
 // set by CTest) and returns it. Refuses to touch anything when the root is
 // "/" or unset, so a suite started by hand cannot wipe a real system.
 QString resetScratchRoot();
+
+// Keeps handling events until `condition` holds or `timeoutMs` passed; true
+// when the condition held.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000);
 
 // A free loopback TCP port at the time of the call.
 quint16 freePort();
