@@ -1,6 +1,7 @@
 // PLACEHOLDER: see robot.h.
 #include "robot.h"
 
+#include "app.h"
 #include "currentrobot.h"
 #include "devicepaths.h"
 #include "jsonpayload.h"
@@ -19,11 +20,13 @@ Robot *Robot::getInstance()
     return instance;
 }
 
+// No link in the placeholder: a request counts as handed over while the
+// link is marked up.
 bool Robot::sendCommand(const quint16 &command, const QByteArray &json)
 {
     Q_UNUSED(command);
     Q_UNUSED(json);
-    return false;
+    return connected && !App::Simulation;
 }
 
 void Robot::requestControllerState() {}
@@ -87,4 +90,36 @@ void Robot::robot_net_slot_coordChangedProcess(const QByteArray &json)
         _coordinationMode = quint8(v["coord"].asInt());
         emit robot_coord_changed(_coordinationMode);
     }
+}
+
+void Robot::robot_net_slot_robotSum(const QByteArray &json)
+{
+    Json::Value v;
+    if (JsonPayload::parse(json, v) && v.isMember("sum")) {
+        _robotSum = v["sum"].asInt();
+        emit robot_change_RobotSum(_robotSum);
+    }
+}
+
+void Robot::robot_net_slot_servoChangedProcess(const QByteArray &json)
+{
+    Json::Value v;
+    if (!JsonPayload::parse(json, v) || !v.isMember("status"))
+        return;
+    const int robot = v.get("robot", 1).asInt();
+    const int status = v["status"].asInt();
+    switch (robot) {
+    case 1: _servoStatusR1 = status; break;
+    case 2: _servoStatusR2 = status; break;
+    case 3: _servoStatusR3 = status; break;
+    case 4: _servoStatusR4 = status; break;
+    default: break;
+    }
+    if (robot == currentRobotNumber())
+        _servoStatus = status;
+    QByteArray record(3, '\0');
+    record[0] = char(v.get("mode", _operationMode).asInt());
+    record[1] = char(robot);
+    record[2] = char(status);
+    emit robot_servo_changed(record);
 }

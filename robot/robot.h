@@ -80,6 +80,8 @@ public slots:
     void robot_net_slot_modeProcess(const QByteArray &json);
     void robot_net_slot_ToolChangedProcess(const QByteArray &json);
     void robot_net_slot_coordChangedProcess(const QByteArray &json);
+    void robot_net_slot_robotSum(const QByteArray &json);
+    void robot_net_slot_servoChangedProcess(const QByteArray &json);
     void setWeldManulOperateVisible(int process) { emit robot_weldManulOperateVisible(process); }
     void R1_robot_key_slot_servoSwitchProcess() {}
     void R2_robot_key_slot_servoSwitchProcess() {}
