@@ -175,9 +175,11 @@ bool ControllerSimulator::waitForClient(int timeoutMs, Channel channel)
 void ControllerSimulator::disconnectClient(Channel channel)
 {
     Peer &p = peer(channel);
-    if (p.socket) {
-        p.socket->abort();
-        p.socket->deleteLater();
+    // abort() reports the disconnection, whose handler clears p.socket.
+    QTcpSocket *s = p.socket;
+    if (s) {
+        s->abort();
+        s->deleteLater();
     }
     p.socket = nullptr;
     p.buffer.clear();

@@ -26,6 +26,8 @@ struct SimRobotState {
     int tool = 0;
     int userFrame = 0;
     QString robotType = QStringLiteral("R_GENERAL_6S");
+    int runStatus = 0;         // 0 stopped, 1 paused, 2 running
+    int configuration = 0;
 };
 
 struct SimState {
@@ -36,6 +38,13 @@ struct SimState {
     int currentRobot = 1;
     bool multiRobot = false;
     QVector<SimRobotState> robots = QVector<SimRobotState>(4);
+    int deadman = 0;
+    bool fbSwitch = false;
+    int teachType = 0;         // 0 jog, 1 drag
+    QString controllerId = QStringLiteral("SIM-0001");
+    QVector<int> dout = QVector<int>(16, 0);
+    QVector<int> din = QVector<int>(16, 0);
+    QList<int> jogAxes;        // axes of the 0x2901 jog requests not yet stopped
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -98,6 +107,20 @@ public:
     // in total or the timeout passed. True on success.
     bool waitFor(quint16 command, int n = 1, int timeoutMs = 5000);
 
+    // ---- unsolicited reports of the robot state (handlers_robot.cpp) ----
+    void pushServoState(int robot = 0);      // 0x2003; 0 = the current robot
+    void pushMode();                         // 0x2103
+    void pushSpeed();                        // 0x2603
+    void pushCoord();                        // 0x2203
+    void pushTool(int robot = 0);            // 0x380C
+    void pushPosition(int robot = 0);        // 0x2A03
+    // 0x2B03 error, 0x2B04 warning, 0x2B05 information; type < 0: no "type".
+    void pushMessage(quint16 code, const QString &text, int type = -1);
+    // 0x2B06 question with up to three answers.
+    void pushPopup(const QString &question, const QStringList &answers, int kind, const QString &node);
+    // A position report every `ms` (0 stops), for desktop runs.
+    void setPositionReportInterval(int ms);
+
     bool isClientConnected(Channel channel = Link) const;
     bool waitForClient(int timeoutMs = 5000, Channel channel = Link);
     void disconnectClient(Channel channel = Link);
@@ -135,8 +158,11 @@ private:
     QHash<quint16, int> m_drops;
     QList<Request> m_requests;
     QTimer *m_aliveTimer = nullptr;
+    QTimer *m_positionTimer = nullptr;
     QElapsedTimer m_clock;
 };
 
 // Installs the default handler table (the requests the pendant sends today).
 void installDefaultHandlers(ControllerSimulator &sim);
+// Robot state, mode, speed, coordinate, tool, IO, DH and start-up queries.
+void installRobotHandlers(ControllerSimulator &sim);

@@ -4,5 +4,5 @@
 
 void installDefaultHandlers(ControllerSimulator &sim)
 {
-    Q_UNUSED(sim);
+    installRobotHandlers(sim);
 }

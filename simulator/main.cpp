@@ -18,7 +18,10 @@ int main(int argc, char **argv)
     QCommandLineOption filePort(QStringLiteral("file-port"), QStringLiteral("File-transfer port."),
                                 QStringLiteral("port"), QStringLiteral("5000"));
     QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request."));
-    parser.addOptions({linkPort, filePort, verbose});
+    QCommandLineOption positionMs(QStringLiteral("position-ms"),
+                                  QStringLiteral("Period of the position report in ms (0: none)."),
+                                  QStringLiteral("ms"), QStringLiteral("500"));
+    parser.addOptions({linkPort, filePort, verbose, positionMs});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -27,6 +30,7 @@ int main(int argc, char **argv)
                      qPrintable(parser.value(linkPort)), qPrintable(parser.value(filePort)));
         return 1;
     }
+    sim.setPositionReportInterval(parser.value(positionMs).toInt());
     std::printf("velmo-sim: listening on 127.0.0.1:%u (link) and :%u (files)\n",
                 unsigned(sim.linkPort()), unsigned(sim.filePort()));
     std::fflush(stdout);

@@ -74,8 +74,9 @@ void TestSimulator::recordsRequestsAndDoesNotEchoHeartbeat()
     QCOMPARE(reqs[1].command, quint16(0x2002));
     QVERIFY(reqs[1].isJson);
     QCOMPARE(reqs[1].json["robot"].asInt(), 1);
-    // Nothing comes back for the heartbeat.
-    QVERIFY(readFrames(1, 300).isEmpty());
+    // Whatever answers the query, nothing comes back for the heartbeat.
+    for (const auto &f : readFrames(5, 300))
+        QVERIFY(f.command != 0x7266);
 }
 
 void TestSimulator::scriptedRepliesDropsAndGarbage()

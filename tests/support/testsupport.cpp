@@ -2,7 +2,11 @@
 
 #include "devicepaths.h"
 
+#include "teachboxdatabase.h"
+
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -20,6 +24,25 @@ QString resetScratchRoot()
     QDir(root).removeRecursively();
     QDir().mkpath(root);
     return root;
+}
+
+QStringList logRows()
+{
+    QStringList rows;
+    const QString name = QStringLiteral("testsupport-log-reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(TeachboxDatabase::logDbPath());
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT logType, logText FROM teachboxLog ORDER BY logID")))
+                while (q.next())
+                    rows << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
 }
 
 quint16 freePort()

@@ -15,6 +15,10 @@ QString resetScratchRoot();
 // A free loopback TCP port at the time of the call.
 quint16 freePort();
 
+// The rows of the pendant's log table, oldest first, each as
+// "<type> <text>" (read through a connection of its own).
+QStringList logRows();
+
 // Collects the debug output while alive (and still forwards nothing), so tests
 // can assert exact debug lines.
 class MessageCapture

@@ -1,0 +1,415 @@
+#include "jobdocument.h"
+
+#include "command.h"
+#include "commands.h"
+#include "jobnames.h"
+#include "jobprogram.h"
+
+#include "components/ConfigFile/app.h"
+#include "foundation/currentrobot.h"
+#include "foundation/devicepaths.h"
+#include "foundation/helpers.h"
+#include "foundation/permissions.h"
+#include "foundation/snackbarmessage.h"
+#include "link/jsonpayload.h"
+#include "robot/robot.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+const char *const kResetProgramName = "RobotResetProgram";
+const char *const kResetProgramSuffix = ".ResetPro";
+
+QString currentJobFolder()
+{
+    return robotJobFolder(currentRobotNumber());
+}
+
+QString currentJobSuffix()
+{
+    return App::specialProcess == 2 ? QStringLiteral(".JBRPHF") : QStringLiteral(".JBR");
+}
+
+namespace {
+
+std::string timeText()
+{
+    return currentTimestamp();
+}
+
+std::string pathText(const QString &path)
+{
+    return utf8ToAnsi(path.toUtf8().constData());
+}
+
+// The path of the reset program of a job folder.
+QString resetProgramPath(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QLatin1String(kResetProgramName) + QLatin1String(kResetProgramSuffix);
+}
+
+} // namespace
+
+JobDocument::JobDocument()
+    : m_robot(Robot::getInstance())
+{
+}
+
+JobDocument::~JobDocument()
+{
+    delete m_program;
+}
+
+Command *JobDocument::commandAt(int line) const
+{
+    return m_program ? m_program->commandAt(line) : nullptr;
+}
+
+std::vector<Command *> *JobDocument::commandList() const
+{
+    return m_program ? m_program->commandList() : nullptr;
+}
+
+int JobDocument::commandCount() const
+{
+    return m_program ? m_program->commandCount() : 0;
+}
+
+std::string JobDocument::robotType() const
+{
+    return m_program ? m_program->robotType() : std::string("R_NULL");
+}
+
+std::string JobDocument::cooperativeMode() const
+{
+    return m_program ? m_program->getCmdRobotWetherDB() : std::string("R_NULL");
+}
+
+void JobDocument::closeJob()
+{
+    delete m_program;
+    m_program = nullptr;
+}
+
+bool JobDocument::isUserLine(int line) const
+{
+    return m_program && line >= 1 && line <= m_program->commandCount() - 2;
+}
+
+void JobDocument::send(quint16 code, const Json::Value &body) const
+{
+    if (m_robot)
+        m_robot->sendCommand(code, JsonPayload::toBytes(body));
+}
+
+bool JobDocument::writeProgram(JobProgram *program, const std::string &path)
+{
+    if (!program || path.empty())
+        return false;
+    DevicePaths::ensureDir(QFileInfo(QString::fromStdString(path)).absolutePath());
+    std::string error;
+    if (program->writeJobFile(utf8ToAnsi(path.c_str()).c_str(), timeText().c_str(), &error))
+        return true;
+    const QString text = QStringLiteral("作业文件保存失败：%1").arg(QString::fromUtf8(program->name()));
+    qDebug().noquote() << text << QString::fromStdString(path) << QString::fromStdString(error);
+    SnackbarMessage::showMessage(text, 3000, 3, true);
+    return false;
+}
+
+bool JobDocument::newJob(const QString &name, const QString &robotType)
+{
+    const QString suffix = currentJobSuffix();
+    const QString path = jobFilePath(currentJobFolder(), name, suffix);
+    if (path.isEmpty()) {
+        writeLog(QStringLiteral("新建程序被拒绝，名称或机器人无效"), 2);
+        return false;
+    }
+    JobProgram *created = newJobProgram(name.toUtf8().constData(), robotType.toUtf8().constData(),
+                                        cooperativeModeName().toUtf8().constData());
+    created->setJobNameSuffix(suffix.toUtf8().constData());
+    const std::string filePath = path.toStdString();
+    // The file comes first: a job the pendant could not store is not
+    // announced, and the previous job stays open.
+    if (!writeProgram(created, filePath)) {
+        delete created;
+        return false;
+    }
+    delete m_program;
+    m_program = created;
+    m_jobName = name.toStdString();
+    m_jobFilePath = filePath;
+    sendNewJob(currentRobotNumber(), name);
+    Json::Value saved;
+    saved["robot"] = currentRobotNumber();
+    saved["jobname"] = m_program->name();
+    saved["suffix"] = m_program->jobNameSuffix();
+    saved["time"] = timeText();
+    send(0x3120, saved);
+    return true;
+}
+
+bool JobDocument::openFile(const QString &path, const char *robotType, bool report, const QString &name,
+                           bool resetProgram)
+{
+    int error = 0;
+    const std::string file = pathText(path);
+    const std::string type = utf8ToAnsi(robotType ? robotType : "");
+    JobProgram *opened = openJobFile(file.c_str(), type.c_str(), &error,
+                                     cooperativeModeName().toUtf8().constData());
+    if (opened) {
+        delete m_program;
+        m_program = opened;
+        return true;
+    }
+    qDebug().noquote() << "JobDocument: cannot open" << path << "code" << error;
+    if (!report)
+        return false;
+    QString text;
+    int logType = 1;
+    switch (error) {
+    case JobFileTooShort:
+    case JobFileCannotOpen:
+        if (!resetProgram && App::specialProcess == 2)
+            return false;
+        text = QStringLiteral("作业文件指令小于两行,打开失败");
+        break;
+    case JobFileRobotMismatch:
+        text = resetProgram ? QStringLiteral("复位程序机器人类型与当前机器人类型不匹配，打开失败")
+                            : QStringLiteral("作业文件<") + name + QStringLiteral(">机器人类型与当前机器人类型不匹配，打开失败");
+        break;
+    case JobFileParseError:
+        text = QStringLiteral("作业文件解析失败,打开失败");
+        logType = 4;
+        break;
+    case JobFileNoNop:
+        text = QStringLiteral("作业文件缺失NOP指令,打开失败");
+        break;
+    case JobFileNoEnd:
+        text = QStringLiteral("作业文件缺失END指令,打开失败");
+        break;
+    case JobFileNoNopNoEnd:
+        text = QStringLiteral("作业文件缺失NOP,END指令,打开失败");
+        break;
+    default:
+        return false;
+    }
+    SnackbarMessage::showMessage(text, 3000, logType, true);
+    return false;
+}
+
+bool JobDocument::openJob(const char *name, const char *robotType)
+{
+    const QString jobName = QString::fromUtf8(name ? name : "");
+    const QString path = jobFilePath(currentJobFolder(), jobName, currentJobSuffix());
+    if (path.isEmpty()) {
+        qDebug() << "JobDocument: open refused" << jobName;
+        return false;
+    }
+    if (!openFile(path, robotType, true, jobName, false))
+        return false;
+    m_jobName = jobName.toStdString();
+    sendOpenJob(currentRobotNumber(), jobName);
+    m_jobFilePath = path.toStdString();
+    return true;
+}
+
+bool JobDocument::openJobOfRobot(int robot, const char *name, const char *robotType)
+{
+    const QString jobName = QString::fromUtf8(name ? name : "");
+    const QString path = jobFilePath(robotJobFolder(robot), jobName, QStringLiteral(".JBR"));
+    if (path.isEmpty()) {
+        qDebug() << "JobDocument: open refused" << robot << jobName;
+        return false;
+    }
+    if (!openFile(path, robotType, false, jobName, false))
+        return false;
+    m_jobName = jobName.toStdString();
+    sendOpenJob(robot, jobName);
+    m_jobFilePath = path.toStdString();
+    return true;
+}
+
+bool JobDocument::newResetProgram(const QString &name, const QString &robotType)
+{
+    // The reset program's own name is longer than job names may be; it is
+    // the one name accepted besides valid job names.
+    const QString folder = currentJobFolder();
+    const bool known = name == QLatin1String(kResetProgramName) || isValidJobName(name);
+    if (folder.isEmpty() || !known) {
+        qDebug() << "JobDocument: reset program refused" << name;
+        return false;
+    }
+    const std::string path = (folder + QLatin1Char('/') + name + QLatin1String(kResetProgramSuffix)).toStdString();
+    JobProgram *created = newJobProgram(name.toUtf8().constData(), robotType.toUtf8().constData(),
+                                        cooperativeModeName().toUtf8().constData());
+    created->setJobNameSuffix(kResetProgramSuffix);
+    if (!writeProgram(created, path)) {
+        delete created;
+        return false;
+    }
+    delete m_program;
+    m_program = created;
+    m_jobName = name.toStdString();
+    m_jobFilePath = path;
+    return true;
+}
+
+bool JobDocument::openResetProgram(const QString &robotType)
+{
+    const QString path = resetProgramPath(currentJobFolder());
+    if (path.isEmpty())
+        return false;
+    if (!openFile(path, robotType.toUtf8().constData(), true, QString::fromLatin1(kResetProgramName), true))
+        return false;
+    m_jobFilePath = path.toStdString();
+    sendOpenResetProgram(currentRobotNumber());
+    return true;
+}
+
+bool JobDocument::saveJob()
+{
+    if (!m_program || m_jobFilePath.empty()) {
+        qDebug() << "JobDocument: nothing to save";
+        return false;
+    }
+    if (!writeProgram(m_program, m_jobFilePath))
+        return false;
+    Json::Value body;
+    body["robot"] = currentRobotNumber();
+    body["jobname"] = m_program->name();
+    body["suffix"] = m_program->jobNameSuffix();
+    body["time"] = timeText();
+    send(0x3120, body);
+    return true;
+}
+
+bool JobDocument::insertCommand(int line, Command *command)
+{
+    if (!m_program || !command || line < 1 || line > m_program->commandCount() - 1) {
+        qDebug() << "JobDocument: insert refused at line" << line;
+        return false;
+    }
+    m_program->insertCommandAt(line, command);
+    if (m_program->commandAt(line) != command) {
+        qDebug() << "JobDocument: insert failed at line" << line;
+        return false;
+    }
+    return sendInsertCommand(line, command);
+}
+
+bool JobDocument::sendInsertCommand(int line, Command *command)
+{
+    if (!command || !isUserLine(line) || m_program->commandAt(line) != command) {
+        qDebug() << "JobDocument: 0x3121 refused, line" << line << "does not hold the instruction";
+        return false;
+    }
+    Json::Value body;
+    body["cmd"] = command->toJson();
+    body["pos"] = line;
+    body["time"] = timeText();
+    body["robot"] = currentRobotNumber();
+    body["savejobfile"] = false;
+    send(0x3121, body);
+    writeLog(QStringLiteral("发送插入第%1行指令").arg(line), 1);
+    return true;
+}
+
+bool JobDocument::sendModifyCommand(int line, Command *command, int paraFlag)
+{
+    if (!command || !isUserLine(line) || m_program->commandAt(line) != command) {
+        qDebug() << "JobDocument: 0x3122 refused, line" << line << "does not hold the instruction";
+        return false;
+    }
+    Json::Value body;
+    body["cmd"] = command->toJson();
+    body["pos"] = line;
+    body["paraFlag"] = paraFlag;
+    body["time"] = timeText();
+    body["robot"] = currentRobotNumber();
+    body["savejobfile"] = false;
+    send(0x3122, body);
+    writeLog(QStringLiteral("发送修改第%1行指令").arg(line), 1);
+    return true;
+}
+
+bool JobDocument::removeCommand(int line)
+{
+    if (!isUserLine(line)) {
+        qDebug() << "JobDocument: remove refused at line" << line;
+        return false;
+    }
+    const int before = m_program->commandCount();
+    m_program->removeCommandAt(line);
+    if (m_program->commandCount() != before - 1)
+        return false;
+    return sendDeleteCommand(line);
+}
+
+bool JobDocument::sendDeleteCommand(int line)
+{
+    // After the local removal the line may equal END's new line.
+    if (!m_program || line < 1 || line > m_program->commandCount() - 1) {
+        qDebug() << "JobDocument: 0x3123 refused at line" << line;
+        return false;
+    }
+    Json::Value body;
+    body["pos"] = line;
+    body["time"] = timeText();
+    body["robot"] = currentRobotNumber();
+    body["savejobfile"] = false;
+    send(0x3123, body);
+    return true;
+}
+
+void JobDocument::sendRunFromLine(int line)
+{
+    Json::Value mode;
+    mode["type"] = 0;
+    mode["robot"] = currentRobotNumber();
+    send(0x2401, mode);
+    Json::Value run;
+    run["robot"] = currentRobotNumber();
+    run["jobname"] = App::isResetJob ? std::string(kResetProgramName) : m_jobName;
+    run["line"] = line;
+    send(0x2501, run);
+}
+
+bool JobDocument::sendNewJob(int robot, const QString &name)
+{
+    if (robot < 1 || robot > 4 || !isValidJobName(name))
+        return false;
+    Json::Value body;
+    body["robot"] = robot;
+    body["jobName"] = name.toStdString();
+    body["suffixname"] = currentJobSuffix().toStdString();
+    body["time"] = timeText();
+    send(0x3113, body);
+    writeLog(QStringLiteral("发送新建机器人 %1 的程序 %2").arg(robot).arg(name), 1);
+    return true;
+}
+
+bool JobDocument::sendOpenJob(int robot, const QString &name)
+{
+    if (robot < 1 || robot > 4 || !isValidJobName(name))
+        return false;
+    Json::Value body;
+    body["robot"] = robot;
+    body["jobName"] = name.toStdString();
+    body["suffixname"] = currentJobSuffix().toStdString();
+    send(0x3114, body);
+    return true;
+}
+
+bool JobDocument::sendOpenResetProgram(int robot)
+{
+    if (robot < 1 || robot > 4)
+        return false;
+    Json::Value body;
+    body["robot"] = robot;
+    body["jobName"] = kResetProgramName;
+    body["suffixname"] = kResetProgramSuffix;
+    send(0x3114, body);
+    return true;
+}

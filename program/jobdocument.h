@@ -1,0 +1,123 @@
+#pragma once
+// The open job of one screen, bound to the controller. The document owns one
+// parsed JobProgram; every edit is made on it first and, once it succeeded,
+// sent to the controller as the same edit (0x31xx), so that the controller's
+// copy of the job stays identical to the pendant's file without moving the
+// file. Saving writes the job file and then tells the controller.
+//
+// Lines are 0-based: line 0 is NOP, the last line END; user instructions lie
+// between them and only they can be inserted, changed or removed.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <json/json.h>
+#include <string>
+#include <vector>
+
+class Command;
+class JobPosition;
+class JobProgram;
+class Robot;
+class VARCommand;
+
+// The job folder of the current robot; empty when no robot 1 to 4 is chosen.
+QString currentJobFolder();
+
+// The file suffix of jobs: ".JBRPHF" in press tending, else ".JBR".
+QString currentJobSuffix();
+
+// The reset program's fixed name and suffix.
+extern const char *const kResetProgramName;     // "RobotResetProgram"
+extern const char *const kResetProgramSuffix;   // ".ResetPro"
+
+class JobDocument
+{
+public:
+    JobDocument();
+    ~JobDocument();
+    JobDocument(const JobDocument &) = delete;
+    JobDocument &operator=(const JobDocument &) = delete;
+
+    // ---- the open job ----
+    const char *jobName() const { return m_jobName.c_str(); }
+    const std::string &jobFilePath() const { return m_jobFilePath; }
+    JobProgram *program() const { return m_program; }
+    bool hasJob() const { return m_program != nullptr; }
+    Command *commandAt(int line) const;
+    std::vector<Command *> *commandList() const;
+    int commandCount() const;
+    std::string robotType() const;
+    std::string cooperativeMode() const;
+
+    void closeJob();
+    // Creates the job, writes its file and announces it (0x3113, 0x3120).
+    // False, with nothing changed, for a bad name or a failed write.
+    bool newJob(const QString &name, const QString &robotType);
+    bool openJob(const char *name, const char *robotType);
+    bool openJobOfRobot(int robot, const char *name, const char *robotType);
+    bool newResetProgram(const QString &name, const QString &robotType);
+    bool openResetProgram(const QString &robotType);
+    // Writes the job's own file (atomically); only then sends 0x3120.
+    bool saveJob();
+
+    // ---- lines ----
+    // Inserts before `line` (1 to END's line), then sends 0x3121. On false
+    // nothing is sent and the instruction stays with the caller; on true the
+    // program owns it.
+    bool insertCommand(int line, Command *command);
+    // 0x3121 for an instruction that already stands at `line` locally.
+    bool sendInsertCommand(int line, Command *command);
+    // 0x3122 for an instruction that the caller changed in place at `line`.
+    bool sendModifyCommand(int line, Command *command, int paraFlag);
+    // Removes a user line (never NOP or END), then sends 0x3123.
+    bool removeCommand(int line);
+    // 0x3123 alone, for a line already removed locally.
+    bool sendDeleteCommand(int line);
+    // 0x2401 {"type": 0} then 0x2501 for the open job from `line`.
+    void sendRunFromLine(int line);
+    bool sendNewJob(int robot, const QString &name);
+    bool sendOpenJob(int robot, const QString &name);
+    bool sendOpenResetProgram(int robot);
+
+    // ---- points ----
+    JobPosition *findPosition(const std::string &name) const;
+    // Adds the point to the open job, then sends 0x3124. On false (no job,
+    // empty, duplicate or global name) nothing is sent and the point stays
+    // with the caller; on true the program owns it.
+    bool addPosition(const std::string &name, JobPosition *point);
+    bool setPointValues(const QString &name, const double values[21]);
+    bool setPointValuesByKey(const std::string &key, const double values[21]);
+    bool setPositionValues(const std::string &name, const QVector<double> &values);
+    bool setRobotPositionValues(const std::string &name, const QVector<double> &values);
+    void sendAddPosition(const JobPosition *point);
+    void sendModifyPosition(const JobPosition *point);
+    // Display texts of every point of one kind: key (first four characters
+    // of the name) -> [table key, value texts...]; angles in degrees while
+    // App::isDeg is set.
+    QMap<QString, QStringList> positionTexts(int kind) const;
+    // Settles the point a new instruction names (binds, or creates it from
+    // the editor page's values). False: the instruction cannot be inserted.
+    bool bindCommandPositions(Command *command, const QString &text, bool valuesFromText, int hand);
+
+    // ---- variables ----
+    QMap<QString, int> intVariableValues() const;
+    QMap<QString, double> floatVariableValues() const;
+    QMap<QString, bool> boolVariableValues() const;
+    void setIntVariable(const QString &name, int value);
+    void setFloatVariable(const QString &name, double value);
+    void setBoolVariable(const QString &name, bool value);
+    bool applyVariableDeclaration(VARCommand *command);
+
+private:
+    bool openFile(const QString &path, const char *robotType, bool report, const QString &name,
+                  bool resetProgram);
+    bool writeProgram(JobProgram *program, const std::string &path);
+    void send(quint16 code, const Json::Value &body) const;
+    bool isUserLine(int line) const;
+
+    JobProgram *m_program = nullptr;
+    Robot *m_robot = nullptr;
+    std::string m_jobName;
+    std::string m_jobFilePath;
+};
