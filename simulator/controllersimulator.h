@@ -45,6 +45,10 @@ struct SimState {
     QVector<int> dout = QVector<int>(16, 0);
     QVector<int> din = QVector<int>(16, 0);
     QList<int> jogAxes;        // axes of the 0x2901 jog requests not yet stopped
+    int initRepliesUnfinished = 0;   // 0x4305 answers "finishinit" false this many times first
+    QString controllerVersion = QStringLiteral("21.05.0");
+    bool configFileMismatch = false;
+    bool isDeg = true;         // angle unit last set with 0x50A4
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -166,3 +170,6 @@ private:
 void installDefaultHandlers(ControllerSimulator &sim);
 // Robot state, mode, speed, coordinate, tool, IO, DH and start-up queries.
 void installRobotHandlers(ControllerSimulator &sim);
+// The pendant's start-up exchange: start-up state, version, cooperating
+// robots, cycle counters and the angle unit.
+void installMainWindowHandlers(ControllerSimulator &sim);

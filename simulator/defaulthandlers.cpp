@@ -5,4 +5,5 @@
 void installDefaultHandlers(ControllerSimulator &sim)
 {
     installRobotHandlers(sim);
+    installMainWindowHandlers(sim);
 }

@@ -85,10 +85,13 @@ private:
     void setServo(int state, int robot = 1);
     void setRobotSum(int sum);
     void resetState();
+    // Log rows written since the last mark.
+    void markLog() { logBase = TestSupport::logRows().size(); }
+    bool logged(const QString &row) const { return TestSupport::logRows().mid(logBase).contains(row); }
 
     CMainInterface *window = nullptr;
     QList<Sent> sent;
-    TestSupport::MessageCapture *capture = nullptr;
+    int logBase = 0;
 };
 
 QList<quint16> TestMainWindowStatusBar::codes() const
@@ -180,13 +183,11 @@ void TestMainWindowStatusBar::init()
     sent.clear();
     qDeleteAll(SnackbarMessage::messageList);
     SnackbarMessage::messageList.clear();
-    capture = new TestSupport::MessageCapture;
+    markLog();
 }
 
 void TestMainWindowStatusBar::cleanup()
 {
-    delete capture;
-    capture = nullptr;
     if (QPointer<MaskWidget> mask = TeachBoxWidgetFoundation::maskWidget())
         mask->hide();
 }
@@ -303,7 +304,7 @@ void TestMainWindowStatusBar::servoFlashAndF1()
     window->slot_clearServoError();
     QCOMPARE(codes(), QList<quint16>{0x3201});
     QCOMPARE(sent.first().json, QByteArray("{\"robot\":1}\n"));
-    QVERIFY(capture->lines().contains(QStringLiteral("log 1 发送清除伺服错误")));
+    QVERIFY(logged(QStringLiteral("1 发送清除伺服错误")));
 }
 
 // ---------------------------------------------------------------- speed and coordinate
@@ -501,9 +502,9 @@ void TestMainWindowStatusBar::popupRefusals_data()
     QTest::newRow("speed guide after level") << "m_pWidgetSpeedState" << 0 << 2 << true << 0 << 0
                                              << "正在进行向导配置，不允许操作！" << 3000 << "" << "";
     QTest::newRow("robot servo running") << "m_pWidgetRobotState" << 0 << 2 << true << 3 << 0 << "运行中，禁止切换机器人!" << -1
-                                         << "log 2 运行中，禁止切换机器人!" << "";
+                                         << "2 运行中，禁止切换机器人!" << "";
     QTest::newRow("robot remote") << "m_pWidgetRobotState" << 1 << 2 << false << 0 << 0 << "远程模式，禁止切换机器人!" << -1
-                                  << "log 2 远程模式，禁止切换机器人!" << "";
+                                  << "2 远程模式，禁止切换机器人!" << "";
     QTest::newRow("robot guide") << "m_pWidgetRobotState" << 0 << 2 << true << 0 << 0 << "正在进行向导配置，不允许操作！" << 3000 << "" << "";
     QTest::newRow("robot opens") << "m_pWidgetRobotState" << 0 << 0 << false << 0 << 0 << "" << 0 << "" << "stateBarForRobotPopWidget";
     QTest::newRow("tool operator") << "m_pWidgetToolstate" << 0 << 0 << true << 0 << 0 << "操作员无权进行 切换工具手操作！" << 2000 << "" << "";
@@ -544,14 +545,14 @@ void TestMainWindowStatusBar::popupRefusals()
         if (QPointer<QWidget> p = TeachBoxWidgetFoundation::findGlobalWidget(name))
             p->hide();
     }
-    capture->clear();
+    markLog();
     QWidget *w = widget(qPrintable(field));
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
     QCOMPARE(lastToast(), toast);
     if (!toast.isEmpty())
         QCOMPARE(lastToastMsecs(), msecs);
     if (!log.isEmpty())
-        QVERIFY2(capture->lines().contains(log), qPrintable(capture->lines().join(QLatin1Char('|'))));
+        QVERIFY2(logged(log), qPrintable(TestSupport::logRows().join(QLatin1Char('|'))));
     if (popup.isEmpty()) {
         QPointer<MaskWidget> mask = TeachBoxWidgetFoundation::maskWidget();
         QVERIFY(!mask || !mask->isVisible());
@@ -600,12 +601,12 @@ void TestMainWindowStatusBar::speedPopupStepping()
         popup->onCurrentClicked();
     popup->setSpeedState(static_cast<qint8>(start));
     sent.clear();
-    capture->clear();
+    markLog();
     QTest::mouseClick(popup->findChild<QWidget *>(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(codes(), QList<quint16>{0x2601});
     QCOMPARE(sent.first().json, QStringLiteral("{\"robot\":1,\"speed\":%1}\n").arg(sentValue).toUtf8());
     QCOMPARE(popup->currentText(), shown);
-    QVERIFY(capture->lines().contains(QStringLiteral("log 1 发送设置速度为%1").arg(shown)));
+    QVERIFY(logged(QStringLiteral("1 发送设置速度为%1").arg(shown)));
 }
 
 void TestMainWindowStatusBar::presetNotShownWhenUnsent()
@@ -703,7 +704,7 @@ void TestMainWindowStatusBar::robotKeyTwiceGivesOneSwitch()
     emit Robot::getInstance()->robot_key_sig_robPressed();
     // One robot: no switch, but the key press is logged.
     QVERIFY(sent.isEmpty());
-    QVERIFY(capture->lines().contains(QStringLiteral("log 1 Rob键按下")));
+    QVERIFY(logged(QStringLiteral("1 Rob键按下")));
 
     // Four robots in teach mode on robot 4: the key goes to robot 1. A second
     // press while the first is still being sent (within its 100 ms) is
@@ -715,7 +716,7 @@ void TestMainWindowStatusBar::robotKeyTwiceGivesOneSwitch()
     QCOMPARE(codes(), (QList<quint16>{0x2002, 0x5001, 0x3D02, 0x5012}));
     QCOMPARE(sent.at(1).json, QByteArray("{\"mode\":0,\"robot\":1}\n"));
     QCOMPARE(currentRobot, 4);
-    QVERIFY(capture->lines().contains(QStringLiteral("log 1 发送切换机器人命令:切换到 robot1")));
+    QVERIFY(logged(QStringLiteral("1 发送切换机器人命令:切换到 robot1")));
     // Run mode with three robots on robot 3: all robots.
     setMode(2);
     setRobotSum(3);
