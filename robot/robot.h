@@ -110,6 +110,7 @@ signals:
     void robot_dec_speed();
     void robot_weldManulOperateVisible(int ok);
     void robot_connect_succeed(int);
+    void robot_Rec_ControlVersion(QByteArray);
     void robot_key_sig_userWindows();
     void robot_key_sig_settingWindows();
     void robot_key_sig_stateWindows();

@@ -312,6 +312,16 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_acc_speed, this, &CMainInterface::slot_showAccSpeedDlg);
     connect(r, &Robot::robot_dec_speed, this, &CMainInterface::slot_showDecSpeedDlg);
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
+    // The settings hub checks the controller's versions and then marks the
+    // version reply as handled; while there is no settings hub, a reply that
+    // parses is taken as handled so the start-up exchange can go on.
+    connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
+        if (ScreenLinks::exists("setingwidget"))
+            return;
+        Json::Value reply;
+        if (JsonPayload::parse(json, reply) && reply.isObject())
+            m_controlVersionReceived = true;
+    });
     // Link reports: the start-up window relays the robot object's reports
     // (sendconnect / sendnotconnect); while it does not, they come straight
     // from the robot object. Exactly one of the two roads is connected.

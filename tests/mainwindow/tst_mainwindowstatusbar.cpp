@@ -6,6 +6,7 @@
 #include "app.h"
 #include "buttonwidget.h"
 #include "currentrobot.h"
+#include "devicepaths.h"
 #include "jsonpayload.h"
 #include "mainwindow.h"
 #include "mainwindowrequests.h"
@@ -74,6 +75,7 @@ private slots:
     void menuButtonsAndSettingKey();
     void guideLevelDropsWhenGuideEnds();
     void titlePathOnWindow();
+    void customerImages();
 
 private:
     QLabel *label(const char *name) const { return window->findChild<QLabel *>(QLatin1String(name)); }
@@ -928,6 +930,35 @@ void TestMainWindowStatusBar::titlePathOnWindow()
     QCOMPARE(count->geometry(), QRect(580, 10, 120, 17));
     window->widgetTittleShow(1, 50, 0);   // no tool page yet: unchanged
     QCOMPARE(title->text(), QStringLiteral("工程预览"));
+}
+
+void TestMainWindowStatusBar::customerImages()
+{
+    // A file of the same name in the customisation folder replaces the
+    // built-in image of that language only.
+    const QString folder = DevicePaths::appDir() + QStringLiteral("/change/img");
+    QVERIFY(QDir().mkpath(folder));
+    QFile custom(folder + QStringLiteral("/enSettingPageIcon.png"));
+    QVERIFY(custom.open(QIODevice::WriteOnly));
+    custom.write("not an image");
+    custom.close();
+    auto *settings = window->findChild<QPushButton *>(QStringLiteral("btnSetting"));
+    App::uiLanguage = 1;
+    window->resetMenuButtonImages();
+    QVERIFY(settings->styleSheet().contains(custom.fileName()));
+    window->showMenuButtonPressed(0);
+    QCOMPARE(settings->styleSheet(),
+             QStringLiteral("border-image: url(:/MenuBarImages/Resources/btnMenu/enSettingPageIconOnPressed.png);color:rgb(255,255,255);"));
+    App::uiLanguage = 2;
+    window->resetMenuButtonImages();
+    QVERIFY(settings->styleSheet().contains(QLatin1String(":/MenuBarImages/Resources/btnMenu/krSettingPageIcon.png")));
+    // A language without images changes nothing.
+    App::uiLanguage = 3;
+    window->showMenuButtonPressed(1);
+    QVERIFY(settings->styleSheet().contains(QLatin1String("krSettingPageIcon.png")));
+    App::uiLanguage = 0;
+    window->resetMenuButtonImages();
+    QFile::remove(custom.fileName());
 }
 
 QTEST_MAIN(TestMainWindowStatusBar)
