@@ -76,6 +76,10 @@ private slots:
     void guideLevelDropsWhenGuideEnds();
     void titlePathOnWindow();
     void customerImages();
+    void userTimeoutReturnsToOperator();
+    void processField_data();
+    void processField();
+    void jogKeyRefusals();
 
 private:
     QLabel *label(const char *name) const { return window->findChild<QLabel *>(QLatin1String(name)); }
@@ -959,6 +963,94 @@ void TestMainWindowStatusBar::customerImages()
     App::uiLanguage = 0;
     window->resetMenuButtonImages();
     QFile::remove(custom.fileName());
+}
+
+void TestMainWindowStatusBar::userTimeoutReturnsToOperator()
+{
+    QTimer *timeout = window->findChild<QTimer *>(QStringLiteral("m_pUserTimeoutTimer"));
+    App::timeChangeOperator = 2;
+    App::userLevel = 1;
+    // A technician's login while a program runs in run mode starts the count.
+    setMode(2);
+    setServo(3);
+    window->slot_setProgramRun();
+    window->slot_setChangeCurrentUser();
+    QVERIFY(timeout->isActive());
+    QCOMPARE(timeout->interval(), 1000);
+    timeout->stop();
+    for (int tick = 1; tick <= 120; ++tick)
+        window->slot_startTiming();
+    QCOMPARE(App::userLevel, 1);
+    window->slot_startTiming();
+    QCOMPARE(App::userLevel, 0);
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnUser"))->styleSheet().contains(QLatin1String("OperatorPageIcon.png")));
+    // Pausing stops the count; an operator never starts it.
+    window->slot_setProgramRun();
+    QVERIFY(!timeout->isActive());
+    App::userLevel = 2;
+    window->slot_setProgramRun();
+    QVERIFY(timeout->isActive());
+    window->slot_setProgramPause();
+    QVERIFY(!timeout->isActive());
+    App::timeChangeOperator = 0;
+    window->slot_setProgramRun();
+    QVERIFY(!timeout->isActive());
+}
+
+void TestMainWindowStatusBar::processField_data()
+{
+    QTest::addColumn<int>("special");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("laserQueries");
+    QTest::newRow("laser") << 0 << QList<int>{2} << "切割" << 1;
+    QTest::newRow("laser twice sends once") << 0 << QList<int>{2, 2} << "切割" << 1;
+    QTest::newRow("welding then laser") << 0 << QList<int>{1, 2} << "切割" << 1;
+    QTest::newRow("press tending") << 2 << QList<int>{1} << "冲压" << 0;
+    QTest::newRow("palletising then general") << 0 << QList<int>{3, 0} << "通用" << 0;
+    QTest::newRow("unknown choice") << 0 << QList<int>{1, 7} << "焊接" << 0;
+}
+
+void TestMainWindowStatusBar::processField()
+{
+    QFETCH(int, special);
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, shown);
+    QFETCH(int, laserQueries);
+    window->slot_setManulOperateState(0);
+    App::specialProcess = special;
+    sent.clear();
+    for (int c : choices)
+        Robot::getInstance()->setWeldManulOperateVisible(c);
+    QCOMPARE(window->technologyStatusText(), shown);
+    QCOMPARE(codes().count(0x4412), laserQueries);
+    // Remote mode closes welding, cutting and palletising, not press tending.
+    setMode(1);
+    QCOMPARE(window->technologyStatusText(), shown == QStringLiteral("冲压") ? shown : QStringLiteral("通用"));
+    window->slot_setManulOperateState(0);
+}
+
+void TestMainWindowStatusBar::jogKeyRefusals()
+{
+    App::userLevel = 0;
+    emit Robot::getInstance()->robot_key_sig_jogPressed();
+    QCOMPARE(lastToast(), QStringLiteral("操作员无权进行 外部轴操作！"));
+    QVERIFY(logged(QStringLiteral("1 Jog键按下")));
+    App::userLevel = 1;
+    emit Robot::getInstance()->robot_key_sig_jogPressed();
+    QCOMPARE(lastToast(), QStringLiteral("当前机器人未连接外部轴!"));
+    QCOMPARE(lastToastMsecs(), 2000);
+    QCOMPARE(Robot::getInstance()->externalAxisJog, 0);
+    // Leaving external-axis jog from elsewhere does nothing while the jog
+    // keys move the robot's own axes.
+    Robot::getInstance()->externalAxisJog = 1;
+    window->leaveSyncAxisJog();
+    QCOMPARE(Robot::getInstance()->externalAxisJog, 1);
+    Robot::getInstance()->_syncAxisJogMode = 2;
+    window->leaveSyncAxisJog();
+    QCOMPARE(Robot::getInstance()->externalAxisJog, 0);
+    QCOMPARE(Robot::getInstance()->syncAxisJogMode(), 0);
+    QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot1"));
 }
 
 QTEST_MAIN(TestMainWindowStatusBar)
