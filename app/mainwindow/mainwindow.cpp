@@ -289,7 +289,6 @@ CMainInterface::CMainInterface(QWidget *parent)
 
 CMainInterface::~CMainInterface()
 {
-    MainWindowRequests::setObserver(nullptr);
     delete ui;
 }
 
@@ -628,20 +627,7 @@ void CMainInterface::openWindow(int windType)
     if (!m_placeholder)
         m_placeholder = new PlaceholderPage(ui->m_pWidgetMainWindow);
     m_placeholder->showWindow(windType);
-    int kind = windType, index = 0;
-    switch (windType) {
-    case 1: kind = 1; break;          // settings
-    case 2: kind = 2; break;          // robot status
-    case 3: kind = 3; break;          // project preview
-    case 4: kind = 4; break;          // program
-    case 8: kind = 8; break;          // process menu
-    case 9: kind = 9; break;          // variables
-    case 10: kind = 1; index = 12; break; // log
-    case 11: kind = 8; index = 77; break; // press tending
-    case 0: kind = 0; break;          // user
-    default: break;
-    }
-    widgetTittleShow(kind, index, 0);
+    ui->m_pWidgetTittlelabel->setText(PlaceholderPage::titleOf(windType));
 }
 
 void CMainInterface::slot_menuButtonClick()
@@ -758,7 +744,6 @@ void CMainInterface::slot_settingKeyPressed()
     if (m_forwardingSettingButton)
         return;
     // A key press takes the Settings button's road, with its checks.
-    QPushButton *button = ui->btnSetting;
     if (App::isResetJob || m_pRobot->isZeroCalibrating())
         return;
     if (m_pRobot->operationMode() != 0) {
@@ -781,7 +766,6 @@ void CMainInterface::slot_settingKeyPressed()
     resetMenuButtonImages();
     showMenuButtonPressed(0);
     openWindow(1);
-    Q_UNUSED(button);
 }
 
 void CMainInterface::slot_showClickBtn(QString btnName)
