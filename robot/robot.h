@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-enum OperationMode { TEACH_MODE = 0, REMOTE_MODE = 1, RUN_MODE = 2 };
+#include "controllertypes.h"
 
 enum RobotType {
     R_NULL = 0, R_GENERAL_6S, R_GENERAL_6S_1, R_SIXAXIS_SPRAY_ZKT, R_GENERAL_6S_2, R_GENERAL_5S,
