@@ -1,17 +1,25 @@
-// PLACEHOLDER: see buttonwidget.h.
 #include "buttonwidget.h"
 
+#include "buttondispatch.h"
 #include "helpers.h"
+#include "velmoresources.h"
 
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 
-ButtonWidget::ButtonWidget(QWidget *parent) : QWidget(parent) {}
-
-void ButtonWidget::setText(const QString &t)
+ButtonWidget::ButtonWidget(QWidget *parent)
+    : QWidget(parent)
 {
-    text = t;
+    initVelmoResources();
+    forbiddenImage = QImage(QStringLiteral(":/new/picture/Resources/res") + QStringLiteral("/ButtonMenuForbidden.png"));
+    repaintIfVisible();
+    ButtonDispatch::connectStopRequest(this);
+}
+
+ButtonWidget::~ButtonWidget() = default;
+
+void ButtonWidget::repaintIfVisible()
+{
     if (isVisible())
         repaint();
 }
@@ -19,26 +27,49 @@ void ButtonWidget::setText(const QString &t)
 void ButtonWidget::setNormalImage(const QImage &image)
 {
     normalImage = image;
-    if (isVisible())
-        repaint();
+    repaintIfVisible();
 }
 
 void ButtonWidget::setPressedImage(const QImage &image)
 {
     pressedImage = image;
-    if (isVisible())
-        repaint();
+    repaintIfVisible();
+}
+
+void ButtonWidget::setText(const QString &caption)
+{
+    text = caption;
+    repaintIfVisible();
 }
 
 void ButtonWidget::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    const QImage &image = pressed ? pressedImage : normalImage;
-    if (!image.isNull())
-        p.drawImage(rect(), image);
-    p.setFont(makeFont(fontSize, 50));
-    p.setPen(pressed || forbidden ? pressedTextColor : textColor);
-    p.drawText(rect(), Qt::AlignCenter, text);
+    QPainter painter(this);
+    const QRect whole(0, 0, width(), height());
+    auto drawLook = [&](const QImage &image, const QColor &fill) {
+        if (!image.isNull()) {
+            painter.drawImage(whole, image, image.rect());
+        } else if (fill != QColor(Qt::transparent)) {
+            painter.setPen(fill);
+            painter.setBrush(QBrush(fill));
+            painter.drawRect(0, 0, width() - 1, height() - 1);
+        }
+    };
+    QColor captionColor;
+    if (forbidden) {
+        painter.drawImage(whole, forbiddenImage.isNull() ? pressedImage : forbiddenImage,
+                          forbiddenImage.isNull() ? pressedImage.rect() : forbiddenImage.rect());
+        captionColor = pressedTextColor;
+    } else if (pressed) {
+        drawLook(pressedImage, pressedBackgroundColor);
+        captionColor = pressedTextColor;
+    } else {
+        drawLook(normalImage, backgroundColor);
+        captionColor = textColor;
+    }
+    painter.setPen(captionColor);
+    painter.setFont(makeFont(fontSize, 50));
+    painter.drawText(QRect(textOffsetX, textOffsetY, width(), height()), Qt::AlignCenter, text);
 }
 
 void ButtonWidget::mousePressEvent(QMouseEvent *event)
@@ -46,11 +77,14 @@ void ButtonWidget::mousePressEvent(QMouseEvent *event)
     pressed = true;
     repaint();
     event->accept();
+    ButtonDispatch::press(this);
 }
 
 void ButtonWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const bool over = rect().adjusted(0, 0, 1, 1).contains(event->pos());
+    const int x = qRound(event->localPos().x());
+    const int y = qRound(event->localPos().y());
+    const bool over = x >= 0 && x <= width() && y >= 0 && y <= height();
     if (over != pressed) {
         pressed = over;
         repaint();
@@ -59,16 +93,13 @@ void ButtonWidget::mouseMoveEvent(QMouseEvent *event)
 
 void ButtonWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool act = !forbidden && pressed;
+    event->accept();
+    QPointer<ButtonWidget> self(this);
+    if (!forbidden && pressed)
+        ButtonDispatch::release(this);
+    if (self.isNull())
+        return;
     pressed = false;
     repaint();
-    event->accept();
-    if (!act)
-        return;
-    for (QObject *o = parent(); o; o = o->parent()) {
-        if (o->metaObject()->indexOfMethod("handleButton(QString)") >= 0) {
-            QMetaObject::invokeMethod(o, "handleButton", Q_ARG(QString, objectName()));
-            return;
-        }
-    }
+    ButtonDispatch::jogStop(this);
 }

@@ -1,10 +1,8 @@
 #pragma once
-// PLACEHOLDER of the image button, only so the main window and its pop-ups
-// build and work before the foundation's image button lands; the
-// foundation's own buttonwidget.h replaces this file whole. It draws the
-// normal or pressed image with a centred caption and, on a release over the
-// button, asks the nearest ancestor that offers handleButton(QString) to act
-// on the button's object name.
+// The image push button of the forms: normal, pressed and forbidden images
+// (or plain fills) with a centred caption. It has no clicked signal: a press
+// and a release act by the button's object name (see buttondispatch.h). Its
+// one signal ends an on-screen jog.
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -15,23 +13,35 @@ class ButtonWidget : public QWidget
     Q_OBJECT
 public:
     explicit ButtonWidget(QWidget *parent = nullptr);
+    ~ButtonWidget() override;
 
-    void setText(const QString &text);
     void setNormalImage(const QImage &image);
     void setPressedImage(const QImage &image);
+    void setText(const QString &caption);
 
     bool pressed = false;
     bool forbidden = false;
     QString text;
+    int textOffsetX = 0;
+    int textOffsetY = 0;
     int fontSize = 16;
     QColor textColor = Qt::black;
     QColor pressedTextColor = Qt::white;
+    QColor backgroundColor = Qt::transparent;
+    QColor pressedBackgroundColor = Qt::transparent;
     QImage normalImage;
     QImage pressedImage;
+    QImage forbiddenImage;
+
+signals:
+    void sendStopMoveCommand(int axisCode);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void repaintIfVisible();
 };

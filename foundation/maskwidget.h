@@ -1,12 +1,13 @@
 #pragma once
-// PLACEHOLDER of the modal mask, only so the main window and its pop-ups
-// build and work before the foundation's mask lands; the foundation's own
-// maskwidget.h replaces this file whole. It lies over the main window while
-// a pop-up is open and hides the pop-up and itself on a tap beside it.
+// The transparent layer over the whole main window while a small pop-up or
+// an on-screen keyboard is open. Presses beside the guarded widget are
+// swallowed and close the open pop-up (by its class name); mouse events
+// inside a guarded widget are handed to it in its own coordinates.
 #include "teachboxwidgetfoundation.h"
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class MaskWidget : public QWidget, public TeachBoxWidgetFoundation
@@ -14,12 +15,19 @@ class MaskWidget : public QWidget, public TeachBoxWidgetFoundation
     Q_OBJECT
 public:
     explicit MaskWidget(QWidget *parent);
-    void setPopupName(const QString &name) { popupName = name; }
+    ~MaskWidget() override;
 
+    void setPopupName(const QString &name);
+    void showMask();
+    void hideMask();
+
+    bool outsidePress = false;
     QList<QPointer<QWidget>> popupList;
     QString popupName;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *e) override;
+
+private:
+    void closeOpenPopup();
 };

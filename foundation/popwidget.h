@@ -1,9 +1,13 @@
 #pragma once
-// PLACEHOLDER of the pop-up frame and the pop-up mask, only so the status-bar
-// pop-ups build and work before the foundation's own popwidget.h lands; that
-// file replaces this one whole.
+// PopWidget: the base of the small pop-up panels that open beside a button.
+// It sits on the main window, draws the common background and puts itself
+// under the modal mask, so a tap beside it closes it.
+// PopMaskWidget: the layer the prompts put under themselves; it takes every
+// tap that misses the prompt.
 #include "teachboxwidgetfoundation.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 class PopWidget : public QWidget, public TeachBoxWidgetFoundation
@@ -11,6 +15,9 @@ class PopWidget : public QWidget, public TeachBoxWidgetFoundation
     Q_OBJECT
 public:
     PopWidget(const QString &pageName, const QPoint &pos, const QSize &size);
+    ~PopWidget() override;
+
+    // Fits the frame to the pop-up; call again after resizing the pop-up.
     void resizeFrame();
 
     QWidget *frame = nullptr;
@@ -21,4 +28,11 @@ class PopMaskWidget : public QWidget, public TeachBoxWidgetFoundation
     Q_OBJECT
 public:
     explicit PopMaskWidget(QWidget *parent);
+    ~PopMaskWidget() override;
+
+    void showAndRaise();
+    void hideMask();
+
+protected:
+    bool event(QEvent *e) override;
 };

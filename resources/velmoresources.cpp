@@ -5,6 +5,8 @@
 static void initResourcesOnce()
 {
     Q_INIT_RESOURCE(mainwindow);
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(pinyin);
 }
 
 void initVelmoResources()

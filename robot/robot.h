@@ -53,6 +53,12 @@ public:
 
     void toggleFb();
     void emitFbState();
+    // Used by the foundation's image buttons and control board.
+    void startJog(int, bool) {}
+    void stopJogTimer() {}
+    void emergencyStop() {}
+    void emitAccSpeed() { emit robot_acc_speed(); }
+    void emitDecSpeed() { emit robot_dec_speed(); }
     void runLedOn() {}
     void runLedOff() {}
     void alarmLedOn() {}
@@ -64,6 +70,7 @@ public:
 
     int cooperativeRobot = 0;
     int externalAxisJog = 0;
+    int m_externalAxisJog = 0;
     quint8 speedIndex = 2;
     QString teachTypeText;
     int robotType = R_GENERAL_6S;
@@ -88,6 +95,11 @@ public slots:
     void R3_robot_key_slot_servoSwitchProcess() {}
     void R4_robot_key_slot_servoSwitchProcess() {}
     void robot_setwd_slot_changeIP(QString) {}
+    void robot_key_slot_saftySwitchProcess(int) {}
+    void robot_key_slot_errClearProcess() {}
+    void robot_key_slot_servoSwitchProcess() {}
+    void robot_key_slot_velocityAddProcess() {}
+    void robot_key_slot_velocityDecProcess() {}
 
 signals:
     void signal_updateTeachtype(QString);
@@ -117,6 +129,11 @@ signals:
     void robot_key_sig_projectWindows();
     void robot_key_sig_initProjectAllBtns();
     void robot_key_sig_jobWindows();
+    void robot_key_sig_keydown();
+    void robot_key_sig_stepPressed();
+    void robot_key_sig_stopRequest();
+    void robot_key_sig_startRequest();
+    void send_Stop_Move_Command(int axis);
 
 private:
     explicit Robot(QObject *parent = nullptr);

@@ -9,6 +9,8 @@
 #include "mainwindowlogic.h"
 #include "mainwindowrequests.h"
 #include "controlboard.h"
+#include "digitalkeyboard.h"
+#include "virtualkeyboard.h"
 #include "maskwidget.h"
 #include "popwidget.h"
 #include "openjobregistry.h"
@@ -152,6 +154,8 @@ CMainInterface::CMainInterface(QWidget *parent)
 
     (new MaskWidget(this))->hide();
     (new PopMaskWidget(this))->hide();
+    (new VirtualKeyboard(this))->hide();
+    (new DigitalKeyboard(this))->hide();
 
     m_pRobot = Robot::getInstance();
     currentRobot = 1;
@@ -195,7 +199,7 @@ CMainInterface::CMainInterface(QWidget *parent)
         connect(m_pBtnExit, &QPushButton::released, this, &CMainInterface::slot_exitProgram);
     }
 
-    board->setFoldedSize();
+    board->restoreFullSize();
     board->move(801, 1);
 
     // Logo: the customer's file in the customisation folder wins.

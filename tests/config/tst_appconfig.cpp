@@ -3,6 +3,7 @@
 #include "app.h"
 #include "devicepaths.h"
 #include "helpers.h"
+#include "teachboxdatabase.h"
 #include "testsupport.h"
 
 #include <QTranslator>
@@ -55,6 +56,7 @@ private slots:
     void init()
     {
         TestSupport::resetScratchRoot();
+        TeachboxDatabase::getInstance()->setUp(); // fresh settings file
         resetMembers();
         restoreDefaultDeviceHooks();
         deviceHooks().flush = [] {};
@@ -63,6 +65,7 @@ private slots:
     void legacyImport_data();
     void legacyImport();
     void emptyLegacyRestoresBackup();
+    void migrationReachesSettingsRow();
     void removeLegacyWritesResult();
     void translatorOnlyForOtherLanguages_data();
     void translatorOnlyForOtherLanguages();
@@ -146,6 +149,34 @@ void TestAppConfig::emptyLegacyRestoresBackup()
     QCOMPARE(App::ConnectIp, QStringLiteral("10.0.0.7"));
     QCOMPARE(App::TechnicianPassword, QStringLiteral("222222"));
     QVERIFY(App::isQZWidnows);
+}
+
+void TestAppConfig::migrationReachesSettingsRow()
+{
+    // The start-up's order: import, store the row, remove both files.
+    QByteArrayList lines = QByteArrayList{"[AppConfig]"} + kTenKeys;
+    lines[10] = "uiLanguage=2";
+    writeFile(App::legacyConfigPath(), legacyFile(lines));
+    writeFile(App::legacyBackupPath(), legacyFile(lines));
+    QVERIFY(App::legacyConfigExists());
+    App::readLegacyConfig();
+    TeachboxDatabase::getInstance()->saveAppConfig();
+    App::removeLegacyConfig();
+    QVERIFY(!App::legacyConfigExists());
+    QVERIFY(!QFile::exists(App::legacyBackupPath()));
+
+    resetMembers();
+    QVERIFY(!App::legacyConfigExists());
+    TeachboxDatabase::getInstance()->loadAppConfig();
+    QCOMPARE(App::ConnectIp, QStringLiteral("10.0.0.7"));
+    QCOMPARE(App::ControllerNumber, QStringLiteral("C-42"));
+    QCOMPARE(App::ControllerModifyBoot, 1);
+    QCOMPARE(App::ManagerPassword, QStringLiteral("111111"));
+    QCOMPARE(App::TechnicianPassword, QStringLiteral("222222"));
+    QVERIFY(App::Simulation);
+    QVERIFY(App::isQZWidnows);
+    QCOMPARE(App::uiLanguage, 2);
+    QVERIFY(App::isLanguageEnglish); // Korean sets it on load
 }
 
 void TestAppConfig::removeLegacyWritesResult()

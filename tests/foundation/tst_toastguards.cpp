@@ -5,6 +5,7 @@
 #include "permissions.h"
 #include "promptwidget.h"
 #include "snackbarmessage.h"
+#include "teachboxdatabase.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 
@@ -68,6 +69,7 @@ private slots:
     void gapClosesAtOnce();
     void pressOnlyInCloseColumn();
     void timedToastGoes();
+    void toastLogsByKind();
 
     void levelChecks_data();
     void levelChecks();
@@ -191,6 +193,21 @@ void TestToastGuards::timedToastGoes()
     QVERIFY(SnackbarMessage::messageList.isEmpty());
 }
 
+void TestToastGuards::toastLogsByKind()
+{
+    const int before = TestSupport::logRows().size();
+    SnackbarMessage::showMessage(QStringLiteral("message row"), 100, 0, true);
+    SnackbarMessage::showMessage(QStringLiteral("warning row"), 100, 2, true);
+    SnackbarMessage::showMessage(QStringLiteral("error row"), 100, 3, true);
+    SnackbarMessage::showMessage(QStringLiteral("not logged, kind 4"), 100, 4, true);
+    SnackbarMessage::showMessage(QStringLiteral("not logged, log false"), 100, 3, false);
+    SnackbarMessage::showNotSupported();
+    const QStringList rows = TestSupport::logRows().mid(before);
+    QCOMPARE(rows, (QStringList{"0 message row", "2 warning row", "3 error row", "1 该功能暂未支持"}));
+    QCOMPARE(SnackbarMessage::messageList.size(), 5);
+    QCOMPARE(SnackbarMessage::messageList.last()->timer->interval(), 5000);
+}
+
 void TestToastGuards::levelChecks_data()
 {
     QTest::addColumn<int>("stored");
@@ -227,6 +244,8 @@ void TestToastGuards::levelChecks()
         QVERIFY(SnackbarMessage::messageList.last()->timer);
         QCOMPARE(SnackbarMessage::messageList.last()->timer->interval(), 2000);
     }
+    // Refusals are not written to the log.
+    QVERIFY(!TestSupport::logRows().join(QLatin1Char('\n')).contains(QStringLiteral("无权进行")));
 }
 
 void TestToastGuards::logins()
@@ -288,6 +307,15 @@ void TestToastGuards::passwordChange()
     QCOMPARE(got, result);
     const QString stored = manager ? App::ManagerPassword : App::TechnicianPassword;
     QCOMPARE(stored, result == 2 ? newPw : App::defaultPassword());
+    if (result == 2) {
+        // The new password reached the settings row.
+        App::ManagerPassword = App::TechnicianPassword = QString();
+        TeachboxDatabase::getInstance()->loadAppConfig();
+        QCOMPARE(manager ? App::ManagerPassword : App::TechnicianPassword, newPw);
+        App::ManagerPassword = App::defaultPassword();
+        App::TechnicianPassword = App::defaultPassword();
+        TeachboxDatabase::getInstance()->saveAppConfig();
+    }
 }
 
 void TestToastGuards::pendingGuard_data()
