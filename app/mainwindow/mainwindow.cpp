@@ -1442,29 +1442,6 @@ void CMainInterface::slot_receiveRobotTypeChange(RobotType)
 
 // ============================================================ status-bar pop-ups
 
-void CMainInterface::handleButton(const QString &objectName)
-{
-    static const struct {
-        const char *field;
-        void (CMainInterface::*handler)();
-    } fields[] = {
-        {"m_pWidgetModeState", &CMainInterface::showTeachModePopWidget},
-        {"m_pWidgetServerState", &CMainInterface::showServoStatePopWidget},
-        {"m_pWidgetProgramState", &CMainInterface::showProgramPopWidget},
-        {"m_pWidgetSpeedState", &CMainInterface::showSpeedPopWidget},
-        {"m_pWidgetRobotState", &CMainInterface::showRobotPopWidget},
-        {"m_pWidgetToolstate", &CMainInterface::showToolPopWidget},
-        {"m_pWidgetTechnologyState", &CMainInterface::showTechnologyPopWidget},
-        {"m_pWidgetCoordState", &CMainInterface::showCoordPopWidget},
-    };
-    for (const auto &f : fields) {
-        if (objectName == QLatin1String(f.field)) {
-            (this->*f.handler)();
-            return;
-        }
-    }
-}
-
 void CMainInterface::showStatePopup(QWidget *popup, const char *className)
 {
     popup->show();

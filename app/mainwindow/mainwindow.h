@@ -126,10 +126,6 @@ public slots:
     // The configuration guide has ended: a level it raised goes back.
     void slot_guideFinished();
 
-    // A released status-bar field, by its object name: runs the field's
-    // handler below. Used by the image buttons' release dispatch.
-    void handleButton(const QString &objectName);
-
     // Status-bar fields (called by the image buttons' release dispatch).
     void showTeachModePopWidget();
     void showServoStatePopWidget();

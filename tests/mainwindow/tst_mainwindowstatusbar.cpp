@@ -698,7 +698,7 @@ void TestMainWindowStatusBar::robotPopupLayoutAndRequests()
     setRobotSum(sum);   // re-lays the open pop-up out at once
     QCOMPARE(popup->height(), height);
     sent.clear();
-    QMetaObject::invokeMethod(popup, "handleButton", Q_ARG(QString, press));
+    QTest::mouseClick(popup->findChild<QWidget *>(press), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(codes(), sentCodes);
     QVERIFY(!popup->isVisible());
 }
