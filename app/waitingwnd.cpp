@@ -1,20 +1,104 @@
 #include "waitingwnd.h"
 
 #include "app.h"
+#include "devicepaths.h"
+#include "helpers.h"
+#include "robot.h"
+#include "robotview.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+WaitingWnd *s_window = nullptr;
+int s_ticks = 0;
+std::function<void()> s_usbCheck;
+} // namespace
+
+WaitingWnd *WaitingWnd::getInstance()
+{
+    if (!s_window)
+        s_window = new WaitingWnd;
+    return s_window;
+}
+
+void WaitingWnd::setUsbCheck(std::function<void()> check) { s_usbCheck = std::move(check); }
+
+QString WaitingWnd::startImagePath()
+{
+    const QString custom = DevicePaths::appPath(QStringLiteral("change/windosStartImage.png"));
+    if (QFile::exists(custom))
+        return custom;
+    return QStringLiteral(":/new/picture/Resources/res") + QStringLiteral("/windosStartImage.png");
+}
 
 WaitingWnd::WaitingWnd(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("WaitingWnd"));
+    setWindowFlags(Qt::FramelessWindowHint);
+    setFixedSize(1181, 600);
+    robot = RobotView::robotObject();
+    imageLabel = new QLabel(this);
+    imageLabel->setObjectName(QStringLiteral("imageLabel"));
+    imageLabel->setFixedSize(1181, 600);
+    waitTimer = new QTimer(this);
     connected = App::Simulation;
+    startTimer = new QTimer;
+
+    imageLabel->setPixmap(QPixmap::fromImage(QImage(startImagePath())));
+    imageLabel->show();
+    if (!App::Simulation)
+        showPopMask();
+    imageLabel->setScaledContents(true);
+
+    connect(waitTimer, &QTimer::timeout, this, &WaitingWnd::waitConnect);
+    connect(Robot::getInstance(), &Robot::robot_connect_succeed, this, &WaitingWnd::ConnectState);
+    connect(startTimer, &QTimer::timeout, this, &WaitingWnd::waitshowTime);
+    waitTimer->start(200);
+    startTimer->start(200);
 }
 
-WaitingWnd *WaitingWnd::getInstance()
+WaitingWnd::~WaitingWnd()
 {
-    static WaitingWnd *instance = new WaitingWnd;
-    return instance;
+    delete startTimer;
+    if (s_window == this)
+        s_window = nullptr;
 }
 
-void WaitingWnd::ConnectState(int flag)
+void WaitingWnd::waitConnect()
 {
-    connected = flag != 0;
+    if (!connected)
+        return;
+    waitTimer->stop();
+    delete imageLabel;
+    imageLabel = nullptr;
+    hide();
+}
+
+void WaitingWnd::ConnectState(int state)
+{
+    connected = state != 0;
+    waitTimer->stop();
+    hide();
+    if (state != 0)
+        emit sendconnect();
+    else
+        emit sendnotconnect();
+}
+
+void WaitingWnd::waitshowTime()
+{
+    ++s_ticks;
+    if (s_ticks <= 10)
+        return;
+    startTimer->stop();
+    if (!parentWidget())
+        return;
+    if (s_usbCheck)
+        s_usbCheck();
+    RobotView::startLink();
 }

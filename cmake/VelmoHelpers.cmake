@@ -19,6 +19,9 @@ function(velmo_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM velmo_pch)
+  # The layers call each other both ways (the robot object shows toasts, the
+  # toast writes log rows, ...): let the linker see the cycle often enough.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
 endfunction()
 
 # velmo_test(<name> SOURCES ... LIBS ...)

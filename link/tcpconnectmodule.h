@@ -401,6 +401,7 @@ signals:
     void signal_receivedCurRunLine(QByteArray data);
     void receivedRunningMode(uchar runningMode);
     void receiveRobotCycleTimes(QByteArray data);
+    void recvSysClock(QByteArray data);
     void connectSucceed(int);
     void receivedData(ushort command, QByteArray data);
 

@@ -121,7 +121,7 @@ bool JobDocument::writeProgram(JobProgram *program, const std::string &path)
 bool JobDocument::newJob(const QString &name, const QString &robotType)
 {
     const QString suffix = currentJobSuffix();
-    const QString path = jobFilePath(currentJobFolder(), name, suffix);
+    const QString path = ::jobFilePath(currentJobFolder(), name, suffix);
     if (path.isEmpty()) {
         writeLog(QStringLiteral("新建程序被拒绝，名称或机器人无效"), 2);
         return false;
@@ -202,7 +202,7 @@ bool JobDocument::openFile(const QString &path, const char *robotType, bool repo
 bool JobDocument::openJob(const char *name, const char *robotType)
 {
     const QString jobName = QString::fromUtf8(name ? name : "");
-    const QString path = jobFilePath(currentJobFolder(), jobName, currentJobSuffix());
+    const QString path = ::jobFilePath(currentJobFolder(), jobName, currentJobSuffix());
     if (path.isEmpty()) {
         qDebug() << "JobDocument: open refused" << jobName;
         return false;
@@ -218,7 +218,7 @@ bool JobDocument::openJob(const char *name, const char *robotType)
 bool JobDocument::openJobOfRobot(int robot, const char *name, const char *robotType)
 {
     const QString jobName = QString::fromUtf8(name ? name : "");
-    const QString path = jobFilePath(robotJobFolder(robot), jobName, QStringLiteral(".JBR"));
+    const QString path = ::jobFilePath(robotJobFolder(robot), jobName, QStringLiteral(".JBR"));
     if (path.isEmpty()) {
         qDebug() << "JobDocument: open refused" << robot << jobName;
         return false;

@@ -12,7 +12,8 @@ export VELMO_LINK_PORT="${VELMO_LINK_PORT:-6000}"
 export VELMO_FILE_PORT="${VELMO_FILE_PORT:-5000}"
 mkdir -p "$VELMO_ROOT"
 
-./build/simulator/velmo-sim --link-port "$VELMO_LINK_PORT" --file-port "$VELMO_FILE_PORT" &
+./build/simulator/velmo-sim --link-port "$VELMO_LINK_PORT" --file-port "$VELMO_FILE_PORT" \
+  --question-ms "${VELMO_SIM_QUESTION_MS:-8000}" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 sleep 0.5

@@ -49,6 +49,8 @@ struct SimState {
     QString controllerVersion = QStringLiteral("21.05.0");
     bool configFileMismatch = false;
     bool isDeg = true;         // angle unit last set with 0x50A4
+    int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
+    int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -173,3 +175,5 @@ void installRobotHandlers(ControllerSimulator &sim);
 // The pendant's start-up exchange: start-up state, version, cooperating
 // robots, cycle counters and the angle unit.
 void installMainWindowHandlers(ControllerSimulator &sim);
+// The run-status query of a program start (0x9102).
+void installAppHandlers(ControllerSimulator &sim);

@@ -6,4 +6,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
 {
     installRobotHandlers(sim);
     installMainWindowHandlers(sim);
+    installAppHandlers(sim);
 }

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -21,7 +22,11 @@ int main(int argc, char **argv)
     QCommandLineOption positionMs(QStringLiteral("position-ms"),
                                   QStringLiteral("Period of the position report in ms (0: none)."),
                                   QStringLiteral("ms"), QStringLiteral("500"));
-    parser.addOptions({linkPort, filePort, verbose, positionMs});
+    QCommandLineOption questionMs(QStringLiteral("question-ms"),
+                                  QStringLiteral("Put a question (0x2B06) to the operator this many ms after the "
+                                                 "pendant connects (0: none)."),
+                                  QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -34,6 +39,18 @@ int main(int argc, char **argv)
     std::printf("velmo-sim: listening on 127.0.0.1:%u (link) and :%u (files)\n",
                 unsigned(sim.linkPort()), unsigned(sim.filePort()));
     std::fflush(stdout);
+    const int questionDelay = parser.value(questionMs).toInt();
+    if (questionDelay > 0) {
+        QObject::connect(&sim, &ControllerSimulator::clientConnected, [&sim, questionDelay](int channel) {
+            if (channel != ControllerSimulator::Link)
+                return;
+            QTimer::singleShot(questionDelay, &sim, [&sim] {
+                sim.pushPopup(QStringLiteral("工件已到位，是否开始加工？"),
+                              {QStringLiteral("开始"), QStringLiteral("跳过"), QStringLiteral("停止")}, 1,
+                              QStringLiteral("sim-question-1"));
+            });
+        });
+    }
     if (parser.isSet(verbose)) {
         QObject::connect(&sim, &ControllerSimulator::requestReceived, [](quint16 code, const QByteArray &payload) {
             std::printf("0x%04X %s", unsigned(code), payload.constData());

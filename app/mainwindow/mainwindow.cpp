@@ -97,10 +97,10 @@ int servoStateOf(Robot *robot, int n)
 void setServoStateOf(Robot *robot, int n, int state)
 {
     switch (n) {
-    case 1: robot->_servoStatusR1 = state; break;
-    case 2: robot->_servoStatusR2 = state; break;
-    case 3: robot->_servoStatusR3 = state; break;
-    case 4: robot->_servoStatusR4 = state; break;
+    case 1: robot->m_servoStatusR1 = state; break;
+    case 2: robot->m_servoStatusR2 = state; break;
+    case 3: robot->m_servoStatusR3 = state; break;
+    case 4: robot->m_servoStatusR4 = state; break;
     default: break;
     }
 }
@@ -980,7 +980,7 @@ void CMainInterface::slot_setSpeedState(signed char speed)
         const int target = v > 100 ? v : (v < 5 ? 1 : v - v % 5);
         for (int i = 0; i < 24; ++i) {
             if (steps[i] == target) {
-                m_pRobot->speedIndex = quint8(i);
+                m_pRobot->m_speedIndex = quint8(i);
                 break;
             }
         }
@@ -1057,7 +1057,7 @@ void CMainInterface::showModeText(int mode, bool withTeachType)
     ui->m_pLabelTeachModeText->setText(tr(texts[mode]));
     setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoOff.png"));
     if (mode == 0 && withTeachType) {
-        ui->TeachmodeType->setText(m_pRobot->teachTypeText);
+        ui->TeachmodeType->setText(m_pRobot->m_teachTypeName);
         ui->TeachmodeType->show();
     }
 }
@@ -1127,8 +1127,8 @@ void CMainInterface::slot_setModeState(OperationMode mode)
         if (App::specialProcess == 2) {
             openWindow(11);
             slot_showClickBtn(QStringLiteral("job"));
-            m_pRobot->_syncAxisJogMode = 0;
-            m_pRobot->externalAxisJog = 0;
+            m_pRobot->m_syncAxisJogMode = 0;
+            m_pRobot->m_externalAxisJog = 0;
             send(0x2E02);
             delayMsec(100);
             send(0x2602, robotBody(n));
@@ -1204,8 +1204,8 @@ void CMainInterface::slot_setModeState(OperationMode mode)
             openWindow(11);
             slot_showClickBtn(QStringLiteral("job"));
             showModeText(2, false);
-            m_pRobot->_syncAxisJogMode = 0;
-            m_pRobot->externalAxisJog = 0;
+            m_pRobot->m_syncAxisJogMode = 0;
+            m_pRobot->m_externalAxisJog = 0;
             send(0x2E02);
             send(0x2202, robotBody(n));
             delayMsec(50);
@@ -1380,22 +1380,22 @@ void CMainInterface::slot_changeToSyncAxis()
         toast(tr("当前机器人未连接外部轴!"), 2000, 4, false);
         return;
     }
-    if (m_pRobot->externalAxisJog == 0) {
-        m_pRobot->externalAxisJog = 1;
-        if (m_pRobot->cooperativeRobot == 1) {
-            m_pRobot->_syncAxisJogMode = 7;
+    if (m_pRobot->m_externalAxisJog == 0) {
+        m_pRobot->m_externalAxisJog = 1;
+        if (m_pRobot->m_cooperativeRobot == 1) {
+            m_pRobot->m_syncAxisJogMode = 7;
             Json::Value body(Json::objectValue);
             body["coord"] = int(m_pRobot->coordinationMode());
             body["robot"] = currentRobotNumber() + 1;
             send(0x2201, body);
-        } else if (m_pRobot->cooperativeRobot == 0) {
-            m_pRobot->_syncAxisJogMode = m_pRobot->syncAxisCount();
+        } else if (m_pRobot->m_cooperativeRobot == 0) {
+            m_pRobot->m_syncAxisJogMode = m_pRobot->syncAxisCount();
         }
         slot_receiveSyncAxisNum();
-    } else if (m_pRobot->externalAxisJog == 1) {
-        m_pRobot->externalAxisJog = 0;
+    } else if (m_pRobot->m_externalAxisJog == 1) {
+        m_pRobot->m_externalAxisJog = 0;
         setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(currentRobot));
-        m_pRobot->_syncAxisJogMode = 0;
+        m_pRobot->m_syncAxisJogMode = 0;
         slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
         emit signal_showHideWidgetAxis(1);
         if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
@@ -1416,8 +1416,8 @@ void CMainInterface::leaveSyncAxisJog()
     if (m_pRobot->syncAxisJogMode() == 0)
         return;
     setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(currentRobot));
-    m_pRobot->_syncAxisJogMode = 0;
-    m_pRobot->externalAxisJog = 0;
+    m_pRobot->m_syncAxisJogMode = 0;
+    m_pRobot->m_externalAxisJog = 0;
     slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
     if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
         board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
@@ -1495,7 +1495,7 @@ void CMainInterface::showSpeedPopWidget()
     const int mode = m_pRobot->operationMode();
     if (mode != 2 && !checkTechnicianLevel(App::userLevel, tr(" 修改速度")))
         return;
-    if (m_pRobot->servoStatus() == 3 && m_pRobot->isJogActive()) {
+    if (m_pRobot->servoStatus() == 3 && m_pRobot->isJogging()) {
         toast(tr("点动操作中，禁止修改速度!"), -1, 2, true);
         return;
     }
@@ -1688,8 +1688,8 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
     if (App::pendingOperation == 5)
         return;
     const int n = curRobot;
-    m_pRobot->_syncAxisJogMode = 0;
-    m_pRobot->externalAxisJog = 0;
+    m_pRobot->m_syncAxisJogMode = 0;
+    m_pRobot->m_externalAxisJog = 0;
 
     const Json::Value j = robotBody(currentRobotNumber());
     send(0x2E02);
@@ -1819,7 +1819,7 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
         }
     }
 
-    if (!m_pRobot->slaveConfigs.isEmpty()) {
+    if (!m_pRobot->m_slaveConfigs.isEmpty()) {
         delayMsec(50);
         send(0x3305, robotBody(currentRobotNumber()));
     }

@@ -69,7 +69,7 @@ StateBarForSpeedPopWidget::StateBarForSpeedPopWidget(const QPoint &pos)
     ui->buttonWidgetForPlus->setText(QStringLiteral("+"));
     ui->buttonWidgetForCurrent->show();
     ui->buttonWidgetForCurrent->fontSize = 10;
-    ui->buttonWidgetForCurrent->setText(MainWindowLogic::speedText(m_robot->currentSpeedStep(), m_robot->coordinationMode()));
+    ui->buttonWidgetForCurrent->setText(MainWindowLogic::speedText(m_robot->currentSpeedValue(), m_robot->coordinationMode()));
     const int presets[] = {1, 5, 15, 25, 50, 75, 90, 100};
     const QList<ButtonWidget *> presetList = presetButtons();
     for (int i = 0; i < presetList.size(); ++i) {

@@ -83,6 +83,8 @@ int App::programSelectMode = 0;
 QDateTime App::pendantPlugTime = QDateTime::currentDateTime();
 bool App::deleteConfirmed1 = false;
 bool App::deleteConfirmed2 = false;
+bool App::skipDeleteLinePrompt = false;
+bool App::skipDeleteLinesPrompt = false;
 QStringList App::servoNameLists[4];
 QList<int> App::servoCodeLists[4];
 

@@ -109,6 +109,10 @@ public:
     static QDateTime pendantPlugTime;
     static bool deleteConfirmed1;
     static bool deleteConfirmed2;
+    // The program editor deletes one line / the selected lines without asking
+    // again once the operator ticked "下次不再显示" (never saved).
+    static bool skipDeleteLinePrompt;
+    static bool skipDeleteLinesPrompt;
     static bool buttonReleaseFlag;       // re-entry guard of the image-button dispatch
     static QStringList servoNameLists[4];
     static QList<int> servoCodeLists[4];

@@ -5,12 +5,14 @@
 #include "program/commands.h"
 #include "program/jobdocument.h"
 #include "program/jobnames.h"
+#include "program/jobpointsources.h"
 #include "program/jobprogram.h"
 
 #include "components/ConfigFile/app.h"
 #include "controllersimulator.h"
 #include "foundation/currentrobot.h"
 #include "foundation/devicepaths.h"
+#include "foundation/helpers.h"
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
@@ -166,7 +168,7 @@ void TestJobDocument::init()
     App::isDeg = false;
     App::isResetJob = false;
     setCurrentRobot(0, 1);
-    Robot::getInstance()->robotType = 1;
+    Robot::getInstance()->robotType = RobotType(1);
     delete doc;
     doc = new JobDocument;
     simJobStore(*sim).clear();
@@ -596,7 +598,7 @@ void TestJobDocument::bindingRules()
     // the point's hand and tells the controller.
     runScript("ins movj:P001 end; save");
     QVERIFY(sim->waitFor(0x3120, 2, 15000));
-    Robot::getInstance()->robotType = 6;
+    Robot::getInstance()->robotType = RobotType(6);     // R_SCARA
     const int changes = sim->count(0x3125);
     auto *scara = new MoveCommand(MOVL);
     scara->positionId = "P001";
@@ -619,7 +621,10 @@ void TestJobDocument::bindingRules()
     delete vision;
     jobPointSources().conveyorOn = [](bool &valid) {
         valid = true;
-        return QStringList(13, QStringLiteral("1"));
+        QStringList l;
+        for (int i = 0; i < 13; ++i)
+            l << QStringLiteral("1");
+        return l;
     };
     auto *conveyor = new CONYTRACKCommand(CONVEYOR_ON);
     conveyor->m_positionId = "P030";

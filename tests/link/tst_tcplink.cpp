@@ -6,8 +6,10 @@
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "jsonpayload.h"
-#include "tcpconnectmodule.h"
+#include "teachboxdatabase.h"
 #include "testsupport.h"
+#include "tcpconnectmodule.h"
+#include "teachboxdatabase.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,6 +68,7 @@ private:
 void TestTcpLink::initTestCase()
 {
     TestSupport::resetScratchRoot();
+    TeachboxDatabase::getInstance();
 }
 
 void TestTcpLink::init()
@@ -159,7 +162,6 @@ void TestTcpLink::silentControllerIsDroppedAndReconnected()
     makeLink();
     sim->setAliveInterval(0);   // never a frame towards the pendant
     QSignalSpy states(link, &TcpConnectModule::connectSucceed);
-    TestSupport::MessageCapture capture;
     link->start();
     QVERIFY(sim->waitForClient());
     QVERIFY(waitUntil([&] { return !states.isEmpty(); }));
@@ -169,10 +171,12 @@ void TestTcpLink::silentControllerIsDroppedAndReconnected()
     QVERIFY(waitUntil([&] { return !gone.isEmpty(); }, 15000));
     const qint64 droppedAfter = t.elapsed();
     QVERIFY2(droppedAfter >= 6500 && droppedAfter <= 11000, qPrintable(QString::number(droppedAfter)));
-    bool logged = false;
-    for (const QString &line : TestSupport::logRows())
-        logged = logged || line.startsWith(QStringLiteral("3 连接超时：最后一次接收通信数据时间("));
-    QVERIFY(logged);
+    QVERIFY(waitUntil([] {
+        for (const QString &line : TestSupport::logRows(3))
+            if (line.startsWith(QStringLiteral("连接超时：最后一次接收通信数据时间(")))
+                return true;
+        return false;
+    }));
     // And the next check connects again.
     QVERIFY(sim->waitForClient(5000));
     QVERIFY(waitUntil([&] { return link->isConnected(); }));
@@ -344,11 +348,10 @@ void TestTcpLink::writesFailWhileDown()
 {
     makeLink(kFastPeriod, TestSupport::freePort());   // nobody listens there
     link->start();
-    TestSupport::MessageCapture capture;
     QVERIFY(!link->setServoStatus(SERVO_READY));
     QVERIFY(!link->getOperationMode());
     // The logging request still wrote its line.
-    QVERIFY(TestSupport::logRows().contains(QStringLiteral("1 发送伺服状态 status=1")));
+    QVERIFY(TestSupport::logRows(1).contains(QStringLiteral("发送伺服状态 status=1")));
 }
 
 void TestTcpLink::dispatch_data()

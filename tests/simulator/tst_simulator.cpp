@@ -66,17 +66,16 @@ void TestSimulator::recordsRequestsAndDoesNotEchoHeartbeat()
     Json::Value beat(Json::objectValue);
     beat["time"] = 1700000000;
     client->write(ControllerFrame::write(0x7266, JsonPayload::toBytes(beat)));
-    client->write(ControllerFrame::write(0x2002, JsonPayload::toBytes(q)));
-    QVERIFY(sim->waitFor(0x2002));
+    client->write(ControllerFrame::write(0x6002, JsonPayload::toBytes(q)));
+    QVERIFY(sim->waitFor(0x6002));
     const auto reqs = sim->requests();
     QCOMPARE(reqs.size(), 2);
     QCOMPARE(reqs[0].command, quint16(0x7266));
-    QCOMPARE(reqs[1].command, quint16(0x2002));
+    QCOMPARE(reqs[1].command, quint16(0x6002));
     QVERIFY(reqs[1].isJson);
     QCOMPARE(reqs[1].json["robot"].asInt(), 1);
-    // Whatever answers the query, nothing comes back for the heartbeat.
-    for (const auto &f : readFrames(5, 300))
-        QVERIFY(f.command != 0x7266);
+    // Nothing comes back for the heartbeat (nor for a code without handler).
+    QVERIFY(readFrames(1, 300).isEmpty());
 }
 
 void TestSimulator::scriptedRepliesDropsAndGarbage()

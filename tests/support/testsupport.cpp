@@ -26,7 +26,9 @@ QString resetScratchRoot()
     return root;
 }
 
-QStringList logRows()
+namespace {
+// Reads the log table through a connection of its own; `where` selects rows.
+QStringList readLog(bool withType, int logType)
 {
     QStringList rows;
     const QString name = QStringLiteral("testsupport-log-reader");
@@ -35,14 +37,31 @@ QStringList logRows()
         db.setDatabaseName(TeachboxDatabase::logDbPath());
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT logType, logText FROM teachboxLog ORDER BY logID")))
+            if (logType < 0) {
+                q.prepare(QStringLiteral("SELECT logType, logText FROM teachboxLog ORDER BY logID"));
+            } else {
+                q.prepare(QStringLiteral("SELECT logType, logText FROM teachboxLog WHERE logType = ? ORDER BY logID"));
+                q.addBindValue(logType);
+            }
+            if (q.exec())
                 while (q.next())
-                    rows << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+                    rows << (withType ? q.value(0).toString() + QLatin1Char(' ') : QString()) + q.value(1).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+} // namespace
+
+QStringList logRows()
+{
+    return readLog(true, -1);
+}
+
+QStringList logRows(int logType)
+{
+    return readLog(false, logType);
 }
 
 quint16 freePort()

@@ -18,6 +18,8 @@ quint16 freePort();
 // The rows of the pendant's log table, oldest first, each as
 // "<type> <text>" (read through a connection of its own).
 QStringList logRows();
+// The texts of the log rows of one type, oldest first.
+QStringList logRows(int logType);
 
 // Collects the debug output while alive (and still forwards nothing), so tests
 // can assert exact debug lines.

@@ -1,0 +1,17 @@
+// The simulator's answer to the run-status query that starts a program: the
+// open job's run state and whether an interrupted run can go on.
+#include "controllersimulator.h"
+
+void installAppHandlers(ControllerSimulator &sim)
+{
+    sim.setHandler(0x9102, [](ControllerSimulator &s, const ControllerSimulator::Request &r) {
+        Json::Value v(Json::objectValue);
+        int robot = s.state().currentRobot;
+        if (r.isJson && r.json.isObject() && r.json["robot"].isNumeric())
+            robot = r.json["robot"].asInt();
+        v["robot"] = robot;
+        v["continueRun"] = s.state().jobContinueRun;
+        v["status"] = s.state().jobRunStatus;
+        s.send(0x9103, v);
+    });
+}

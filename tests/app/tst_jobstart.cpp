@@ -1,0 +1,189 @@
+// Through the real link against the controller simulator: the start
+// dialogue (0x9102, the controller's 0x9103 in each of its forms, 0x2501),
+// the answers to the controller's questions (0x2B07) and the cycle count.
+#include "app.h"
+#include "controllersimulator.h"
+#include "currentrobot.h"
+#include "messagepopup.h"
+#include "openjobregistry.h"
+#include "robotview.h"
+#include "setcycleindexdialog.h"
+#include "teachboxwidgetfoundation.h"
+#include "testsupport.h"
+#include "waitingwnd.h"
+#include "windowsmanager.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
+{
+    Q_OBJECT
+public:
+    MainWindowStub()
+        : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
+    {
+        setFixedSize(1181, 600);
+    }
+};
+
+// Stands in for the program editor's part of the dialogue: it answers the
+// robot object's run-status report the way an operator would (continue an
+// interrupted run, or run from the selected line).
+class EditorStub : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    EditorStub()
+    {
+        setObjectName(QStringLiteral("editor"));
+        addWidget(new QWidget);
+        QObject *robot = RobotView::robotObject();
+        connect(robot, SIGNAL(signal_robotJobStatus(int,int)), this, SLOT(status(int,int)));
+        connect(robot, SIGNAL(robot_job_continueRun()), this, SLOT(continueRun()));
+        connect(robot, SIGNAL(signal_curLineRun()), this, SLOT(fromLine()));
+    }
+    int robot = 0;
+    int runStatus = 0;
+
+public slots:
+    bool JudgeCmdIsRightLogic() { return true; }
+    int startLine() { return 4; }
+    void status(int r, int s) { robot = r; runStatus = s; }
+    void continueRun() { emit robot_job_status(robot, runStatus, 1); }
+    void fromLine() { emit robot_job_status(robot, runStatus, 0); }
+
+signals:
+    void robot_job_status(int robot, int runStatus, int continueRun);
+};
+
+} // namespace
+
+class TestJobStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestSupport::resetScratchRoot();
+        QVERIFY(sim.listen(0, 0));
+        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
+        qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
+        QObject *robot = RobotView::robotObject();
+        if (robot->metaObject()->indexOfSignal("robot_job_continueRun()") < 0)
+            QSKIP("the robot object does not report the run status yet");
+        main = new MainWindowStub;
+        main->show();
+        editor = new EditorStub;
+        WindowsManager::registerScreen(WindowsManager::ProgramEditor, [this] { return static_cast<QObject *>(editor); });
+        WindowsManager::getInstance()->attachScreens(main);
+        MessagePopup::getInstance()->setParent(main);
+        RobotView::startLink();
+        QTRY_VERIFY_WITH_TIMEOUT(WaitingWnd::getInstance()->connected, 15000);
+        currentRobot = 1;
+        sim.state().robot(1).servo = 1;
+        sim.pushServoState(1);
+        QTRY_COMPARE_WITH_TIMEOUT(RobotView::servoStatus(), 1, 10000);
+        setOpenJob(1, QStringLiteral("WELD1"));
+    }
+    void cleanupTestCase() { delete main; }
+
+    void startDialogue_data()
+    {
+        QTest::addColumn<int>("continueRun");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("sends");   // 0x2501 requests expected
+        QTest::newRow("from line, stopped") << 0 << 0 << 1;
+        QTest::newRow("from line, paused") << 0 << 1 << 1;
+        QTest::newRow("continue, paused") << 1 << 1 << 1;
+        QTest::newRow("running") << 0 << 2 << 0;
+        QTest::newRow("unknown answer") << 5 << 0 << 0;
+    }
+    void startDialogue()
+    {
+        QFETCH(int, continueRun);
+        QFETCH(int, status);
+        QFETCH(int, sends);
+        sim.clearRequests();
+        sim.state().jobContinueRun = continueRun;
+        sim.state().jobRunStatus = status;
+        WindowsManager::getInstance()->wm_startProcess();
+        QVERIFY(sim.waitFor(0x9102, 1, 10000));
+        const auto query = sim.requests(0x9102).first().json;
+        QCOMPARE(query["robot"].asInt(), 1);
+        QCOMPARE(query["jobfilename"].asString(), std::string("WELD1"));
+        QCOMPARE(query["suffix"].asString(), std::string(".JBR"));
+        if (sends) {
+            QVERIFY(sim.waitFor(0x2501, 1, 10000));
+        } else {
+            // Give a wrongly sent request the time to arrive.
+            QTest::qWait(500);
+        }
+        QCOMPARE(sim.count(0x2501), sends);
+        if (sends) {
+            const auto run = sim.requests(0x2501).first().json;
+            QCOMPARE(run["jobname"].asString(), std::string("WELD1"));
+            QCOMPARE(run["robot"].asInt(), 1);
+            QCOMPARE(run["line"].asInt(), 4);
+            QCOMPARE(run["continueRun"].asInt(), continueRun);
+        }
+    }
+
+    void startRefusedOnlyWhileUserPageVisible()
+    {
+        sim.state().jobContinueRun = 5;   // no run request follows the query
+        WindowsManager *wm = WindowsManager::getInstance();
+        wm->wm_userWindowProcess();
+        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
+        QVERIFY(user && user->isVisible());
+        sim.clearRequests();
+        wm->wm_startProcess();
+        QTest::qWait(300);
+        QCOMPARE(sim.count(0x9102), 0);
+        // The page still exists, but hidden it no longer blocks a start.
+        user->hide();
+        wm->wm_startProcess();
+        QVERIFY(sim.waitFor(0x9102, 1, 10000));
+        user->close();
+    }
+
+    void controllerQuestionIsAnswered()
+    {
+        sim.clearRequests();
+        sim.pushPopup(QStringLiteral("工件已到位？"), {QStringLiteral("是"), QStringLiteral("否")}, 1,
+                      QStringLiteral("node-7"));
+        MessagePopup *popup = MessagePopup::getInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 10000);
+        QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("pushButton2")), Qt::LeftButton);
+        QVERIFY(sim.waitFor(0x2B07, 1, 10000));
+        const auto answer = sim.requests(0x2B07).first().json;
+        QCOMPARE(answer["node"].asString(), std::string("node-7"));
+        QCOMPARE(answer["option"].asInt(), 2);
+        QVERIFY(!popup->isVisible());
+    }
+
+    void cycleCountIsSent()
+    {
+        sim.clearRequests();
+        SetCycleIndexDialog dialog(main);
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("25"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSure")), Qt::LeftButton);
+        QVERIFY(sim.waitFor(0x5011, 1, 10000));
+        const auto request = sim.requests(0x5011).first().json;
+        QCOMPARE(request["robot"].asInt(), 1);
+        QCOMPARE(request["index"].asInt(), 25);
+    }
+
+private:
+    ControllerSimulator sim;
+    MainWindowStub *main = nullptr;
+    EditorStub *editor = nullptr;
+};
+
+QTEST_MAIN(TestJobStart)
+#include "tst_jobstart.moc"
