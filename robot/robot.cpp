@@ -67,15 +67,6 @@ Robot *Robot::getInstance()
     return s_instance;
 }
 
-<<<<<<< HEAD
-// No link in the placeholder: a request counts as handed over while the
-// link is marked up.
-bool Robot::sendCommand(const quint16 &command, const QByteArray &json)
-{
-    Q_UNUSED(command);
-    Q_UNUSED(json);
-    return connected && !App::Simulation;
-=======
 Robot::Robot(QObject *parent)
     : QObject(parent)
 {
@@ -257,7 +248,6 @@ bool Robot::currentSyncGroupsHaveQingnengServo() const
         if (types[g] != 0 && anyServoOfMaker(*maps[g], m_servoNames))
             return true;
     return false;
->>>>>>> main
 }
 
 // ---------------------------------------------------------------- state
@@ -435,49 +425,6 @@ void Robot::setLed(uint led, uint flag)
     m_deviceManager->setLed(led, flag);
 }
 
-<<<<<<< HEAD
-void Robot::robot_net_slot_coordChangedProcess(const QByteArray &json)
-{
-    Json::Value v;
-    if (JsonPayload::parse(json, v) && v.isMember("coord") && v["robot"].asInt() == currentRobotNumber()
-        && _syncAxisJogMode != 7) {
-        _coordinationMode = quint8(v["coord"].asInt());
-        emit robot_coord_changed(_coordinationMode);
-    }
-}
-
-void Robot::robot_net_slot_robotSum(const QByteArray &json)
-{
-    Json::Value v;
-    if (JsonPayload::parse(json, v) && v.isMember("sum")) {
-        _robotSum = v["sum"].asInt();
-        emit robot_change_RobotSum(_robotSum);
-    }
-}
-
-void Robot::robot_net_slot_servoChangedProcess(const QByteArray &json)
-{
-    Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isMember("status"))
-        return;
-    const int robot = v.get("robot", 1).asInt();
-    const int status = v["status"].asInt();
-    switch (robot) {
-    case 1: _servoStatusR1 = status; break;
-    case 2: _servoStatusR2 = status; break;
-    case 3: _servoStatusR3 = status; break;
-    case 4: _servoStatusR4 = status; break;
-    default: break;
-    }
-    if (robot == currentRobotNumber())
-        _servoStatus = status;
-    QByteArray record(3, '\0');
-    record[0] = char(v.get("mode", _operationMode).asInt());
-    record[1] = char(robot);
-    record[2] = char(status);
-    emit robot_servo_changed(record);
-}
-=======
 void Robot::runLedOn() { setLed(1, 1); }
 void Robot::runLedOff() { setLed(1, 0); }
 void Robot::alarmLedOn() { setLed(2, 1); }
@@ -487,4 +434,3 @@ void Robot::servoLedOff() { setLed(4, 0); }
 void Robot::spareLedOn() { setLed(8, 1); }
 void Robot::spareLedOff() { setLed(8, 0); }
 void Robot::led0On() { setLed(0, 1); }
->>>>>>> main

@@ -17,13 +17,9 @@
 #include <QVector>
 #include <string>
 
-<<<<<<< HEAD
-#include "controllertypes.h"
-=======
 class DeviceManager;
 class QTimer;
 class TcpConnectModule;
->>>>>>> main
 
 // Kinematic type of a robot; the codes are the strings of robotTypeNames.
 enum RobotType : int {
@@ -234,26 +230,6 @@ public:
     int m_cooperativeRobot = 0;
     double m_yConversionRatio = 0;
 
-<<<<<<< HEAD
-public slots:
-    void robot_net_slot_velocityProcess(const QByteArray &json);
-    void robot_net_slot_modeProcess(const QByteArray &json);
-    void robot_net_slot_ToolChangedProcess(const QByteArray &json);
-    void robot_net_slot_coordChangedProcess(const QByteArray &json);
-    void robot_net_slot_robotSum(const QByteArray &json);
-    void robot_net_slot_servoChangedProcess(const QByteArray &json);
-    void setWeldManulOperateVisible(int process) { emit robot_weldManulOperateVisible(process); }
-    void R1_robot_key_slot_servoSwitchProcess() {}
-    void R2_robot_key_slot_servoSwitchProcess() {}
-    void R3_robot_key_slot_servoSwitchProcess() {}
-    void R4_robot_key_slot_servoSwitchProcess() {}
-    void robot_setwd_slot_changeIP(QString) {}
-    void robot_key_slot_saftySwitchProcess(int) {}
-    void robot_key_slot_errClearProcess() {}
-    void robot_key_slot_servoSwitchProcess() {}
-    void robot_key_slot_velocityAddProcess() {}
-    void robot_key_slot_velocityDecProcess() {}
-=======
     // ---- bus slaves and servos (servo-list and slave-robot-type replies) ----
     QList<int> fictitiousAxisServos[4];   // per robot: 7 axis and 5 external-axis servo numbers
     int slaveRobotCount = 0;
@@ -279,28 +255,13 @@ public slots:
     // ---- replaceable menu images ----
     static QString menuIconPath(const QString &fileName);
     static QString menuButtonStyleSheet(const QString &name);
->>>>>>> main
 
 signals:
     // Pendant keys and key-derived requests
     void robot_hand_key_change(int);
     void robot_key_f1Pressed();
-<<<<<<< HEAD
-    void robot_change_RobotSum(int);
-    void robot_key_sig_fbPressed(bool fb);
-    void robot_key_sig_robPressed();
-    void robot_key_sig_jogPressed();
-    void robot_change_CurRobot(int mode, int robot);
-    void pro_run_status(QByteArray);
-    void robot_acc_speed();
-    void robot_dec_speed();
-    void robot_weldManulOperateVisible(int ok);
-    void robot_connect_succeed(int);
-    void robot_Rec_ControlVersion(QByteArray);
-=======
     void robot_key_sig_keydown();
     void robot_key_sig_key_up();
->>>>>>> main
     void robot_key_sig_userWindows();
     void robot_key_sig_settingWindows();
     void robot_key_sig_stateWindows();

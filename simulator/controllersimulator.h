@@ -88,6 +88,8 @@ public:
     // ---- handlers ----
     void setHandler(quint16 command, Handler handler, Channel channel = Link);
     void removeHandler(quint16 command, Channel channel = Link);
+    // A controller that records every request and answers none.
+    void clearHandlers() { m_handlers.clear(); }
 
     // A one-shot reply for the next `request`: instead of (or when there is
     // no) handler, answer with `reply` after `delayMs`.

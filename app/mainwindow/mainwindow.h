@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QCloseEvent;
-class PlaceholderPage;
+class WindowsManager;
 
 namespace Ui {
 class CMainInterface;
@@ -171,6 +171,7 @@ private:
     QTimer *m_pUserTimeoutTimer = nullptr;
     int m_userTimeoutSeconds = 0;
     Robot *m_pRobot = nullptr;
+    WindowsManager *m_pWindowsManager = nullptr;
     QTimer *m_pClockTimer = nullptr;
     QPushButton *m_pBtnExit = nullptr;
     int m_toolNumber = 0;
@@ -184,7 +185,6 @@ private:
     bool m_guideRaisedLevel = false;
     // The Settings button is forwarding its own request to the key path.
     bool m_forwardingSettingButton = false;
-    QPointer<PlaceholderPage> m_placeholder;
 };
 
 // The name the rest of the program knows the main window by.

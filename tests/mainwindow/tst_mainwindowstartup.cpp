@@ -1,9 +1,9 @@
 // The start-up exchange over the real controller link against the
 // simulator: the controller reports "not finished" twice, then the main
 // window runs the whole exchange; a link loss in the middle abandons it and
-// the next connection runs it once more. The robot object's part (handing
-// requests to the link and re-emitting its replies) is played by the test
-// until the robot layer is in the build.
+// the next connection runs it once more. The test's own link carries the
+// main window's requests and hands the replies to the robot object's
+// signals, so the frames the simulator records are the main window's alone.
 #include "app.h"
 #include "controllersimulator.h"
 #include "mainwindow.h"
@@ -11,6 +11,7 @@
 #include "robot.h"
 #include "tcpconnectmodule.h"
 #include "testsupport.h"
+#include "waitingwnd.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -65,15 +66,25 @@ void TestMainWindowStartup::initTestCase()
     App::ControllerModifyBoot = 2;
     App::isDeg = true;
     sim = new ControllerSimulator;
-    installDefaultHandlers(*sim);
     QVERIFY(sim->listen(0, 0));
+    // The robot object's own link points at a closed port; this test's link
+    // carries the main window's requests.
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
     link = new TcpConnectModule(QStringLiteral("127.0.0.1"), sim->linkPort(), kFastPeriod);
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     Robot *robot = Robot::getInstance();
+    // Link reports of this test's link only.
+    QObject::disconnect(WaitingWnd::getInstance(), nullptr, window, nullptr);
+    connect(link, &TcpConnectModule::connectSucceed, window, [this](int up) {
+        if (up)
+            window->slot_receiveconnect();
+        else
+            window->slot_receivenotconnect();
+    });
     MainWindowRequests::setObserver([this](quint16 command, const QByteArray &json) { link->send(command, json); });
-    connect(link, &TcpConnectModule::connectSucceed, robot, &Robot::robot_connect_succeed);
     connect(link, &TcpConnectModule::receiveConntrollerInitState, robot, &Robot::robot_receiveConntrollerInitState);
     connect(link, &TcpConnectModule::recvControlVersion, robot, &Robot::robot_Rec_ControlVersion);
 }

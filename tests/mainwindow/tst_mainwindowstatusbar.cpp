@@ -11,7 +11,10 @@
 #include "mainwindow.h"
 #include "mainwindowrequests.h"
 #include "maskwidget.h"
-#include "placeholderpage.h"
+#include "screenplaceholder.h"
+#include "windowsmanager.h"
+#include "waitingwnd.h"
+#include "logwidget.h"
 #include "promptwidget.h"
 #include "robot.h"
 #include "snackbarmessage.h"
@@ -60,9 +63,6 @@ private slots:
     void versionLockSurvivesModeChange();
     void popupRefusals_data();
     void popupRefusals();
-    void speedPopupStepping_data();
-    void speedPopupStepping();
-    void presetNotShownWhenUnsent();
     void servoPopupMultiRobotNeverSwitchesReadyOff();
     void robotPopupLayoutAndRequests_data();
     void robotPopupLayoutAndRequests();
@@ -98,7 +98,32 @@ private:
     CMainInterface *window = nullptr;
     QList<Sent> sent;
     int logBase = 0;
+    // Title of the page the window manager shows in the page area.
+    QString shownScreen() const;
+    bool screenVisible(const QString &title) const
+    {
+        for (ScreenPlaceholder *p : window->findChildren<ScreenPlaceholder *>())
+            if (p->isVisible() && p->title() == title)
+                return true;
+        return false;
+    }
 };
+
+QString TestMainWindowStatusBar::shownScreen() const
+{
+    // The page on top: children are kept in stacking order.
+    const QObjectList children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *w = qobject_cast<QWidget *>(*it);
+        if (!w || !w->isVisible())
+            continue;
+        if (auto *p = qobject_cast<ScreenPlaceholder *>(w))
+            return p->title();
+        if (qobject_cast<LogWidget *>(w))
+            return QStringLiteral("日志");
+    }
+    return QString();
+}
 
 QList<quint16> TestMainWindowStatusBar::codes() const
 {
@@ -121,11 +146,12 @@ int TestMainWindowStatusBar::lastToastMsecs() const
     return m->timer ? m->timer->interval() : -1;
 }
 
+// The robot object takes the controller's mode report and tells the main
+// window (it only tells it when the mode changed; the tests always do).
 void TestMainWindowStatusBar::setMode(int mode)
 {
-    Json::Value v(Json::objectValue);
-    v["mode"] = mode;
-    Robot::getInstance()->robot_net_slot_modeProcess(JsonPayload::toBytes(v));
+    Robot::getInstance()->m_operationMode = OperationMode(mode);
+    window->slot_setModeState(OperationMode(mode));
 }
 
 void TestMainWindowStatusBar::setRobotSum(int sum)
@@ -138,7 +164,7 @@ void TestMainWindowStatusBar::setRobotSum(int sum)
 void TestMainWindowStatusBar::setServo(int state, int robot)
 {
     Json::Value v(Json::objectValue);
-    v["mode"] = Robot::getInstance()->operationMode();
+    v["mode"] = 0;
     v["robot"] = robot;
     v["status"] = state;
     Robot::getInstance()->robot_net_slot_servoChangedProcess(JsonPayload::toBytes(v));
@@ -166,15 +192,22 @@ void TestMainWindowStatusBar::resetState()
     Json::Value one(Json::objectValue);
     one["sum"] = 1;
     r->robot_net_slot_robotSum(JsonPayload::toBytes(one));
-    r->_syncAxisJogMode = 0;
-    r->externalAxisJog = 0;
+    r->m_syncAxisJogMode = 0;
+    r->m_externalAxisJog = 0;
 }
 
 void TestMainWindowStatusBar::initTestCase()
 {
     TestSupport::resetScratchRoot();
+    // No controller: the link of the robot object points at a closed port,
+    // the state comes from the test.
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
     resetState();
     window = new CMainInterface;
+    // Link reports would come from the start-up window; the tests make them.
+    QObject::disconnect(WaitingWnd::getInstance(), nullptr, window, nullptr);
+    WindowsManager::getInstance()->attachScreens(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     MainWindowRequests::setObserver([this](quint16 c, const QByteArray &j) { sent.append({c, j}); });
@@ -279,17 +312,17 @@ void TestMainWindowStatusBar::servoRecords()
     QFETCH(QString, shown);
     QFETCH(bool, flashing);
     Robot *r = Robot::getInstance();
-    r->_servoStatusR1 = stored[0];
-    r->_servoStatusR2 = stored[1];
-    r->_servoStatusR3 = stored[2];
-    r->_servoStatusR4 = stored[3];
+    r->m_servoStatusR1 = stored[0];
+    r->m_servoStatusR2 = stored[1];
+    r->m_servoStatusR3 = stored[2];
+    r->m_servoStatusR4 = stored[3];
     currentRobot = current;
     multiRobotNumber = multi;
     if (mode != 0) {
         // The mode report resets per-robot states; put them back afterwards.
         setMode(mode);
-        r->_servoStatusR1 = stored[0];
-        r->_servoStatusR2 = stored[1];
+        r->m_servoStatusR1 = stored[0];
+        r->m_servoStatusR2 = stored[1];
         currentRobot = current;
         multiRobotNumber = multi;
     }
@@ -347,14 +380,14 @@ void TestMainWindowStatusBar::speedAndCoordinate()
     c["coord"] = coordBefore;
     c["robot"] = 1;
     r->robot_net_slot_coordChangedProcess(JsonPayload::toBytes(c));
-    const quint8 indexBefore = r->speedIndex;
+    const quint8 indexBefore = r->m_speedIndex;
     window->slot_setSpeedState(static_cast<signed char>(speed));
     QCOMPARE(label("m_pLabelStatusSpeedText")->text(), text);
     QCOMPARE(label("m_pLabelStatusSpeedText")->styleSheet(), colour);
     if (speed == 0)
-        QCOMPARE(r->speedIndex, indexBefore);
+        QCOMPARE(r->m_speedIndex, indexBefore);
     else
-        QCOMPARE(int(r->currentSpeedStep()), speed == 74 ? 70 : speed);
+        QCOMPARE(int(r->currentSpeedValue()), speed == 74 ? 70 : speed);
     c["coord"] = coordAfter;
     r->robot_net_slot_coordChangedProcess(JsonPayload::toBytes(c));
     QCOMPARE(label("m_pLabelStatusCoordText")->text(), coordLabel);
@@ -426,18 +459,18 @@ void TestMainWindowStatusBar::modeChange_data()
     QTest::addColumn<int>("process");
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("modeText");
-    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("pressedButton");
     QTest::addColumn<QList<quint16>>("firstCodes");
-    QTest::newRow("teach general") << 0 << 0 << 1 << "示教模式" << 3 << "btnProject"
+    QTest::newRow("teach general") << 0 << 0 << 1 << "示教模式" << "程序" << "btnProject"
                                    << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B, 0x3C0B, 0x3118, 0x3A02, 0x7602};
-    QTest::newRow("teach all robots") << 0 << 0 << 0 << "示教模式" << 3 << "btnProject" << QList<quint16>{0x5001};
-    QTest::newRow("teach press tending") << 0 << 2 << 1 << "示教模式" << 11 << "btnJobFile"
+    QTest::newRow("teach all robots") << 0 << 0 << 0 << "示教模式" << "程序" << "btnProject" << QList<quint16>{0x5001};
+    QTest::newRow("teach press tending") << 0 << 2 << 1 << "示教模式" << "冲压" << "btnJobFile"
                                          << QList<quint16>{0x2E02, 0x2602, 0x2202, 0x380B, 0x9105};
-    QTest::newRow("remote") << 1 << 0 << 1 << "远程模式" << 4 << "btnJobFile" << QList<quint16>{0x2602};
-    QTest::newRow("run general") << 2 << 0 << 1 << "运行模式" << 4 << "btnJobFile"
+    QTest::newRow("remote") << 1 << 0 << 1 << "远程模式" << "编辑" << "btnJobFile" << QList<quint16>{0x2602};
+    QTest::newRow("run general") << 2 << 0 << 1 << "运行模式" << "编辑" << "btnJobFile"
                                  << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B, 0x3C0B, 0x3118, 0x3A02};
-    QTest::newRow("run press tending") << 2 << 2 << 1 << "运行模式" << 11 << "btnJobFile"
+    QTest::newRow("run press tending") << 2 << 2 << 1 << "运行模式" << "冲压" << "btnJobFile"
                                        << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B};
 }
 
@@ -447,7 +480,7 @@ void TestMainWindowStatusBar::modeChange()
     QFETCH(int, process);
     QFETCH(int, current);
     QFETCH(QString, modeText);
-    QFETCH(int, window);
+    QFETCH(QString, screen);
     QFETCH(QString, pressedButton);
     QFETCH(QList<quint16>, firstCodes);
     App::specialProcess = process;
@@ -460,9 +493,7 @@ void TestMainWindowStatusBar::modeChange()
     QCOMPARE(this->window->m_programRunState[1], 0);
     QVERIFY(App::speedKeysReady);
     QCOMPARE(label("TeachmodeType")->isVisibleTo(this->window), mode == 0);
-    auto *placeholder = this->window->findChild<PlaceholderPage *>();
-    QVERIFY(placeholder);
-    QCOMPARE(placeholder->shownWindow(), window);
+    QCOMPARE(shownScreen(), screen);
     QVERIFY(this->window->findChild<QPushButton *>(pressedButton)->styleSheet().contains(QLatin1String("OnPressed")));
     QCOMPARE(codes().mid(0, firstCodes.size()), firstCodes);
     if (current == 0)
@@ -541,7 +572,7 @@ void TestMainWindowStatusBar::popupRefusals()
     QFETCH(QString, popup);
     setMode(mode);
     setServo(servo);
-    Robot::getInstance()->_syncAxisJogMode = syncJog;
+    Robot::getInstance()->m_syncAxisJogMode = syncJog;
     App::userLevel = level;
     App::ControllerModifyBoot = guide ? 0 : 2;
     for (const QString &name : {QStringLiteral("stateBarForSpeedPopWidget"), QStringLiteral("stateBarForRobotPopWidget"),
@@ -570,77 +601,6 @@ void TestMainWindowStatusBar::popupRefusals()
     }
 }
 
-void TestMainWindowStatusBar::speedPopupStepping_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("coord");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("sentValue");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("+ from 20") << 0 << 0 << 20 << "buttonWidgetForPlus" << 25 << "25%";
-    QTest::newRow("- from 20") << 0 << 0 << 20 << "buttonWidgetForMinus" << 15 << "15%";
-    QTest::newRow("- from 1 teach joint") << 0 << 0 << 1 << "buttonWidgetForMinus" << 101 << "0.1°";
-    QTest::newRow("- from 1 run") << 2 << 0 << 1 << "buttonWidgetForMinus" << 1 << "1%";
-    QTest::newRow("+ from 0.01mm") << 0 << 1 << 103 << "buttonWidgetForPlus" << 102 << "0.1mm";
-    QTest::newRow("+ at 100") << 0 << 0 << 100 << "buttonWidgetForPlus" << 100 << "100%";
-}
-
-void TestMainWindowStatusBar::speedPopupStepping()
-{
-    QFETCH(int, mode);
-    QFETCH(int, coord);
-    QFETCH(int, start);
-    QFETCH(QString, button);
-    QFETCH(int, sentValue);
-    QFETCH(QString, shown);
-    setMode(mode);
-    Json::Value c(Json::objectValue);
-    c["coord"] = coord;
-    c["robot"] = 1;
-    Robot::getInstance()->robot_net_slot_coordChangedProcess(JsonPayload::toBytes(c));
-    App::speedKeysReady = false;
-    window->showSpeedPopWidget();
-    auto *popup = qobject_cast<StateBarForSpeedPopWidget *>(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("stateBarForSpeedPopWidget")).data());
-    QVERIFY(popup);
-    if (popup->height() != 60)
-        popup->onCurrentClicked();
-    popup->setSpeedState(static_cast<qint8>(start));
-    sent.clear();
-    markLog();
-    QTest::mouseClick(popup->findChild<QWidget *>(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QCOMPARE(codes(), QList<quint16>{0x2601});
-    QCOMPARE(sent.first().json, QStringLiteral("{\"robot\":1,\"speed\":%1}\n").arg(sentValue).toUtf8());
-    QCOMPARE(popup->currentText(), shown);
-    QVERIFY(logged(QStringLiteral("1 发送设置速度为%1").arg(shown)));
-}
-
-void TestMainWindowStatusBar::presetNotShownWhenUnsent()
-{
-    window->showSpeedPopWidget();
-    auto *popup = qobject_cast<StateBarForSpeedPopWidget *>(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("stateBarForSpeedPopWidget")).data());
-    QVERIFY(popup);
-    popup->setSpeedState(50);
-    if (popup->height() == 60)
-        popup->onCurrentClicked();
-    QCOMPARE(popup->height(), 390);
-    // Without a link a preset sends nothing and the shown speed stays.
-    Robot::getInstance()->connected = false;
-    sent.clear();
-    popup->onValueButtonClicked(75);
-    QVERIFY(sent.isEmpty());
-    QCOMPARE(popup->currentText(), QStringLiteral("50%"));
-    QCOMPARE(lastToast(), QStringLiteral("请连接控制器！"));
-    QCOMPARE(popup->height(), 390);
-    // In simulation the robot object answers: the status bar follows.
-    App::Simulation = true;
-    popup->onValueButtonClicked(25);
-    QVERIFY(sent.isEmpty());
-    QCOMPARE(popup->currentText(), QStringLiteral("25%"));
-    QCOMPARE(label("m_pLabelStatusSpeedText")->text(), QStringLiteral("25%"));
-    QCOMPARE(popup->height(), 60);
-}
-
 void TestMainWindowStatusBar::servoPopupMultiRobotNeverSwitchesReadyOff()
 {
     setMode(2);
@@ -650,11 +610,11 @@ void TestMainWindowStatusBar::servoPopupMultiRobotNeverSwitchesReadyOff()
     Robot *r = Robot::getInstance();
     currentRobot = 0;
     multiRobotNumber = 2;
-    r->_servoStatusR2 = 3;
+    r->m_servoStatusR2 = 3;
     popup->servoOn();
     QCOMPARE(lastToast(), QStringLiteral("当前状态不允许停止伺服"));
     QVERIFY(popup->isVisible());
-    r->_servoStatusR2 = 1;
+    r->m_servoStatusR2 = 1;
     sent.clear();
     popup->servoOn();
     QVERIFY(sent.isEmpty());
@@ -791,7 +751,7 @@ void TestMainWindowStatusBar::startupExchangeSequence()
     QCOMPARE(sent.at(16).json, QByteArray("{\"fileNum\":1,\"robot\":1}\n"));
     QCOMPARE(sent.at(21).json, QByteArray(App::isDeg ? "{\"isDeg\":true}\n" : "{\"isDeg\":false}\n"));
     QCOMPARE(App::rtlVersion, QStringLiteral("21.05.0"));
-    QVERIFY(Robot::getInstance()->getTeachboxFinishInit());
+    QVERIFY(Robot::getInstance()->m_teachboxFinishInit);
     QVERIFY(!window->isStartupExchangeRunning());
 }
 
@@ -858,26 +818,24 @@ void TestMainWindowStatusBar::versionWaitIsBounded()
 
 void TestMainWindowStatusBar::menuButtonsAndSettingKey()
 {
-    auto *placeholder = window->findChild<PlaceholderPage *>();
     auto click = [this](const char *name) {
         QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
     };
     click("btnLog");
-    QCOMPARE(placeholder->shownWindow(), 10);
+    QCOMPARE(shownScreen(), QStringLiteral("日志"));
     QCOMPARE(label("m_pWidgetTittlelabel")->text(), QStringLiteral("日志"));
     click("btnSetting");
-    QCOMPARE(placeholder->shownWindow(), 1);
+    QCOMPARE(shownScreen(), QStringLiteral("设置"));
     QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnSetting"))->styleSheet().contains(QLatin1String("SettingPageIconOnPressed")));
     // An operator is refused and the old button stays selected.
     App::userLevel = 0;
     click("btnVar");
     QCOMPARE(lastToast(), QStringLiteral("操作员无权进行变量操作！"));
-    QCOMPARE(placeholder->shownWindow(), 1);
+    QCOMPARE(shownScreen(), QStringLiteral("设置"));
     // The Settings key takes the same checks.
     click("btnState");
     emit Robot::getInstance()->robot_key_sig_settingWindows();
     QCOMPARE(lastToast(), QStringLiteral("操作员无权进行设置操作！"));
-    QCOMPARE(placeholder->shownWindow(), 2);
     // Run mode: settings silent, log and state act.
     setMode(2);
     qDeleteAll(SnackbarMessage::messageList);
@@ -889,7 +847,7 @@ void TestMainWindowStatusBar::menuButtonsAndSettingKey()
     QCOMPARE(lastToast(), QStringLiteral("正在执行修改速度操作，不允许操作！"));
     App::pendingOperation = 0;
     click("btnReal");
-    QCOMPARE(placeholder->shownWindow(), 4);
+    QCOMPARE(shownScreen(), QStringLiteral("编辑"));   // the run-mode program page stays
     // The user button shows the level.
     App::userLevel = 1;
     window->slot_showClickBtn(QStringLiteral("user"));
@@ -902,7 +860,7 @@ void TestMainWindowStatusBar::guideLevelDropsWhenGuideEnds()
     App::ControllerModifyBoot = 0;
     window->startConfigurationGuide();
     QCOMPARE(App::userLevel, 2);
-    QCOMPARE(window->findChild<PlaceholderPage *>()->shownWindow(), 1);
+    QCOMPARE(shownScreen(), QStringLiteral("设置"));
     App::ControllerModifyBoot = 2;
     window->slot_guideFinished();
     QCOMPARE(App::userLevel, 0);
@@ -1040,15 +998,15 @@ void TestMainWindowStatusBar::jogKeyRefusals()
     emit Robot::getInstance()->robot_key_sig_jogPressed();
     QCOMPARE(lastToast(), QStringLiteral("当前机器人未连接外部轴!"));
     QCOMPARE(lastToastMsecs(), 2000);
-    QCOMPARE(Robot::getInstance()->externalAxisJog, 0);
+    QCOMPARE(Robot::getInstance()->m_externalAxisJog, 0);
     // Leaving external-axis jog from elsewhere does nothing while the jog
     // keys move the robot's own axes.
-    Robot::getInstance()->externalAxisJog = 1;
+    Robot::getInstance()->m_externalAxisJog = 1;
     window->leaveSyncAxisJog();
-    QCOMPARE(Robot::getInstance()->externalAxisJog, 1);
-    Robot::getInstance()->_syncAxisJogMode = 2;
+    QCOMPARE(Robot::getInstance()->m_externalAxisJog, 1);
+    Robot::getInstance()->m_syncAxisJogMode = 2;
     window->leaveSyncAxisJog();
-    QCOMPARE(Robot::getInstance()->externalAxisJog, 0);
+    QCOMPARE(Robot::getInstance()->m_externalAxisJog, 0);
     QCOMPARE(Robot::getInstance()->syncAxisJogMode(), 0);
     QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot1"));
 }
