@@ -30,7 +30,7 @@ public:
     int reviewCategory() const;
 
     void connectMenuButtons();
-    void adjustLayout();
+    Q_INVOKABLE void adjustLayout();
 
 public slots:
     void slot_butclick();

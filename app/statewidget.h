@@ -18,7 +18,7 @@ public:
     // "btnScrewdriver"): the accessor that creates, places and shows the page.
     static void registerPage(const QString &buttonName, std::function<QWidget *()> open);
 
-    void adjustLayout();
+    Q_INVOKABLE void adjustLayout();
 
 signals:
     void vw_WidgetTitle(int currentwnd, int index, int number);

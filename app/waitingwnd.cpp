@@ -12,6 +12,12 @@
 #include <QPixmap>
 #include <QTimer>
 
+// The start picture is compiled into the library.
+static void initStartPicture()
+{
+    Q_INIT_RESOURCE(app_resources);
+}
+
 namespace {
 WaitingWnd *s_window = nullptr;
 int s_ticks = 0;
@@ -29,6 +35,8 @@ void WaitingWnd::setUsbCheck(std::function<void()> check) { s_usbCheck = std::mo
 
 QString WaitingWnd::startImagePath()
 {
+    static const bool loaded = (initStartPicture(), true);
+    Q_UNUSED(loaded);
     const QString custom = DevicePaths::appPath(QStringLiteral("change/windosStartImage.png"));
     if (QFile::exists(custom))
         return custom;

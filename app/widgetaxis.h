@@ -27,7 +27,7 @@ public:
 
     void updateAxisLabels(uchar coord, RobotType type);
     void showExternalAxisLabels(int count);
-    void adjustLayout();
+    Q_INVOKABLE void adjustLayout();
 
     QList<int> fictitiousFlags;
     QList<int> outFictitiousFlags;

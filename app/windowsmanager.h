@@ -91,9 +91,9 @@ public:
     static QString screenTitle(Screen screen);
 
     void attachScreens(QWidget *mainWindow);
-    void hideAllWindows();
-    void refreshVarWindow();
-    void clearOpenJobNames();
+    Q_INVOKABLE void hideAllWindows();
+    Q_INVOKABLE void refreshVarWindow();
+    Q_INVOKABLE void clearOpenJobNames();
 
     QString shownJobName;
     QString failedJobName;
@@ -119,6 +119,7 @@ signals:
 
 public slots:
     void show(int type);
+    void show(windType type) { show(int(type)); }
     void wm_keyboardSetInvisable();
     void wm_userWindowProcess();
     void wm_settingWindowProcess();

@@ -1,5 +1,7 @@
 #include "teachboxwidgetfoundation.h"
 
+#include "velmoresources.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -93,6 +95,7 @@ void TeachBoxWidgetFoundation::closeAllMainPages()
 
 void TeachBoxWidgetFoundation::preloadImages()
 {
+    initVelmoResources();
     static const int widths[] = {30, 50, 70, 100, 160};
     for (int w : widths) {
         const QString normal = QStringLiteral(":/Button_%1_30.png").arg(w);

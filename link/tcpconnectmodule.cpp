@@ -70,8 +70,11 @@ TcpConnectModulePrivate::~TcpConnectModulePrivate()
 
 void TcpConnectModulePrivate::startThread()
 {
-    start(QThread::InheritPriority);
-    startSemaphore->acquire();
+    // Started once; a second start (two callers at start-up) has nothing to do.
+    if (started.testAndSetOrdered(0, 1)) {
+        start(QThread::InheritPriority);
+        startSemaphore->acquire();
+    }
 }
 
 void TcpConnectModulePrivate::postToLinkThread(std::function<void()> fn)

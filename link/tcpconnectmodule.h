@@ -81,6 +81,7 @@ private:
     void postToLinkThread(std::function<void()> fn);
     void handleFrame(quint16 command, const QByteArray &payload);
 
+    QAtomicInt started{0};
     QAtomicInt quitting{0};
     QAtomicInt reconnectPending{0};
     QAtomicInt connected{0};

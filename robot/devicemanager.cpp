@@ -128,6 +128,7 @@ private:
 
 KeyReadThread::KeyReadThread(DeviceManager *owner)
     : m_owner(owner)
+    , m_devicePath(keyDevicePath())
 {
     m_sendTimer = new QTimer(this);
     m_sendTimer->setInterval(100);
@@ -202,7 +203,7 @@ void KeyReadThread::getEnableKeyValue() {}
 
 void KeyReadThread::run()
 {
-    const QString path = keyDevicePath();
+    const QString path = m_devicePath;
     if (path.isEmpty()) {
         exec();
         return;

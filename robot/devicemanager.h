@@ -104,6 +104,7 @@ protected:
     void run() override;
 
 private:
+    QString m_devicePath;   // taken when the thread object is made
     mutable QMutex m_recordMutex;
     uint m_record[2] = {0, 0};
     QTimer *m_sendTimer = nullptr;

@@ -1,6 +1,10 @@
 #include "neighbours.h"
 
 #include "currentrobot.h"
+#include "messagepopup.h"
+#include "teachboxwidgetfoundation.h"
+#include "widgetaxis.h"
+#include "windowsmanager.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -29,7 +33,8 @@ bool call(const char *className, const char *method)
 
 bool clearOpenJobNames()
 {
-    return call("WindowsManager", "clearOpenJobNames");
+    WindowsManager::getInstance()->clearOpenJobNames();
+    return true;
 }
 
 bool hidePointToPointEditor()
@@ -50,26 +55,33 @@ bool stopDynamicsIdentification()
 
 bool closeAxisHintBox()
 {
-    QObject *o = findInstance("WidgetAxis");
-    return o && QMetaObject::invokeMethod(o, "slot_showHideMyself", Qt::DirectConnection, Q_ARG(int, 0));
+    if (!WidgetAxis::exists())
+        return false;
+    QPointer<WidgetAxis> box = WidgetAxis::getInstance();
+    if (!box)
+        return false;
+    box->slot_showHideMyself(0);
+    return true;
 }
 
 int displayedRobotNumber()
 {
-    QObject *o = findInstance("CMainInterface");
+    // The main window sits above the robot layer: its invokable is called
+    // through the meta-object system.
+    QPointer<QWidget> main = TeachBoxWidgetFoundation::mainWindow();
     int robot = 0;
-    if (o && QMetaObject::invokeMethod(o, "displayedRobotNumber", Qt::DirectConnection, Q_RETURN_ARG(int, robot)))
+    if (main && main->metaObject()->indexOfMethod("displayedRobotNumber()") >= 0
+        && QMetaObject::invokeMethod(main.data(), "displayedRobotNumber", Qt::DirectConnection, Q_RETURN_ARG(int, robot)))
         return robot;
+    // Without the main window no robot is shown; the selected one stands in.
     return currentRobotNumber();
 }
 
 bool addControllerQuestion(const QString &text1, int count, const QString &text2, const QString &text3,
                            const QString &text4, int kind, const QString &node)
 {
-    QObject *o = findInstance("MessagePopup");
-    return o && QMetaObject::invokeMethod(o, "addMessage", Qt::DirectConnection, Q_ARG(QString, text1),
-                                          Q_ARG(int, count), Q_ARG(QString, text2), Q_ARG(QString, text3),
-                                          Q_ARG(QString, text4), Q_ARG(int, kind), Q_ARG(QString, node));
+    MessagePopup::getInstance()->addMessage(text1, count, text2, text3, text4, kind, node);
+    return true;
 }
 
 } // namespace Neighbours

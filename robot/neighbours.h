@@ -1,10 +1,10 @@
 #pragma once
-// Calls of the robot object into screens of other layers (window manager,
-// main window, message pop-up, editors, hint box). The robot layer sits
-// below them, so it reaches the live instance through the meta-object system
-// by class name and calls the named slot or invokable; when the screen does
-// not exist (not created yet, or not part of this build) the call has nothing
-// to act on and returns false.
+// Calls of the robot object into screens of other layers. The window
+// manager, the main window, the message pop-up and the jog hint box are
+// called directly. The editors and the settings pages sit in layers that
+// come later: their live instance is found through the meta-object system by
+// class name and the named slot is called; when such a screen does not exist
+// the call has nothing to act on and returns false.
 #include <QString>
 
 class QObject;

@@ -82,16 +82,6 @@ void refuse(const QString &text)
 void Robot::robot_key_slot_key_down_process(uint keyValue)
 {
     const uint key = keyValue;
-    QPointer<QWidget> popMask = TeachBoxWidgetFoundation::findGlobal<QWidget>(QStringLiteral("popmaskWidget"));
-    const bool popMaskShown = popMask && !popMask->isHidden();
-    if (popMaskShown && (m_operationMode == TEACH_MODE || m_operationMode == RUN_MODE) && !m_zeroCalibrating
-        && App::pendingOperation == 19) {
-        emit robot_key_sig_keydown();
-        if (key == F1)
-            emit robot_key_f1Pressed();
-        return;
-    }
-
     // Stopping never waits for a guard: the stop key and a servo key that
     // switches the servo off act before the settling and pending checks.
     const bool servoOff = key == Servo && (m_servoStatus == 1 || m_servoStatus == 3);
@@ -105,6 +95,16 @@ void Robot::robot_key_slot_key_down_process(uint keyValue)
         if (m_operationMode == TEACH_MODE)
             emit robot_key_sig_keydown();
         robot_key_slot_servoSwitchProcess();
+        return;
+    }
+
+    QPointer<QWidget> popMask = TeachBoxWidgetFoundation::findGlobal<QWidget>(QStringLiteral("popmaskWidget"));
+    const bool popMaskShown = popMask && !popMask->isHidden();
+    if (popMaskShown && (m_operationMode == TEACH_MODE || m_operationMode == RUN_MODE) && !m_zeroCalibrating
+        && App::pendingOperation == 19) {
+        emit robot_key_sig_keydown();
+        if (key == F1)
+            emit robot_key_f1Pressed();
         return;
     }
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <json/json.h>
 
 class QTcpServer;
@@ -51,6 +52,9 @@ struct SimState {
     bool isDeg = true;         // angle unit last set with 0x50A4
     int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
     int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
+
+    // The controller's copy of the job files (simjobs.h).
+    std::shared_ptr<class SimJobStore> jobs;
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -177,5 +181,7 @@ void installRobotHandlers(ControllerSimulator &sim);
 // The pendant's start-up exchange: start-up state, version, cooperating
 // robots, cycle counters and the angle unit.
 void installMainWindowHandlers(ControllerSimulator &sim);
+// The open-job commands replayed on the controller's job copy (simjobs.h).
+void installJobHandlers(ControllerSimulator &sim);
 // The run-status query of a program start (0x9102).
 void installAppHandlers(ControllerSimulator &sim);

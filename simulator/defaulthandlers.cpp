@@ -7,4 +7,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installRobotHandlers(sim);
     installMainWindowHandlers(sim);
     installAppHandlers(sim);
+    installJobHandlers(sim);
 }

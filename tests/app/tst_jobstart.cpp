@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -83,7 +84,7 @@ private slots:
         WindowsManager::registerScreen(WindowsManager::ProgramEditor, [this] { return static_cast<QObject *>(editor); });
         WindowsManager::getInstance()->attachScreens(main);
         MessagePopup::getInstance()->setParent(main);
-        RobotView::startLink();
+        // The start window starts the link 2.2 s after it was created.
         QTRY_VERIFY_WITH_TIMEOUT(WaitingWnd::getInstance()->connected, 15000);
         currentRobot = 1;
         sim.state().robot(1).servo = 1;
@@ -93,6 +94,55 @@ private slots:
     }
     void cleanupTestCase() { delete main; }
 
+    void startRefusedOnlyWhileUserPageVisible()
+    {
+        sim.state().jobContinueRun = 5;   // no run request follows the query
+        WindowsManager *wm = WindowsManager::getInstance();
+        wm->wm_userWindowProcess();
+        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
+        QVERIFY(user && user->isVisible());
+        sim.clearRequests();
+        wm->wm_startProcess();
+        QTest::qWait(300);
+        QCOMPARE(sim.count(0x9102), 0);
+        // The page still exists, but hidden it no longer blocks a start.
+        user->hide();
+        wm->wm_startProcess();
+        QVERIFY(sim.waitFor(0x9102, 1, 10000));
+        user->close();
+    }
+
+    void stepNeedsLevelEnablingSwitchAndShownEditor()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        QSignalSpy steps(wm, &WindowsManager::wm_step_sig);
+        auto report = [this](int deadman, int servo) {
+            Json::Value v(Json::objectValue);
+            v["deadman"] = deadman;
+            sim.send(0x2303, v);
+            sim.state().robot(1).servo = servo;
+            sim.pushServoState(1);
+            QTRY_COMPARE_WITH_TIMEOUT(RobotView::deadmanState(), deadman, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(RobotView::servoStatus(), servo, 10000);
+        };
+        report(1, 3);
+        editor->show();
+        App::userLevel = 0;
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 0);
+        App::userLevel = 1;
+        editor->hide();
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 0);
+        editor->show();
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 1);
+        report(0, 1);
+        wm->wm_stepProcess();
+        QCOMPARE(steps.count(), 1);
+        App::userLevel = 0;
+    }
+
     void startDialogue_data()
     {
         QTest::addColumn<int>("continueRun");
@@ -101,8 +151,10 @@ private slots:
         QTest::newRow("from line, stopped") << 0 << 0 << 1;
         QTest::newRow("from line, paused") << 0 << 1 << 1;
         QTest::newRow("continue, paused") << 1 << 1 << 1;
-        QTest::newRow("running") << 0 << 2 << 0;
         QTest::newRow("unknown answer") << 5 << 0 << 0;
+        // Last: the controller now reports the program running, so the
+        // robot object refuses further starts.
+        QTest::newRow("running") << 0 << 2 << 0;
     }
     void startDialogue()
     {
@@ -134,22 +186,19 @@ private slots:
         }
     }
 
-    void startRefusedOnlyWhileUserPageVisible()
+    void stopNamesTheRobotItStops()
     {
-        sim.state().jobContinueRun = 5;   // no run request follows the query
-        WindowsManager *wm = WindowsManager::getInstance();
-        wm->wm_userWindowProcess();
-        QPointer<QWidget> user = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget"));
-        QVERIFY(user && user->isVisible());
+        // The last start left the controller reporting a running program.
+        QCOMPARE(RobotView::programRunStatus(), 2);
         sim.clearRequests();
-        wm->wm_startProcess();
-        QTest::qWait(300);
-        QCOMPARE(sim.count(0x9102), 0);
-        // The page still exists, but hidden it no longer blocks a start.
-        user->hide();
-        wm->wm_startProcess();
-        QVERIFY(sim.waitFor(0x9102, 1, 10000));
-        user->close();
+        currentRobot = 2;
+        WindowsManager::getInstance()->wm_stopProcess();
+        currentRobot = 1;
+        QVERIFY(sim.waitFor(0x2401, 1, 10000));
+        const auto stop = sim.requests(0x2401).first().json;
+        QCOMPARE(stop["robot"].asInt(), 2);
+        QCOMPARE(stop["type"].asInt(), 1);
+        QVERIFY(TestSupport::logRows().contains(QStringLiteral("1 发送设置程序执行模式robot=2 type=1 ")));
     }
 
     void controllerQuestionIsAnswered()

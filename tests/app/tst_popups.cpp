@@ -15,9 +15,13 @@
 #include "switchbutton.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
+#include "waitingwnd.h"
 #include "widgetaxis.h"
+#include "devicepaths.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPixmap>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +99,9 @@ private slots:
     void initTestCase()
     {
         TestSupport::resetScratchRoot();
+        // Should the start window start the link, it aims at a closed loopback port.
+        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         main = new MainWindowStub;
         mask = new PopMaskStub(main);
         mask->hide();
@@ -314,6 +321,22 @@ private slots:
         QCOMPARE(markerPattern(box), markers);
     }
 
+    void axisBoxAlternateLabels()
+    {
+        QPointer<WidgetAxis> box = WidgetAxis::getInstance();
+        const RobotType before = Robot::getInstance()->robotType;
+        Robot::getInstance()->robotType = R_GENERAL_5S;
+        box->slot_setCoordState(2);
+        QCOMPARE(visibleAxisLabels(box), QString("TX TY TZ TA TB").split(' '));
+        QCOMPARE(box->size(), QSize(20, 327));
+        box->slot_setCoordState(3);
+        QCOMPARE(visibleAxisLabels(box), QString("UX UY UZ UA UB").split(' '));
+        // Flags beyond the robot's axes never show a marker.
+        box->slot_showIsFictitious(0, 1, 1, 1, 1, 0, 0);
+        QCOMPARE(markerPattern(box), QStringLiteral("x------"));
+        Robot::getInstance()->robotType = before;
+    }
+
     void axisBoxExternalAxesAndClose()
     {
         QPointer<WidgetAxis> box = WidgetAxis::getInstance();
@@ -361,6 +384,39 @@ private slots:
         QTRY_VERIFY(page.isNull());
         QCOMPARE(title.last(), (QVariantList{2, 0, 0}));
         QCOMPARE(currentWndPage, 13);
+    }
+
+    void startWindowInSimulation()
+    {
+        // A customer picture in the customisation folder replaces the built-in one.
+        QCOMPARE(WaitingWnd::startImagePath(), QStringLiteral(":/new/picture/Resources/res/windosStartImage.png"));
+        QVERIFY(!QPixmap(WaitingWnd::startImagePath()).isNull());
+        QDir().mkpath(DevicePaths::appPath(QStringLiteral("change")));
+        QPixmap custom(10, 10);
+        custom.fill(Qt::red);
+        QVERIFY(custom.save(DevicePaths::appPath(QStringLiteral("change/windosStartImage.png"))));
+        QCOMPARE(WaitingWnd::startImagePath(), DevicePaths::appPath(QStringLiteral("change/windosStartImage.png")));
+
+        // A simulating pendant counts as connected: the window hides itself
+        // after its first check and never shows the mask.
+        App::Simulation = true;
+        WaitingWnd *start = WaitingWnd::getInstance();
+        App::Simulation = false;
+        start->setParent(main);
+        start->show();
+        QVERIFY(start->connected);
+        QVERIFY(!mask->isVisible());
+        QTRY_VERIFY(!start->isVisible());
+
+        QSignalSpy up(start, &WaitingWnd::sendconnect);
+        QSignalSpy down(start, &WaitingWnd::sendnotconnect);
+        start->ConnectState(0);
+        QVERIFY(!start->connected);
+        QCOMPARE(down.count(), 1);
+        start->ConnectState(1);
+        QVERIFY(start->connected);
+        QCOMPARE(up.count(), 1);
+        start->ConnectState(0);
     }
 
     void runningStateContainer()

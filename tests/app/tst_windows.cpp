@@ -44,8 +44,9 @@ class StubScreen : public QStackedWidget
 {
     Q_OBJECT
 public:
-    StubScreen(const QString &name, QStringList *log)
-        : m_log(log)
+    StubScreen(const QString &name, QStringList *log, QStringList *refreshed)
+        : refreshes(refreshed)
+        , m_log(log)
     {
         setObjectName(name);
         for (int i = 0; i < 10; ++i)
@@ -56,6 +57,7 @@ public:
     bool openResult = true;
     int rows = 12;
     QString openType = QStringLiteral("R_GENERAL_6S");
+    QStringList *refreshes;
 
 public slots:
     void showProjectWidget() { note("showProjectWidget"); }
@@ -82,14 +84,24 @@ public slots:
     void queryRunState() { note("queryRunState"); }
     void endPendingOperation() { note("endPendingOperation"); }
     void refreshJobTable() { note("refreshJobTable"); }
+    void refreshProjectTable(int robot, int, QString, QString) { refreshes->append(QString::number(robot)); }
+    void clearProjectTable() { note("clearProjectTable"); }
+
+signals:
+    void signal_showJobFile(windType type);
+    void ci_WidgetTitle(int wnd, int index, int number);
 
 private:
     void note(const QString &what) { m_log->append(objectName() + QLatin1Char('.') + what); }
     QStringList *m_log;
 };
 
+// The robot object takes the mode report as from the controller (it waits a
+// moment after each report, so only changes are reported).
 void setMode(int mode)
 {
+    if (RobotView::operationMode() == mode)
+        return;
     QMetaObject::invokeMethod(Robot::getInstance(), "robot_net_slot_modeProcess", Qt::DirectConnection,
                               Q_ARG(QByteArray, QByteArray("{\"mode\":") + QByteArray::number(mode) + "}"));
     QCOMPARE(RobotView::operationMode(), mode);
@@ -104,6 +116,10 @@ private slots:
     void initTestCase()
     {
         TestSupport::resetScratchRoot();
+        // The link aims at a closed loopback port: the run-time override wins
+        // over the stored address but is not stored itself.
+        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         // A stored row with a value the legacy file does not carry.
         TeachboxDatabase *db = TeachboxDatabase::getInstance();
         db->loadAppConfig();
@@ -153,7 +169,7 @@ private slots:
         const QStringList rows = TestSupport::logRows();
         const QStringList expected = {QStringLiteral("1 #启动示教盒程序-TeachBox Program Start#"),
                                       QStringLiteral("1 #示教盒IP-%1#").arg(App::TeachBoxIp),
-                                      QStringLiteral("1 #控制器IP-10.1.2.3#")};
+                                      QStringLiteral("1 #控制器IP-127.0.0.1#")};
         QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.mid(rows.indexOf(expected.first()), 3), expected);
 
@@ -172,7 +188,7 @@ private slots:
             {WindowsManager::PunchScreens, "punch"}, {WindowsManager::MotionEditor, "motion"},
         };
         for (const auto &s : stubs) {
-            auto *screen = new StubScreen(QLatin1String(s.name), &calls);
+            auto *screen = new StubScreen(QLatin1String(s.name), &calls, &refreshes);
             screens.insert(QLatin1String(s.name), screen);
             WindowsManager::registerScreen(s.screen, [screen] { return static_cast<QObject *>(screen); });
             QCOMPARE(WindowsManager::getInstance()->screen(s.screen), static_cast<QObject *>(screen));
@@ -242,7 +258,6 @@ private slots:
 
         WindowsManager *wm = WindowsManager::getInstance();
         App::specialProcess = 0;
-        setMode(0);
         wm->hideAllWindows();
         for (QWidget *w : qAsConst(screens))
             w->hide();
@@ -283,11 +298,11 @@ private slots:
                 QCOMPARE(all.value(name)->pos(), QPoint(85, 96));
         App::specialProcess = 0;
         App::backgroundTaskEditing = false;
-        setMode(0);
     }
 
     void unregisteredScreenShowsItsPlaceholder()
     {
+        setMode(0);
         WindowsManager *wm = WindowsManager::getInstance();
         wm->show(WT_VARIABLES);
         QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("variableSelectWidget"));
@@ -366,6 +381,40 @@ private slots:
         QCOMPARE(currentWnd, wnd);
     }
 
+    void projectKeyFillsTheListOnlyWhileConnected()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        WaitingWnd::getInstance()->connected = false;
+        calls.clear();
+        refreshes.clear();
+        wm->wm_projectWindowProcess();
+        QVERIFY(calls.contains("jobs.showProjectWidget"));
+        QVERIFY(screens.value("jobs")->isVisible());
+        QCOMPARE(currentWnd, 5);
+        QCOMPARE(refreshes, (QStringList{"-1"}));
+        QVERIFY(calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = true;
+        refreshes.clear();
+        calls.clear();
+        wm->wm_projectWindowProcess();
+        QCOMPARE(refreshes, (QStringList{"1"}));
+        QVERIFY(!calls.contains("jobs.clearProjectTable"));
+        WaitingWnd::getInstance()->connected = false;
+    }
+
+    void screensReachTheWindowManagerBySignal()
+    {
+        WindowsManager *wm = WindowsManager::getInstance();
+        auto *jobs = static_cast<StubScreen *>(screens.value("jobs"));
+        emit jobs->signal_showJobFile(WT_STATE);
+        QVERIFY(wm->screenWidget(WindowsManager::StateMenu)->isVisible());
+        QCOMPARE(currentWnd, 4);
+        QSignalSpy titles(wm, &WindowsManager::WidgetTitle);
+        emit static_cast<StubScreen *>(screens.value("editor"))->ci_WidgetTitle(4, 3, 9);
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0), (QVariantList{4, 3, 9}));
+    }
+
     void stopInMultiRobotModeLogsAllRobots()
     {
         currentRobot = 0;
@@ -377,6 +426,7 @@ private slots:
 private:
     MainWindowStub *main = nullptr;
     QStringList calls;
+    QStringList refreshes;
     QMap<QString, QWidget *> screens;
 };
 

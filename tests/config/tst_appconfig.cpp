@@ -129,6 +129,8 @@ void TestAppConfig::legacyImport()
     writeFile(App::legacyBackupPath(), legacyFile(lines));
     QVERIFY(App::legacyConfigExists());
 
+    TestSupport::MessageCapture capture;
+    const int logsBefore = TestSupport::logRows().size();
     App::readLegacyConfig();
     QCOMPARE(App::Simulation, simulation);
     QCOMPARE(App::ManagerPassword, managerPassword);
@@ -138,6 +140,11 @@ void TestAppConfig::legacyImport()
     App::removeLegacyConfig();
     QVERIFY(!QFile::exists(App::legacyConfigPath()));
     QVERIFY(!QFile::exists(App::legacyBackupPath()));
+    // The imported passwords reach neither a debug line nor the log.
+    const QString written = capture.lines().join(QLatin1Char('\n')) + QLatin1Char('\n')
+        + TestSupport::logRows().mid(logsBefore).join(QLatin1Char('\n'));
+    QVERIFY(!written.contains(QStringLiteral("111111")));
+    QVERIFY(!written.contains(QStringLiteral("222222")));
 }
 
 void TestAppConfig::emptyLegacyRestoresBackup()

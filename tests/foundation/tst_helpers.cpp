@@ -1,5 +1,6 @@
 // Shared helpers: scaling, angles, file-system helpers, device hooks, the
 // monotonic wait and the open-job registry.
+#include "app.h"
 #include "devicepaths.h"
 #include "helpers.h"
 #include "openjobregistry.h"
@@ -31,6 +32,7 @@ private slots:
     void timestampAndCodePage();
     void comboBoxChildren();
     void openJobs();
+    void fontFamilyFromOverrideIsCached();
 
 private:
     QString scratch(const QString &name)
@@ -282,6 +284,25 @@ void TestHelpers::openJobs()
     QCOMPARE(openJobName(1), QString());
     renameOpenJob(3, QStringLiteral(""), QStringLiteral("NEW"));
     QCOMPARE(openJobName(3), QString());
+}
+
+void TestHelpers::fontFamilyFromOverrideIsCached()
+{
+    // The customer folder's font replaces the built-in one; the family found
+    // first stays, whatever the language becomes later.
+    const QString font = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!QFileInfo::exists(font))
+        QSKIP("no DejaVu Sans on this system");
+    const QString custom = DevicePaths::appPath(QStringLiteral("change/LTQH.ttf"));
+    QDir().mkpath(QFileInfo(custom).absolutePath());
+    QFile::remove(custom);
+    QVERIFY(QFile::copy(font, custom));
+    const int language = App::uiLanguage;
+    App::uiLanguage = 0;
+    QCOMPARE(applicationFontFamily(), QStringLiteral("DejaVu Sans"));
+    App::uiLanguage = 2;
+    QCOMPARE(applicationFontFamily(), QStringLiteral("DejaVu Sans"));
+    App::uiLanguage = language;
 }
 
 QTEST_MAIN(TestHelpers)

@@ -61,6 +61,7 @@ private slots:
     void typedAccessorChecksClass();
     void relativePositionSumsAncestors();
     void closeAllMainPages();
+    void imageCache();
 };
 
 void TestRegistry::pageTypes_data()
@@ -172,6 +173,19 @@ void TestRegistry::closeAllMainPages()
     QVERIFY(popup.isHidden());
     QCOMPARE(popup.stack->currentIndex(), 0);
     QCOMPARE(editor.leaveCalls, 1);
+}
+
+void TestRegistry::imageCache()
+{
+    QVERIFY(TeachBoxWidgetFoundation::cachedImage(QStringLiteral("ButtonReturnNormal.png")).isNull());
+    TeachBoxWidgetFoundation::preloadImages();
+    QCOMPARE(TeachBoxWidgetFoundation::imageCache.size(), 13);
+    for (auto it = TeachBoxWidgetFoundation::imageCache.cbegin(); it != TeachBoxWidgetFoundation::imageCache.cend(); ++it)
+        QVERIFY2(!it.value().isNull(), qPrintable(it.key()));
+    QCOMPARE(TeachBoxWidgetFoundation::cachedImage(QStringLiteral(":/Button_70_30.png")).size(), QSize(70, 30));
+    QCOMPARE(TeachBoxWidgetFoundation::cachedImage(QStringLiteral("ButtonReturnNormal.png")),
+             QImage(QStringLiteral(":/new/btnBackground/Resources/res/ButtonReturnNormal.png")));
+    QVERIFY(TeachBoxWidgetFoundation::cachedImage(QStringLiteral("unknown.png")).isNull());
 }
 
 QTEST_MAIN(TestRegistry)

@@ -215,18 +215,23 @@ void TestToastGuards::levelChecks_data()
     QTest::addColumn<bool>("manager");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("toast");
+    QTest::addColumn<bool>("mismatch");
     const QString op = QStringLiteral(" 修改速度");
-    QTest::newRow("technician check, operator") << 0 << 0 << false << false << "操作员无权进行 修改速度操作！";
-    QTest::newRow("technician check, technician") << 1 << 1 << false << true << "";
-    QTest::newRow("technician check, manager") << 2 << 2 << false << true << "";
-    QTest::newRow("manager check, operator") << 0 << 0 << true << false << "操作员无权进行 修改速度操作！";
-    QTest::newRow("manager check, technician") << 1 << 1 << true << false << "技术员无权进行 修改速度操作！";
-    QTest::newRow("manager check, manager") << 2 << 2 << true << true << "";
+    QTest::newRow("technician check, operator") << 0 << 0 << false << false << "操作员无权进行 修改速度操作！" << false;
+    QTest::newRow("technician check, technician") << 1 << 1 << false << true << "" << false;
+    QTest::newRow("technician check, manager") << 2 << 2 << false << true << "" << false;
+    QTest::newRow("manager check, operator") << 0 << 0 << true << false << "操作员无权进行 修改速度操作！" << false;
+    QTest::newRow("manager check, technician") << 1 << 1 << true << false << "技术员无权进行 修改速度操作！" << false;
+    QTest::newRow("manager check, manager") << 2 << 2 << true << true << "" << false;
     // The stored level decides, not what the caller passes.
-    QTest::newRow("operator passing 2") << 0 << 2 << true << false << "操作员无权进行 修改速度操作！";
-    QTest::newRow("operator passing -1") << 0 << -1 << false << false << "操作员无权进行 修改速度操作！";
-    QTest::newRow("stored level out of range") << -1 << 2 << true << false << "操作员无权进行 修改速度操作！";
-    QTest::newRow("stored level 3") << 3 << 3 << false << false << "操作员无权进行 修改速度操作！";
+    QTest::newRow("operator passing 2") << 0 << 2 << true << false << "操作员无权进行 修改速度操作！" << false;
+    QTest::newRow("operator passing -1") << 0 << -1 << false << false << "操作员无权进行 修改速度操作！" << false;
+    QTest::newRow("stored level out of range") << -1 << 2 << true << false << "操作员无权进行 修改速度操作！" << false;
+    QTest::newRow("stored level 3") << 3 << 3 << false << false << "操作员无权进行 修改速度操作！" << false;
+    // A configuration mismatch reported by the controller waives nothing.
+    QTest::newRow("mismatch, operator, technician check") << 0 << 0 << false << false << "操作员无权进行 修改速度操作！" << true;
+    QTest::newRow("mismatch, technician, manager check") << 1 << 1 << true << false << "技术员无权进行 修改速度操作！" << true;
+    QTest::newRow("mismatch, manager") << 2 << 2 << true << true << "" << true;
 }
 
 void TestToastGuards::levelChecks()
@@ -236,9 +241,17 @@ void TestToastGuards::levelChecks()
     QFETCH(bool, manager);
     QFETCH(bool, allowed);
     QFETCH(QString, toast);
+    QFETCH(bool, mismatch);
     App::userLevel = stored;
+    App::configFileMismatch = mismatch;
+    App::pendingOperation = mismatch ? 5 : 0;
+    App::pendingOperationText = mismatch ? QStringLiteral("配置文件不匹配，请重新导入控制器配置文件!") : QString();
     const QString op = QStringLiteral(" 修改速度");
-    QCOMPARE(manager ? checkManagerLevel(passed, op) : checkTechnicianLevel(passed, op), allowed);
+    const bool got = manager ? checkManagerLevel(passed, op) : checkTechnicianLevel(passed, op);
+    App::configFileMismatch = false;
+    App::pendingOperation = 0;
+    App::pendingOperationText.clear();
+    QCOMPARE(got, allowed);
     QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     if (!toast.isEmpty()) {
         QVERIFY(SnackbarMessage::messageList.last()->timer);
@@ -302,9 +315,18 @@ void TestToastGuards::passwordChange()
     QFETCH(QString, confirm);
     QFETCH(int, result);
     App::userLevel = level;
+    const int logsBefore = TestSupport::logRows().size();
+    TestSupport::MessageCapture capture;
     const int got = manager ? changeManagerPassword(oldPw, newPw, confirm, level)
                             : changeTechnicianPassword(oldPw, newPw, confirm, level);
     QCOMPARE(got, result);
+    // Neither password ever reaches a debug line, the log or a toast.
+    const QString written = capture.lines().join(QLatin1Char('\n')) + QLatin1Char('\n')
+        + TestSupport::logRows().mid(logsBefore).join(QLatin1Char('\n')) + QLatin1Char('\n') + toastTexts().join(QLatin1Char('\n'));
+    for (const QString &secret : {App::defaultPassword(), newPw}) {
+        if (secret.size() >= 3)
+            QVERIFY2(!written.contains(secret), qPrintable(QStringLiteral("password written out")));
+    }
     const QString stored = manager ? App::ManagerPassword : App::TechnicianPassword;
     QCOMPARE(stored, result == 2 ? newPw : App::defaultPassword());
     if (result == 2) {

@@ -108,6 +108,7 @@ void TestTcpLink::connectsAfterOneCheckAndSendsHeartbeat()
     QElapsedTimer t;
     t.start();
     link->start();
+    link->start();   // a second start changes nothing
     QVERIFY(sim->waitForClient(8000));
     const qint64 connectedAfter = t.elapsed();
     QVERIFY2(connectedAfter >= 1500, qPrintable(QString::number(connectedAfter)));

@@ -2,8 +2,14 @@
 // guards, speed keys per mode and coordinate system, the mode switch, the
 // coordinate key, key release and jogging, against the controller simulator.
 #include "devicemanager.h"
+#include "devicepaths.h"
 #include "robotfixture.h"
 #include "teachboxwidgetfoundation.h"
+
+#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace RobotFixture;
 
@@ -26,6 +32,7 @@ private slots:
     void keyRecords_data();
     void keyRecords();
     void modeSwitchRefusedDuringGuide();
+    void keyDeviceFileFeedsRecords();
     void lampsFollowLedOperations();
 
     void keyDownChain_data();
@@ -40,6 +47,8 @@ private slots:
     void keyReleaseStopsAxis_data();
     void keyReleaseStopsAxis();
     void jogRepeatsUntilKeyUp();
+    void onScreenJogGuards_data();
+    void onScreenJogGuards();
     void emergencyStopWhenLinkDown();
     void modeSwitchGuards_data();
     void modeSwitchGuards();
@@ -129,6 +138,36 @@ void TestRobotKeys::modeSwitchRefusedDuringGuide()
     QCOMPARE(modes.first().first().toInt(), 0);
 }
 
+void TestRobotKeys::keyDeviceFileFeedsRecords()
+{
+    const QString fifo = DevicePaths::resolve(QStringLiteral("/dev/pendant-keys"));
+    QDir().mkpath(QFileInfo(fifo).path());
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    qputenv("VELMO_KEY_DEVICE", "/dev/pendant-keys");
+    auto *manager = new DeviceManager;
+    qunsetenv("VELMO_KEY_DEVICE");
+    QSignalSpy down(manager, &DeviceManager::dm_key_down);
+    QSignalSpy up(manager, &DeviceManager::dm_key_up);
+    int fd = -1;
+    QVERIFY(waitUntil([&] {
+        fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        return fd >= 0;
+    }, 3000));
+    const QByteArray press = makeKeyRecord(PendantKey::Servo, 0);
+    QCOMPARE(::write(fd, press.constData(), 8), ssize_t(8));
+    QVERIFY(down.wait(2000));
+    QCOMPARE(down.first().first().toUInt(), uint(PendantKey::Servo));
+    const QByteArray release = makeKeyRecord(0, 0);
+    QCOMPARE(::write(fd, release.constData(), 8), ssize_t(8));
+    QVERIFY(up.wait(2000));
+    QTest::qWait(300);
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(up.count(), 1);
+    ::close(fd);
+    delete manager;
+}
+
 void TestRobotKeys::lampsFollowLedOperations()
 {
     robot->servoLedOn();
@@ -207,6 +246,9 @@ void TestRobotKeys::keyDownChain_data()
                                                            << QStringList{"robot_key_sig_keydown",
                                                                           "robot_key_f1Pressed"}
                                                            << QStringList{} << none;
+    QTest::newRow("undervoltage prompt with pop mask: stop still stops")
+        << 0 << 19 << false << false << true << none << uint(Stop)
+        << QStringList{"robot_key_sig_keydown", "robot_key_sig_stopRequest"} << QStringList{} << none;
     QTest::newRow("pending delete refuses") << 0 << 1 << false << false << false << none << uint(J1Plus)
                                             << QStringList{} << QStringList{} << "正在进行删除操作，不允许操作！";
     QTest::newRow("back to zero disabled") << 0 << 0 << false << false << false << "boxEnable" << uint(BackToZero)
@@ -517,6 +559,45 @@ void TestRobotKeys::jogRepeatsUntilKeyUp()
     const auto reqs = sim->requests(0x2901);
     for (int i = 1; i < reqs.size(); ++i)
         QVERIFY(reqs[i].atMs - reqs[i - 1].atMs >= 120);
+}
+
+void TestRobotKeys::onScreenJogGuards_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("teach, technician") << QString() << true;
+    QTest::newRow("run mode") << "run" << false;
+    QTest::newRow("remote mode") << "remote" << false;
+    QTest::newRow("simulation") << "simulation" << false;
+    QTest::newRow("operator while the undervoltage prompt is open") << "operator19" << false;
+}
+
+void TestRobotKeys::onScreenJogGuards()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, sent);
+    if (setup == QLatin1String("run"))
+        robot->m_operationMode = RUN_MODE;
+    else if (setup == QLatin1String("remote"))
+        robot->m_operationMode = REMOTE_MODE;
+    else if (setup == QLatin1String("simulation"))
+        App::Simulation = true;
+    else if (setup == QLatin1String("operator19")) {
+        App::userLevel = 0;
+        App::pendingOperation = 19;
+    }
+    robot->startJog(4, true);
+    QTest::qWait(450);   // two repetitions would have come by now
+    robot->stopJogTimer();
+    App::Simulation = false;
+    if (sent) {
+        QVERIFY(sim->count(0x2901) >= 2);
+        QCOMPARE(payloads(sim, 0x2901).first(), QStringLiteral("{\"axis\":4,\"direction\":1}"));
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(sim->count(0x2901), 0);
+        QVERIFY(!robot->isJogging());
+    }
 }
 
 void TestRobotKeys::emergencyStopWhenLinkDown()

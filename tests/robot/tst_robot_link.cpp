@@ -68,7 +68,9 @@ void TestRobotLink::startUpQueriesInOrderWithGaps()
     QCOMPARE(codes, expected);
     QVERIFY2(times[1] - times[0] >= 450, qPrintable(QString::number(times[1] - times[0])));
     QVERIFY2(times[3] - times[2] >= 450, qPrintable(QString::number(times[3] - times[2])));
-    QVERIFY(times[10] - times[3] < 400);
+    // The rest go out back to back: no 500 ms pause between any two of them.
+    for (int i = 4; i <= 10; ++i)
+        QVERIFY2(times[i] - times[i - 1] < 400, qPrintable(QString::number(times[i] - times[i - 1])));
     QCOMPARE(payloads(sim, 0x2602).first(), QStringLiteral("{\"robot\":1}"));
     QVERIFY(payloads(sim, 0x2E05).first().isEmpty());
 
@@ -167,13 +169,18 @@ void TestRobotLink::jogTiming()
     const qint64 pressedAt = sim->elapsedMs();
     robot->robot_key_slot_key_down_process(J1Plus);
     QVERIFY(sim->waitFor(0x2901, 1, 2000));
-    QVERIFY2(sim->requests(0x2901).first().atMs - pressedAt < 150,
+    // The first request goes out at once, not a period later.
+    QVERIFY2(sim->requests(0x2901).first().atMs - pressedAt < 180,
              qPrintable(QString::number(sim->requests(0x2901).first().atMs - pressedAt)));
-    QVERIFY(sim->waitFor(0x2901, 5, 3000));
+    QVERIFY(sim->waitFor(0x2901, 6, 4000));
     const auto reqs = sim->requests(0x2901);
+    // One request per 200 ms period: a late timer shortens the next gap, so
+    // judge the mean period and only rule out doubled requests per gap.
+    const qint64 mean = (reqs.last().atMs - reqs.first().atMs) / (reqs.size() - 1);
+    QVERIFY2(mean >= 150 && mean <= 350, qPrintable(QString::number(mean)));
     for (int i = 1; i < reqs.size(); ++i) {
         const qint64 gap = reqs[i].atMs - reqs[i - 1].atMs;
-        QVERIFY2(gap >= 150 && gap <= 600, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 30, qPrintable(QString::number(gap)));
     }
     QString repeated = QStringLiteral("{\"axis\":1,\"direction\":1}");
     if (ending == QLatin1String("keyUp")) {

@@ -1,6 +1,7 @@
 // Controller replies through the real dispatch and wiring into the robot
 // object: re-emission of every relayed reply, and the replies the robot
 // object interprets (valid, not JSON, missing members) to state and signals.
+#include "messagepopup.h"
 #include "robotfixture.h"
 
 using namespace RobotFixture;
@@ -589,10 +590,14 @@ void TestRobotReplies::controllerMessages()
     QVERIFY(toastTexts().isEmpty());
     QVERIFY(sim->waitFor(0x3201));
 
-    // A question without a message pop-up still reaches the operator.
+    // A question goes to the message pop-up, which is made for it.
     feed(0x2B06, json("{\"count\":2,\"kind\":1,\"node\":\"n\",\"text1\":\"继续？\",\"text2\":\"是\",\"text3\":\"否\"}"));
-    QVERIFY(toastTexts().contains(QStringLiteral("继续？")));
+    QVERIFY(MessagePopup::exists());
+    const int queued = MessagePopup::getInstance()->queuedCount();
+    QVERIFY(queued >= 1);
     feed(0x2B06, QByteArray("nope"));
+    QCOMPARE(MessagePopup::getInstance()->queuedCount(), queued);
+    MessagePopup::getInstance()->clearMessages();
 }
 
 void TestRobotReplies::servoReplyStopsJog()
