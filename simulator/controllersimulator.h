@@ -46,6 +46,10 @@ struct SimState {
     QVector<int> dout = QVector<int>(16, 0);
     QVector<int> din = QVector<int>(16, 0);
     QList<int> jogAxes;        // axes of the 0x2901 jog requests not yet stopped
+    int initRepliesUnfinished = 0;   // 0x4305 answers "finishinit" false this many times first
+    QString controllerVersion = QStringLiteral("21.05.0");
+    bool configFileMismatch = false;
+    bool isDeg = true;         // angle unit last set with 0x50A4
     int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
     int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
 
@@ -88,6 +92,8 @@ public:
     // ---- handlers ----
     void setHandler(quint16 command, Handler handler, Channel channel = Link);
     void removeHandler(quint16 command, Channel channel = Link);
+    // A controller that records every request and answers none.
+    void clearHandlers() { m_handlers.clear(); }
 
     // A one-shot reply for the next `request`: instead of (or when there is
     // no) handler, answer with `reply` after `delayMs`.
@@ -172,6 +178,9 @@ private:
 void installDefaultHandlers(ControllerSimulator &sim);
 // Robot state, mode, speed, coordinate, tool, IO, DH and start-up queries.
 void installRobotHandlers(ControllerSimulator &sim);
+// The pendant's start-up exchange: start-up state, version, cooperating
+// robots, cycle counters and the angle unit.
+void installMainWindowHandlers(ControllerSimulator &sim);
 // The open-job commands replayed on the controller's job copy (simjobs.h).
 void installJobHandlers(ControllerSimulator &sim);
 // The run-status query of a program start (0x9102).

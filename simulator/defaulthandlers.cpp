@@ -5,6 +5,7 @@
 void installDefaultHandlers(ControllerSimulator &sim)
 {
     installRobotHandlers(sim);
+    installMainWindowHandlers(sim);
     installAppHandlers(sim);
     installJobHandlers(sim);
 }

@@ -15,7 +15,6 @@
 #include "popwidget.h"
 #include "openjobregistry.h"
 #include "permissions.h"
-#include "placeholderpage.h"
 #include "promptwidget.h"
 #include "screenlinks.h"
 #include "snackbarmessage.h"
@@ -23,6 +22,8 @@
 #include "teachboxdatabase.h"
 #include "velmoresources.h"
 #include "waitingwnd.h"
+#include "windowsmanager.h"
+#include "logwidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,6 +261,9 @@ CMainInterface::CMainInterface(QWidget *parent)
     ui->m_programcmdNo->setStyleSheet(QStringLiteral("color: rgb(255, 255,255);"));
 
     connectRobotSignals();
+    m_pWindowsManager = WindowsManager::getInstance();
+    connect(m_pWindowsManager, &WindowsManager::WidgetTitle, this, &CMainInterface::widgetTittleShow);
+    connect(m_pWindowsManager, &WindowsManager::signal_showClickBtn, this, &CMainInterface::slot_showClickBtn);
 
     m_pClockTimer = new QTimer(this);
     m_pClockTimer->setObjectName(QStringLiteral("m_pClockTimer"));
@@ -293,7 +297,6 @@ CMainInterface::CMainInterface(QWidget *parent)
 
 CMainInterface::~CMainInterface()
 {
-    MainWindowRequests::setObserver(nullptr);
     delete ui;
 }
 
@@ -316,6 +319,16 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_acc_speed, this, &CMainInterface::slot_showAccSpeedDlg);
     connect(r, &Robot::robot_dec_speed, this, &CMainInterface::slot_showDecSpeedDlg);
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
+    // The settings hub checks the controller's versions and then marks the
+    // version reply as handled; while there is no settings hub, a reply that
+    // parses is taken as handled so the start-up exchange can go on.
+    connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
+        if (ScreenLinks::exists("setingwidget"))
+            return;
+        Json::Value reply;
+        if (JsonPayload::parse(json, reply) && reply.isObject())
+            m_controlVersionReceived = true;
+    });
     // Link reports: the start-up window relays the robot object's reports
     // (sendconnect / sendnotconnect); while it does not, they come straight
     // from the robot object. Exactly one of the two roads is connected.
@@ -438,7 +451,7 @@ void CMainInterface::showVersionPageIfAllowed()
     if (!checkTechnicianLevel(App::userLevel, tr("设置")))
         return;
     slot_showClickBtn(QStringLiteral("setting"));
-    openWindow(1);
+    m_pWindowsManager->wm_settingWindowProcess();
     ScreenLinks::call("setingwidget", "showVersionPage");
 }
 
@@ -610,7 +623,10 @@ void CMainInterface::connectMenuButtons()
     connect(this, &CMainInterface::initprojectAllbtns, m_pRobot, &Robot::robot_key_sig_initProjectAllBtns);
     connect(this, &CMainInterface::sig_jobWindows, m_pRobot, &Robot::robot_key_sig_jobWindows);
     // The Settings key reaches the settings only through the same checks as
-    // the Settings button.
+    // the Settings button: the window manager's direct road from the key is
+    // replaced by this window's.
+    QObject::disconnect(m_pRobot, &Robot::robot_key_sig_settingWindows, WindowsManager::getInstance(),
+                        &WindowsManager::wm_settingWindowProcess);
     connect(m_pRobot, &Robot::robot_key_sig_settingWindows, this, &CMainInterface::slot_settingKeyPressed);
 }
 
@@ -619,23 +635,7 @@ void CMainInterface::connectMenuButtons()
 // placeholder page that names the screen.
 void CMainInterface::openWindow(int windType)
 {
-    if (!m_placeholder)
-        m_placeholder = new PlaceholderPage(ui->m_pWidgetMainWindow);
-    m_placeholder->showWindow(windType);
-    int kind = windType, index = 0;
-    switch (windType) {
-    case 1: kind = 1; break;          // settings
-    case 2: kind = 2; break;          // robot status
-    case 3: kind = 3; break;          // project preview
-    case 4: kind = 4; break;          // program
-    case 8: kind = 8; break;          // process menu
-    case 9: kind = 9; break;          // variables
-    case 10: kind = 1; index = 12; break; // log
-    case 11: kind = 8; index = 77; break; // press tending
-    case 0: kind = 0; break;          // user
-    default: break;
-    }
-    widgetTittleShow(kind, index, 0);
+    m_pWindowsManager->show(windType);
 }
 
 void CMainInterface::slot_menuButtonClick()
@@ -695,12 +695,10 @@ void CMainInterface::actOnMenuButton(const QString &name)
         m_forwardingSettingButton = true;
         emit sig_settingWindows();
         m_forwardingSettingButton = false;
-        openWindow(1);
     } else if (name == QLatin1String("btnState")) {
         resetMenuButtonImages();
         showMenuButtonPressed(1);
         emit sig_stateWindows();
-        openWindow(2);
     } else if (name == QLatin1String("btnProject")) {
         resetMenuButtonImages();
         showMenuButtonPressed(2);
@@ -710,7 +708,6 @@ void CMainInterface::actOnMenuButton(const QString &name)
         } else {
             emit sig_projectWindows();
             emit initprojectAllbtns();
-            openWindow(3);
         }
     } else if (name == QLatin1String("btnJobFile")) {
         resetMenuButtonImages();
@@ -719,13 +716,12 @@ void CMainInterface::actOnMenuButton(const QString &name)
             openWindow(11);
         } else {
             emit sig_jobWindows();
-            openWindow(4);
         }
     } else if (name == QLatin1String("btnLog")) {
         resetMenuButtonImages();
         showMenuButtonPressed(4);
+        LogWidget::getInstance();
         emit sig_logsWindows(4);
-        openWindow(10);
         ui->m_pWidgetTittlelabel->setText(tr("日志"));
     } else if (name == QLatin1String("btnTechnology")) {
         if (!checkTechnicianLevel(App::userLevel, tr("工艺")))
@@ -743,16 +739,17 @@ void CMainInterface::actOnMenuButton(const QString &name)
         resetMenuButtonImages();
         showMenuButtonPressed(userButtonIndex());
         emit sig_userwindows();
-        openWindow(0);
     }
 }
 
 void CMainInterface::slot_settingKeyPressed()
 {
-    if (m_forwardingSettingButton)
+    if (m_forwardingSettingButton) {
+        // The Settings button has made its checks already.
+        WindowsManager::getInstance()->wm_settingWindowProcess();
         return;
+    }
     // A key press takes the Settings button's road, with its checks.
-    QPushButton *button = ui->btnSetting;
     if (App::isResetJob || m_pRobot->isZeroCalibrating())
         return;
     if (m_pRobot->operationMode() != 0) {
@@ -774,8 +771,7 @@ void CMainInterface::slot_settingKeyPressed()
         return;
     resetMenuButtonImages();
     showMenuButtonPressed(0);
-    openWindow(1);
-    Q_UNUSED(button);
+    WindowsManager::getInstance()->wm_settingWindowProcess();
 }
 
 void CMainInterface::slot_showClickBtn(QString btnName)
@@ -980,18 +976,7 @@ void CMainInterface::slot_setSpeedState(signed char speed)
         ui->m_pLabelStatusSpeedText->setAlignment(Qt::AlignHCenter);
     ui->m_pLabelStatusSpeedText->setText(text);
     // The robot object's speed-key position follows the shown speed.
-    if (MainWindowLogic::isFineStep(v) || (v >= 1 && v <= 100)) {
-        static const int steps[24] = {103, 102, 101, 1, 5, 10, 15, 20, 25, 30, 35, 40,
-                                      45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
-        const int target = v > 100 ? v : (v < 5 ? 1 : v - v % 5);
-        for (int i = 0; i < 24; ++i) {
-            if (steps[i] == target) {
-                m_pRobot->m_speedIndex = quint8(i);
-                break;
-            }
-        }
-        m_pRobot->setRecRunModeSpeed(true);
-    }
+    m_pRobot->syncSpeedIndex(speed);
     ui->m_pLabelStatusSpeedText->setStyleSheet(v >= 75 && v <= 100 ? QStringLiteral("color:red")
                                                                     : QStringLiteral("color:black"));
 }
@@ -1443,33 +1428,10 @@ void CMainInterface::slot_reSetCoordWindShow(RobotType type)
 
 void CMainInterface::slot_receiveRobotTypeChange(RobotType)
 {
-    ScreenLinks::call("WindowsManager", "refreshVarWindow");
+    m_pWindowsManager->refreshVarWindow();
 }
 
 // ============================================================ status-bar pop-ups
-
-void CMainInterface::handleButton(const QString &objectName)
-{
-    static const struct {
-        const char *field;
-        void (CMainInterface::*handler)();
-    } fields[] = {
-        {"m_pWidgetModeState", &CMainInterface::showTeachModePopWidget},
-        {"m_pWidgetServerState", &CMainInterface::showServoStatePopWidget},
-        {"m_pWidgetProgramState", &CMainInterface::showProgramPopWidget},
-        {"m_pWidgetSpeedState", &CMainInterface::showSpeedPopWidget},
-        {"m_pWidgetRobotState", &CMainInterface::showRobotPopWidget},
-        {"m_pWidgetToolstate", &CMainInterface::showToolPopWidget},
-        {"m_pWidgetTechnologyState", &CMainInterface::showTechnologyPopWidget},
-        {"m_pWidgetCoordState", &CMainInterface::showCoordPopWidget},
-    };
-    for (const auto &f : fields) {
-        if (objectName == QLatin1String(f.field)) {
-            (this->*f.handler)();
-            return;
-        }
-    }
-}
 
 void CMainInterface::showStatePopup(QWidget *popup, const char *className)
 {
@@ -1500,7 +1462,7 @@ void CMainInterface::showServoStatePopWidget()
         return;
     if (servo == tr("伺服警报")) {
         if (m_pRobot->operationMode() == 0) {
-            openWindow(10);
+            LogWidget::getInstance();
             emit sig_logsWindows(4);
         }
         return;
@@ -1772,9 +1734,9 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
             if (n >= 1 && n <= 4) {
                 currentRobot = n;
                 setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
-                ScreenLinks::call("WindowsManager", "reflashCPWindow");
+                m_pWindowsManager->reflashCPWindow();
                 ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
-                ScreenLinks::call("WindowsManager", "wm_openJobfile", Q_ARG(QString, openJobName(n)));
+                m_pWindowsManager->wm_openJobfile(openJobName(n));
                 send(0x5722, robotBody(n));
                 send(0x5725, robotBody(n));
                 send(0x3D02, robotBody(n));
@@ -1787,12 +1749,12 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
         currentRobot = n;
         setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
         if (App::specialProcess == 0) {
-            ScreenLinks::call("WindowsManager", "reflashCPWindow");
-            ScreenLinks::call("WindowsManager", "hideAllWindows");
+            m_pWindowsManager->reflashCPWindow();
+            m_pWindowsManager->hideAllWindows();
             openWindow(4);
             slot_showClickBtn(QStringLiteral("job"));
             widgetTittleShow(4, 0, ScreenLinks::intValue("commandinsert", "jobTableRowCount", 0));
-            ScreenLinks::call("WindowsManager", "wm_openJobfile", Q_ARG(QString, openJobName(n)));
+            m_pWindowsManager->wm_openJobfile(openJobName(n));
         } else if (App::specialProcess == 1) {
             ScreenLinks::call("TechnologyWidget", "showXmlRunPage");
             widgetTittleShow(8, 64, 0);
@@ -1823,7 +1785,7 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
             if (n == 1) {
                 if (state == 1 || state == 2)
                     return;
-                ScreenLinks::call("WindowsManager", "hideAllWindows");
+                m_pWindowsManager->hideAllWindows();
                 openWindow(4);
                 slot_showClickBtn(QStringLiteral("job"));
                 ScreenLinks::call("commandinsert", "openJobFileR1", Q_ARG(QString, openJobName(1)));
@@ -1833,7 +1795,7 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                                       Q_ARG(QString, openJobName(k)));
                 allRobotQueries();
             } else {
-                ScreenLinks::call("WindowsManager", "hideAllWindows");
+                m_pWindowsManager->hideAllWindows();
                 openWindow(4);
                 slot_showClickBtn(QStringLiteral("job"));
                 if (state == 1 || state == 2)
@@ -1896,7 +1858,7 @@ void CMainInterface::slot_receivenotconnect()
     ScreenLinks::call("creatprojectWidget", "refreshProjectTable", Q_ARG(int, -1), Q_ARG(int, 0),
                       Q_ARG(QString, QString()), Q_ARG(QString, QString()));
     ScreenLinks::call("creatprojectWidget", "clearProjectTable");
-    ScreenLinks::call("WindowsManager", "clearOpenJobNames");
+    m_pWindowsManager->clearOpenJobNames();
     if (App::specialProcess == 2)
         ScreenLinks::call("PunchTechnologyWidget", "clearCurrentProgramName");
     setOpenJob(currentRobotNumber(), QString());

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QCloseEvent;
-class PlaceholderPage;
+class WindowsManager;
 
 namespace Ui {
 class CMainInterface;
@@ -126,10 +126,6 @@ public slots:
     // The configuration guide has ended: a level it raised goes back.
     void slot_guideFinished();
 
-    // A released status-bar field, by its object name: runs the field's
-    // handler below. Used by the image buttons' release dispatch.
-    void handleButton(const QString &objectName);
-
     // Status-bar fields (called by the image buttons' release dispatch).
     void showTeachModePopWidget();
     void showServoStatePopWidget();
@@ -175,6 +171,7 @@ private:
     QTimer *m_pUserTimeoutTimer = nullptr;
     int m_userTimeoutSeconds = 0;
     Robot *m_pRobot = nullptr;
+    WindowsManager *m_pWindowsManager = nullptr;
     QTimer *m_pClockTimer = nullptr;
     QPushButton *m_pBtnExit = nullptr;
     int m_toolNumber = 0;
@@ -188,7 +185,6 @@ private:
     bool m_guideRaisedLevel = false;
     // The Settings button is forwarding its own request to the key path.
     bool m_forwardingSettingButton = false;
-    QPointer<PlaceholderPage> m_placeholder;
 };
 
 // The name the rest of the program knows the main window by.

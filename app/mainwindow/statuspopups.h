@@ -36,9 +36,6 @@ public:
     explicit StateBarForSpeedPopWidget(const QPoint &pos);
     ~StateBarForSpeedPopWidget() override;
 
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
-
     QString currentText() const;
 
 public slots:
@@ -68,9 +65,6 @@ public:
     explicit StateBarForTeachModePopWidget(const QPoint &pos);
     ~StateBarForTeachModePopWidget() override;
 
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
-
     Q_INVOKABLE void selectTeachMode();
     Q_INVOKABLE void selectRunMode();
     Q_INVOKABLE void selectRemoteMode();
@@ -89,9 +83,6 @@ public:
     explicit StateBarForServoStatePopWidget(const QPoint &pos);
     ~StateBarForServoStatePopWidget() override;
 
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
-
     Q_INVOKABLE void servoOff();
     Q_INVOKABLE void servoOn();
 
@@ -106,9 +97,6 @@ class StateBarForProgramPopWidget : public PopWidget
 public:
     explicit StateBarForProgramPopWidget(const QPoint &pos);
     ~StateBarForProgramPopWidget() override;
-
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
 
 signals:
     void statebar_soft_sig_startRequest();
@@ -126,9 +114,6 @@ public:
     explicit StateBarForTechnologyPopWidget(const QPoint &pos);
     ~StateBarForTechnologyPopWidget() override;
 
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
-
     Q_INVOKABLE void reSetTechnologyButtons();
     // The process chosen by a button: 0 general, 1 welding (or press
     // tending), 2 laser cutting, 3 palletising.
@@ -145,9 +130,6 @@ class StateBarForToolPopWidget : public PopWidget
 public:
     explicit StateBarForToolPopWidget(const QPoint &pos);
     ~StateBarForToolPopWidget() override;
-
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
 
     Q_INVOKABLE void selectNoTool() { selectTool(0); }
     Q_INVOKABLE void selectTool1() { selectTool(1); }
@@ -174,9 +156,6 @@ public:
     explicit StateBarForCoordPopWidget(const QPoint &pos);
     ~StateBarForCoordPopWidget() override;
 
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
-
     Q_INVOKABLE void reSetCoordButtons();
     Q_INVOKABLE void selectJointCoord() { selectCoord(0); }
     Q_INVOKABLE void selectCartesianCoord() { selectCoord(1); }
@@ -196,9 +175,6 @@ class StateBarForRobotPopWidget : public PopWidget
 public:
     explicit StateBarForRobotPopWidget(const QPoint &pos);
     ~StateBarForRobotPopWidget() override;
-
-    // A released button of the pop-up, by its object name.
-    Q_INVOKABLE void handleButton(const QString &objectName);
 
     Q_INVOKABLE void reSetRobotButtons(int robotSum);
     Q_INVOKABLE void selectRobot1();
