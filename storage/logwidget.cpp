@@ -170,6 +170,10 @@ void LogWidget::slot_showLogsWidget(int typeIndex)
 {
     if (StorageLinks::showWindow)
         StorageLinks::showWindow(10);
+    // The window switch above brings up the page that hosts the log; until
+    // that host exists it is only a stand-in, and the log stays on top.
+    raise();
+    show();
     setCurrentIndex(0);
     selectTypeFilter(typeIndex);
     slot_inquireLog();
