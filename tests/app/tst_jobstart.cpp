@@ -21,16 +21,7 @@
 
 namespace {
 
-class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
-{
-    Q_OBJECT
-public:
-    MainWindowStub()
-        : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
-    {
-        setFixedSize(1181, 600);
-    }
-};
+using MainWindowStub = TestSupport::StandInMainWindow;
 
 // Stands in for the program editor's part of the dialogue: it answers the
 // robot object's run-status report the way an operator would (continue an

@@ -33,15 +33,7 @@
 
 namespace {
 
-class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
-{
-public:
-    MainWindowStub()
-        : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
-    {
-        setFixedSize(1181, 600);
-    }
-};
+using MainWindowStub = TestSupport::StandInMainWindow;
 
 class PopMaskStub : public QWidget, public TeachBoxWidgetFoundation
 {
@@ -61,12 +53,7 @@ QStringList toastTexts()
     return out;
 }
 
-void clearToasts()
-{
-    const auto list = SnackbarMessage::messageList;
-    for (SnackbarMessage *t : list)
-        delete t;
-}
+using TestSupport::clearToasts;
 
 QStringList visibleAxisLabels(WidgetAxis *box)
 {

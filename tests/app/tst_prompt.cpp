@@ -18,15 +18,7 @@
 
 namespace {
 
-class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
-{
-public:
-    MainWindowStub()
-        : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
-    {
-        setFixedSize(1181, 600);
-    }
-};
+using MainWindowStub = TestSupport::StandInMainWindow;
 
 QStringList toastTexts()
 {
@@ -36,12 +28,7 @@ QStringList toastTexts()
     return out;
 }
 
-void clearToasts()
-{
-    const auto list = SnackbarMessage::messageList;
-    for (SnackbarMessage *t : list)
-        delete t;
-}
+using TestSupport::clearToasts;
 
 // The signal of the meta-object whose name is `name` (any arguments).
 QByteArray signalSignature(QObject *o, const QByteArray &name)

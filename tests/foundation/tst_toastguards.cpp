@@ -13,15 +13,7 @@
 #include <QtTest>
 
 namespace {
-class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
-{
-public:
-    MainWindowStub()
-        : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
-    {
-        setFixedSize(1181, 600);
-    }
-};
+using MainWindowStub = TestSupport::StandInMainWindow;
 
 QStringList toastTexts()
 {
@@ -31,12 +23,7 @@ QStringList toastTexts()
     return out;
 }
 
-void clearToasts()
-{
-    const auto list = SnackbarMessage::messageList;
-    for (SnackbarMessage *t : list)
-        delete t;
-}
+using TestSupport::clearToasts;
 } // namespace
 
 class TestToastGuards : public QObject

@@ -2,6 +2,7 @@
 
 #include "devicepaths.h"
 
+#include "snackbarmessage.h"
 #include "teachboxdatabase.h"
 
 #include <QDir>
@@ -64,6 +65,19 @@ QStringList logRows()
 QStringList logRows(int logType)
 {
     return readLog(false, logType);
+}
+
+StandInMainWindow::StandInMainWindow()
+    : TeachBoxWidgetFoundation(QStringLiteral("mainWindow"), QPointer<QWidget>(this), 0)
+{
+    setFixedSize(1181, 600);
+}
+
+void clearToasts()
+{
+    const auto list = SnackbarMessage::messageList;
+    for (SnackbarMessage *t : list)
+        delete t;
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)

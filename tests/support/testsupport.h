@@ -1,5 +1,8 @@
 #pragma once
 // Helpers shared by the test suites.
+#include "teachboxwidgetfoundation.h"
+
+#include <QWidget>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,17 @@ quint16 freePort();
 QStringList logRows();
 // The texts of the log rows of one type, oldest first.
 QStringList logRows(int logType);
+
+// A plain widget registered as the main window ("mainWindow", 1181 x 600),
+// the parent that toasts, pop-ups and keyboards look for.
+class StandInMainWindow : public QWidget, public TeachBoxWidgetFoundation
+{
+public:
+    StandInMainWindow();
+};
+
+// Deletes every toast on screen.
+void clearToasts();
 
 // Collects the debug output while alive (and still forwards nothing), so tests
 // can assert exact debug lines.
