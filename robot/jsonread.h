@@ -19,6 +19,18 @@ inline bool object(const QByteArray &payload, Json::Value &out)
     return true;
 }
 
+// A number as screens get it: format 'g', 6 significant digits.
+inline QString g6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// A number in the wire text of the payload writer.
+inline QString jsonNumber(double v)
+{
+    return QString::fromStdString(JsonPayload::formatDouble(v));
+}
+
 inline bool has(const Json::Value &v, const char *key)
 {
     return v.isObject() && v.isMember(key);

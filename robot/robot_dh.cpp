@@ -10,16 +10,6 @@ using namespace JsonRead;
 
 namespace {
 
-QString g6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
-QString jsonText(double v)
-{
-    return QString::fromStdString(JsonPayload::formatDouble(v));
-}
-
 // Reads the members the layouts need; a member of another type reads 0.
 struct DhReply {
     explicit DhReply(const Json::Value &root)
@@ -43,7 +33,7 @@ struct DhReply {
     QString theta(int i) const { return g6(link(i, "theta")); }
     QString L(int n) const { return g6(doubleOf(linkObject, ("L" + std::to_string(n)).c_str())); }
     QString ratio(int i) const { return g6(toDouble(at(linkObject["conversionRatio"], i))); }
-    QString cc(const char *pair) const { return jsonText(doubleOf(couple, (std::string("Couple_Coe_") + pair).c_str())); }
+    QString cc(const char *pair) const { return jsonNumber(doubleOf(couple, (std::string("Couple_Coe_") + pair).c_str())); }
     QString lim(const char *key) const { return g6(doubleOf(limit, key)); }
 
     const Json::Value &v;

@@ -20,16 +20,6 @@ using namespace JsonRead;
 
 namespace {
 
-QString g6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
-QString jsonNumber(double v)
-{
-    return QString::fromStdString(JsonPayload::formatDouble(v));
-}
-
 QByteArray robotPayload()
 {
     Json::Value v(Json::objectValue);
