@@ -38,7 +38,8 @@ public:
     bool isProgramActive() const;
     void setControlVersionReceived(bool received);
     // 1..4 when the robot field reads exactly "Robot1".."Robot4", else 0.
-    int displayedRobotNumber() const;
+    // The robot layer calls it by name for its remote-mode filters.
+    Q_INVOKABLE int displayedRobotNumber() const;
     // Writes a status text with the status bar's font and alignment.
     static void setStatusLabelText(QLabel *label, const QString &text);
 
