@@ -847,6 +847,7 @@ void CMainInterface::setStatusLabelText(QLabel *label, const QString &text)
     else
         label->setAlignment(Qt::AlignHCenter);
     label->setFont(makeFont(15, 50));
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
 }
 
