@@ -16,6 +16,7 @@ class QPushButton;
 class QTimer;
 class QCloseEvent;
 class WindowsManager;
+class ShowRunningStateWidget;
 
 namespace Ui {
 class CMainInterface;
@@ -175,6 +176,8 @@ private:
     WindowsManager *m_pWindowsManager = nullptr;
     QTimer *m_pClockTimer = nullptr;
     QPushButton *m_pBtnExit = nullptr;
+    // The running-state menu, hosted below the control board.
+    ShowRunningStateWidget *m_pRunningStateWidget = nullptr;
     int m_toolNumber = 0;
     bool m_controlVersionReceived = false;
     bool m_changingRobot = false;
