@@ -67,6 +67,8 @@ PromptWidget::PromptWidget(QWidget *parent)
     auto label = [this](const char *name) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
+        // Job, user and controller texts are shown as they are, never as markup.
+        l->setTextFormat(Qt::PlainText);
         return l;
     };
     bodyLabel = label("bodyLabel");

@@ -250,4 +250,6 @@ void ControllerSimulator::dispatch(Channel channel, quint16 command, const QByte
     auto h = m_handlers.find(key(command, channel));
     if (h != m_handlers.end() && *h)
         (*h)(*this, r);
+    else if (channel == FileTransfer)
+        emit fileTransferUnhandled(command);
 }

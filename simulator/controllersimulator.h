@@ -140,6 +140,9 @@ public:
 
 signals:
     void requestReceived(quint16 command, const QByteArray &payload);
+    // A file-transfer frame nothing answers: this simulator has no file
+    // transfer, so it records the frame and stays silent.
+    void fileTransferUnhandled(quint16 command);
     void clientConnected(int channel);
     void clientDisconnected(int channel);
 

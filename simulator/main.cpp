@@ -58,6 +58,10 @@ int main(int argc, char **argv)
                 std::printf("\n");
             std::fflush(stdout);
         });
+        QObject::connect(&sim, &ControllerSimulator::fileTransferUnhandled, [](quint16 code) {
+            std::printf("file transfer 0x%04X not supported by the simulator, no reply\n", unsigned(code));
+            std::fflush(stdout);
+        });
     }
     return app.exec();
 }

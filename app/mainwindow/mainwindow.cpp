@@ -17,6 +17,7 @@
 #include "permissions.h"
 #include "promptwidget.h"
 #include "screenlinks.h"
+#include "showrunningstatewidget.h"
 #include "snackbarmessage.h"
 #include "statuspopups.h"
 #include "teachboxdatabase.h"
@@ -160,6 +161,9 @@ CMainInterface::CMainInterface(QWidget *parent)
 
     m_pRobot = Robot::getInstance();
     currentRobot = 1;
+    m_pRunningStateWidget = ShowRunningStateWidget::getInstance();
+    m_pRunningStateWidget->setParentWidget(this);
+    m_pRunningStateWidget->hide();
     m_toolNumber = 0;
     m_changingRobot = false;
 
@@ -202,6 +206,8 @@ CMainInterface::CMainInterface(QWidget *parent)
 
     board->restoreFullSize();
     board->move(801, 1);
+    m_pRunningStateWidget->move(801, 291);
+    m_pRunningStateWidget->show();
 
     // Logo: the customer's file in the customisation folder wins.
     const QString customLogo = DevicePaths::appDir() + QStringLiteral("/change/Logo.png");
@@ -847,6 +853,7 @@ void CMainInterface::setStatusLabelText(QLabel *label, const QString &text)
     else
         label->setAlignment(Qt::AlignHCenter);
     label->setFont(makeFont(15, 50));
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
 }
 

@@ -16,6 +16,7 @@ class QPushButton;
 class QTimer;
 class QCloseEvent;
 class WindowsManager;
+class ShowRunningStateWidget;
 
 namespace Ui {
 class CMainInterface;
@@ -38,7 +39,8 @@ public:
     bool isProgramActive() const;
     void setControlVersionReceived(bool received);
     // 1..4 when the robot field reads exactly "Robot1".."Robot4", else 0.
-    int displayedRobotNumber() const;
+    // The robot layer calls it by name for its remote-mode filters.
+    Q_INVOKABLE int displayedRobotNumber() const;
     // Writes a status text with the status bar's font and alignment.
     static void setStatusLabelText(QLabel *label, const QString &text);
 
@@ -174,6 +176,8 @@ private:
     WindowsManager *m_pWindowsManager = nullptr;
     QTimer *m_pClockTimer = nullptr;
     QPushButton *m_pBtnExit = nullptr;
+    // The running-state menu, hosted below the control board.
+    ShowRunningStateWidget *m_pRunningStateWidget = nullptr;
     int m_toolNumber = 0;
     bool m_controlVersionReceived = false;
     bool m_changingRobot = false;

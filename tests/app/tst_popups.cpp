@@ -148,6 +148,8 @@ private slots:
                           QStringLiteral("b"));
         QCOMPARE(text->text(), QStringLiteral("第一"));
         QCOMPARE(title->text(), QStringLiteral("报错"));
+        // The controller's text is never read as markup.
+        QCOMPARE(text->textFormat(), Qt::PlainText);
         popup->slot_clickedPushBtn1();
         // The second message is of an unknown kind: it still replaces the
         // title, the text and the buttons together.

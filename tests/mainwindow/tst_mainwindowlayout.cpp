@@ -5,6 +5,7 @@
 // renderings are written to the build tree (tests/mainwindow/artifacts).
 #include "app.h"
 #include "mainwindow.h"
+#include "showrunningstatewidget.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ private slots:
     void rendersTheLayout_data();
     void rendersTheLayout();
     void extraFrameOfTheLargeLayout();
+    void hostsTheRunningStateMenu();
 
 private:
     // Distinct colours in a rectangle of the rendering: 1 means blank.
@@ -122,6 +124,16 @@ void TestMainWindowLayout::extraFrameOfTheLargeLayout()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(exitButton->isHidden());
 #endif
+}
+
+void TestMainWindowLayout::hostsTheRunningStateMenu()
+{
+    // The window takes the running-state menu as its child and shows it below
+    // the control board.
+    ShowRunningStateWidget *menu = ShowRunningStateWidget::getInstance();
+    QCOMPARE(menu->parentWidget(), static_cast<QWidget *>(window));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), QPoint(801, 291));
 }
 
 QTEST_MAIN(TestMainWindowLayout)

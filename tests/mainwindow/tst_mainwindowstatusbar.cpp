@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "mainwindowrequests.h"
 #include "maskwidget.h"
+#include "neighbours.h"
 #include "screenplaceholder.h"
 #include "windowsmanager.h"
 #include "waitingwnd.h"
@@ -720,6 +721,10 @@ void TestMainWindowStatusBar::labelChangesOnlyOnControllerAnswer()
     window->CurrentRobot(0, 3);
     QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot3"));
     QCOMPARE(window->displayedRobotNumber(), 3);
+    // The robot layer reaches the same answer by name.
+    setCurrentRobot(0, 1);
+    QCOMPARE(Neighbours::displayedRobotNumber(), 3);
+    setCurrentRobot(0, 3);
     QCOMPARE(codes().mid(codes().size() - 4), (QList<quint16>{0x5722, 0x5725, 0x3D02, 0x2002}));
 }
 

@@ -123,9 +123,17 @@ void TestSimulator::fileTransferPortAcceptsFrames()
     files.connectToHost(QHostAddress::LocalHost, sim->filePort());
     QVERIFY(files.waitForConnected(3000));
     QVERIFY(sim->waitForClient(3000, ControllerSimulator::FileTransfer));
+    QSignalSpy unhandled(sim, &ControllerSimulator::fileTransferUnhandled);
     files.write(ControllerFrame::write(0x5501, "{\"robot\":1}\n"));
     QVERIFY(sim->waitFor(0x5501));
     QCOMPARE(sim->requests(0x5501).first().channel, ControllerSimulator::FileTransfer);
+    // No file transfer here: the frame is recorded and reported, never answered
+    // and the connection stays open.
+    QTRY_COMPARE_WITH_TIMEOUT(unhandled.count(), 1, 3000);
+    QCOMPARE(unhandled.first().first().value<quint16>(), quint16(0x5501));
+    QTest::qWait(100);
+    QCOMPARE(files.bytesAvailable(), qint64(0));
+    QCOMPARE(files.state(), QAbstractSocket::ConnectedState);
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)
