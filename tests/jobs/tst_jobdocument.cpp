@@ -112,7 +112,8 @@ private:
     // Runs one edit script on the open job; see editsMirrorTheController_data.
     void runScript(const QString &script);
     Command *makeCommand(const QString &kind);
-    int frames() const { return sim->requests().size(); }
+    // Requests the pendant sent, its own heartbeats left out.
+    int frames() const { return sim->requests().size() - sim->count(0x7266); }
     // Waits until the controller has seen `n` saves and compares its copy.
     void compareWithController(int saves);
 
