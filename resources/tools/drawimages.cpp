@@ -63,7 +63,8 @@ void drawFittedText(QPainter &p, const QRectF &r, const QString &text, int lang,
 }
 
 // ---- menu icons, drawn into a square of side s centred at c ----
-enum Icon { Gear, Gauge, Folder, Document, Book, Bolt, Braces, Monitor, Person };
+enum Icon { Gear, Gauge, Folder, Document, Book, Bolt, Braces, Monitor, Person,
+            Plug, Toggles, Chip, Laser, Screwdriver, Keyboard, Play, Axes, Motor, Clock, Lamps };
 
 void drawIcon(QPainter &p, Icon icon, QPointF c, qreal s, const QColor &col, int badge = 0)
 {
@@ -192,6 +193,153 @@ void drawIcon(QPainter &p, Icon icon, QPointF c, qreal s, const QColor &col, int
             p.setBrush(QColor(0xf5, 0xb7, 0x31));
             p.drawPath(star);
         }
+        break;
+    }
+    case Plug: {
+        // A terminal block: body with a row of pins and wires leaving it.
+        p.drawRoundedRect(QRectF(-h * 0.8, -h * 0.35, h * 1.6, h * 0.8), h * 0.1, h * 0.1);
+        p.setBrush(col);
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = -h * 0.54 + i * h * 0.36;
+            p.drawEllipse(QPointF(x, h * 0.05), h * 0.05, h * 0.05);
+            p.drawLine(QPointF(x, -h * 0.35), QPointF(x, -h * 0.85));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(-h * 0.5, h * 0.45), QPointF(-h * 0.5, h * 0.8));
+        p.drawLine(QPointF(h * 0.5, h * 0.45), QPointF(h * 0.5, h * 0.8));
+        break;
+    }
+    case Toggles: {
+        // Two switches, one on and one off.
+        for (int i = 0; i < 2; ++i) {
+            const qreal y = i == 0 ? -h * 0.42 : h * 0.42;
+            p.drawRoundedRect(QRectF(-h * 0.8, y - h * 0.26, h * 1.6, h * 0.52), h * 0.26, h * 0.26);
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(col);
+            p.drawEllipse(QPointF(i == 0 ? h * 0.5 : -h * 0.5, y), h * 0.17, h * 0.17);
+            p.restore();
+        }
+        break;
+    }
+    case Chip: {
+        p.drawRoundedRect(QRectF(-h * 0.5, -h * 0.5, h, h), h * 0.1, h * 0.1);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawRect(QRectF(-h * 0.2, -h * 0.2, h * 0.4, h * 0.4));
+        p.restore();
+        for (int i = -1; i <= 1; ++i) {
+            const qreal o = i * h * 0.3;
+            p.drawLine(QPointF(o, -h * 0.5), QPointF(o, -h * 0.85));
+            p.drawLine(QPointF(o, h * 0.5), QPointF(o, h * 0.85));
+            p.drawLine(QPointF(-h * 0.5, o), QPointF(-h * 0.85, o));
+            p.drawLine(QPointF(h * 0.5, o), QPointF(h * 0.85, o));
+        }
+        break;
+    }
+    case Laser: {
+        // A laser head with a beam and a spark where it hits.
+        p.drawRoundedRect(QRectF(-h * 0.35, -h * 0.9, h * 0.7, h * 0.7), h * 0.1, h * 0.1);
+        p.drawLine(QPointF(-h * 0.2, -h * 0.2), QPointF(-h * 0.1, -h * 0.05));
+        p.drawLine(QPointF(h * 0.2, -h * 0.2), QPointF(h * 0.1, -h * 0.05));
+        p.save();
+        p.setPen(QPen(QColor(0xe0, 0x4f, 0x45), s * 0.07, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, -h * 0.05), QPointF(0, h * 0.6));
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI + k * M_PI / 5;
+            p.drawLine(QPointF(h * 0.18 * std::cos(a), h * 0.6 + h * 0.18 * std::sin(a)),
+                       QPointF(h * 0.36 * std::cos(a), h * 0.6 + h * 0.36 * std::sin(a)));
+        }
+        p.restore();
+        p.drawLine(QPointF(-h * 0.85, h * 0.75), QPointF(h * 0.85, h * 0.75));
+        break;
+    }
+    case Screwdriver: {
+        p.save();
+        p.rotate(45);
+        p.setBrush(col);
+        p.drawRoundedRect(QRectF(-h * 0.2, -h * 0.95, h * 0.4, h * 0.85), h * 0.15, h * 0.15);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(0, -h * 0.1), QPointF(0, h * 0.7));
+        p.drawLine(QPointF(-h * 0.1, h * 0.7), QPointF(h * 0.1, h * 0.7));
+        p.restore();
+        break;
+    }
+    case Keyboard: {
+        p.drawRoundedRect(QRectF(-h * 0.9, -h * 0.55, h * 1.8, h * 1.1), h * 0.12, h * 0.12);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c)
+                p.drawRoundedRect(QRectF(-h * 0.7 + c * h * 0.29, -h * 0.35 + r * h * 0.28, h * 0.2, h * 0.18),
+                                  h * 0.04, h * 0.04);
+        p.drawRoundedRect(QRectF(-h * 0.45, h * 0.22, h * 0.9, h * 0.16), h * 0.04, h * 0.04);
+        p.restore();
+        break;
+    }
+    case Play: {
+        p.drawEllipse(QPointF(0, 0), h * 0.85, h * 0.85);
+        QPolygonF tri;
+        tri << QPointF(-h * 0.25, -h * 0.42) << QPointF(-h * 0.25, h * 0.42) << QPointF(h * 0.45, 0);
+        p.setBrush(col);
+        p.drawPolygon(tri);
+        break;
+    }
+    case Axes: {
+        const QPointF o(-h * 0.35, h * 0.35);
+        auto arrow = [&](QPointF tip) {
+            p.drawLine(o, tip);
+            const QPointF d = (tip - o) / std::hypot(tip.x() - o.x(), tip.y() - o.y());
+            const QPointF n(-d.y(), d.x());
+            p.drawLine(tip, tip - d * h * 0.22 + n * h * 0.14);
+            p.drawLine(tip, tip - d * h * 0.22 - n * h * 0.14);
+        };
+        arrow(QPointF(-h * 0.35, -h * 0.9));
+        arrow(QPointF(h * 0.9, h * 0.35));
+        arrow(QPointF(-h * 0.9, h * 0.85));
+        p.setBrush(col);
+        p.drawEllipse(o, h * 0.1, h * 0.1);
+        break;
+    }
+    case Motor: {
+        // A motor body with fins, its shaft and a torque arrow.
+        p.drawRoundedRect(QRectF(-h * 0.85, -h * 0.45, h * 1.2, h * 0.9), h * 0.1, h * 0.1);
+        for (int i = 0; i < 3; ++i) {
+            const qreal x = -h * 0.55 + i * h * 0.3;
+            p.drawLine(QPointF(x, -h * 0.25), QPointF(x, h * 0.25));
+        }
+        p.drawLine(QPointF(h * 0.35, 0), QPointF(h * 0.8, 0));
+        QRectF arc(h * 0.45, -h * 0.3, h * 0.5, h * 0.6);
+        p.drawArc(arc, 60 * 16, 240 * 16);
+        const QPointF tip(h * 0.7 + h * 0.25 * std::cos(M_PI / 3), -h * 0.3 * std::sin(M_PI / 3) - h * 0.0);
+        p.drawLine(tip, tip + QPointF(-h * 0.2, -h * 0.05));
+        p.drawLine(QPointF(-h * 0.6, h * 0.45), QPointF(-h * 0.6, h * 0.7));
+        p.drawLine(QPointF(0, h * 0.45), QPointF(0, h * 0.7));
+        p.drawLine(QPointF(-h * 0.8, h * 0.7), QPointF(h * 0.2, h * 0.7));
+        break;
+    }
+    case Clock: {
+        // A clock with a turning-back arrow: what was run before.
+        p.drawArc(QRectF(-h * 0.8, -h * 0.8, h * 1.6, h * 1.6), 200 * 16, -310 * 16);
+        const QPointF start(h * 0.8 * std::cos(200 * M_PI / 180), -h * 0.8 * std::sin(200 * M_PI / 180));
+        p.drawLine(start, start + QPointF(-h * 0.22, -h * 0.05));
+        p.drawLine(start, start + QPointF(h * 0.02, -h * 0.24));
+        p.drawLine(QPointF(0, 0), QPointF(0, -h * 0.5));
+        p.drawLine(QPointF(0, 0), QPointF(h * 0.35, h * 0.2));
+        break;
+    }
+    case Lamps: {
+        // A panel of lamps, some lit.
+        p.drawRoundedRect(QRectF(-h * 0.9, -h * 0.7, h * 1.8, h * 1.4), h * 0.12, h * 0.12);
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const bool lit = (r + c) % 2 == 0;
+                p.setBrush(lit ? QColor(0x3f, 0xb0, 0x6c) : col);
+                p.drawEllipse(QPointF(-h * 0.5 + c * h * 0.5, -h * 0.27 + r * h * 0.54), h * 0.16, h * 0.16);
+            }
         break;
     }
     }
@@ -387,9 +535,9 @@ void drawStepIcon(const char *name, bool backward)
          QStringLiteral("Resources/res/%1.png").arg(QLatin1String(name)));
 }
 
-void drawPopButton(const QString &file, bool pressed)
+void drawPopButton(const QString &file, bool pressed, int h = 30)
 {
-    const int w = 100, h = 30;
+    const int w = 100;
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -461,6 +609,125 @@ void drawBackdrop(const QString &file, int w, int h, bool vertical)
     save(img, file);
 }
 
+
+// Icons of the state menu (60 x 60) and of the running-state monitor menu
+// (55 x 55): a light tile with the teal symbol, drawn at twice the size and
+// scaled down by the tool button. Their captions are the buttons' own text.
+void drawIconTile(const QString &file, Icon icon, int side)
+{
+    const int s = side * 2;
+    QImage img = canvas(s, s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF tile(3, 3, s - 6, s - 6);
+    QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+    g.setColorAt(0, QColor(0xfb, 0xfd, 0xfe));
+    g.setColorAt(1, QColor(0xdc, 0xe6, 0xea));
+    p.setPen(QPen(QColor(0xb8, 0xc8, 0xce), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(tile, s * 0.16, s * 0.16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(QRectF(6, 6, s - 12, s * 0.38), s * 0.13, s * 0.13);
+    drawIcon(p, icon, QPointF(s / 2.0, s / 2.0), s * 0.56, kTeal);
+    p.end();
+    save(img, file);
+}
+
+// Close cross of the monitor menu's title row (22 x 22).
+void drawClose(const QString &file)
+{
+    const int s = 44;
+    QImage img = canvas(s, s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    p.setBrush(QColor(0xe0, 0x4f, 0x45));
+    p.drawEllipse(QPointF(s / 2.0, s / 2.0), s / 2.0 - 2, s / 2.0 - 2);
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14, 14), QPointF(s - 14, s - 14));
+    p.drawLine(QPointF(s - 14, 14), QPointF(14, s - 14));
+    p.end();
+    save(img.scaled(22, 22, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), file);
+}
+
+// Small badge beside the monitor menu's title (28 x 28).
+void drawTitleBadge(const QString &file)
+{
+    const int s = 56;
+    QImage img = canvas(s, s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, s);
+    g.setColorAt(0, kAccent);
+    g.setColorAt(1, kTeal);
+    p.setPen(QPen(kTealDark, 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(2, 2, s - 4, s - 4), 10, 10);
+    drawIcon(p, Monitor, QPointF(s / 2.0, s / 2.0 + 2), s * 0.62, Qt::white);
+    p.end();
+    save(img.scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), file);
+}
+
+// On/off switch face: a rounded track with the knob at the right (on, teal)
+// or at the left (off, grey). Used as a border image, so it stretches with
+// the button.
+void drawCheckSwitch(const QString &file, bool on)
+{
+    const int w = 140, h = 72;
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(4, 8, w - 8, h - 16);
+    QLinearGradient g(track.topLeft(), track.bottomLeft());
+    if (on) {
+        g.setColorAt(0, kAccent);
+        g.setColorAt(1, kTeal);
+    } else {
+        g.setColorAt(0, QColor(0xc9, 0xd2, 0xd6));
+        g.setColorAt(1, QColor(0xa3, 0xb0, 0xb5));
+    }
+    p.setPen(QPen(on ? kTealDark : QColor(0x8a, 0x98, 0x9d), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(on ? Qt::white : QColor(0x5d, 0x6b, 0x70));
+    const qreal r = track.height() / 2 - 4;
+    const QPointF knob(on ? track.right() - r - 4 : track.left() + r + 4, h / 2.0);
+    p.drawText(on ? QRectF(track.left() + 10, track.top(), track.width() - 2 * r - 20, track.height())
+                  : QRectF(track.left() + 2 * r + 10, track.top(), track.width() - 2 * r - 20, track.height()),
+               Qt::AlignCenter, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    QRadialGradient kg(knob - QPointF(r * 0.3, r * 0.3), r * 1.3);
+    kg.setColorAt(0, Qt::white);
+    kg.setColorAt(1, QColor(0xe4, 0xec, 0xef));
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1.5));
+    p.setBrush(kg);
+    p.drawEllipse(knob, r, r);
+    p.end();
+    save(img, file);
+}
+
+// The switch icon layer (70 x 40): the switch's face carries its state, so
+// the icon above it stays clear and only adds a soft gloss.
+void drawSwitchGloss(const QString &file)
+{
+    const int w = 70, h = 40;
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 4, 0, h / 2.0);
+    g.setColorAt(0, QColor(255, 255, 255, 60));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(8, 5, w - 16, h / 2.0 - 5), 8, 8);
+    p.end();
+    save(img, file);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -489,6 +756,26 @@ int main(int argc, char **argv)
     drawPopButton(QStringLiteral("Resources/res/Button_100_30.png"), false);
     drawPopButton(QStringLiteral("Resources/res/ButtonOnPressed_100_30.png"), true);
     drawForbidden(QStringLiteral("Resources/res/ButtonMenuForbidden.png"));
+    drawPopButton(QStringLiteral("Resources/res/ButtonPrompt.png"), false, 39);
+    drawPopButton(QStringLiteral("Resources/res/ButtonPromptDown.png"), true, 39);
+    drawIconTile(QStringLiteral("Resources/btnMenu/IOState.png"), Plug, 60);
+    drawIconTile(QStringLiteral("Resources/btnMenu/btnAllIOState.png"), Toggles, 60);
+    drawIconTile(QStringLiteral("Resources/btnMenu/systemState.png"), Chip, 60);
+    drawIconTile(QStringLiteral("Resources/btnMenu/laser_state.png"), Laser, 60);
+    drawIconTile(QStringLiteral("Resources/btnMenu/BtnScrewState.png"), Screwdriver, 60);
+    drawIconTile(QStringLiteral("Resources/btnMenu/moniter.png"), Monitor, 55);
+    drawIconTile(QStringLiteral("Resources/res/ShortcutKey.png"), Keyboard, 55);
+    drawIconTile(QStringLiteral("Resources/res/ProgramOperation.png"), Play, 55);
+    drawIconTile(QStringLiteral("Resources/res/MachineCoord.png"), Axes, 55);
+    drawIconTile(QStringLiteral("Resources/res/MotorTorque.png"), Motor, 55);
+    drawIconTile(QStringLiteral("Resources/res/historyCMD.png"), Clock, 55);
+    drawIconTile(QStringLiteral("Resources/res/iostatus.png"), Lamps, 55);
+    drawIconTile(QStringLiteral("Resources/res/variableReview.png"), Braces, 55);
+    drawClose(QStringLiteral("Resources/res/close.png"));
+    drawTitleBadge(QStringLiteral("Resources/images/fram.png"));
+    drawSwitchGloss(QStringLiteral("Resources/btnMenu/open.png"));
+    drawCheckSwitch(QStringLiteral("Resources/res/btn_check_on.png"), true);
+    drawCheckSwitch(QStringLiteral("Resources/res/btn_check_off.png"), false);
     drawPopBackground(QStringLiteral("PopWidgetBackground.png"));
     drawBackdrop(QStringLiteral("Resources/res/leftbackground.png"), 100, 600, true);
     drawBackdrop(QStringLiteral("Resources/res/bottombackground.png"), 1280, 200, false);
