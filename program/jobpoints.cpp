@@ -413,34 +413,31 @@ bool JobDocument::bindCommandPositions(Command *command, const QString &text, bo
     return true;
 }
 
+namespace {
+// A job's variable table (name to value) as the screens take it.
+template <typename Table>
+QMap<QString, typename Table::mapped_type> byName(const Table &table)
+{
+    QMap<QString, typename Table::mapped_type> out;
+    for (const auto &v : table)
+        out.insert(QString::fromStdString(v.first), v.second);
+    return out;
+}
+} // namespace
+
 QMap<QString, int> JobDocument::intVariableValues() const
 {
-    QMap<QString, int> out;
-    if (m_program) {
-        for (const auto &v : m_program->intVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    }
-    return out;
+    return m_program ? byName(m_program->intVariables()) : QMap<QString, int>();
 }
 
 QMap<QString, double> JobDocument::floatVariableValues() const
 {
-    QMap<QString, double> out;
-    if (m_program) {
-        for (const auto &v : m_program->floatVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    }
-    return out;
+    return m_program ? byName(m_program->floatVariables()) : QMap<QString, double>();
 }
 
 QMap<QString, bool> JobDocument::boolVariableValues() const
 {
-    QMap<QString, bool> out;
-    if (m_program) {
-        for (const auto &v : m_program->boolVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    }
-    return out;
+    return m_program ? byName(m_program->boolVariables()) : QMap<QString, bool>();
 }
 
 void JobDocument::setIntVariable(const QString &name, int value)
