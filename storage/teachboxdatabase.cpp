@@ -773,33 +773,6 @@ QSqlQuery TeachboxDatabase::selectLog(const QString &sql, const QVariantList &va
     return query;
 }
 
-QSqlQuery TeachboxDatabase::execLogQuery(const QString &sql, const QVariantList &values)
-{
-    return selectLog(sql, values);
-}
-
-QSqlQuery TeachboxDatabase::execServoErrorQuery(const QString &sql, const QVariantList &values)
-{
-    return selectServoError(sql, values);
-}
-
-QSqlQuery TeachboxDatabase::execPinyinQuery(const QString &sql, const QVariantList &values)
-{
-    QSqlDatabase &db = pinyinConnection();
-    if (!db.open())
-        qDebug().noquote() << db.lastError().text();
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        query.last();
-    else
-        qDebug().noquote() << query.lastError().text();
-    db.close();
-    return query;
-}
-
 // -------------------------------------------------------------- look-ups ----
 
 QString TeachboxDatabase::pinyinCandidates(const QString &letters)

@@ -72,16 +72,6 @@ public:
     static QStringList appConfigColumns();
     static QVariantList defaultAppConfigRow();
 
-    // ---- statements of other screens ----
-    // Runs one statement on the log, keyboard-words or servo-error database,
-    // with `values` bound to its placeholders in order (outside input always
-    // goes there, never into the text). Every row is fetched and the query
-    // stands on the last one (at() < 0: no row); the connection is closed
-    // again and the rows stay readable.
-    QSqlQuery execLogQuery(const QString &sql, const QVariantList &values = {});
-    QSqlQuery execPinyinQuery(const QString &sql, const QVariantList &values = {});
-    QSqlQuery execServoErrorQuery(const QString &sql, const QVariantList &values = {});
-
     // ---- look-ups (Pinyin.db, ServoError.db) ----
     // The candidate words (separated by blanks) stored for the typed letters;
     // empty when there are none.

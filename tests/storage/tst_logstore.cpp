@@ -307,16 +307,6 @@ void TestLogStore::pinyinLookup()
     QCOMPARE(TeachboxDatabase::pinyinCandidates(QStringLiteral("ni")), QStringLiteral("你 呢 泥"));
     QCOMPARE(TeachboxDatabase::pinyinCandidates(QStringLiteral("zz")), QString());
     QCOMPARE(TeachboxDatabase::pinyinCandidates(QStringLiteral("x' or '1'='1")), QString());
-    // The keyboard's own statement, its letters bound: the rows stay readable
-    // after the connection is closed.
-    QSqlQuery words = TeachboxDatabase::getInstance()->execPinyinQuery(
-        QStringLiteral("select word from pinyin where pinyin = ?"), {QStringLiteral("ni")});
-    QVERIFY(words.at() >= 0);
-    QCOMPARE(words.value(0).toString(), QStringLiteral("你 呢 泥"));
-    QVERIFY(TeachboxDatabase::getInstance()
-                ->execPinyinQuery(QStringLiteral("select word from pinyin where pinyin = ?"),
-                                  {QStringLiteral("x' or '1'='1")})
-                .at() < 0);
     TeachboxDatabase::getInstance()->removePinyinDb();
     QCOMPARE(TeachboxDatabase::pinyinCandidates(QStringLiteral("ni")), QString());
 }
