@@ -299,39 +299,34 @@ bool JobDocument::insertCommand(int line, Command *command)
     return sendInsertCommand(line, command);
 }
 
-bool JobDocument::sendInsertCommand(int line, Command *command)
+bool JobDocument::sendLineCommand(quint16 code, int line, Command *command, Json::Value body, const QString &logText)
 {
     if (!command || !isUserLine(line) || m_program->commandAt(line) != command) {
-        qDebug() << "JobDocument: 0x3121 refused, line" << line << "does not hold the instruction";
+        qDebug() << "JobDocument:" << QByteArray::number(code, 16).prepend("0x").constData() << "refused, line" << line
+                 << "does not hold the instruction";
         return false;
     }
-    Json::Value body;
     body["cmd"] = command->toJson();
     body["pos"] = line;
     body["time"] = timeText();
     body["robot"] = currentRobotNumber();
     body["savejobfile"] = false;
-    send(0x3121, body);
-    writeLog(QStringLiteral("发送插入第%1行指令").arg(line), 1);
+    send(code, body);
+    writeLog(logText, 1);
     return true;
+}
+
+bool JobDocument::sendInsertCommand(int line, Command *command)
+{
+    return sendLineCommand(0x3121, line, command, Json::Value(Json::objectValue),
+                           QStringLiteral("发送插入第%1行指令").arg(line));
 }
 
 bool JobDocument::sendModifyCommand(int line, Command *command, int paraFlag)
 {
-    if (!command || !isUserLine(line) || m_program->commandAt(line) != command) {
-        qDebug() << "JobDocument: 0x3122 refused, line" << line << "does not hold the instruction";
-        return false;
-    }
-    Json::Value body;
-    body["cmd"] = command->toJson();
-    body["pos"] = line;
-    body["paraFlag"] = paraFlag;
-    body["time"] = timeText();
-    body["robot"] = currentRobotNumber();
-    body["savejobfile"] = false;
-    send(0x3122, body);
-    writeLog(QStringLiteral("发送修改第%1行指令").arg(line), 1);
-    return true;
+    Json::Value extra(Json::objectValue);
+    extra["paraFlag"] = paraFlag;
+    return sendLineCommand(0x3122, line, command, extra, QStringLiteral("发送修改第%1行指令").arg(line));
 }
 
 bool JobDocument::removeCommand(int line)

@@ -114,6 +114,10 @@ private:
                   bool resetProgram);
     bool writeProgram(JobProgram *program, const std::string &path);
     void send(quint16 code, const Json::Value &body) const;
+    // Sends the instruction standing at `line` with request `code` (insert or
+    // modify); `extra` holds the request's own members. False, and nothing
+    // sent, when the line does not hold that instruction locally.
+    bool sendLineCommand(quint16 code, int line, Command *command, Json::Value extra, const QString &logText);
     bool isUserLine(int line) const;
 
     JobProgram *m_program = nullptr;
