@@ -1,0 +1,5 @@
+#include "editorscreens.h"
+
+void registerEditorScreens()
+{
+}

@@ -1,0 +1,5 @@
+#include "filesscreens.h"
+
+void registerFilesScreens()
+{
+}
