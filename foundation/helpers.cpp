@@ -1,4 +1,5 @@
 #include "helpers.h"
+#include "velmoresources.h"
 
 #include "app.h"
 #include "devicepaths.h"
@@ -115,9 +116,30 @@ void delayMsec(int ms)
     }
 }
 
+QString interfaceFontFamily()
+{
+    // Resolved once: the customer's font in the customisation folder when
+    // there is one, else the compiled-in face. Every machine then draws the
+    // interface with the same glyphs and metrics, whatever fonts it has.
+    static const QString family = [] {
+        initVelmoResources();
+        const QString custom = DevicePaths::appPath(QStringLiteral("change/LTQH.ttf"));
+        for (const QString &file : {custom, QStringLiteral(":/fonts/VelmoSans-Regular.otf")}) {
+            if (!QFileInfo::exists(file))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(file);
+            const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                return families.first();
+        }
+        return QStringLiteral("微软雅黑");
+    }();
+    return family;
+}
+
 QFont makeFont(int pointSize, int weight)
 {
-    return QFont(QStringLiteral("微软雅黑"), pointSize, weight, false);
+    return QFont(interfaceFontFamily(), pointSize, weight, false);
 }
 
 void writeLog(const QString &text, int logType)
@@ -199,7 +221,8 @@ QString applicationFontFamily()
     if (!g_fontFamily.isEmpty())
         return g_fontFamily;
     if (App::uiLanguage == 0 || App::uiLanguage == 1) {
-        QString fontFile = QStringLiteral(":/new/picture/Resources/res/LTQH.ttf");
+        initVelmoResources();
+        QString fontFile = QStringLiteral(":/fonts/VelmoSans-Regular.otf");
         const QString custom = DevicePaths::appPath(QStringLiteral("change/LTQH.ttf"));
         if (QFileInfo::exists(custom))
             fontFile = custom;

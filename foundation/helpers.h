@@ -18,8 +18,11 @@ extern int screenMode;
 // Waits ms milliseconds on the monotonic clock while events keep flowing.
 void delayMsec(int ms);
 
-// QFont("微软雅黑", pointSize, weight), not italic.
+// The interface font at a size and weight (family: interfaceFontFamily).
 QFont makeFont(int pointSize, int weight);
+// The family every interface text is drawn with: the customer's
+// "/change/LTQH.ttf" when present, else the compiled-in open CJK face.
+QString interfaceFontFamily();
 
 // One row of the log table: 0 message, 1 operation, 2 warning, 3 error.
 void writeLog(const QString &text, int logType);

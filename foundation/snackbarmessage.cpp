@@ -50,8 +50,10 @@ SnackbarMessage::SnackbarMessage(const QString &message, QWidget *parent)
     textLabel = new QLabel(this);
     closeLabel = new QLabel(this);
     background = new QWidget(this);
-    textLabel->setFont(QFont(QStringLiteral("微软雅黑"), 8, 50));
-    closeLabel->setFont(QFont(QStringLiteral("微软雅黑"), 12, 75));
+    // The text is drawn at 12 points: at 8 points a toast's text came out
+    // about 10 pixels high, too small to read on the pendant at arm's length.
+    textLabel->setFont(makeFont(12, 50));
+    closeLabel->setFont(makeFont(12, 75));
 
     const QFontMetrics metrics(textLabel->font());
     int w = 0, h = 0;

@@ -7,6 +7,7 @@ static void initResourcesOnce()
     Q_INIT_RESOURCE(mainwindow);
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(pinyin);
+    Q_INIT_RESOURCE(fonts);
 }
 
 void initVelmoResources()
