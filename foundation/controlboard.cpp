@@ -80,6 +80,15 @@ ControlBoard::ControlBoard(QWidget *parent)
     connect(this, &ControlBoard::sig_jog_pressed, robot, &Robot::robot_key_sig_jogPressed);
     connect(this, &ControlBoard::sig_start_pressed, robot, &Robot::robot_key_sig_startRequest);
     connect(this, &ControlBoard::sig_stop_pressed, robot, &Robot::robot_key_sig_stopRequest);
+    // The enabling caption follows the controller: its answer to an enabling
+    // request, the servo of the current robot (powered only while running)
+    // and the link (nothing is powered through a lost link).
+    connect(robot, &Robot::deadmanStateChange, this, [this](int state) { showEnabled(state != 0); });
+    connect(robot, &Robot::robot_servo_changed, this, [this] { showEnabled(robot->servoStatus() == 3); });
+    connect(robot, &Robot::robot_connect_succeed, this, [this](int up) {
+        if (!up)
+            showEnabled(false);
+    });
 
     for (QWidget *b : {static_cast<QWidget *>(ui->buttonWidgetForMot), static_cast<QWidget *>(ui->buttonWidgetForStep),
                        static_cast<QWidget *>(ui->buttonWidgetForFBMode), static_cast<QWidget *>(ui->buttonWidgetForJog),
@@ -132,25 +141,40 @@ bool ControlBoard::eventFilter(QObject *watched, QEvent *event)
 
     const int mode = robot->operationMode();
     const bool teach = mode == 0, remote = mode == 1, run = mode == 2;
+    // A button the mode does not allow tells the operator which mode it
+    // needs instead of doing nothing.
+    auto needMode = [](const char *text) { SnackbarMessage::showMessage(tr(text), 3000, 4, false); };
+    const char *const needTeach = QT_TRANSLATE_NOOP("ControlBoard", "必须切至示教模式才可继续操作！");
+    const char *const needRun = QT_TRANSLATE_NOOP("ControlBoard", "必须切至运行模式才可继续操作！");
     if (button == ui->buttonWidgetForMot) {
         robot->robot_key_slot_servoSwitchProcess();
     } else if (button == ui->buttonWidgetForStep) {
         if (teach)
             emit sig_step_pressed();
+        else
+            needMode(needTeach);
     } else if (button == ui->buttonWidgetForFBMode) {
         if (teach) {
             robot->toggleFb();
             robot->emitFbState();
+        } else {
+            needMode(needTeach);
         }
     } else if (button == ui->buttonWidgetForJog) {
         if (teach)
             emit sig_jog_pressed();
+        else
+            needMode(needTeach);
     } else if (button == ui->buttonWidgetForRobotStart) {
         if (run)
             emit sig_start_pressed();
+        else
+            needMode(needRun);
     } else if (button == ui->buttonWidgetForStop) {
         if (teach || run)
             emit sig_stop_pressed();
+        else
+            SnackbarMessage::showMessage(tr("远程模式下请用外部信号停止程序"), 3000, 4, false);
     } else if (button == ui->buttonWidgetForSpeedMinus) {
         speedPressed(true); // caption "速度加"
     } else if (button == ui->buttonWidgetForSpeedPlus) {
@@ -158,6 +182,8 @@ bool ControlBoard::eventFilter(QObject *watched, QEvent *event)
     } else if (button == ui->buttonWidgetForCleanError) {
         if (teach)
             robot->robot_key_slot_errClearProcess();
+        else
+            needMode(needTeach);
     } else if (button == ui->buttonWidgetForEnable) {
         enablePressed();
     } else if (button == ui->buttonWidgetForMaximumWindow) {
@@ -192,13 +218,40 @@ void ControlBoard::enablePressed()
     if (App::pendingOperation != 19 && !checkTechnicianLevel(App::userLevel, tr("上电")))
         return;
     ButtonWidget *b = ui->buttonWidgetForEnable;
-    if (b->text == tr("上电")) {
-        robot->robot_key_slot_saftySwitchProcess(1);
-        b->setText(tr("下电"));
-    } else if (b->text == tr("下电")) {
-        robot->robot_key_slot_saftySwitchProcess(0);
-        b->setText(tr("上电"));
+    const bool powerOn = b->text == tr("上电");
+    if (!powerOn && b->text != tr("下电"))
+        return;
+    if (robot->robot_key_slot_saftySwitchProcess(powerOn ? 1 : 0)) {
+        showEnabled(powerOn);
+        return;
     }
+    // Nothing went to the controller: the caption keeps telling what the
+    // controller has, and the operator learns why nothing happened (an
+    // operator was already told by the permission check).
+    if (App::userLevel == 0)
+        return;
+    if (!robot->connected)
+        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
+    else if (robot->operationMode() != 0)
+        SnackbarMessage::showMessage(tr("必须切至示教模式才可继续操作！"), 3000, 4, false);
+    else
+        SnackbarMessage::showMessage(powerOn ? tr("伺服未就绪，无法上电") : tr("伺服未就绪，无法下电"), 3000, 4, false);
+}
+
+void ControlBoard::showEnabled(bool enabled)
+{
+    ButtonWidget *b = ui->buttonWidgetForEnable;
+    const QString text = enabled ? tr("下电") : tr("上电");
+    if (b->text == text)
+        return;
+    b->setText(text);
+    if (b->isVisible())
+        b->update();
+}
+
+bool ControlBoard::isEnabledShown() const
+{
+    return ui->buttonWidgetForEnable->text == tr("下电");
 }
 
 QLabel *ControlBoard::axisLabel(int row) const

@@ -27,6 +27,10 @@ public:
 
     void restoreFullSize();
 
+    // The enabling button reads "下电" while the controller has the robot
+    // powered through it, else "上电".
+    bool isEnabledShown() const;
+
     // Axis rows: all visible; labels per coordinate name and robot type.
     void showAllAxisRows();
     void setAxisLabels(const QString &coordName, int robotType);
@@ -55,6 +59,7 @@ private:
     void setRowVisible(int row, bool visible);
     void speedPressed(bool up);
     void enablePressed();
+    void showEnabled(bool enabled);
 
     std::shared_ptr<Ui::ControlBoard> ui;
     Robot *robot = nullptr;

@@ -593,7 +593,8 @@ public slots:
     void robot_key_slot_key_up_process(uint keyValue);
     void robot_key_slot_hand_keyChange(int status);
     void robot_key_location(QString key);
-    void robot_key_slot_saftySwitchProcess(int status);
+    // True when the enabling request went to the controller.
+    bool robot_key_slot_saftySwitchProcess(int status);
     void robot_key_slot_coordChangedProcess();
     void robot_key_slot_errClearProcess();
     void robot_key_slot_servoSwitchProcess();

@@ -387,17 +387,21 @@ void Robot::robot_key_slot_velocityDecProcess()
     logSpeedSent(v);
 }
 
-void Robot::robot_key_slot_saftySwitchProcess(int status)
+bool Robot::robot_key_slot_saftySwitchProcess(int status)
 {
     if (!checkTechnicianLevel(App::userLevel, tr("上电")))
-        return;
+        return false;
     if (m_operationMode != TEACH_MODE)
-        return;
+        return false;
     if (m_servoStatus != 1 && m_servoStatus != 3)
-        return;
+        return false;
+    // Without the link the request would be dropped: it is not "sent".
+    if (!connected)
+        return false;
     const int sent = status & 0xFF;
     writeLog(sent != 0 ? tr("向控制器发送上电命令") : tr("向控制器发送下电命令"), 1);
     m_link->send(0x2301, payload({{"deadman", sent}}));
+    return true;
 }
 
 // ------------------------------------------------------------- mode switch

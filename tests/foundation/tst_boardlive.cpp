@@ -223,6 +223,12 @@ void TestBoardLive::boardButtonsByMode()
     QSignalSpy spy(robot, signature.constData());
     QTest::mouseClick(boardButton(button), Qt::LeftButton);
     QCOMPARE(spy.count(), emissions);
+    // A button the mode refuses says which mode it needs.
+    static const QHash<QString, QString> needs = {
+        {QStringLiteral("buttonWidgetForRobotStart"), QStringLiteral("必须切至运行模式才可继续操作！")},
+        {QStringLiteral("buttonWidgetForStop"), QStringLiteral("远程模式下请用外部信号停止程序")}};
+    if (!emissions)
+        QCOMPARE(toasts(), QStringList{needs.value(button, QStringLiteral("必须切至示教模式才可继续操作！"))});
     // A release beside the button starts nothing.
     ButtonWidget *b = boardButton(button);
     QTest::mousePress(b, Qt::LeftButton);
@@ -235,6 +241,8 @@ void TestBoardLive::boardButtonsByMode()
 void TestBoardLive::enableToggles()
 {
     ButtonWidget *enable = boardButton(QStringLiteral("buttonWidgetForEnable"));
+    // The controller's servo is ready, so its answers agree with the pendant.
+    sim->state().robot(1).servo = 1;
     App::userLevel = 0;
     QTest::mouseClick(enable, Qt::LeftButton);
     QCOMPARE(toasts(), QStringList{QStringLiteral("操作员无权进行上电操作！")});

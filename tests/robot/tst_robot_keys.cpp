@@ -731,7 +731,7 @@ void TestRobotKeys::safetySwitch()
     robot->m_operationMode = OperationMode(mode);
     robot->m_servoStatus = servo;
     sim->removeHandler(0x2301);
-    robot->robot_key_slot_saftySwitchProcess(status);
+    QCOMPARE(robot->robot_key_slot_saftySwitchProcess(status), !sent.isEmpty());
     if (sent.isEmpty()) {
         QTest::qWait(100);
         QCOMPARE(sim->count(0x2301), 0);
