@@ -199,6 +199,15 @@ void ControllerSimulator::onNewConnection(Channel channel)
             if (peer(channel).socket == s) {
                 peer(channel).socket = nullptr;
                 peer(channel).buffer.clear();
+                // Without the pendant its enabling switch is released, as on a
+                // controller: motion ends and running servos drop to ready.
+                if (channel == Link) {
+                    m_state.deadman = 0;
+                    m_state.jogAxes.clear();
+                    for (SimRobotState &robot : m_state.robots)
+                        if (robot.servo == 3)
+                            robot.servo = 1;
+                }
             }
             s->deleteLater();
             emit clientDisconnected(channel);

@@ -266,7 +266,24 @@ void installRobotHandlers(ControllerSimulator &sim)
          }},
         // program stop / emergency stop end any motion
         {0x2401, [](ControllerSimulator &s, const Req &) { s.state().jogAxes.clear(); }},
-        {0x2314, [](ControllerSimulator &s, const Req &) { s.state().jogAxes.clear(); }},
+        // The emergency stop as a controller takes it: motion ends, the servo
+        // goes off, a running program stops, the enabling is dropped and the
+        // operator gets an error message.
+        {0x2314, [](ControllerSimulator &s, const Req &r) {
+             const int n = robotOf(s, r);
+             SimRobotState &rb = s.state().robot(n);
+             s.state().jogAxes.clear();
+             s.state().deadman = 0;
+             rb.servo = 0;
+             rb.runStatus = 0;
+             s.state().jobRunStatus = 0;
+             s.pushServoState(n);
+             Json::Value run = obj();
+             run["robot"] = n;
+             run["status"] = 0;
+             s.send(0x3D03, run);
+             s.pushMessage(0x2B03, QStringLiteral("机器人%1急停，伺服已断开").arg(n), 0x1001);
+         }},
         // position
         {0x2A02, [](ControllerSimulator &s, const Req &r) { s.pushPosition(robotOf(s, r)); }},
         // tool and user frame
