@@ -4,6 +4,7 @@
 #include "app.h"
 #include "helpers.h"
 #include "robotview.h"
+#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 
 namespace {
@@ -121,7 +122,12 @@ void MessagePopup::answer(int option)
     Json::Value reply(Json::objectValue);
     reply["node"] = m_nodes.first().toStdString();
     reply["option"] = option;
-    RobotView::send(0x2B07, reply);
+    if (!RobotView::send(0x2B07, reply)) {
+        // The answer cannot reach the controller: the question stays open
+        // and the operator is told, instead of losing the answer silently.
+        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
+        return;
+    }
     m_texts.removeFirst();
     m_counts.removeFirst();
     m_option1.removeFirst();

@@ -16,7 +16,7 @@ public:
     static bool exists();
     ~MessagePopup() override;
 
-    int queuedCount() const { return m_texts.size(); }
+    Q_INVOKABLE int queuedCount() const { return m_texts.size(); }
 
 public slots:
     void addMessage(const QString &text, int count, const QString &option1, const QString &option2,

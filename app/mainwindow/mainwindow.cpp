@@ -650,6 +650,12 @@ void CMainInterface::slot_menuButtonClick()
         return;
     dropGuideLevelIfFinished();
     const QString name = sender() ? sender()->objectName() : QString();
+    // The real-time button has no screen behind it: say so instead of
+    // leaving the press without an answer.
+    if (name == QLatin1String("btnReal")) {
+        SnackbarMessage::showNotSupported();
+        return;
+    }
     if (m_pRobot->operationMode() == 0) {
         if (App::pendingOperation == 5 || versionLocked()) {
             if (name == QLatin1String("btnLog"))
@@ -831,9 +837,11 @@ bool CMainInterface::isNoToolShown() const
     return m_toolNumber == 0;
 }
 
+// Running or paused; neither while the state is unknown (link down).
 bool CMainInterface::isProgramActive() const
 {
-    return ui->m_pLabelStatusProgramText->text() != tr("停止");
+    const QString text = ui->m_pLabelStatusProgramText->text();
+    return text == tr("运行") || text == tr("暂停");
 }
 
 void CMainInterface::setControlVersionReceived(bool received)
@@ -1830,9 +1838,46 @@ void CMainInterface::requestControllerInitState()
     send(0x4305);
 }
 
+// While the link is down nothing the status bar showed of the controller is
+// known any more: servo, program, speed, tool and coordinate fields read
+// "--" (texts no screen tests for), the robot object forgets the servo and
+// program states, a manual-operation pop-up (it works the process through the
+// controller) closes, and an open controller question is withdrawn, since
+// its answer could not reach the controller. The start-up exchange after the
+// next connection asks for all of it again.
+void CMainInterface::showControllerStateUnknown()
+{
+    const QString unknown = QStringLiteral("--");
+    m_pServoFlashTimer->stop();
+    stopUserTimeout();
+    setWidgetImage(ui->m_pWidgetServerState, QStringLiteral("/ServoOff.png"));
+    ui->m_pLabelSeverRun->setText(unknown);
+    m_pRobot->servoLedOff();
+    m_pRobot->alarmLedOff();
+    m_pRobot->runLedOff();
+    m_pRobot->m_servoStatus = 0;
+    m_pRobot->m_programRunStatus = 0;
+    for (int n = 1; n <= 4; ++n)
+        setServoStateOf(m_pRobot, n, 0);
+    for (int &state : m_programRunState)
+        state = 0;
+    if (technologyStatusText() != unknown)
+        closeManualOperationPopups();
+    for (QLabel *label : {ui->m_pLabelStatusProgramText, ui->m_pLabelStatusSpeedText, ui->m_pLabelStatusToolText,
+                          ui->m_pLabelStatusTechnologyText, ui->m_pLabelStatusCoordText})
+        setStatusLabelText(label, unknown);
+    if (ScreenLinks::exists("MessagePopup") && ScreenLinks::intValue("MessagePopup", "queuedCount", 0) > 0) {
+        writeLog(tr("与控制器连接断开，控制器的提问已撤回"), 1);
+        ScreenLinks::call("MessagePopup", "clearMessages");
+    }
+}
+
 void CMainInterface::slot_receiveconnect()
 {
     App::controllerDisconnected = false;
+    // No manual-operation pop-up is open after a link loss.
+    if (technologyStatusText() == QLatin1String("--"))
+        setStatusLabelText(ui->m_pLabelStatusTechnologyText, tr("通用"));
     writeLog(tr("与控制器连成功"), 1);
     m_pRobot->connected = true;
     requestControllerInitState();
@@ -1850,6 +1895,7 @@ void CMainInterface::slot_receivenotconnect()
     App::ioBoardCount = 0;
     App::isResetJob = false;
     m_pRobot->connected = false;
+    showControllerStateUnknown();
     const QString mode = ui->m_pLabelTeachModeText->text();
     if (mode == tr("连接断开")) {
         setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoAlarm.png"));

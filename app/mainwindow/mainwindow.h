@@ -158,6 +158,7 @@ private:
     void stopUserTimeout();
     void bookProgramState(int state);
     void closeManualOperationPopups();
+    void showControllerStateUnknown();
     void showModeText(int mode, bool withTeachType);
     void showStatePopup(QWidget *popup, const char *className);
     void askSpeedChangeConfirmation();
