@@ -9,6 +9,7 @@
 #include "promptwidget.h"
 #include "robot.h"
 #include "robotview.h"
+#include "snackbarmessage.h"
 #include "statewidget.h"
 #include "storagelinks.h"
 #include "teachboxwidgetfoundation.h"
@@ -244,8 +245,9 @@ const ScreenInfo screenInfo[W::ScreenCount] = {
     {"用户", true, "UserStackedWidget"},
     {"设置", true, "SetingWidget"},
     {"状态", true, "StateWidget"},
-    {"程序", true, "CreatProjectWidget"},
-    {"编辑", true, "CommandInsert"},
+    // Named as the title bar names them (the 工程 and 程序 menu buttons).
+    {"工程预览", true, "CreatProjectWidget"},
+    {"程序指令", true, "CommandInsert"},
     {"启动", true, "WaitingWnd"},
     {"工艺", true, "TechnologyWidget"},
     {"变量", true, "variableSelectWidget"},
@@ -404,6 +406,8 @@ void WindowsManager::instantiate(Screen s)
         return;
     auto *placeholder = new ScreenPlaceholder(QLatin1String(screenInfo[s].pageName), screenTitle(s), m_mainWindow, 4);
     placeholder->hide();
+    // Its return button leaves the stand-in page; the menu stays where it is.
+    connect(placeholder, &ScreenPlaceholder::returnRequested, placeholder, &QWidget::hide);
     m_placeholders[s] = placeholder;
 }
 
@@ -745,6 +749,15 @@ void send(quint16 code, const Json::Value &request)
     RobotView::send(code, request);
 }
 
+// The operator asked to start a job while none is open (for `robot`, "R1"..,
+// or the current one when empty).
+void refuseStartWithoutJob(const QString &robot)
+{
+    SnackbarMessage::showMessage(
+        robot + QCoreApplication::translate("WindowsManager", "未打开或找到程序，请在工程预览里打开或者新建一个程序"), 3000, 1,
+        true);
+}
+
 } // namespace
 
 bool WindowsManager::userPageVisible()
@@ -763,12 +776,24 @@ void WindowsManager::wm_startProcess()
     if (QWidget *pop = TeachBoxWidgetFoundation::stateBarForRobotPopWidget<QWidget>())
         pop->hide();
     if (currentRobot != 0) {
-        if (RobotView::programRunStatus() == 2 || RobotView::servoStatus() == 0)
+        if (RobotView::programRunStatus() == 2) {
+            SnackbarMessage::showMessage(tr("程序已在运行"), 3000, 4, false);
             return;
+        }
+        if (RobotView::servoStatus() == 0) {
+            SnackbarMessage::showMessage(tr("伺服未就绪，无法运行程序"), 3000, 4, false);
+            return;
+        }
         if (App::specialProcess == 0 && !callFor<bool>(screen(ProgramEditor), "JudgeCmdIsRightLogic()", true))
             return;
         qDebug() << "click start button!";
         const int number = currentRobotNumber();
+        // A start without an open job would ask the controller to run a job
+        // with an empty name: say what is missing and send nothing.
+        if (App::specialProcess == 0 && openJobName(number).isEmpty()) {
+            refuseStartWithoutJob(QString());
+            return;
+        }
         Json::Value request(Json::objectValue);
         request["robot"] = number;
         request["jobfilename"] = openJobName(number).toStdString();
@@ -799,8 +824,10 @@ void WindowsManager::wm_stopProcess()
         writeLog(tr("发送设置程序执行模式robot=0 type=1 "), 1);
         return;
     }
-    if (RobotView::programRunStatus() != 2)
+    if (RobotView::programRunStatus() != 2) {
+        SnackbarMessage::showMessage(tr("当前没有运行的程序"), 3000, 4, false);
         return;
+    }
     request["robot"] = currentRobot;
     send(0x2401, request);
     // The log names the robot that was stopped.
@@ -866,7 +893,12 @@ void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRu
         if (proRunStatus != 0 && proRunStatus != 1)
             return;
         qDebug() << "641 click start button ";
-        request["jobname"] = openJobName(currentRobotNumber()).toStdString();
+        const QString jobName = openJobName(currentRobotNumber());
+        if (jobName.isEmpty()) {
+            refuseStartWithoutJob(QString());
+            return;
+        }
+        request["jobname"] = jobName.toStdString();
         request["line"] = line;
         send(0x2501, request);
         return;
@@ -874,7 +906,12 @@ void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRu
     if (rtype < 1 || rtype > 4)
         return;
     static const char *const startLines[4] = {"startLineR1()", "startLineR2()", "startLineR3()", "startLineR4()"};
-    request["jobname"] = callFor<QString>(editor, "multiRobotJobName(int)", QString(), arg(rtype)).toStdString();
+    const QString jobName = callFor<QString>(editor, "multiRobotJobName(int)", QString(), arg(rtype));
+    if (jobName.isEmpty()) {
+        refuseStartWithoutJob(QStringLiteral("R%1").arg(rtype));
+        return;
+    }
+    request["jobname"] = jobName.toStdString();
     request["line"] = callFor<int>(editor, startLines[rtype - 1], 1);
     send(0x2501, request);
     writeLog(tr("多机模式发送机器人%1程序发送完毕").arg(rtype), 1);

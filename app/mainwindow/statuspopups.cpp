@@ -1,4 +1,5 @@
 #include "statuspopups.h"
+#include "windowsmanager.h"
 
 #include "app.h"
 #include "buttonwidget.h"
@@ -342,6 +343,10 @@ StateBarForProgramPopWidget::StateBarForProgramPopWidget(const QPoint &pos)
     configureButton(ui->buttonWidgetForPause, tr("停止"));
     configureButton(ui->buttonWidgetForSetp, tr("单步"));
     ui->buttonWidgetForSetp->hide();
+    WindowsManager *manager = WindowsManager::getInstance();
+    connect(this, &StateBarForProgramPopWidget::statebar_soft_sig_startRequest, manager, &WindowsManager::wm_startProcess);
+    connect(this, &StateBarForProgramPopWidget::statebar_soft_sig_stopRequest, manager, &WindowsManager::wm_stopProcess);
+    connect(this, &StateBarForProgramPopWidget::statebar_soft_sig_stepRequest, manager, &WindowsManager::wm_stepProcess);
 }
 
 StateBarForProgramPopWidget::~StateBarForProgramPopWidget() = default;

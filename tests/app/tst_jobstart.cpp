@@ -8,6 +8,7 @@
 #include "openjobregistry.h"
 #include "robotview.h"
 #include "setcycleindexdialog.h"
+#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 #include "waitingwnd.h"
@@ -132,6 +133,25 @@ private slots:
         wm->wm_stepProcess();
         QCOMPARE(steps.count(), 1);
         App::userLevel = 0;
+    }
+
+    void startWithoutOpenJobIsRefused()
+    {
+        // No open job: the operator is told and nothing reaches the
+        // controller, neither the run-status query nor a start.
+        TestSupport::clearToasts();
+        setOpenJob(1, QString());
+        sim.clearRequests();
+        WindowsManager::getInstance()->wm_startProcess();
+        QStringList shown;
+        for (SnackbarMessage *t : qAsConst(SnackbarMessage::messageList))
+            shown << t->text;
+        QCOMPARE(shown, QStringList{QStringLiteral("未打开或找到程序，请在工程预览里打开或者新建一个程序")});
+        QTest::qWait(300);   // a wrongly sent request has time to arrive
+        QCOMPARE(sim.count(0x9102), 0);
+        QCOMPARE(sim.count(0x2501), 0);
+        setOpenJob(1, QStringLiteral("WELD1"));
+        TestSupport::clearToasts();
     }
 
     void startDialogue_data()

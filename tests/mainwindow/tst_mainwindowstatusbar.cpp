@@ -463,13 +463,13 @@ void TestMainWindowStatusBar::modeChange_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("pressedButton");
     QTest::addColumn<QList<quint16>>("firstCodes");
-    QTest::newRow("teach general") << 0 << 0 << 1 << "示教模式" << "程序" << "btnProject"
+    QTest::newRow("teach general") << 0 << 0 << 1 << "示教模式" << "工程预览" << "btnProject"
                                    << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B, 0x3C0B, 0x3118, 0x3A02, 0x7602};
-    QTest::newRow("teach all robots") << 0 << 0 << 0 << "示教模式" << "程序" << "btnProject" << QList<quint16>{0x5001};
+    QTest::newRow("teach all robots") << 0 << 0 << 0 << "示教模式" << "工程预览" << "btnProject" << QList<quint16>{0x5001};
     QTest::newRow("teach press tending") << 0 << 2 << 1 << "示教模式" << "冲压" << "btnJobFile"
                                          << QList<quint16>{0x2E02, 0x2602, 0x2202, 0x380B, 0x9105};
-    QTest::newRow("remote") << 1 << 0 << 1 << "远程模式" << "编辑" << "btnJobFile" << QList<quint16>{0x2602};
-    QTest::newRow("run general") << 2 << 0 << 1 << "运行模式" << "编辑" << "btnJobFile"
+    QTest::newRow("remote") << 1 << 0 << 1 << "远程模式" << "程序指令" << "btnJobFile" << QList<quint16>{0x2602};
+    QTest::newRow("run general") << 2 << 0 << 1 << "运行模式" << "程序指令" << "btnJobFile"
                                  << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B, 0x3C0B, 0x3118, 0x3A02};
     QTest::newRow("run press tending") << 2 << 2 << 1 << "运行模式" << "冲压" << "btnJobFile"
                                        << QList<quint16>{0x2E02, 0x2202, 0x2602, 0x380B};
@@ -852,7 +852,8 @@ void TestMainWindowStatusBar::menuButtonsAndSettingKey()
     QCOMPARE(lastToast(), QStringLiteral("正在执行修改速度操作，不允许操作！"));
     App::pendingOperation = 0;
     click("btnReal");
-    QCOMPARE(shownScreen(), QStringLiteral("编辑"));   // the run-mode program page stays
+    QCOMPARE(shownScreen(), QStringLiteral("程序指令"));   // the run-mode program page stays
+    QCOMPARE(lastToast(), QStringLiteral("该功能暂未支持"));   // and the press says why
     // The user button shows the level.
     App::userLevel = 1;
     window->slot_showClickBtn(QStringLiteral("user"));
