@@ -1,4 +1,6 @@
 #include "digitalkeyboard.h"
+
+#include <QValidator>
 #include "ui_digitalkeyboard.h"
 
 #include "app.h"
@@ -68,6 +70,7 @@ void DigitalKeyboard::showForEdit(QPointer<QLineEdit> edit)
     boundEdit = edit;
     if (edit.isNull())
         return;
+    offerAcceptedKeys();
     QPointer<QWidget> main = TeachBoxWidgetFoundation::mainWindow();
     // Without a main window the position is taken in the keypad's parent.
     const QPoint e = main.isNull() ? edit->mapTo(parentWidget() ? parentWidget() : edit->window(), QPoint())
@@ -111,6 +114,19 @@ void DigitalKeyboard::showForEdit(QPointer<QLineEdit> edit)
         keyboardOpen = true;
     }
     update();
+}
+
+// The minus and point keys show only when the bound edit's validator can
+// take the character at all (a page number or a password takes neither).
+void DigitalKeyboard::offerAcceptedKeys()
+{
+    const QValidator *validator = boundEdit.isNull() ? nullptr : boundEdit->validator();
+    auto accepts = [validator](QString probe) {
+        int pos = probe.size();
+        return !validator || validator->validate(probe, pos) != QValidator::Invalid;
+    };
+    ui->buttonWidgetMinus->setVisible(accepts(QStringLiteral("-")));
+    ui->buttonWidgetDot->setVisible(accepts(QStringLiteral("0.")));
 }
 
 void DigitalKeyboard::insertText(const QString &text)

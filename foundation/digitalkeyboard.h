@@ -37,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void offerAcceptedKeys();
+
     std::shared_ptr<Ui::DigitalKeyboard> ui;
     QImage smallButton, smallButtonPressed, bigButton, bigButtonPressed, biggerButton, biggerButtonPressed;
     QImage background, arrow, arrowOnDown;

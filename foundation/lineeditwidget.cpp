@@ -1,9 +1,11 @@
 #include "lineeditwidget.h"
 
 #include "digitalkeyboard.h"
+#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 #include "virtualkeyboard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 LineEditWidget *LineEditWidget::lastSelectedEdit = nullptr;
@@ -79,6 +81,14 @@ DigitalLineEdit::DigitalLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     installEventFilter(this);
+    // A key the field's rule refuses (validator or length) says why; the
+    // rule's own wording comes from the "inputRule" property when set.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        const QString rule = property("inputRule").toString();
+        SnackbarMessage::showMessage(rule.isEmpty() ? QCoreApplication::translate("DigitalLineEdit", "此处只能输入符合要求的数字")
+                                                    : rule,
+                                     3000, 4, false);
+    });
 }
 
 DigitalLineEdit::~DigitalLineEdit()

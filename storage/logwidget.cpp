@@ -1,4 +1,5 @@
 #include "logwidget.h"
+#include <QRegularExpressionValidator>
 #include "ui_logwidget.h"
 
 #include "app.h"
@@ -97,7 +98,14 @@ LogWidget::LogWidget(QWidget *parent)
     // takes the table from 695 by 402 to 890 by 515; widths and heights of
     // columns and rows are not geometry and are set for the layout here.
     table->resize(695, 402);
-    const int widths[] = {large ? 120 : 94, large ? 512 : 400, large ? 256 : 200};
+    // The time column is as wide as a whole time stamp in the table's font
+    // (the type column keeps its width, the text column takes the rest), so
+    // the time of day is never cut off whatever the font's metrics.
+    const int tableWidth = large ? 888 : 694;
+    const int typeWidth = large ? 120 : 94;
+    const int timeWidth = qMax(large ? 256 : 200,
+                               table->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 24);
+    const int widths[] = {typeWidth, tableWidth - typeWidth - timeWidth, timeWidth};
     for (int column = 0; column < 3; ++column)
         table->setColumnWidth(column, widths[column]);
     for (int row = 0; row < kRowsPerPage; ++row) {
@@ -120,6 +128,11 @@ LogWidget::LogWidget(QWidget *parent)
             &LogWidget::slot_inquireLog);
     connect(table, &QTableWidget::currentCellChanged, this, &LogWidget::slot_updateButtonSet);
     connect(ui->l_currentPageLineedit, &DigitalLineEdit::finishType, this, &LogWidget::slot_logJumpToPage);
+    // A page number: digits only, so the keypad offers neither minus nor
+    // point and a hardware keyboard cannot type them.
+    ui->l_currentPageLineedit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), ui->l_currentPageLineedit));
+    ui->l_currentPageLineedit->setProperty("inputRule", tr("页码只能是数字"));
     // The prompt's answers to the clear-log question (connected by name: the
     // shared prompt declares them with its full set of kinds).
     PromptWidget *prompt = PromptWidget::getInstance();
@@ -266,11 +279,16 @@ void LogWidget::slot_logJumpToPage()
     ui->l_currentPageLineedit->setFocusPolicy(Qt::NoFocus);
     bool ok = false;
     const int page = ui->l_currentPageLineedit->text().trimmed().toInt(&ok, 10);
-    if (ok) {
+    const int total = qMax(1, ui->l_sumPagelabel->text().toInt());
+    if (ok && page >= 1 && page <= total) {
         showLogPage(page);
         return;
     }
-    SnackbarMessage::showMessage(tr("请输入数字！"), 3000, 2, true);
+    // A refused page number says why; the page shown stays.
+    if (ok)
+        SnackbarMessage::showMessage(tr("页码超出范围，请输入1到%1之间的页码").arg(total), 3000, 4, false);
+    else
+        SnackbarMessage::showMessage(tr("请输入数字！"), 3000, 2, true);
     ui->l_currentPageLineedit->setText(QString::number(currentPage));
 }
 

@@ -1,5 +1,6 @@
 #include "storagelinks.h"
 
+#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QMetaObject>
@@ -32,8 +33,11 @@ std::function<void(int, int, int)> settingsTitle = [](int a, int b, int c) {
 };
 
 std::function<void()> exportControllerLog = [] {
-    invokeOn(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("setingwidget")).data(),
-             "slot_exportControlLog()", "slot_exportControlLog");
+    // Until the settings hub with its export is in the program, the press
+    // says so instead of doing nothing.
+    if (!invokeOn(TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("setingwidget")).data(),
+                  "slot_exportControlLog()", "slot_exportControlLog"))
+        SnackbarMessage::showNotSupported();
 };
 
 } // namespace StorageLinks

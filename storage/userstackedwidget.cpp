@@ -131,8 +131,12 @@ void UserStackedWidget::initWidgets()
     }
     ui->m_MPassWordEdit->setFocusPolicy(Qt::NoFocus);
     const QRegExp digits(QStringLiteral("[0-9]{6}"), Qt::CaseSensitive);
-    for (QLineEdit *edit : {ui->m_pPassWordEdit, ui->m_MoldPassWordEdit, ui->m_MnewPassWordEdit})
+    // Every password field takes digits only (six-digit passwords), from
+    // the keypad and from a hardware keyboard alike.
+    for (QLineEdit *edit : edits) {
         edit->setValidator(new QRegExpValidator(digits, edit));
+        edit->setProperty("inputRule", tr("密码为六位数字"));
+    }
     const QList<QLabel *> messages = {ui->m_operatorError, ui->m_TechnicianError, ui->m_ManageError,
                                       ui->m_oldpasswordInputTips, ui->m_newpasswordInputTips,
                                       ui->m_ConfirmnewpasswordInputTips, ui->m_ToldpasswordTips,

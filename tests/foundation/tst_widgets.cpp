@@ -12,7 +12,9 @@
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 
+#include <QDoubleValidator>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 #include <QtTest>
 
 // Pop-ups of other screens, known to the mask by class name.
@@ -92,6 +94,7 @@ private slots:
     void keypadPlacement();
     void keypadTypesAndConfirms();
     void keypadMovesWithoutFinishing();
+    void keypadOffersOnlyAcceptedKeys();
     void returnInDigitalEdit();
     void maskRoutesAndCloses();
     void maskClosesPopupsByName_data();
@@ -204,6 +207,33 @@ void TestWidgets::keypadMovesWithoutFinishing()
     QCOMPARE(secondFinished.count(), 1);
     delete first;
     delete second;
+}
+
+void TestWidgets::keypadOffersOnlyAcceptedKeys()
+{
+    // A digits-only field gets neither minus nor point; a field without a
+    // rule (or one that takes signed decimals) gets both.
+    DigitalLineEdit *digits = makeEdit(QPoint(100, 100), QSize(100, 30), QStringLiteral("12"));
+    digits->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), digits));
+    DigitalLineEdit *decimals = makeEdit(QPoint(400, 100), QSize(100, 30), QStringLiteral("1"));
+    decimals->setValidator(new QDoubleValidator(-100, 100, 2, decimals));
+    DigitalLineEdit *free = makeEdit(QPoint(100, 400));
+    QTest::mouseClick(digits, Qt::LeftButton, {}, editCenter(digits));
+    QVERIFY(key("buttonWidgetMinus")->isHidden());
+    QVERIFY(key("buttonWidgetDot")->isHidden());
+    QTest::mouseClick(key("buttonWidget3"), Qt::LeftButton);
+    QCOMPARE(digits->text(), QStringLiteral("3"));   // replaces, not inserts before
+    QTest::keyClicks(digits, QStringLiteral("-.a4"));
+    QCOMPARE(digits->text(), QStringLiteral("34"));
+    for (DigitalLineEdit *edit : {decimals, free}) {
+        QTest::mouseClick(edit, Qt::LeftButton, {}, editCenter(edit));
+        QVERIFY(key("buttonWidgetMinus")->isVisible());
+        QVERIFY(key("buttonWidgetDot")->isVisible());
+    }
+    main->keypad->finishInput();
+    delete digits;
+    delete decimals;
+    delete free;
 }
 
 void TestWidgets::returnInDigitalEdit()

@@ -5,6 +5,7 @@
 #include "logsread.h"
 #include "logwidget.h"
 #include "promptwidget.h"
+#include "snackbarmessage.h"
 #include "storagelinks.h"
 #include "teachboxdatabase.h"
 #include "testsupport.h"
@@ -118,6 +119,7 @@ private slots:
 
     void logPaging_data();
     void logPaging();
+    void passwordFieldsTakeDigitsOnly();
     void logPageField_data();
     void logPageField();
     void logFilters();
@@ -410,34 +412,76 @@ void TestScreens::logPaging()
     }
 }
 
+void TestScreens::passwordFieldsTakeDigitsOnly()
+{
+    // Six-digit passwords: a hardware keyboard types only the digits, at
+    // most six, into every password field.
+    App::userLevel = 2;
+    UserStackedWidget screen;
+    for (const char *name : {"m_pPassWordEdit", "m_TPassWordEdit", "m_MPassWordEdit", "m_MoldPassWordEdit",
+                             "m_MnewPassWordEdit", "m_MConfirmnewPassWordEdit", "m_ToldPassWordEdit",
+                             "m_TnewPassWordEdit", "m_TConfirmnewPassWordEdit"}) {
+        auto *edit = child<QLineEdit>(&screen, name);
+        edit->clear();
+        TestSupport::clearToasts();
+        QTest::keyClicks(edit, QStringLiteral("a1b2-3.4 5x67"));
+        QVERIFY2(edit->text() == QStringLiteral("123456"), name);
+        // Each refused key says why.
+        QVERIFY(!SnackbarMessage::messageList.isEmpty());
+        QCOMPARE(SnackbarMessage::messageList.last()->text, QStringLiteral("密码为六位数字"));
+    }
+    TestSupport::clearToasts();
+    App::userLevel = 0;
+}
+
 void TestScreens::logPageField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("toast");
-    QTest::newRow("0") << "0" << "1" << false;
-    QTest::newRow("-3") << "-3" << "1" << false;
-    QTest::newRow("250 of 7") << "250" << "7" << false;
-    QTest::newRow("4") << "4" << "4" << false;
-    QTest::newRow("letters") << "ab" << "3" << true;
+    QTest::addColumn<QString>("message");   // the toast that says why, if refused
+    QTest::addColumn<bool>("logged");
+    // A refused page number leaves the page shown (3) and says why.
+    const QString range = QStringLiteral("页码超出范围，请输入1到7之间的页码");
+    QTest::newRow("0") << "0" << "3" << range << false;
+    QTest::newRow("-3") << "-3" << "3" << range << false;
+    QTest::newRow("250 of 7") << "250" << "3" << range << false;
+    QTest::newRow("7") << "7" << "7" << "" << false;
+    QTest::newRow("4") << "4" << "4" << "" << false;
+    QTest::newRow("letters") << "ab" << "3" << "请输入数字！" << true;
 }
 
 void TestScreens::logPageField()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(bool, toast);
+    QFETCH(QString, message);
+    QFETCH(bool, logged);
     fillLog(65);
     LogWidget screen;
     screen.slot_showLogsWidget(0);
     screen.showLogPage(3);
+    TestSupport::clearToasts();
     setText(&screen, "l_currentPageLineedit", typed);
     screen.slot_logJumpToPage();
     QCOMPARE(text(&screen, "l_currentPageLineedit"), shown);
-    QCOMPARE(logTexts().contains(QStringLiteral("请输入数字！")), toast);
+    QStringList toasts;
+    for (SnackbarMessage *t : qAsConst(SnackbarMessage::messageList))
+        toasts << t->text;
+    QCOMPARE(toasts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(logTexts().contains(QStringLiteral("请输入数字！")), logged);
     const int page = shown.toInt();
     QCOMPARE(child<QTableWidget>(&screen, "l_LogTableWidget")->item(0, 1)->text(),
              QStringLiteral("entry %1").arg((page - 1) * 10 + 1));
+    // The field takes digits only: a hardware keyboard cannot type a sign,
+    // a point or letters into it.
+    auto *field = child<QLineEdit>(&screen, "l_currentPageLineedit");
+    field->selectAll();
+    TestSupport::clearToasts();
+    QTest::keyClicks(field, QStringLiteral("-.x5"));
+    QCOMPARE(field->text(), QStringLiteral("5"));
+    QCOMPARE(SnackbarMessage::messageList.size(), 3);
+    QCOMPARE(SnackbarMessage::messageList.first()->text, QStringLiteral("页码只能是数字"));
+    TestSupport::clearToasts();
 }
 
 void TestScreens::logFilters()
@@ -642,7 +686,12 @@ void TestScreens::enlargedLayout()
         LogWidget log;
         auto *table = child<QTableWidget>(&log, "l_LogTableWidget");
         QCOMPARE(table->size(), mode == 1 ? QSize(889, 514) : QSize(695, 402));
-        QCOMPARE(table->columnWidth(1), mode == 1 ? 512 : 400);
+        // The columns fill the table and the time column holds a whole
+        // time stamp (date and time of day) in the table's font.
+        QCOMPARE(table->columnWidth(0), mode == 1 ? 120 : 94);
+        QCOMPARE(table->columnWidth(0) + table->columnWidth(1) + table->columnWidth(2), mode == 1 ? 888 : 694);
+        QVERIFY(table->columnWidth(2)
+                >= table->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-17 10:47:12")) + 8);
         QCOMPARE(table->rowHeight(0), mode == 1 ? 45 : 35);
         // The combo boxes' own inner widgets keep their geometry.
         auto *days = child<QComboBox>(&log, "l_dayComboBox");
