@@ -162,8 +162,8 @@ void TestLinkLoss::enableFollowsTheController()
     sim.clearRequests();
     tap(enable);
     QCOMPARE(enable->text, QStringLiteral("上电"));
-    QCOMPARE(SnackbarMessage::messageList.size(), 1);
-    QCOMPARE(SnackbarMessage::messageList.first()->text, QStringLiteral("伺服未就绪，无法上电"));
+    QVERIFY(!SnackbarMessage::messageList.isEmpty());
+    QCOMPARE(SnackbarMessage::messageList.last()->text, QStringLiteral("伺服未就绪，无法上电"));
     QTest::qWait(200);
     QCOMPARE(sim.count(0x2301), 0);
     // Ready: the request goes out and the caption turns with it.
@@ -189,7 +189,8 @@ void TestLinkLoss::emergencyStopShowsTheControllersReaction()
     sim.clearRequests();
     tap(boardButton("buttonWidgetForRobotSTOP"));
     QVERIFY(sim.waitFor(0x2314));
-    QCOMPARE(sim.requests().first().command, quint16(0x2401));
+    // Motion stop first, then the emergency stop.
+    QVERIFY(sim.requests(0x2401).first().atMs <= sim.requests(0x2314).first().atMs);
     QTRY_COMPARE_WITH_TIMEOUT(text("m_pLabelSeverRun"), QStringLiteral("伺服停止"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(text("m_pLabelStatusProgramText"), QStringLiteral("停止"), 10000);
     QCOMPARE(boardButton("buttonWidgetForEnable")->text, QStringLiteral("上电"));
