@@ -26,6 +26,28 @@ Q_DECLARE_METATYPE(ViewSetup)
 
 namespace {
 
+// Where the glyphs of `text` land when drawn into `room` with `flags`: the
+// ink, not the font's line box, so a tall line box with short glyphs does
+// not count as cut off while a glyph that crosses the edge does.
+QRect inkRect(const QFontMetrics &fm, const QRect &room, int flags, const QString &text)
+{
+    const QRect box = fm.boundingRect(room, flags, text);
+    if (flags & Qt::TextWordWrap)
+        return box;
+    QRect ink;
+    int y = box.top();
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const int w = fm.horizontalAdvance(line);
+        const int x = (flags & Qt::AlignRight)     ? box.right() + 1 - w
+                      : (flags & Qt::AlignHCenter) ? box.left() + (box.width() - w) / 2
+                                                   : box.left();
+        if (!line.trimmed().isEmpty())
+            ink |= fm.tightBoundingRect(line).translated(x, y + fm.ascent());
+        y += fm.lineSpacing();
+    }
+    return ink;
+}
+
 // Everything wrong with the texts under `root`, one line each.
 QStringList misfits(QWidget *root)
 {
@@ -48,7 +70,7 @@ QStringList misfits(QWidget *root)
         const QString missing = glyphsMissing(fm, text);
         if (!missing.isEmpty())
             out << QStringLiteral("%1: \"%2\" not in the interface font").arg(name, missing);
-        const QRect need = fm.boundingRect(room, flags, text);
+        const QRect need = inkRect(fm, room, flags, text);
         if (!room.contains(need))
             out << QStringLiteral("%1: \"%2\" needs %3x%4 at %5,%6, has %7x%8 at %9,%10")
                        .arg(name, text)
