@@ -202,6 +202,14 @@ void TestOperatorView::textsFit_data()
         w->slot_receivenotconnect();
         return nullptr;
     });
+    // The pages the menu opens while the screens behind them are not built
+    // (stand-ins), and the log and user pages.
+    for (const char *button : {"btnProject", "btnJobFile", "btnState", "btnLog", "btnUser"}) {
+        QTest::newRow(qPrintable(QStringLiteral("page-") + QLatin1String(button))) << Setup([button](CMainInterface *w) {
+            w->findChild<QPushButton *>(QLatin1String(button))->click();
+            return nullptr;
+        });
+    }
     // Each status-bar pop-up where the main window opens it.
     const bool large = screenMode == 1;
     auto at = [large](int x, int y, int lx, int ly) { return large ? QPoint(lx, ly) : QPoint(x, y); };
