@@ -74,6 +74,11 @@ ControlBoard::ControlBoard(QWidget *parent)
     withFill(ui->buttonWidgetForMimimumWindow, QString(), Qt::transparent, Qt::lightGray);
     withFill(ui->buttonWidgetForMaximumWindow, QString(), Qt::transparent, Qt::lightGray);
 
+    // The axis labels in the interface font (the form names a face that
+    // a pendant may not have).
+    for (int row = 1; row <= 7; ++row)
+        axisLabel(row)->setFont(makeFont(14, 75));
+
     move(798 - width(), 62);
 
     connect(this, &ControlBoard::sig_step_pressed, robot, &Robot::robot_key_sig_stepPressed);

@@ -127,7 +127,7 @@ void TestLinkLoss::linkLossAndReconnection()
     // The link goes down and stays down.
     sim.close();
     QTRY_COMPARE_WITH_TIMEOUT(window->teachModeText(), QStringLiteral("连接断开"), 15000);
-    QCOMPARE(statusTexts(), QStringList(6, QStringLiteral("--")));
+    QCOMPARE(statusTexts(), (QStringList{"--", "--", "--", "--", "--", "--"}));
     QVERIFY(!window->findChild<ControlBoard *>()->isEnabledShown());
     QCOMPARE(RobotView::servoStatus(), 0);
     QVERIFY(!popup->isVisible());

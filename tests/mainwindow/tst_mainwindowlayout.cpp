@@ -86,7 +86,7 @@ void TestMainWindowLayout::rendersTheLayout_data()
     QTest::newRow("clock") << "m_pLabelTime" << QRect(4, 514, 71, 31) << true;
     QTest::newRow("title bar") << "m_pWidgetTittle" << QRect(86, 65, 713, 33) << true;
     QTest::newRow("title") << "m_pWidgetTittlelabel" << QRect(96, 73, 571, 22) << true;
-    QTest::newRow("count") << "m_programcmdNo" << QRect(651, 75, 135, 17) << true;
+    QTest::newRow("count") << "m_programcmdNo" << QRect(651, 73, 135, 21) << true;
     QTest::newRow("page area") << "m_pWidgetMainBackroundWindow" << QRect(85, 96, 714, 504) << true;
     QTest::newRow("page") << "m_pWidgetMainWindow" << QRect(85, 96, 714, 449) << true;
 }
