@@ -460,8 +460,8 @@ void TestScreens::logPageField()
     LogWidget screen;
     screen.slot_showLogsWidget(0);
     screen.showLogPage(3);
-    TestSupport::clearToasts();
     setText(&screen, "l_currentPageLineedit", typed);
+    TestSupport::clearToasts();   // only what the jump itself says
     screen.slot_logJumpToPage();
     QCOMPARE(text(&screen, "l_currentPageLineedit"), shown);
     QStringList toasts;
