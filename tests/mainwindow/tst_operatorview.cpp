@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "statuspopups.h"
 #include "testsupport.h"
+#include "windowsmanager.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -138,6 +139,8 @@ void TestOperatorView::initTestCase()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // As at start-up: the window manager's pages live in the main window.
+    WindowsManager::getInstance()->attachScreens(window);
     artifacts = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
     QDir().mkpath(artifacts);
 }
