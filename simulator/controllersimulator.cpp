@@ -200,13 +200,18 @@ void ControllerSimulator::onNewConnection(Channel channel)
                 peer(channel).socket = nullptr;
                 peer(channel).buffer.clear();
                 // Without the pendant its enabling switch is released, as on a
-                // controller: motion ends and running servos drop to ready.
+                // controller: motion ends, and in teach mode (where the
+                // servo runs only while the switch is held) running servos
+                // drop to ready and a running program stops.
                 if (channel == Link) {
                     m_state.deadman = 0;
                     m_state.jogAxes.clear();
-                    for (SimRobotState &robot : m_state.robots)
-                        if (robot.servo == 3)
-                            robot.servo = 1;
+                    for (SimRobotState &robot : m_state.robots) {
+                        if (m_state.mode != 0 || robot.servo != 3)
+                            continue;
+                        robot.servo = 1;
+                        robot.runStatus = 0;
+                    }
                 }
             }
             s->deleteLater();

@@ -97,14 +97,18 @@ void TestLinkLoss::cleanupTestCase()
 void TestLinkLoss::linkLossAndReconnection_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("question open") << "question";
-    QTest::newRow("servo running") << "servo";
-    QTest::newRow("program running") << "program";
+    QTest::addColumn<QString>("servoAfter");   // the servo field after reconnection
+    // Without the pendant the controller released the enabling (teach
+    // mode): a running servo is back at ready and a running program stopped.
+    QTest::newRow("question open") << "question" << "伺服停止";
+    QTest::newRow("servo running") << "servo" << "伺服就绪";
+    QTest::newRow("program running") << "program" << "伺服就绪";
 }
 
 void TestLinkLoss::linkLossAndReconnection()
 {
     QFETCH(QString, situation);
+    QFETCH(QString, servoAfter);
     MessagePopup *popup = MessagePopup::getInstance();
     if (situation == QLatin1String("question")) {
         sim.pushPopup(QStringLiteral("工件已到位？"), {QStringLiteral("是"), QStringLiteral("否")}, 1,
@@ -140,9 +144,7 @@ void TestLinkLoss::linkLossAndReconnection()
     QVERIFY(sim.listen(linkPort, filePort));
     QVERIFY(TestSupport::waitUntil([this] { return linkUp(); }, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(!statusTexts().contains(QStringLiteral("--")), 10000);
-    // Without the pendant the controller released the enabling: running
-    // servos are back at ready and so is the button.
-    QCOMPARE(text("m_pLabelSeverRun"), QStringLiteral("伺服就绪"));
+    QCOMPARE(text("m_pLabelSeverRun"), servoAfter);
     QCOMPARE(text("m_pLabelStatusProgramText"), QStringLiteral("停止"));
     QCOMPARE(text("m_pLabelStatusTechnologyText"), QStringLiteral("通用"));
     QVERIFY(!window->findChild<ControlBoard *>()->isEnabledShown());
