@@ -4,7 +4,6 @@
 #include "app.h"
 #include "helpers.h"
 #include "robotview.h"
-#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 
 namespace {
@@ -122,12 +121,7 @@ void MessagePopup::answer(int option)
     Json::Value reply(Json::objectValue);
     reply["node"] = m_nodes.first().toStdString();
     reply["option"] = option;
-    if (!RobotView::send(0x2B07, reply)) {
-        // The answer cannot reach the controller: the question stays open
-        // and the operator is told, instead of losing the answer silently.
-        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
-        return;
-    }
+    RobotView::send(0x2B07, reply);
     m_texts.removeFirst();
     m_counts.removeFirst();
     m_option1.removeFirst();
