@@ -886,7 +886,7 @@ void TestMainWindowStatusBar::titlePathOnWindow()
     window->widgetTittleShow(4, 0, 12);
     QCOMPARE(title->text(), QStringLiteral("工程预览/程序指令"));
     QCOMPARE(count->text(), QStringLiteral("总共10行指令"));
-    QCOMPARE(count->geometry(), QRect(565, 10, 135, 17));
+    QCOMPARE(count->geometry(), QRect(565, 8, 135, 21));
     window->widgetTittleShow(10, 0, 0);
     QCOMPARE(title->text(), QStringLiteral("设置/机器人参数/从站配置/从站列表"));
     QCOMPARE(count->text(), QStringLiteral("总共10行指令"));
@@ -895,7 +895,7 @@ void TestMainWindowStatusBar::titlePathOnWindow()
     window->widgetTittleShow(5, 0, 0);
     QCOMPARE(count->text(), QString());
     window->widgetTittleShow(3, 0, 5);
-    QCOMPARE(count->geometry(), QRect(580, 10, 120, 17));
+    QCOMPARE(count->geometry(), QRect(580, 8, 120, 21));
     window->widgetTittleShow(1, 50, 0);   // no tool page yet: unchanged
     QCOMPARE(title->text(), QStringLiteral("工程预览"));
 }
