@@ -40,4 +40,16 @@ std::function<void()> exportControllerLog = [] {
         SnackbarMessage::showNotSupported();
 };
 
+MainWindowHooks &mainWindow()
+{
+    static MainWindowHooks hooks;
+    return hooks;
+}
+
+PromptHooks &prompt()
+{
+    static PromptHooks hooks;
+    return hooks;
+}
+
 } // namespace StorageLinks
