@@ -18,7 +18,8 @@ namespace {
 constexpr int kLines = 100000;
 
 // The instruction lines of the corpus job (every kind), repeated until the
-// job holds kLines instructions, with the corpus's points in front.
+// job holds kLines instructions between NOP and END, with the corpus's
+// points in front.
 std::string makeJob()
 {
     std::ifstream in(VELMO_PROGRAM_CORPUS "/all_kinds.JBR", std::ios::binary);
@@ -37,8 +38,11 @@ std::string makeJob()
             ++perBody;
     }
     std::string text = head;
-    for (int n = 0; n + perBody <= kLines; n += perBody)
+    int n = 0;
+    for (; n + perBody <= kLines; n += perBody)
         text += body;
+    for (; n < kLines; ++n)
+        text += "ADD I001 1\n";
     text += "END\n";
     return text;
 }
@@ -73,8 +77,8 @@ template <QString (*Text)(const Command &, const InstructionTextOptions &)>
 void runJob(benchmark::State &state)
 {
     JobProgram *p = bigProgram();
-    if (!p) {
-        state.SkipWithError("job did not parse");
+    if (!p || p->commandList()->size() < size_t(kLines) / 2) {
+        state.SkipWithError("the corpus job could not be read or parsed");
         return;
     }
     const InstructionTextOptions o = options();

@@ -5,6 +5,7 @@
 // never scanned for placeholders again.
 #include "instructiontext.h"
 
+#include "app.h"
 #include "commands.h"
 #include "helpers.h"
 #include "jobtext.h"
@@ -1814,7 +1815,34 @@ const Table &keywordTable()
     return table;
 }
 
+struct NoteSources {
+    std::function<QString(int)> weld;
+    std::function<QString(int)> weave;
+};
+
+NoteSources &noteSources()
+{
+    static NoteSources sources;
+    return sources;
+}
+
 } // namespace
+
+void setInstructionNoteSources(std::function<QString(int)> weldNote, std::function<QString(int)> weaveNote)
+{
+    noteSources().weld = std::move(weldNote);
+    noteSources().weave = std::move(weaveNote);
+}
+
+InstructionTextOptions pendantInstructionTextOptions(const QVector<IoBoardConfig> &ioBoards)
+{
+    InstructionTextOptions options;
+    options.degrees = App::isDeg;
+    options.ioBoards = ioBoards;
+    options.weldNote = noteSources().weld;
+    options.weaveNote = noteSources().weave;
+    return options;
+}
 
 QString instructionJobLineText(const Command &command)
 {

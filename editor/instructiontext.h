@@ -26,6 +26,14 @@ struct InstructionTextOptions {
     std::function<QString(int)> weaveNote;
 };
 
+// The options of the running pendant: the degree setting (App::isDeg), the
+// given IO boards (the robot object's) and the note sources installed with
+// setInstructionNoteSources.
+InstructionTextOptions pendantInstructionTextOptions(const QVector<IoBoardConfig> &ioBoards);
+
+// Installed by the settings hub, which keeps the weld and weave notes.
+void setInstructionNoteSources(std::function<QString(int)> weldNote, std::function<QString(int)> weaveNote);
+
 // Descriptive line: "开始" for NOP, "结束" for END, the kind's filled template,
 // the empty text for a selector value the kind has no template for, and the
 // job-text line for a kind without a template.

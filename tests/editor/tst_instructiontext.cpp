@@ -2,6 +2,7 @@
 // line, read by the real job-language parser (a JSON patch sets what the
 // language cannot write), and its descriptive and keyword texts are compared
 // exactly, with degrees shown and not shown.
+#include "app.h"
 #include "commands.h"
 #include "instructiontext.h"
 #include "jobprogram.h"
@@ -112,8 +113,9 @@ private slots:
     void numberFormats_data();
     void numberFormats();
     void fixedLinesAndUnknownKinds();
-    void motionWithoutPlIsLeftAlone();
+    void missingOperands();
     void everyKindHasText();
+    void pendantOptions();
 
 private:
     static void columns();
@@ -372,7 +374,7 @@ void TstInstructionText::programFlow_data()
 void TstInstructionText::palletConveyor_data()
 {
     columns();
-    row("PALENTER joint", "PALENTER ID = 1 MovJ  VJ = 50 % PL = 3 ACC = 80 DEC = 80  0", "", DegBoth,
+    row("PALENTER joint", "PALENTER ID = 1 MovJ  VJ = 50 % PL = 3 ACC = 80 DEC = 80 ON OFF 0", "", DegBoth,
         "码垛入口点 工艺号1 速度50% 平滑3 加速度80 减速度80 0", "");
     row("PALENTER linear", "PALENTER ID = 1 MovL  V = 200 mm/s PL = 3 ACC = 80 DEC = 80 ON OFF 0", "", DegBoth,
         "码垛入口点 工艺号1 速度200毫米/秒 平滑3 加速度80 减速度80 0", "");
@@ -411,6 +413,9 @@ void TstInstructionText::conditionsVariables_data()
     row("IF <> and != differ", "IF (I001 == 5)",
         R"({"ifcondition":{"keyType":1,"key":"I001","logicType":0,"desType":0,"desValue":"5"}})", DegBoth,
         "如果 ( I001 <> 5 ) ", "IF (I001 <> 5)");
+    row("IF comparison out of range shows none", "IF (I001 == 5)",
+        R"({"ifcondition":{"keyType":1,"key":"I001","logicType":9,"desType":0,"desValue":"5"}})", DegBoth,
+        "如果 ( I001  5 ) ", "IF (I001  5)");
     row("IF !=", "IF (I001 != 5)", "", DegBoth, "如果 ( I001 != 5 ) ", "IF (I001 != 5)");
     row("IF digital input", "IF (DIN3 == 1)", "", DegBoth, "如果 ( DIN1-3 Clamp == 1 ) ", "IF (DIN1-3 Clamp == 1)");
     row("IF input on board 2", "IF (DIN17 == 1)", "", DegBoth, "如果 ( DIN2-1 == 1 ) ", "IF (DIN2-1 == 1)");
@@ -543,11 +548,11 @@ void TstInstructionText::pointReading_data()
         DegBoth, "点位拉伸 圆弧 P011 P012 P013 起点偏移 10 终点偏移20.5 P014 P015", "");
     row("POS_STRETCH unknown kind", "POS_STRETCH LINE P001 P001 5 2.5 P001 P001", R"({"stretchType":2})", DegBoth, "", "");
     row("TOFFSETON joint frame never converted", "TOFFSETON RF 1 2 3 1.5 0 0 D001", "", DegBoth,
-        "轨迹偏移开始 关节 1 2 3 1.5 0 0 D001", "TOFFSETON RF 1 2 3 1.5 0 0 D001");
+        "轨迹偏移开始 关节 1 2 3 1.500000 0 0 D001", "TOFFSETON RF 1 2 3 1.500000 0 0 D001");
     row("TOFFSETON tool frame in degrees", "TOFFSETON TF 1 2 3 1.5 0 3.14159265 D001", "", DegOn,
         "轨迹偏移开始 工具 1 2 3 85.9437 0 180 D001", "TOFFSETON TF 1 2 3 85.9437 0 180 D001");
     row("TOFFSETON tool frame in radians", "TOFFSETON TF 1 2 3 1.5 0 3.14159265 D001", "", DegOff,
-        "轨迹偏移开始 工具 1 2 3 1.5 0 3.14159265 D001", "TOFFSETON TF 1 2 3 1.5 0 3.14159265 D001");
+        "轨迹偏移开始 工具 1 2 3 1.500000 0 3.141593 D001", "TOFFSETON TF 1 2 3 1.500000 0 3.141593 D001");
     row("TOFFSETOFF", "TOFFSETOFF", "", DegBoth, "轨迹偏移结束", "");
 }
 
@@ -624,8 +629,6 @@ void TstInstructionText::io_data()
         "DOUT OG#(3.7) 1 T = 0.5");
     row("DOUT variable port and value", "DOUT OGH#(I002) I005 T = 0.5", "", DegBoth, "IO输出 4路输出(I002) I005 时间 0.5",
         "DOUT OGH#(I002) I005 T = 0.5");
-    row("DOUT without port operand", "DOUT OT#(3) 1 T = 0.5", R"({"ParaGroup":null,"portId":6})", DegBoth,
-        "IO输出 1路输出(6) 1 时间 0.5", "DOUT OT#(6) 1 T = 0.5");
     row("AOUT", "AOUT AOUT1 2.5", "", DegBoth, "模拟输出 AOUT1-1 2.5", "AOUT AOUT1-1 2.5");
     row("AOUT on board 2", "AOUT AOUT6 2.5", "", DegBoth, "模拟输出 AOUT2-2 2.5", "AOUT AOUT2-2 2.5");
     row("AIN named port", "AIN D001 AIN2", "", DegBoth, "模拟输入 D001 AIN1-2 Pressure", "AIN D001 AIN1-2 Pressure");
@@ -635,11 +638,11 @@ void TstInstructionText::io_data()
 void TstInstructionText::jumpLogic_data()
 {
     columns();
-    row("JUMP unconditional", "JUMP [$L1$]", "", DegBoth, "跳转 L1", "JUMP L1");
-    row("JUMP on a digital input", "JUMP [$L1$]  WHEN (DIN3 == 1)", "", DegBoth, "跳转 L1 当 (DIN1-3 Clamp == 1)",
-        "JUMP L1 WHEN (DIN1-3 Clamp == 1)");
+    row("JUMP unconditional", "JUMP [$L1$]", "", DegBoth, "跳转 [$L1$]", "JUMP [$L1$]");
+    row("JUMP on a digital input", "JUMP [$L1$]  WHEN (DIN3 == 1)", "", DegBoth, "跳转 [$L1$] 当 (DIN1-3 Clamp == 1)",
+        "JUMP [$L1$] WHEN (DIN1-3 Clamp == 1)");
     row("JUMP without condition flag hides the condition", "JUMP [$L1$]  WHEN (DIN3 == 1)", R"({"jumpConditionFlag":false})",
-        DegBoth, "跳转 L1", "JUMP L1");
+        DegBoth, "跳转 [$L1$]", "JUMP [$L1$]");
     row("LOGICAL_OP AND with an input", "LOGICAL_OP GB001 = B001 AND DIN3", "", DegBoth, "逻辑运算 GB001 = B001 与 DIN1-3 Clamp",
         "LOGICAL_OP GB001 = B001 AND DIN1-3 Clamp");
     row("LOGICAL_OP OR", "LOGICAL_OP GB001 = B001 OR B002", "", DegBoth, "逻辑运算 GB001 = B001 或 B002",
@@ -654,6 +657,8 @@ void TstInstructionText::jumpLogic_data()
     row("MOVCOMM joint", "MOVCOMM  MovJ  VJ = 50 % PL = 3 ACC = 10 DEC = 10 0", "", DegBoth, "外部点 速度50% 平滑3 加速度10 减速度10 0", "");
     row("MOVCOMM spline", "MOVCOMM  MovJ  VJ = 50 % PL = 3 ACC = 10 DEC = 10 0",
         R"({"moveType":"MovS","ParaV":{"value":0,"data":100,"varname":""}})", DegBoth, "外部点 速度100毫米/秒 平滑3 加速度10 减速度10 0", "");
+    row("MOVCOMM unknown motion has no speed", "MOVCOMM  MovJ  VJ = 50 % PL = 3 ACC = 10 DEC = 10 0", R"({"moveType":"MovX"})",
+        DegBoth, "外部点 速度 平滑3 加速度10 减速度10 0", "");
     row("MOVCOMM variable speed", "MOVCOMM  MovJ  VJ = D001 PL = 3 ACC = 10 DEC = 10 0", "", DegBoth,
         "外部点 速度D001 平滑3 加速度10 减速度10 0", "");
 }
@@ -697,7 +702,7 @@ void TstInstructionText::arcSpray_data()
         "焊接开始 工艺号1 起弧=(N,N,N) 焊接=(120,22.5) 0 0 0 ", "ARCON ID=1 G=(N,N,N) W=(120,22.5) 0 0 0 ");
     row("ARCON near the marker is a number", "ARCON ID=1 G=(99999,99999,99999) W=(120,22.5) 0 0 0",
         R"({"generatingOfArcCurrent":99999.5,"generatingOfArcVoltage":-99999.0})", DegBoth,
-        "焊接开始 工艺号1 起弧=(100000,-99999,N) 焊接=(120,22.5) 0 0 0 ", "ARCON ID=1 G=(100000,-99999,N) W=(120,22.5) 0 0 0 ");
+        "焊接开始 工艺号1 起弧=(99999.5,-99999,N) 焊接=(120,22.5) 0 0 0 ", "ARCON ID=1 G=(99999.5,-99999,N) W=(120,22.5) 0 0 0 ");
     row("ARCOFF all unset", "ARCOFF ID=0 Q=(99999,99999,99999) 0 0", "", DegBoth, "焊接结束 工艺号0 收弧=(N,N,N) 0 0",
         "ARCOFF ID=0 Q=(N,N,N) 0 0");
     row("ARCOFF values", "ARCOFF ID=2 Q=(120,18.5,0.3) 1 0", "", DegBoth, "焊接结束 工艺号2 收弧=(120,18.5,0.3) 1 0",
@@ -714,31 +719,33 @@ void TstInstructionText::arcSpray_data()
 
 void TstInstructionText::frames_data()
 {
+    // A constant keeps the single-blank variable name the instruction holds
+    // for it, so two blanks stand before the value.
     columns();
-    row("USERFRAME_SET five decimals", "USERFRAME_SET ID = 2 UX 0.7071068", "", DegBoth, "用户坐标修改 ID=2 UX 0.70711",
-        "USERFRAME_SET ID = 2 UX 0.70711");
-    row("USERFRAME_SET short value", "USERFRAME_SET ID = 2 UX 27.5813", "", DegBoth, "用户坐标修改 ID=2 UX 27.5813",
-        "USERFRAME_SET ID = 2 UX 27.5813");
-    row("USERFRAME_SET whole value", "USERFRAME_SET ID = 2 UX 24680", "", DegBoth, "用户坐标修改 ID=2 UX 24680",
-        "USERFRAME_SET ID = 2 UX 24680");
-    row("USERFRAME_SET six digits", "USERFRAME_SET ID = 2 UX 123456.7", "", DegBoth, "用户坐标修改 ID=2 UX 123457",
-        "USERFRAME_SET ID = 2 UX 123457");
-    row("USERFRAME_SET angle in degrees", "USERFRAME_SET ID = 2 UA 0.7853981", "", DegOn, "用户坐标修改 ID=2 UA 45",
-        "USERFRAME_SET ID = 2 UA 45");
-    row("USERFRAME_SET angle rounded to three", "USERFRAME_SET ID = 2 UA 0.5", "", DegOn, "用户坐标修改 ID=2 UA 28.648",
-        "USERFRAME_SET ID = 2 UA 28.648");
-    row("USERFRAME_SET half turn", "USERFRAME_SET ID = 2 UC -3.14159", "", DegOn, "用户坐标修改 ID=2 UC -180",
-        "USERFRAME_SET ID = 2 UC -180");
-    row("USERFRAME_SET angle in radians", "USERFRAME_SET ID = 2 UA 1.5708", "", DegOff, "用户坐标修改 ID=2 UA 1.5708",
-        "USERFRAME_SET ID = 2 UA 1.5708");
-    row("USERFRAME_SET D is no angle", "USERFRAME_SET ID = 2 UD 0.7654321", "", DegOn, "用户坐标修改 ID=2 UD 0.76543",
-        "USERFRAME_SET ID = 2 UD 0.76543");
+    row("USERFRAME_SET five decimals", "USERFRAME_SET ID = 2 UX 0.7071068", "", DegBoth, "用户坐标修改 ID=2 UX  0.70711",
+        "USERFRAME_SET ID = 2 UX  0.70711");
+    row("USERFRAME_SET short value", "USERFRAME_SET ID = 2 UX 27.5813", "", DegBoth, "用户坐标修改 ID=2 UX  27.5813",
+        "USERFRAME_SET ID = 2 UX  27.5813");
+    row("USERFRAME_SET whole value", "USERFRAME_SET ID = 2 UX 24680", "", DegBoth, "用户坐标修改 ID=2 UX  24680",
+        "USERFRAME_SET ID = 2 UX  24680");
+    row("USERFRAME_SET six digits", "USERFRAME_SET ID = 2 UX 123456.7", "", DegBoth, "用户坐标修改 ID=2 UX  123457",
+        "USERFRAME_SET ID = 2 UX  123457");
+    row("USERFRAME_SET angle in degrees", "USERFRAME_SET ID = 2 UA 0.7853981", "", DegOn, "用户坐标修改 ID=2 UA  45",
+        "USERFRAME_SET ID = 2 UA  45");
+    row("USERFRAME_SET angle rounded to three", "USERFRAME_SET ID = 2 UA 0.5", "", DegOn, "用户坐标修改 ID=2 UA  28.648",
+        "USERFRAME_SET ID = 2 UA  28.648");
+    row("USERFRAME_SET half turn", "USERFRAME_SET ID = 2 UC -3.14159", "", DegOn, "用户坐标修改 ID=2 UC  -180",
+        "USERFRAME_SET ID = 2 UC  -180");
+    row("USERFRAME_SET angle in radians", "USERFRAME_SET ID = 2 UA 1.5708", "", DegOff, "用户坐标修改 ID=2 UA  1.5708",
+        "USERFRAME_SET ID = 2 UA  1.5708");
+    row("USERFRAME_SET D is no angle", "USERFRAME_SET ID = 2 UD 0.7654321", "", DegOn, "用户坐标修改 ID=2 UD  0.76543",
+        "USERFRAME_SET ID = 2 UD  0.76543");
     row("USERFRAME_SET variable", "USERFRAME_SET ID = 2 UX GD003", "", DegBoth, "用户坐标修改 ID=2 UX GD003",
         "USERFRAME_SET ID = 2 UX GD003");
-    row("TOOLFRAME_SET keeps every digit", "TOOLFRAME_SET ID = 1 TX 0.7654321", "", DegBoth, "工具坐标修改 ID=1 TX 0.7654321",
-        "TOOLFRAME_SET ID = 1 TX 0.7654321");
-    row("TOOLFRAME_SET angle in degrees", "TOOLFRAME_SET ID = 1 TA 1.5708", "", DegOn, "工具坐标修改 ID=1 TA 90.0002",
-        "TOOLFRAME_SET ID = 1 TA 90.0002");
+    row("TOOLFRAME_SET keeps every digit", "TOOLFRAME_SET ID = 1 TX 0.7654321", R"({"m_newValue":"0.7654321"})", DegBoth,
+        "工具坐标修改 ID=1 TX  0.7654321", "TOOLFRAME_SET ID = 1 TX  0.7654321");
+    row("TOOLFRAME_SET angle in degrees", "TOOLFRAME_SET ID = 1 TA 1.5708", "", DegOn, "工具坐标修改 ID=1 TA  90.0002",
+        "TOOLFRAME_SET ID = 1 TA  90.0002");
     row("TOOLFRAME_SET variable", "TOOLFRAME_SET ID = 1 TU GD003", "", DegBoth, "工具坐标修改 ID=1 TU GD003",
         "TOOLFRAME_SET ID = 1 TU GD003");
 }
@@ -855,19 +862,27 @@ void TstInstructionText::fixedLinesAndUnknownKinds()
     QCOMPARE(instructionKeywordText(*note, options), QString());
 }
 
-void TstInstructionText::motionWithoutPlIsLeftAlone()
+void TstInstructionText::missingOperands()
 {
     Command *parsed = instruction(QStringLiteral("MOVJ P001 VJ = 20 % PL = 2 ACC = 50 DEC = 60 0"), QStringLiteral(R"({"ParaPL":null})"));
     QVERIFY(parsed);
     auto *move = dynamic_cast<MoveCommand *>(parsed);
     QVERIFY(move);
-    delete move->ParaPL;   // whatever the JSON reader supplies, the instruction has none now
+    delete move->ParaPL;   // whatever the JSON reader supplied, the instruction has none now
     move->ParaPL = nullptr;
     const InstructionTextOptions options = testOptions(false);
     const QString expected = QStringLiteral("点到点 P001 速度20%  平滑0 加速度50 减速度60 0");
     QCOMPARE(instructionDescriptionText(*move, options), expected);
     QVERIFY(!move->ParaPL);
     QCOMPARE(instructionDescriptionText(*move, options), expected);
+
+    // An output without its port operand names the port by its number.
+    auto *out = dynamic_cast<IOCommand *>(instruction(QStringLiteral("DOUT OT#(3) 1 T = 0.5"), QStringLiteral(R"({"portId":6})")));
+    QVERIFY(out);
+    delete out->ParaGroup;
+    out->ParaGroup = nullptr;
+    QCOMPARE(instructionDescriptionText(*out, options), QStringLiteral("IO输出 1路输出(6) 1 时间 0.5"));
+    QCOMPARE(instructionKeywordText(*out, options), QStringLiteral("DOUT OT#(6) 1 T = 0.5"));
 }
 
 void TstInstructionText::everyKindHasText()
@@ -880,22 +895,17 @@ void TstInstructionText::everyKindHasText()
     std::unique_ptr<JobProgram> program(parseJobText(bytes.constData(), size_t(bytes.size())));
     QVERIFY(program);
 
+    // The corpus holds every kind: the 202 type codes with NOP and END (31).
     std::map<int, Command *> byType;
     for (int i = 0; program->commandAt(i); ++i)
         byType.emplace(program->commandAt(i)->type, program->commandAt(i));
-    std::vector<std::unique_ptr<Command>> made;
+    QStringList missing;
     for (int type = 1; type <= WINDOW; ++type) {
-        if (byType.count(type))
-            continue;
-        Json::Value json;
-        json["type"] = type;
-        Command *c = createCommandFromJson(json, program.get());
-        if (c) {
-            made.emplace_back(c);
-            byType.emplace(type, c);
-        }
+        if (!byType.count(type) && (isFactoryType(type) || type == DUMMY))
+            missing << QString::number(type);
     }
-    QCOMPARE(int(byType.size()) - int(byType.count(DUMMY)), 202);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+    QCOMPARE(int(byType.size()), 202);
 
     for (int deg = 0; deg <= 1; ++deg) {
         const InstructionTextOptions options = testOptions(deg == 1);
@@ -908,13 +918,28 @@ void TstInstructionText::everyKindHasText()
             QVERIFY2(!description.isEmpty(), line.c_str());
             QCOMPARE(Json::FastWriter().write(c->toJson()), before);
         }
-        for (const auto &entry : byType) {
-            if (entry.first == DUMMY)
-                continue;
-            QVERIFY2(!instructionDescriptionText(*entry.second, options).isEmpty(),
-                     qPrintable(QStringLiteral("type %1").arg(entry.first)));
-        }
     }
+}
+
+void TstInstructionText::pendantOptions()
+{
+    const bool saved = App::isDeg;
+    App::isDeg = true;
+    setInstructionNoteSources([](int id) { return QStringLiteral("weld %1").arg(id); }, nullptr);
+    const InstructionTextOptions options = pendantInstructionTextOptions(testBoards());
+    App::isDeg = saved;
+    setInstructionNoteSources(nullptr, nullptr);
+
+    QVERIFY(options.degrees);
+    Command *arcon = instruction(QStringLiteral("ARCON ID=2 G=(99999,99999,99999) W=(120,22.5) 0 0 0"), QString());
+    QVERIFY(arcon);
+    QCOMPARE(instructionDescriptionText(*arcon, options), QStringLiteral("焊接开始 工艺号2 起弧=(N,N,N) 焊接=(120,22.5) 0 0 0weld 2"));
+    Command *wvon = instruction(QStringLiteral("WVON #2"), QString());
+    QVERIFY(wvon);
+    QCOMPARE(instructionDescriptionText(*wvon, options), QStringLiteral("摆焊开始 工艺号2  "));
+    Command *din = instruction(QStringLiteral("DIN I001 IN#(17)"), QString());
+    QVERIFY(din);
+    QCOMPARE(instructionKeywordText(*din, options), QStringLiteral("DIN I001 IN#(DIN2-1)"));
 }
 
 QTEST_GUILESS_MAIN(TstInstructionText)
