@@ -1,4 +1,5 @@
 // The pendant program.
+#include "instructioneditors.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    registerInstructionEditors();
     StartupOptions options;
     options.createMainWindow = [] { return static_cast<QWidget *>(new CMainInterface); };
     startApplication(app, options);
