@@ -92,7 +92,7 @@ InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode,
         QWidget *host = parent ? parent : mainWindow().data();
         page = new InstructionEditor(spec, typeCode, sink, nullptr);
         if (host)
-            page->setParent(host, page->windowFlags());
+            page->setParent(host);
     }
     page->m_sink = sink;
     if (existing) {

@@ -204,6 +204,7 @@ class TestEditors : public QObject
     void settle()
     {
         // Closed pages are deleted on the next event-loop turn.
+        TeachBoxWidgetFoundation::closeAllMainPages();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestSupport::clearToasts();
     }
@@ -213,6 +214,7 @@ private slots:
     {
         TestSupport::resetScratchRoot();
         m_window = new TestSupport::StandInMainWindow;
+        m_window->show();
         // One robot with two external axes and one IO board.
         setCurrentRobot(0, 1);
         Robot *robot = Robot::getInstance();
@@ -287,6 +289,7 @@ private slots:
         std::unique_ptr<Command> original = sample(type);
         QVERIFY(original);
         RecordingSink sink;
+        sink.labels = QStringList{"A"};
         InstructionEditor *e = openEditor(type, sink, original.get());
         QVERIFY(e);
         QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
@@ -552,6 +555,8 @@ private slots:
         InstructionEditor *e = openEditor(type, sink);
         if (type == TIMER)
             w<QLineEdit>(e, "m_pLineEditTIMER")->setText("1");
+        if (type == LOGICAL_OP)
+            w<QLineEdit>(e, "m_pLogiConstEdt")->setText("1");
         auto *box = e->findChild<QComboBox *>(combo);
         QVERIFY(box);
         box->setCurrentIndex(index);
@@ -588,7 +593,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("combo");
-        QTest::newRow("SWITCHUSER 0") << int(SWITCHUSER) << "coordNum" << QString() << 0 << "m_pSwitchAxisValueCombobox";
+        QTest::newRow("SWITCHUSER I150") << int(SWITCHUSER) << "valueName" << "I150" << 0 << "m_pSwitchAxisValueCombobox";
         QTest::newRow("SWITCHTOOL 1000") << int(SWITCHTOOL) << "coordNum" << QString() << 1000
                                         << "m_pSwitchAxisValueCombobox";
         QTest::newRow("FORCESET GI991") << int(FORCESET) << "gVarName" << "GI991" << 0 << "m_pFORCESETNameCombobox";
@@ -873,7 +878,7 @@ private slots:
         InstructionEditor *e = openEditor(UNTIL, sink);
         QCOMPARE(capture.count(QString::fromUtf8("创建UNTIL指令界面")), 1);
         QVERIFY(App::instructionEditorOpen);
-        QCOMPARE(e->pos(), QPoint(0, 0));
+        QCOMPARE(e->pos(), QPoint(85, 96));
         QCOMPARE(w<QLabel>(e, "m_pLabeUNTILArgupara")->styleSheet(), App::lineEditStyleSheets.at(1));
         QCOMPARE(w<QComboBox>(e, "m_pUntilTypeCombobox")->styleSheet(), App::lineEditStyleSheets.at(2));
         QVERIFY(w<QComboBox>(e, "m_pUntilSourceValueCombobox")->styleSheet() != App::lineEditStyleSheets.at(2));
