@@ -170,7 +170,11 @@ class MarkingTranslator : public QTranslator
 public:
     QString translate(const char *, const char *source, const char *, int) const override
     {
-        return QStringLiteral("EN ") + QString::fromUtf8(source);
+        // Numbers (a field's first value) read the same in every language.
+        const QString text = QString::fromUtf8(source);
+        bool number = false;
+        text.toDouble(&number);
+        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
     }
     bool isEmpty() const override { return false; }
 };
