@@ -1,5 +1,4 @@
 // The pendant program.
-#include "instructioneditors.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -10,7 +9,6 @@ int main(int argc, char **argv)
     prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
-    registerInstructionEditors();
     StartupOptions options;
     options.createMainWindow = [] { return static_cast<QWidget *>(new CMainInterface); };
     startApplication(app, options);

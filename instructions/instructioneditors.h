@@ -1,8 +1,8 @@
 #pragma once
 // Start-up entry of the instruction editor families: declares every family
 // on the editor mechanism, which registers its kinds in the EditorCatalogue.
-// Called once by the program; safe to call again (declarations replace
-// themselves).
+// Runs by itself when the program starts (instructionhooks.cpp); safe to call
+// again (declarations replace themselves).
 void registerInstructionEditors();
 
 // The families, one call per group (instructioneditors.cpp calls them all).
