@@ -23,6 +23,27 @@ bool EditorCatalogue::hasEditor(int typeCode) const
     return m_openers.count(typeCode) != 0;
 }
 
+void EditorCatalogue::setBackgroundTaskCapable(int typeCode, bool capable)
+{
+    if (capable)
+        m_foregroundOnly.erase(typeCode);
+    else
+        m_foregroundOnly.insert(typeCode);
+}
+
+bool EditorCatalogue::offersInBackgroundTask(int typeCode) const
+{
+    return hasEditor(typeCode) && m_foregroundOnly.count(typeCode) == 0;
+}
+
+std::vector<int> EditorCatalogue::registeredTypes() const
+{
+    std::vector<int> types;
+    for (const auto &entry : m_openers)
+        types.push_back(entry.first);
+    return types;
+}
+
 QWidget *EditorCatalogue::open(const EditorRequest &request) const
 {
     auto it = m_openers.find(request.typeCode);
@@ -62,4 +83,5 @@ QWidget *EditorCatalogue::placeholderFor(const EditorRequest &request)
 void EditorCatalogue::clear()
 {
     m_openers.clear();
+    m_foregroundOnly.clear();
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 class Command;
 class InstructionSink;
@@ -36,6 +38,17 @@ public:
     void registerEditor(int typeCode, Opener opener);
     bool hasEditor(int typeCode) const;
 
+    // Kinds whose editor has no background-task path: the background-task
+    // program editor does not offer them, and their editor never hands them
+    // to a background-task sink.
+    void setBackgroundTaskCapable(int typeCode, bool capable);
+    // True for a registered kind that may be edited in a background-task
+    // program.
+    bool offersInBackgroundTask(int typeCode) const;
+
+    // Every registered kind, ascending.
+    std::vector<int> registeredTypes() const;
+
     // Opens the kind's editor, or the "not yet available" page when none is
     // registered. Never returns null.
     QWidget *open(const EditorRequest &request) const;
@@ -48,4 +61,5 @@ public:
 
 private:
     std::map<int, Opener> m_openers;
+    std::set<int> m_foregroundOnly;
 };

@@ -3,6 +3,10 @@
 // that opens an editor (the program editor, or the background-task program
 // editor) installs itself as the editor's sink; an editor never looks its
 // opener up by name.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
 class Command;
@@ -24,4 +28,45 @@ public:
     // True while the sink edits a background-task program (kinds without a
     // background-task path are not offered there).
     virtual bool isBackgroundTask() const = 0;
+
+    // ---- services an editor may ask for (defaults: none offered) ----
+
+    // After a new block opener and its closer were accepted: the opener's
+    // line becomes the selected line again, so the next instruction goes
+    // into the block.
+    virtual void selectOpeningLine() {}
+
+    // Plain names (without "[$" and "$]") of the LABEL lines of the shown
+    // program, in line order, duplicates kept; and a name a new LABEL adds.
+    virtual QStringList labelNames() const { return QStringList(); }
+    virtual void addLabelName(const QString &) {}
+    // A LABEL line was renamed on modify: the old name is replaced.
+    virtual void renameLabel(const QString &oldName, const QString &newName)
+    {
+        Q_UNUSED(oldName);
+        addLabelName(newName);
+    }
+
+    // Name of the job open in the sink (empty when none).
+    virtual QString openJobName() const { return QString(); }
+
+    // Names of the shown program's points of one kind (1 P, 2 E).
+    virtual QStringList pointNames(int kind) const
+    {
+        Q_UNUSED(kind);
+        return QStringList();
+    }
+
+    // Lets the operator pick a program for an editor field: local (".JBP")
+    // or global (".JBPG") background-task programs, or a job. `done` runs
+    // once with the picked name, or with a null string when the operator
+    // went back without one. False when this sink offers no picking (`done`
+    // then never runs).
+    enum class PickKind { LocalTask = 0, GlobalTask = 1, Job = 2 };
+    virtual bool pickProgram(PickKind kind, std::function<void(const QString &name)> done)
+    {
+        Q_UNUSED(kind);
+        Q_UNUSED(done);
+        return false;
+    }
 };

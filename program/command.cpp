@@ -418,6 +418,11 @@ bool isFactoryType(int type)
     return c != nullptr;
 }
 
+Command *createCommandOfType(int type)
+{
+    return newCommandOfType(type);
+}
+
 Command *createCommandFromJson(const Json::Value &value, JobProgram *program)
 {
     if (!value.isObject())

@@ -141,6 +141,10 @@ Command *createCommandFromJson(const Json::Value &value, JobProgram *program);
 // True when the factory builds a class for the code.
 bool isFactoryType(int type);
 
+// A new instruction of the kind with its class's defaults, or null for a type
+// code that no class serves. The caller owns the result.
+Command *createCommandOfType(int type);
+
 // The stored form of a point name: G001 -> GP001, G$I001 -> GP$I001.
 std::string toGlobalPointName(const std::string &name);
 

@@ -57,6 +57,7 @@ bool App::isResetJob = false;
 bool App::instructionEditorOpen = false;
 bool App::processSettingPageOpen = false;
 bool App::backgroundTaskEditing = false;
+bool App::backgroundProgramPicking = false;
 bool App::taskControlEditorOpen = false;
 bool App::backgroundTaskLocal = true;
 double App::decareMaxVel = 0;

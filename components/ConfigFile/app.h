@@ -85,6 +85,9 @@ public:
     static bool instructionEditorOpen;
     static bool processSettingPageOpen;
     static bool backgroundTaskEditing;
+    // An instruction editor is picking a background-task program from the
+    // background-task program list (set while such an editor is open).
+    static bool backgroundProgramPicking;
     static bool taskControlEditorOpen;
     static bool backgroundTaskLocal;
     static double decareMaxVel;

@@ -55,6 +55,21 @@ private slots:
         back->click();
         QCOMPARE(sink.cancelled, 1);
     }
+
+    void backgroundTaskOfferAndRegisteredKinds()
+    {
+        auto &catalogue = EditorCatalogue::instance();
+        const auto opener = [](const EditorRequest &r) { return new QWidget(r.parent); };
+        catalogue.registerEditor(85, opener);
+        catalogue.registerEditor(9, opener);
+        catalogue.setBackgroundTaskCapable(85, false);
+        QVERIFY(catalogue.offersInBackgroundTask(9));
+        QVERIFY(!catalogue.offersInBackgroundTask(85));
+        QVERIFY(!catalogue.offersInBackgroundTask(206)); // not registered at all
+        QCOMPARE(catalogue.registeredTypes(), (std::vector<int>{9, 85}));
+        catalogue.clear();
+        QVERIFY(catalogue.registeredTypes().empty());
+    }
 };
 
 QTEST_MAIN(TestCatalogue)

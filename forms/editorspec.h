@@ -1,0 +1,259 @@
+#pragma once
+// The declaration of an instruction editor: which Designer form it shows,
+// which kinds it edits, and one row per operand binding a widget of the form
+// (by object name) to a member of the instruction's JSON form. The page frame
+// (InstructionEditor) does everything else: it loads the rows from
+// Command::toJson, checks them in table order on OK, writes them into the
+// loaded JSON and rebuilds the instruction with createCommandFromJson, so
+// members the form does not show travel unchanged.
+//
+// Adding an editor is a form, a row table and a catalogue line; code goes
+// only into the hooks, for what a table cannot say.
+#include "editorlists.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <json/json.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class InstructionEditor;
+class QWidget;
+
+// How a refused row is shown. A toast (when `toast` is not empty) and/or a
+// red mark: the row's label gets `markStyle` (or, with markWidget, the
+// value widget itself). Marks go back to `clearStyle` at the next OK.
+struct Refusal
+{
+    QString toast;
+    int msecs = 5000;
+    int logType = 1;
+    bool markLabel = false;
+    bool markWidget = false;
+    QString markStyle = QStringLiteral("color:rgb(255, 0, 0);");
+    QString clearStyle;
+
+    static Refusal message(const QString &text, int msecs = 5000, int logType = 1)
+    {
+        Refusal r;
+        r.toast = text;
+        r.msecs = msecs;
+        r.logType = logType;
+        return r;
+    }
+    static Refusal redLabel(const QString &mark = QStringLiteral("color:rgb(255, 0, 0);"),
+                            const QString &clear = QString())
+    {
+        Refusal r;
+        r.markLabel = true;
+        r.markStyle = mark;
+        r.clearStyle = clear;
+        return r;
+    }
+    // No message at all: the OK press simply does nothing.
+    static Refusal silent() { return Refusal(); }
+};
+
+// A row is active while the choice row (or check box, code 1 when ticked)
+// `source` shows one of `codes` (or, with `invert`, none of them); a row
+// with several rules needs all of them. Inactive rows are neither checked
+// nor written; their widget is disabled and, for the look, greyed.
+struct ActiveRule
+{
+    QString source;
+    std::set<int> codes;
+    bool invert = false;
+    bool isSet() const { return !source.isEmpty(); }
+};
+
+// An extra test of a row's value, made after the row's own test.
+struct RowCheck
+{
+    std::function<bool(const QString &text, const InstructionEditor &editor)> accept;
+    Refusal refusal;
+};
+
+struct RowBinding
+{
+    enum Kind {
+        Choice, // combo box: index -> code
+        Name,   // combo box of names (variables, ports, points, labels): stores its text
+        Text,   // line edit: text, int or double with a named validator
+        Picked, // read-only line edit filled by picking a program through the sink
+        Flag    // check box
+    };
+    enum ValueType { Int, Double, String, Bool };
+
+    Kind kind = Choice;
+    QString widget;     // object name in the form
+    QString label;      // object name of the row's label (red mark), may be empty
+    std::string field;  // JSON key; empty: the row only drives other rows
+    ValueType type = Int;
+    std::set<int> onlyFor; // kinds the row applies to (empty: all)
+
+    // Choice: stored code of index i (empty: i + codeOffset).
+    std::vector<int> codes;
+    int codeOffset = 0;
+    // Choice: on load, take the code from the prefix of another member's
+    // text instead of from `field` (longest prefixes listed first).
+    std::string prefixOf;
+    std::vector<std::pair<QString, int>> prefixCodes;
+
+    // Choice and Name: the items; either one list, or a list per code of
+    // the choice row `listSource`. A Name row whose list is a port list
+    // stores the port ("DIN3") instead of the item text.
+    EditorList list;
+    QString listSource;
+    std::map<int, EditorList> listsByCode;
+
+    // Text: the typing validator and the OK test (by name, see
+    // editorvalidators.h), the load format ('g' or 'f' with `precision`)
+    // and optional text transforms between the widget and the member.
+    QString validator;
+    char format = 'g';
+    int precision = 6;
+    std::function<QString(const QString &shown)> toStored;
+    std::function<QString(const QString &stored)> toShown;
+
+    // Picked: what is picked (fixed, or the code of the choice row
+    // `pickSource`: 0 local task, 1 global task).
+    int pickKind = 0;
+    QString pickSource;
+
+    std::vector<ActiveRule> active;
+    bool hideWhenInactive = false;
+    bool writeOnly = false;          // stored on OK, never loaded (a second view of another row's widget)   // shown only while active (rows sharing one place)
+    std::vector<ActiveRule> checkedWhile; // the row's tests run only while these hold
+    Json::Value inactiveValue; // written while inactive (null: member untouched)
+    bool clearWhenInactive = false;
+    QString resetTextOnSourceChange; // Text: text put in when `active.source` changes
+    QString clearOnChangeOf;         // Text/Picked: cleared when this choice row changes
+
+    Refusal refusal;            // the row's own test failed (no selection, bad text)
+    std::vector<RowCheck> checks;
+
+    // ---- builders, so that row tables read as tables ----
+    static RowBinding choice(const QString &widget, const std::string &field, std::vector<int> codes = {});
+    static RowBinding names(const QString &widget, const std::string &field, EditorList list = EditorList());
+    static RowBinding namesBy(const QString &widget, const std::string &field, const QString &source,
+                              std::map<int, EditorList> lists);
+    static RowBinding text(const QString &widget, const std::string &field, ValueType type,
+                           const QString &validator);
+    static RowBinding picked(const QString &widget, const std::string &field, int pickKind);
+    static RowBinding flag(const QString &widget, const std::string &field);
+
+    RowBinding &withLabel(const QString &l) { label = l; return *this; }
+    RowBinding &refusedWith(const Refusal &r) { refusal = r; return *this; }
+    RowBinding &activeWhen(const QString &source, std::set<int> c, bool inv = false)
+    {
+        ActiveRule rule;
+        rule.source = source;
+        rule.codes = std::move(c);
+        rule.invert = inv;
+        active.push_back(rule);
+        return *this;
+    }
+    RowBinding &checkedOnlyWhen(const QString &source, std::set<int> c, bool inv = false)
+    {
+        ActiveRule rule;
+        rule.source = source;
+        rule.codes = std::move(c);
+        rule.invert = inv;
+        checkedWhile.push_back(rule);
+        return *this;
+    }
+    RowBinding &storedOnly() { writeOnly = true; return *this; }
+    RowBinding &hiddenWhenInactive() { hideWhenInactive = true; return *this; }
+    RowBinding &clearedWhenInactive() { clearWhenInactive = true; return *this; }
+    RowBinding &whenInactive(const Json::Value &v) { inactiveValue = v; return *this; }
+    RowBinding &only(std::set<int> kinds) { onlyFor = std::move(kinds); return *this; }
+    RowBinding &offset(int o) { codeOffset = o; return *this; }
+    RowBinding &loadFromPrefix(const std::string &member, std::vector<std::pair<QString, int>> prefixes)
+    {
+        prefixOf = member;
+        prefixCodes = std::move(prefixes);
+        return *this;
+    }
+    RowBinding &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r)
+    {
+        checks.push_back({std::move(f), r});
+        return *this;
+    }
+    RowBinding &shown(char f, int p) { format = f; precision = p; return *this; }
+};
+
+// Texts of the form set per kind (title, example, hints), and members the
+// kind always stores.
+struct EditorVariant
+{
+    QMap<QString, QString> texts; // object name -> text (translated in the page's context)
+    Json::Value fixed;            // members written on every OK
+};
+
+struct EditorSpec
+{
+    QString pageName;   // class name: registry name, page name and translation context
+    std::vector<int> typeCodes;
+    std::function<void(QWidget *page)> setupForm; // builds the Designer form on the page
+
+    // Frame roles (object names in the form).
+    QString background, centre, buttonBar, title, okButton, cancelButton;
+    QStringList headers;
+    bool restyleLabels = true;
+    bool restyleCombos = true;
+    QStringList comboExempt;       // combo boxes that keep their form style
+    bool restyleDigitalEdits = false;
+    bool restyleLineEdits = false;
+    QString createdLine, deletedLine; // debug lines
+
+    bool backgroundTask = true;      // the kind may be edited in a background-task program
+    bool picking = false;            // sets App::backgroundProgramPicking while open
+    std::map<int, int> closers;      // opener type -> closing type, inserted after a new opener
+    std::map<int, EditorVariant> variants;
+    std::vector<RowBinding> rows;
+
+    // Condition panel (IF, ELSEIF, WHILE, WAIT, UNTIL, JUMP): the panel's
+    // widget names and the member holding the condition.
+    bool hasCondition = false;
+    struct ConditionNames
+    {
+        QString type, name, nameLabel, compare, source, value, valueLabel, sourceValue, sourceValueLabel;
+        bool readDout = false;       // offers the READ_DOUT kind on both sides
+        QString clearStyle;          // style the marks go back to at OK
+        QString toggle;              // check box switching the condition on (JUMP)
+        std::string flagField;       // member recording the switch
+    } condition;
+    std::string conditionField;
+
+    // Code for what a table cannot say. Each is optional.
+    std::function<void(InstructionEditor &)> onSetup;    // after the rows are wired, before load
+    std::function<void(InstructionEditor &, const Json::Value &)> onLoad; // after the rows were loaded
+    // Last look at the built JSON before the instruction is made; false
+    // refuses (the hook has told the operator why).
+    std::function<bool(InstructionEditor &, Json::Value &)> onBuild;
+    // After the instruction was handed over.
+    std::function<void(InstructionEditor &, const Json::Value &)> onAccepted;
+};
+
+// Every declared editor, by page name; declaring one also registers its
+// kinds in the EditorCatalogue.
+class EditorDeclarations
+{
+public:
+    static EditorDeclarations &instance();
+    void declare(const EditorSpec &spec);
+    const EditorSpec *spec(const QString &pageName) const;
+    const EditorSpec *specForType(int typeCode) const;
+    std::vector<const EditorSpec *> all() const;
+
+private:
+    std::map<QString, EditorSpec> m_specs;
+    std::map<int, QString> m_byType;
+};

@@ -1,0 +1,147 @@
+#include "editorvalidators.h"
+
+#include "validators.h"
+
+#include <QRegExp>
+#include <QRegExpValidator>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace {
+
+bool fitsInt(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+const std::map<QString, EditorValidator> &table()
+{
+    static const std::map<QString, EditorValidator> validators = {
+        // Whole numbers without leading zeros, within the 32-bit range.
+        {QStringLiteral("integer"), {QString(), [](const QString &t) { return isIntegerNumber(t) && fitsInt(t); }}},
+        {QStringLiteral("nonZeroInteger"), {QString(), [](const QString &t) { return isNonZeroInteger(t) && fitsInt(t); }}},
+        {QStringLiteral("decimal"), {QString(), [](const QString &t) { return isDecimalNumber(t); }}},
+        // Condition constants: up to six digits before and after the point.
+        {QStringLiteral("conditionValue"),
+         {QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"),
+          [](const QString &t) {
+              bool ok = false;
+              t.toDouble(&ok);
+              return ok;
+          }}},
+        // TIMER seconds: 0.0 or 0.01 to 9999 with two decimals.
+        {QStringLiteral("seconds"),
+         {QString(), [](const QString &t) { return isValidSeconds(t) && t.toDouble() <= 9999.0; }}},
+        {QStringLiteral("waitTime"),
+         {QString(), [](const QString &t) { return !t.isEmpty() && t != QLatin1String("0") && isWaitTime(t); }}},
+        {QStringLiteral("labelName"),
+         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9_]{1,8}$"), [](const QString &t) { return isValidLabelName(t); }}},
+        {QStringLiteral("noteText"),
+         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9]+$"), [](const QString &t) { return !t.isEmpty(); }}},
+        {QStringLiteral("gearRatio"),
+         {QStringLiteral("^0(\\.\\d{1,2})?|^[1-9](\\.\\d{1,2})?|^[1-9][0-9]{1,2}(\\.\\d{1,2})?|1000$"),
+          [](const QString &t) {
+              bool ok = false;
+              const double k = t.toDouble(&ok);
+              return ok && k > 0.0 && k <= 1000.0;
+          }}},
+        // EXTMOV factor and speed: 1e-12 <= |v| <= 1000.
+        {QStringLiteral("extAxisValue"),
+         {QStringLiteral("^(-)?0(\\.\\d{1,3})?|^(-)?[1-9](\\.\\d{1,3})?|^(-)?[1-9][0-9]{1,4}(\\.\\d{1,3})?|-100000|100000$"),
+          [](const QString &t) {
+              bool ok = false;
+              const double v = t.toDouble(&ok);
+              return ok && std::fabs(v) >= 1e-12 && std::fabs(v) <= 1000.0;
+          }}},
+        // SCREW free-rotation time: a number from 0 to 999999.
+        {QStringLiteral("spinTime"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const double v = t.toDouble(&ok);
+              return ok && v >= 0.0 && v <= 999999.0;
+          }}},
+        {QStringLiteral("nonNegative3Decimals"), {QString(), [](const QString &t) { return isNonNegative3Decimals(t); }}},
+        {QStringLiteral("signed3Decimals"), {QString(), [](const QString &t) { return isSigned3Decimals(t); }}},
+        {QStringLiteral("signed5Decimals"), {QString(), [](const QString &t) { return isSigned5Decimals(t); }}},
+        {QStringLiteral("notEmpty"), {QString(), [](const QString &t) { return !t.isEmpty(); }}},
+        {QStringLiteral("any"), {QString(), [](const QString &) { return true; }}},
+    };
+    return validators;
+}
+
+} // namespace
+
+const EditorValidator *editorValidator(const QString &name)
+{
+    const auto &t = table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+QStringList editorValidatorNames()
+{
+    QStringList names;
+    for (const auto &entry : table())
+        names << entry.first;
+    return names;
+}
+
+bool editorAccepts(const QString &name, const QString &text)
+{
+    const EditorValidator *v = editorValidator(name);
+    return v && v->accept && v->accept(text);
+}
+
+QValidator *makeTypingValidator(const QString &name, QObject *parent)
+{
+    const EditorValidator *v = editorValidator(name);
+    if (!v || v->typing.isEmpty())
+        return nullptr;
+    return new QRegExpValidator(QRegExp(v->typing, Qt::CaseSensitive, QRegExp::RegExp), parent);
+}
+
+bool isSigned3Decimals(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("^[-]\\d+(\\.\\d{1,3})?|\\d+(\\.\\d{1,3})?$"));
+}
+
+bool isSigned5Decimals(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("^[-]\\d+(\\.\\d{1,5})?|\\d+(\\.\\d{1,5})?$"));
+}
+
+bool isNonNegative3Decimals(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("^\\d+(\\.\\d{1,3})?$"));
+}
+
+QString filterNoteText(const QString &text)
+{
+    static const QStringList sequences = {
+        // ASCII punctuation
+        QStringLiteral("!"), QStringLiteral("@"), QStringLiteral("#"), QStringLiteral("$"), QStringLiteral("%"),
+        QStringLiteral("^"), QStringLiteral("&&"), QStringLiteral("*"), QStringLiteral("("), QStringLiteral(")"),
+        QStringLiteral("~"), QStringLiteral("`"), QStringLiteral("-"), QStringLiteral("_"), QStringLiteral("+"),
+        QStringLiteral("="), QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("["), QStringLiteral("]"),
+        QStringLiteral("|"), QStringLiteral("\\"), QStringLiteral(":"), QStringLiteral(";"), QStringLiteral("\""),
+        QStringLiteral("'"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("/"), QStringLiteral("?"),
+        QStringLiteral(","),
+        // full-width punctuation and the repeats
+        QString(QChar(0xFF01)), QStringLiteral("@"), QStringLiteral("#"), QStringLiteral("$"), QStringLiteral("%"),
+        QString(QChar(0xFF3E)), QStringLiteral("&&"), QStringLiteral("*"), QString(QChar(0xFF08)),
+        QString(QChar(0xFF09)), QStringLiteral("~"), QStringLiteral("`"), QStringLiteral("-"),
+        QString(QChar(0x2014)) + QChar(0x2014), QStringLiteral(","), QStringLiteral("="), QStringLiteral("{"),
+        QStringLiteral("}"), QString(QChar(0x3010)), QString(QChar(0x3011)), QStringLiteral("|"),
+        QString(QChar(0x3001)), QString(QChar(0xFF1A)), QString(QChar(0xFF1B)), QString(QChar(0x201C)),
+        QString(QChar(0x2018)), QString(QChar(0x300A)), QString(QChar(0x300B)), QString(QChar(0xFF1F)),
+        QString(QChar(0xFF0C)), QString(QChar(0x3002)),
+    };
+    QString result = text;
+    for (const QString &s : sequences)
+        result.remove(s);
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The named checks of editor fields, each written once: what a field lets
+// the operator type (its validator pattern, may be empty) and what OK
+// accepts. Row tables name them; a name nobody declared is loud.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QValidator;
+class QObject;
+
+struct EditorValidator
+{
+    QString typing;                              // pattern of the typing validator ("" none)
+    std::function<bool(const QString &)> accept; // the OK test
+};
+
+// The validator of the name, or null for an unknown name.
+const EditorValidator *editorValidator(const QString &name);
+// Every declared name.
+QStringList editorValidatorNames();
+
+// True when the named check accepts the text (false for an unknown name).
+bool editorAccepts(const QString &name, const QString &text);
+
+// A typing validator for the name (owned by parent), or null when the check
+// restricts no typing.
+QValidator *makeTypingValidator(const QString &name, QObject *parent);
+
+// Shared checks of the process menu's number fields.
+bool isSigned3Decimals(const QString &text);
+bool isSigned5Decimals(const QString &text);
+bool isNonNegative3Decimals(const QString &text);
+
+// The CMDNOTE filter: removes the listed punctuation, one sequence after
+// the other (a pair such as "&&" only as a pair).
+QString filterNoteText(const QString &text);

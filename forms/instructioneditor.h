@@ -1,0 +1,118 @@
+#pragma once
+// The instruction editor page frame, built once for every declared editor
+// (EditorSpec): a deletable main page named after its declaration, themed and
+// restyled like every editor, scaled for the large screen. It loads the
+// instruction to modify from its JSON form into the rows, checks the rows in
+// order on OK, rebuilds the instruction from the loaded JSON with the rows
+// written in, and hands it (and a new block's closing line) to the sink its
+// opener installed. Cancel tells the sink and closes the page.
+#include "editorspec.h"
+#include "instructionsink.h"
+
+#include "teachboxwidgetfoundation.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include <memory>
+#include <vector>
+
+class Command;
+class ConditionPanel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class InstructionEditor : public QWidget, public TeachBoxWidgetFoundation
+{
+    Q_OBJECT
+public:
+    // Opens the declared editor of the kind for a new instruction
+    // (existing null) or to modify `existing`; the page gets the sink.
+    // Reuses the open page of the same declaration, as the registry allows
+    // only one editor page at a time.
+    static InstructionEditor *open(const EditorSpec &spec, int typeCode, const Command *existing,
+                                   InstructionSink *sink, QWidget *parent = nullptr);
+
+    ~InstructionEditor() override;
+
+    const EditorSpec &spec() const { return m_spec; }
+    int typeCode() const { return m_typeCode; }
+    bool isModifying() const { return m_modifying; }
+    bool disabledFlag() const { return m_disabled; }
+    InstructionSink *sink() const { return m_sink; }
+    const Json::Value &loadedJson() const { return m_json; }
+    ConditionPanel *conditionPanel() const { return m_condition; }
+
+    // The widget of a row or any form widget, by object name (null when absent).
+    QWidget *formWidget(const QString &objectName) const;
+    // The code a choice row shows (-1 without a selection).
+    int choiceCode(const QString &widget) const;
+    // The text a row would store, before conversion.
+    QString rowText(const QString &widget) const;
+    // True while the row is active (its enable rule holds).
+    bool rowActive(const QString &widget) const;
+
+    // Shows a refusal (toast and/or red mark on the row's label or widget).
+    void refuse(const QString &widget, const Refusal &refusal);
+
+    // The OK and cancel paths, also reachable from tests and hooks.
+    bool confirm();
+    void cancel();
+
+    // Re-applies every list, enable rule and text rule that depends on the
+    // choice row `source` (or on every choice row when empty).
+    void refreshDependents(const QString &source = QString());
+
+signals:
+    // The instruction was handed over (OK succeeded).
+    void handedOver();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Row
+    {
+        const RowBinding *binding = nullptr;
+        QWidget *widget = nullptr;
+        QComboBox *combo = nullptr;
+        QLineEdit *edit = nullptr;
+        QCheckBox *check = nullptr;
+        QLabel *label = nullptr;
+        EditorList list;
+    };
+
+    InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent);
+    void applyFrame();
+    void resolveRows();
+    void wireRows();
+    void loadRows(const Json::Value &json);
+    bool checkRows();
+    void writeRows(Json::Value &json) const;
+    Json::Value rowValue(const Row &row) const;
+    const Row *row(const QString &widget) const;
+    bool active(const Row &row) const;
+    bool holds(const std::vector<ActiveRule> &rules) const;
+    EditorList listFor(const Row &row) const;
+    void startPicking(Row &row);
+    void hideForPicking();
+
+    EditorSpec m_spec;
+    int m_typeCode = 0;
+    bool m_modifying = false;
+    bool m_disabled = false;
+    InstructionSink *m_sink = nullptr;
+    Json::Value m_json;
+    std::vector<Row> m_rows;
+    ConditionPanel *m_condition = nullptr;
+    QPointer<QCheckBox> m_conditionToggle;
+};
+
+// Registers the declaration's kinds in the EditorCatalogue, each opening
+// the declared editor (the EditorDeclarations entry does this on declare()).
+void registerDeclaredEditor(const EditorSpec &spec);

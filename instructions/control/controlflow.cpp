@@ -1,0 +1,305 @@
+// Control-flow editors: IF/ELSEIF, ELSE, WHILE, WAIT, JUMP, LABEL and CALL.
+#include "instructioneditors.h"
+
+#include "conditionpanel.h"
+#include "editorvalidators.h"
+#include "instructioneditor.h"
+
+#include "app.h"
+#include "command.h"
+#include "helpers.h"
+#include "validators.h"
+
+#include "ui_conditionalcallcommand.h"
+#include "ui_conditionalelsecommand.h"
+#include "ui_conditionalifcommand.h"
+#include "ui_conditionaljumpcommand.h"
+#include "ui_conditionallabelcommand.h"
+#include "ui_conditionalwaitcommand.h"
+#include "ui_conditionalwhilecommand.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+template <class Form> std::function<void(QWidget *)> form()
+{
+    return [](QWidget *page) {
+        Form ui;
+        ui.setupUi(page);
+    };
+}
+
+const QString red = QStringLiteral("color: rgb(255, 0, 0);");
+const QString black = QStringLiteral("color: rgb(0, 0, 0);");
+
+// Labels are stored as "[$name$]"; a stored label in another form loses its
+// first character ("*tip" shows as "tip").
+QString labelShown(const QString &stored)
+{
+    if (stored.startsWith(QLatin1String("[$")) && stored.endsWith(QLatin1String("$]")) && stored.size() >= 4)
+        return stored.mid(2, stored.size() - 4);
+    return stored.mid(1);
+}
+
+QString labelStored(const QString &name)
+{
+    return QStringLiteral("[$") + name + QStringLiteral("$]");
+}
+
+void declareIf()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalIfCommand");
+    s.typeCodes = {IF, ELSEIF};
+    s.setupForm = form<Ui_ConditionalIfCommand>();
+    s.background = QStringLiteral("m_pWidgetPageSixBackground");
+    s.centre = QStringLiteral("m_pWidgetPageSixCenter");
+    s.buttonBar = QStringLiteral("frame_2");
+    s.title = QStringLiteral("m_pLabelPageSixCommandType");
+    s.okButton = QStringLiteral("m_pBtnIFEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnIFCancel");
+    s.headers = QStringList{"m_pLabelIFArgu_12", "m_pLabelIFivePort_13", "m_pLabelIFComment_12"};
+    s.comboExempt = QStringList{"m_pIFSourceValueCombobox"};
+    s.createdLine = QStringLiteral("创建IF/ELSEIF指令界面");
+    s.deletedLine = QStringLiteral("删除IF/ELSEIF指令界面");
+    s.variants[IF].texts = {{"m_pLabelPageSixCommandType", "IF"}, {"m_pLabelIFELSEExample", "示例：IF (I000 == 1)"}};
+    s.variants[ELSEIF].texts = {{"m_pLabelPageSixCommandType", "ELSEIF"},
+                                {"m_pLabelIFELSEExample", "示例：ELSEIF (I000 == 1)"}};
+    s.closers = {{IF, ENDIF}};
+    s.hasCondition = true;
+    s.condition = {"m_pIFTypeCombobox", "m_pIFNameCombobox", "m_pLabelIFKeyName", "m_pIFCompareCombobox",
+                   "m_pIFSourceCombobox", "m_pIFNewValueLineedit", "m_pIFValueHeadLabel",
+                   "m_pIFSourceValueCombobox", "m_pLabelIFArguOne_79", false, QString(), QString(), std::string()};
+    s.conditionField = "ifcondition";
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareElse()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalElseCommand");
+    s.typeCodes = {ELSE};
+    s.setupForm = form<Ui_ConditionalElseCommand>();
+    s.background = QStringLiteral("m_AITOOFFWidgetMainBackground_2");
+    s.centre = QStringLiteral("m_pWidgetAITOOFF_2");
+    s.buttonBar = QStringLiteral("frame_3");
+    s.title = QStringLiteral("cmdname_AITOOFF_2");
+    s.okButton = QStringLiteral("m_pBtnELSESure");
+    s.cancelButton = QStringLiteral("m_pBtnELSECancel");
+    s.restyleLabels = false;
+    s.restyleCombos = false;
+    s.createdLine = QStringLiteral("创建ELSE指令页面");
+    s.deletedLine = QStringLiteral("删除ELSE指令页面");
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareWhile()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalWhileCommand");
+    s.typeCodes = {WHILE};
+    s.setupForm = form<Ui_ConditionalWhileCommand>();
+    s.background = QStringLiteral("m_pStackedWidgetCommandIWHILE");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_8");
+    s.buttonBar = QStringLiteral("frame_5");
+    s.title = QStringLiteral("m_pOperateInsertTitleLabel_2");
+    s.okButton = QStringLiteral("m_pBtnWHILECmdEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnWHILECancel");
+    s.headers = QStringList{"m_pLabelARCSETArgu_8", "m_pLabelARCSETFivePort_8", "m_pLabelARCSETComment_8"};
+    s.comboExempt = QStringList{"m_pWhileSourceValueCombobox"};
+    s.createdLine = QStringLiteral("创建WHILE指令页面");
+    s.deletedLine = QStringLiteral("删除WHILE指令页面");
+    s.closers = {{WHILE, ENDWHILE}};
+    s.hasCondition = true;
+    s.condition = {"m_pWhileTypeCombobox", "m_pWhileNameCombobox", "m_pLabelWHILEKeyName",
+                   "m_pWhileCompareCombobox", "m_pWhileSourceCombobox", "m_pWhileNewValueLineedit",
+                   "m_pWhileValueHeadLabel", "m_pWhileSourceValueCombobox", "m_pLabelARCSETArguOne_56", false,
+                   QStringLiteral("color:rgb(0, 0, 0);"), QString(), std::string()};
+    s.conditionField = "whileCondition";
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareWait()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalWaitCommand");
+    s.typeCodes = {WAIT};
+    s.setupForm = form<Ui_ConditionalWaitCommand>();
+    s.background = QStringLiteral("m_pWidgetWAITBackground");
+    s.centre = QStringLiteral("m_pWidgetWAITCenter");
+    s.buttonBar = QStringLiteral("frame_4");
+    s.title = QStringLiteral("m_pLabelWAITCommandType");
+    s.okButton = QStringLiteral("m_pBtnWAITEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnWAITCancel");
+    s.headers = QStringList{"m_pLabelWAITArgu_13", "m_pLabelIFivePort_14", "m_pLabelIFComment_13"};
+    s.comboExempt = QStringList{"m_pWAITSourceValueCombobox"};
+    s.createdLine = QStringLiteral("创建WAIT指令界面");
+    s.deletedLine = QStringLiteral("删除WAIT指令界面");
+    s.hasCondition = true;
+    s.condition = {"m_pWAITTypeCombobox", "m_pWAITNameCombobox", "m_pLabelWAITKeyName", "m_pWAITCompareCombobox",
+                   "m_pWAITSourceCombobox", "m_pWAITNewValueLineedit", "m_pWAITValueHeadLabel",
+                   "m_pWAITSourceValueCombobox", "m_pLabelIFArguOne_84", true, QString(), QString(), std::string()};
+    s.conditionField = "waitCondition";
+
+    // Time T: only while "Time" is ticked; an empty or "0" time marks the
+    // row label, a time in another form the field itself.
+    RowBinding time = RowBinding::text("m_plineEditWAITTimer", "duration", RowBinding::Double, QString())
+                          .withLabel("m_pLabelIFArguOne_87")
+                          .activeWhen("m_pCheckBoxWAITTimer", {1})
+                          .whenInactive(0.0)
+                          .clearedWhenInactive();
+    time.check([](const QString &t, const InstructionEditor &) { return !t.isEmpty() && t != QLatin1String("0"); },
+               Refusal::redLabel(QStringLiteral("color:rgb(255, 0, 0);"), QString()));
+    Refusal badTime;
+    badTime.markWidget = true;
+    badTime.markStyle = red;
+    time.check([](const QString &t, const InstructionEditor &) { return editorAccepts("waitTime", t); }, badTime);
+    s.rows = {time, RowBinding::choice("m_pWAITIsWaitCombobox", "now")};
+    s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
+        const double duration = json["duration"].asDouble();
+        auto *tick = qobject_cast<QCheckBox *>(e.formWidget("m_pCheckBoxWAITTimer"));
+        auto *edit = qobject_cast<QLineEdit *>(e.formWidget("m_plineEditWAITTimer"));
+        if (!tick || !edit)
+            return;
+        tick->setChecked(duration != 0.0);
+        if (duration != 0.0)
+            edit->setText(QString::number(duration, 'g', 6));
+    };
+    // Every OK writes the NOW value.
+    s.onBuild = [](InstructionEditor &, Json::Value &json) {
+        json["now"] = json["now"].asInt() != 0 ? 1 : 0;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareJump()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalJumpCommand");
+    s.typeCodes = {JUMP};
+    s.setupForm = form<Ui_ConditionalJumpCommand>();
+    s.background = QStringLiteral("m_pulseWidgetMainBackground_3");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_13");
+    s.buttonBar = QStringLiteral("frame_7");
+    s.title = QStringLiteral("cmdname_jump");
+    s.okButton = QStringLiteral("m_pBtnJumpSure");
+    s.cancelButton = QStringLiteral("m_pBtnJumpCancel");
+    s.headers = QStringList{"m_pLabelARCSETArgu_13", "m_pLabelARCSETFivePort_14", "m_pLabelARCSETComment_13"};
+    s.comboExempt = QStringList{"m_pJUMPSourceValueCombobox"};
+    s.createdLine = QStringLiteral("创建JUMP指令界面");
+    s.deletedLine = QStringLiteral("删除JUMP指令界面");
+    s.hasCondition = true;
+    s.condition = {"m_pJUMPTypeCombobox", "m_pJUMPNameCombobox", "m_pLabelJUMPKeyName", "m_pJUMPCompareCombobox",
+                   "m_pJUMPSourceCombobox", "m_pJUMPNewValueLineedit", "m_pJUMPValueHeadLabel",
+                   "m_pJUMPSourceValueCombobox", "m_pLabelIFArguOne_89", false, QString(),
+                   QStringLiteral("m_pJUMPConditionCheckBox"), "jumpConditionFlag"};
+    s.conditionField = "jumpCondition";
+    RowBinding target = RowBinding::names("m_pSwitchLabelCombobox", "label", EditorList::labels())
+                            .withLabel("m_pOperateNotelabel_5")
+                            .refusedWith(Refusal::redLabel(red, black));
+    target.toStored = labelStored;
+    target.toShown = labelShown;
+    target.check([](const QString &t, const InstructionEditor &) { return isValidLabelName(t); },
+                 Refusal::redLabel(red, black));
+    s.rows = {target};
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareLabel()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalLabelCommand");
+    s.typeCodes = {LABEL};
+    s.setupForm = form<Ui_ConditionalLabelCommand>();
+    s.background = QStringLiteral("m_pulseWidgetMainBackground_2");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_12");
+    s.buttonBar = QStringLiteral("frame_6");
+    s.title = QStringLiteral("cmdname_jumpLabel");
+    s.okButton = QStringLiteral("m_pBtnJumpLabelSure");
+    s.cancelButton = QStringLiteral("m_pBtnJumpLabelCancel");
+    s.headers = QStringList{"m_pLabelARCSETArgu_12", "m_pLabelARCSETFivePort_13", "m_pLabelARCSETComment_12"};
+    s.restyleDigitalEdits = true;
+    s.createdLine = QStringLiteral("创建LABLE指令界面");
+    s.deletedLine = QStringLiteral("删除LABLE指令界面");
+    RowBinding name = RowBinding::text("labelTip", "label", RowBinding::String, "labelName")
+                          .withLabel("m_pOperateNotelabel_4")
+                          .refusedWith(Refusal::redLabel(red, black));
+    name.toStored = labelStored;
+    name.toShown = labelShown;
+    // A name the shown program already uses is refused; keeping the name of
+    // the LABEL being modified is no duplicate.
+    name.check(
+        [](const QString &t, const InstructionEditor &e) {
+            if (e.isModifying() && labelShown(QString::fromStdString(e.loadedJson()["label"].asString())) == t)
+                return true;
+            return !(e.sink() && e.sink()->labelNames().contains(t));
+        },
+        Refusal::message(QStringLiteral("已存在同名的标签，请换一个标签名！"), 3000, 4));
+    s.rows = {name};
+    s.onSetup = [](InstructionEditor &e) {
+        if (App::uiLanguage == 1)
+            if (QWidget *hint = e.formWidget("m_pOperateNotelabel_4"))
+                hint->setFont(makeFont(8, 50));
+    };
+    s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
+        if (!e.sink())
+            return;
+        const QString name = labelShown(QString::fromStdString(json["label"].asString()));
+        if (e.isModifying()) {
+            const QString old = labelShown(QString::fromStdString(e.loadedJson()["label"].asString()));
+            if (old != name)
+                e.sink()->renameLabel(old, name);
+        } else {
+            e.sink()->addLabelName(name);
+        }
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCall()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalCallCommand");
+    s.typeCodes = {CALL};
+    s.setupForm = form<Ui_ConditionalCallCommand>();
+    s.background = QStringLiteral("m_pWidgetPageFiveMainBackground");
+    s.centre = QStringLiteral("m_pWidgetPageFiveCenter");
+    s.buttonBar = QStringLiteral("frame");
+    s.title = QStringLiteral("m_pLabelPageFiveCommandType");
+    s.okButton = QStringLiteral("m_pBtnCALLEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnCALLCancel");
+    s.headers = QStringList{"m_pLabelPageFiveArgu", "m_pLabelPageFivePort", "m_pLabelPageFiveComment"};
+    s.restyleDigitalEdits = true;
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建调用子程序指令页面");
+    s.deletedLine = QStringLiteral("删除调用子程序指令页面");
+    RowBinding job = RowBinding::picked("m_pLineEditCallname", "jobName", int(InstructionSink::PickKind::Job))
+                         .refusedWith(Refusal::message(QStringLiteral("调用程序名称不能为空！")));
+    job.check(
+        [](const QString &t, const InstructionEditor &e) {
+            return App::isResetJob || !e.sink() || t != e.sink()->openJobName();
+        },
+        Refusal::message(QStringLiteral("调用程序不能与本程序相同")));
+    s.rows = {job};
+    s.onBuild = [](InstructionEditor &, Json::Value &json) {
+        json["lineNoToCall"] = 0;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareControlFlowEditors()
+{
+    declareIf();
+    declareElse();
+    declareWhile();
+    declareWait();
+    declareJump();
+    declareLabel();
+    declareCall();
+}

@@ -1,0 +1,287 @@
+// Tool and frame switches, user-frame transfer, electronic gear, screwdriver,
+// multi-turn reset and external-axis moves.
+#include "instructioneditors.h"
+
+#include "instructioneditor.h"
+
+#include "app.h"
+#include "command.h"
+#include "helpers.h"
+
+#include "ui_extmovcommand.h"
+#include "ui_gearincommand.h"
+#include "ui_mresetcommand.h"
+#include "ui_screwcommand.h"
+#include "ui_switchtoolcommand.h"
+#include "ui_usercoordtranscommand.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+template <class Form> std::function<void(QWidget *)> form()
+{
+    return [](QWidget *page) {
+        Form ui;
+        ui.setupUi(page);
+    };
+}
+
+void declareSwitchTool()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("SwitchtoolCommand");
+    s.typeCodes = {SWITCHTOOL, SWITCHUSER};
+    s.setupForm = form<Ui_SwitchtoolCommand>();
+    s.background = QStringLiteral("m_pARCONWidgetMainBackground_7");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_9");
+    s.buttonBar = QStringLiteral("frame");
+    s.title = QStringLiteral("m_pSwitchAixsTitleLabel");
+    s.okButton = QStringLiteral("m_pBtnSwitchAixsEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnSwitchAixsCancel");
+    s.headers = QStringList{"m_pLabelArgu", "m_pLabelValue", "m_pLabelComment"};
+    s.createdLine = QStringLiteral("创建工具手/用户坐标切换指令页面");
+    s.deletedLine = QStringLiteral("删除工具手/用户坐标切换指令页面");
+    s.variants[SWITCHTOOL].texts = {{"m_pSwitchAixsTitleLabel", "SWITCHTOOL"},
+                                    {"m_pLabelArgu_3", "工具坐标"},
+                                    {"m_pSwitchAxisNoteLabel", "示例：SWITCHTOOL (1)"},
+                                    {"m_pLabelComment_3", "0-999 整数"}};
+    s.variants[SWITCHTOOL].fixed["coordType"] = 0;
+    s.variants[SWITCHUSER].texts = {{"m_pSwitchAixsTitleLabel", "SWITCHUSER"},
+                                    {"m_pLabelArgu_3", "用户坐标"},
+                                    {"m_pSwitchAxisNoteLabel", "示例：SWITCHUSER (1)"},
+                                    {"m_pLabelComment_3", "1-999 整数"}};
+    s.variants[SWITCHUSER].fixed["coordType"] = 1;
+    const QString value = QStringLiteral("m_pSwitchAxisValueCombobox");
+    const QString source = QStringLiteral("m_pVarTypeCombobox");
+    // Frame numbers: SWITCHTOOL offers "无" (0) and 1 to 999, SWITCHUSER 1 to 999.
+    s.rows = {
+        RowBinding::choice(source, "varType"),
+        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).only({SWITCHTOOL}),
+        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).only({SWITCHUSER}).offset(1),
+        RowBinding::namesBy(value, "valueName", source,
+                            {{0, EditorList::numbers(1, 999, QStringLiteral("无"))},
+                             {1, EditorList::local(2)},
+                             {2, EditorList::global(2)}})
+            .activeWhen(source, {1, 2})
+            .only({SWITCHTOOL}),
+        RowBinding::namesBy(value, "valueName", source,
+                            {{0, EditorList::numbers(1, 999)}, {1, EditorList::local(2)}, {2, EditorList::global(2)}})
+            .activeWhen(source, {1, 2})
+            .only({SWITCHUSER}),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareUserFrameTransfer()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("UsercoordTransCommand");
+    s.typeCodes = {USERCOORD_TRANS};
+    s.setupForm = form<Ui_UsercoordTransCommand>();
+    s.background = QStringLiteral("m_pARCONWidgetMainBackground_9");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_17");
+    s.buttonBar = QStringLiteral("SENDbtnbackground_3");
+    s.title = QStringLiteral("m_pUserCoordTransTitle");
+    s.okButton = QStringLiteral("m_pBtnUSERCOORDTRANSCmdEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnUSERCOORDTRANSCancel");
+    s.headers = QStringList{"m_pLabelARCSETArgu_17", "m_pLabelARCSETFivePort_18", "m_pLabelARCSETComment_17"};
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建用户坐标切换指令页面");
+    s.deletedLine = QStringLiteral("删除用户坐标切换指令页面");
+    const EditorList frames = EditorList::numbers(1, 999);
+    s.rows = {
+        RowBinding::choice("m_pCoordATransValueCombobox", "CoordA").offset(1),
+        RowBinding::choice("m_pCoordBTransValueCombobox", "CoordB").offset(1),
+        RowBinding::choice("m_pCoordCTransValueCombobox", "CoordC").offset(1),
+    };
+    for (RowBinding &r : s.rows)
+        r.list = frames;
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareGearin()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("GearinCommand");
+    s.typeCodes = {GEARIN};
+    s.setupForm = form<Ui_GearinCommand>();
+    s.background = QStringLiteral("m_pGearinWidgetMainBackground");
+    s.centre = QStringLiteral("m_pWidgetGearinCenter");
+    s.buttonBar = QStringLiteral("btnback");
+    s.title = QStringLiteral("m_pTitleLabel");
+    s.okButton = QStringLiteral("m_pBtnGearinEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnGearinvCancel");
+    s.headers = QStringList{"m_pLabeGearinArg", "m_pLabelGearinValue", "m_pLabelGearinComment"};
+    s.restyleDigitalEdits = true;
+    s.backgroundTask = false;
+    s.closers = {{GEARIN, ENDGEARIN}};
+    s.createdLine = QStringLiteral("创建电子齿轮指令页面");
+    s.deletedLine = QStringLiteral("删除电子齿轮指令页面");
+    Refusal ratio = Refusal::message(QStringLiteral("比例关系参数范围是(0,1000]"));
+    ratio.markWidget = true;
+    RowBinding follower = RowBinding::choice("m_pServoAxisCombobox", "followAxle")
+                              .offset(1)
+                              .refusedWith(Refusal::message(QStringLiteral("随动轴参数为空，请重新填写")));
+    follower.list = EditorList::externalAxes();
+    s.rows = {
+        RowBinding::text("m_pRatioLineedit", "proportionfactor", RowBinding::Double, "gearRatio")
+            .refusedWith(ratio)
+            .shown('f', 2),
+        follower,
+        RowBinding::choice("m_pSpindleCombobox", "mainAxle").offset(1),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareScrew()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ScrewCommand");
+    s.typeCodes = {SCREW};
+    s.setupForm = form<Ui_ScrewCommand>();
+    s.background = QStringLiteral("widget_SCREW");
+    s.centre = QStringLiteral("m_pSCREWWidgetCenter");
+    s.buttonBar = QStringLiteral("frame_SCREW");
+    s.title = QStringLiteral("m_pLabelSCREW");
+    s.okButton = QStringLiteral("m_pBtnSCREWEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnSCREWCancel");
+    s.restyleLabels = false;
+    s.restyleCombos = false;
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建电批指令页面");
+    s.deletedLine = QStringLiteral("删除电批指令页面");
+    const QString kind = QStringLiteral("m_pScrewVarType");
+    s.rows = {
+        RowBinding::choice("m_pScrewProID", "screwID"),
+        RowBinding::choice("m_pScrewMode", "screwType"),
+        RowBinding::text("m_pScrewMaxSpinTime", "maxSpinTime", RowBinding::Double, "spinTime")
+            .activeWhen("m_pScrewMode", {2})
+            .whenInactive(0.0)
+            .clearedWhenInactive()
+            .refusedWith(Refusal::message(QStringLiteral("最长旋转时间参数不符合规范，请重新填写"))),
+        RowBinding::choice(kind, "varType"),
+        RowBinding::namesBy("m_pScrewVarName", "varName", kind,
+                            {{0, EditorList::local(2)},
+                             {1, EditorList::local(3)},
+                             {2, EditorList::local(1)},
+                             {3, EditorList::global(2)},
+                             {4, EditorList::global(3)},
+                             {5, EditorList::global(1)}})
+            .refusedWith(Refusal::message(QStringLiteral("变量名参数不能为空，请修改"))),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareMreset()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("MresetCommand");
+    s.typeCodes = {MRESET};
+    s.setupForm = form<Ui_MresetCommand>();
+    s.background = QStringLiteral("m_pWidgetMRESETBackground");
+    s.centre = QStringLiteral("m_pWidgetTIMERCenter");
+    s.buttonBar = QStringLiteral("widget_8");
+    s.title = QStringLiteral("m_pLabelMRESETCommandType");
+    s.okButton = QStringLiteral("m_pBtnMRESETEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnMRESETCancel");
+    s.headers = QStringList{"m_pLabelTimerArgu", "m_pLabelTimerValue", "m_pLabelTimerComment"};
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建 复位外部轴多圈转动量页面");
+    s.deletedLine = QStringLiteral("删除 复位外部轴多圈转动量页面");
+    RowBinding axis = RowBinding::choice("m_mresetSourceCombox", "exterAxis")
+                          .refusedWith(Refusal::message(QStringLiteral("MRESET参数为空，请重新填写")));
+    axis.list = EditorList::externalAxes(QStringLiteral("全部轴"));
+    s.rows = {axis};
+    s.onSetup = [](InstructionEditor &e) {
+        if (QWidget *note = e.formWidget("m_pLabelARCSETArguOne_81"))
+            note->setFont(makeFont(App::uiLanguage == 1 ? 8 : 12, 50));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareExtmov()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ExtmovCommand");
+    s.typeCodes = {EXTMOV};
+    s.setupForm = form<Ui_ExtmovCommand>();
+    s.background = QStringLiteral("m_pARCONWidgetMainBackground_5");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_6");
+    s.buttonBar = QStringLiteral("btnback");
+    s.title = QStringLiteral("m_pVariantInsertTitleLabel");
+    s.okButton = QStringLiteral("m_pBtnExtMovEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnExtMovCancel");
+    s.headers = QStringList{"m_pLabeExtMovlArg", "m_pLabelExtMovValue", "m_pLabelExtMovComment"};
+    s.restyleDigitalEdits = true;
+    s.backgroundTask = false;
+    s.closers = {{EXTMOV, ENDEXTMOV}};
+    s.createdLine = QStringLiteral("创建外部轴随动指令界面");
+    s.deletedLine = QStringLiteral("删除外部轴随动指令界面");
+    const QString move = QStringLiteral("m_pMovTypeCombobox");
+    const QString source = QStringLiteral("m_pSpeedSourceCombobox");
+    RowBinding axis = RowBinding::choice("m_ExtAxleTypeCombobox", "extaxle")
+                          .offset(1)
+                          .refusedWith(Refusal::message(QStringLiteral("外部轴参数为空，请重新填写")));
+    axis.list = EditorList::externalAxes();
+    Refusal hand = Refusal::message(QStringLiteral("手填值范围是[-1000,0)和(0,1000]"));
+    hand.markLabel = true;
+    hand.clearStyle = QStringLiteral("color:rgb(0, 0, 0);");
+    s.rows = {
+        axis,
+        RowBinding::choice(move, "movtype"),
+        RowBinding::text("m_pSpeedproportionfactorLineedit", "speedproportionfactor", RowBinding::Double,
+                         "extAxisValue")
+            .withLabel("m_pSpeedproportionfactorLabel")
+            .activeWhen(move, {0})
+            .whenInactive(0.0)
+            .refusedWith(Refusal::message(QStringLiteral("k参数范围是[-1000,0)和(0,1000]")))
+            .shown('f', 4),
+        // The speed source: its index picks the list; stored only as
+        // "number" (0) or "variable" (1).
+        RowBinding::choice(source, std::string())
+            .activeWhen(move, {1})
+            .loadFromPrefix("varname", {{"GI", 3}, {"GD", 4}, {"I", 1}, {"D", 2}}),
+        RowBinding::choice(source, "speedtype", {0, 1, 1, 1, 1}).activeWhen(move, {1}).whenInactive(0).storedOnly(),
+        RowBinding::text("m_pHandValueLineedit", "handvalue", RowBinding::Double, "extAxisValue")
+            .withLabel("m_pHandValueLabel")
+            .activeWhen(move, {1})
+            .activeWhen(source, {0})
+            .whenInactive(0.0)
+            .refusedWith(hand)
+            .shown('f', 4),
+        RowBinding::namesBy("m_pVariantTypeCombobox", "varname", source,
+                            {{1, EditorList::local(2)},
+                             {2, EditorList::local(3)},
+                             {3, EditorList::global(2)},
+                             {4, EditorList::global(3)}})
+            .activeWhen(move, {1})
+            .activeWhen(source, {0}, true)
+            .whenInactive(""),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (App::uiLanguage != 1)
+            return;
+        for (const char *name : {"m_pLabelARCSETArguOne_46", "m_pLabelARCSETArguOne_35"})
+            if (QWidget *w = e.formWidget(name))
+                w->setFont(makeFont(8, 50));
+        for (const char *name : {"m_pOperateNotelabel_12", "m_pLabelARCSETArguOne_44", "m_pLabelARCSETArguOne_34",
+                                 "m_pLabelARCSETArguOne_39"})
+            if (QWidget *w = e.formWidget(name))
+                w->setFont(makeFont(10, 50));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareFrameAndAxisEditors()
+{
+    declareSwitchTool();
+    declareUserFrameTransfer();
+    declareGearin();
+    declareScrew();
+    declareMreset();
+    declareExtmov();
+}

@@ -1,0 +1,10 @@
+#include "instructioneditors.h"
+
+void registerInstructionEditors()
+{
+    declareControlFlowEditors();
+    declareFrameAndAxisEditors();
+    declareLogicEditors();
+    declareProgramControlEditors();
+    declareVariableEditors();
+}

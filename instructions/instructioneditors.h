@@ -1,0 +1,13 @@
+#pragma once
+// Start-up entry of the instruction editor families: declares every family
+// on the editor mechanism, which registers its kinds in the EditorCatalogue.
+// Runs by itself when the program starts (instructionhooks.cpp); safe to call
+// again (declarations replace themselves).
+void registerInstructionEditors();
+
+// The families, one call per group (instructioneditors.cpp calls them all).
+void declareControlFlowEditors();   // IF/ELSEIF, ELSE, WHILE, WAIT, JUMP, LABEL, CALL
+void declareFrameAndAxisEditors();  // SWITCHTOOL/USER, USERCOORD_TRANS, GEARIN, SCREW, MRESET, EXTMOV
+void declareLogicEditors();         // UNTIL, CRAFTLINE, CMDNOTE, POS_REACHABLE, LOGICAL_OP, arithmetic
+void declareProgramControlEditors(); // PTHREAD_START/END, STOPRUN/RESTARTRUN, CONTINUERUN, PAUSERUN
+void declareVariableEditors();      // TIMER, INT..SETBOOL, FORCESET

@@ -1,0 +1,361 @@
+// Logic and arithmetic editors: UNTIL, CRAFTLINE, CMDNOTE, POS_REACHABLE,
+// LOGICAL_OP and ADD ... ATAN.
+#include "instructioneditors.h"
+
+#include "editorvalidators.h"
+#include "instructioneditor.h"
+
+#include "command.h"
+#include "snackbarmessage.h"
+#include "validators.h"
+
+#include "ui_conditionalcmdnotecommand.h"
+#include "ui_conditionalcraftlinecommand.h"
+#include "ui_conditionalposreachablecommand.h"
+#include "ui_conditionaluntilcommand.h"
+#include "ui_operationclasscommand.h"
+#include "ui_operationlogicalcommand.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+template <class Form> std::function<void(QWidget *)> form()
+{
+    return [](QWidget *page) {
+        Form ui;
+        ui.setupUi(page);
+    };
+}
+
+void declareUntil()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalUntilCommand");
+    s.typeCodes = {UNTIL};
+    s.setupForm = form<Ui_ConditionalUntilCommand>();
+    s.background = QStringLiteral("m_pStackedWidgetCommandIUNTIL");
+    s.centre = QStringLiteral("m_pWidgetUNTILCenter");
+    s.buttonBar = QStringLiteral("untilbtnbackground");
+    s.title = QStringLiteral("m_cmduntillabel");
+    s.okButton = QStringLiteral("m_pBtnUNTILCmdEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnUNTILCancel");
+    s.headers = QStringList{"m_pLabeUNTILArgupara", "m_pLabelUNTILValue", "m_pLabelUNTILComment"};
+    s.comboExempt = QStringList{"m_pUntilSourceValueCombobox"};
+    s.backgroundTask = false;
+    s.closers = {{UNTIL, ENDUNTIL}};
+    s.createdLine = QStringLiteral("创建UNTIL指令界面");
+    s.deletedLine = QStringLiteral("删除UNTIL指令界面");
+    s.hasCondition = true;
+    s.condition = {"m_pUntilTypeCombobox", "m_pUntilNameCombobox", "m_pLabelUNTILKeyName",
+                   "m_pUntilCompareCombobox", "m_pUntilSourceCombobox", "m_pUntilNewValueLineedit",
+                   "m_pUntilValueHeadLabel", "m_pUntilSourceValueCombobox", "m_pLabelUNTILArguOne_2", false,
+                   QString(), QString(), std::string()};
+    s.conditionField = "untilCondition";
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCraftline()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalCraftlineCommand");
+    s.typeCodes = {CRAFTLINE};
+    s.setupForm = form<Ui_ConditionalCraftlineCommand>();
+    s.background = QStringLiteral("craftlineCmdwidget");
+    s.centre = QStringLiteral("m_pWidgetCRAFTLINECenter");
+    s.buttonBar = QStringLiteral("craftlinebtnbackground");
+    s.title = QStringLiteral("cmdname_CRAFTLINE");
+    s.okButton = QStringLiteral("m_pBtnCRAFTLINECmdEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnCRAFTLINECancel");
+    s.headers = QStringList{"m_pLabelCRAFTLINEArgu", "m_pLabelCRAFTLINEValue", "m_pLabelCRAFTLINEComment"};
+    s.restyleCombos = false;
+    s.restyleDigitalEdits = true;
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建CRAFTLINE指令页面");
+    s.deletedLine = QStringLiteral("删除CRAFTLINE指令页面");
+    // A whole number without leading zeros, not 0, within the range of the
+    // stored line number.
+    s.rows = {RowBinding::text("m_pCRAFTLINELineEdit", "line", RowBinding::Int, "integer")
+                  .refusedWith(Refusal::message(QStringLiteral("参数有误")))
+                  .check([](const QString &t, const InstructionEditor &) { return t != QLatin1String("0"); },
+                         Refusal::message(QStringLiteral("参数有误")))};
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCmdnote()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalCmdnoteCommand");
+    s.typeCodes = {CMDNOTE};
+    s.setupForm = form<Ui_ConditionalCmdnoteCommand>();
+    s.background = QStringLiteral("m_pCOPYPOSWidgetMainBackground_7");
+    s.centre = QStringLiteral("m_pWidgetCOPYPOSCenter_7");
+    s.buttonBar = QStringLiteral("COPYPOSback_7");
+    s.title = QStringLiteral("m_pCOPYPOSTitle_7");
+    s.okButton = QStringLiteral("m_pBtnCmdNoteEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnCmdNoteCancel");
+    s.headers = QStringList{"label_103"};
+    s.restyleCombos = false;
+    s.restyleDigitalEdits = true;
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建CMDNOTE指令页面");
+    s.deletedLine = QStringLiteral("删除CMDNOTE指令页面");
+    RowBinding note = RowBinding::text("CmdNote_edit", "note", RowBinding::String, "noteText")
+                          .refusedWith(Refusal::message(QStringLiteral("注释内容不可以为空"), 2000, 2));
+    note.toStored = [](const QString &t) { return QStringLiteral("##") + t + QStringLiteral("$$"); };
+    // The opening "##" goes here; the closing "$$" is removed by the filter.
+    note.toShown = [](const QString &stored) { return stored.mid(2); };
+    s.rows = {note};
+    s.onSetup = [](InstructionEditor &e) {
+        auto *edit = qobject_cast<QLineEdit *>(e.formWidget("CmdNote_edit"));
+        if (!edit)
+            return;
+        edit->clear();
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+            const QString filtered = filterNoteText(text);
+            if (filtered != text)
+                edit->setText(filtered);
+        });
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declarePosReachable()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("ConditionalPosReachableCommand");
+    s.typeCodes = {POS_REACHABLE};
+    s.setupForm = form<Ui_ConditionalPosReachableCommand>();
+    s.background = QStringLiteral("m_pPOS_REACHABLEMainBackground");
+    s.centre = QStringLiteral("m_pWidgetPOS_REACHABLECenter");
+    s.buttonBar = QStringLiteral("POS_REACHABLEback");
+    s.title = QStringLiteral("m_pARRIVALJUDGETitle");
+    s.okButton = QStringLiteral("m_pBtnARRIVALJUDGECmdEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnARRIVALJUDGECancel");
+    s.headers = QStringList{"label_130", "label_131", "label_132"};
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建POS_REACHABLE指令界面");
+    s.deletedLine = QStringLiteral("删除POS_REACHABLE指令界面");
+    const Refusal none = Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"));
+    s.rows = {
+        // The result variable's kind also records its scope (0 local, 1 global).
+        RowBinding::choice("ARRIVALJUDGE_type2", "m_varType").loadFromPrefix("m_varname", {{"B", 0}, {"G", 1}}),
+        RowBinding::namesBy("ARRIVALJUDGE_value", "m_varname", "ARRIVALJUDGE_type2",
+                            {{0, EditorList::local(1)}, {1, EditorList::global(1)}})
+            .refusedWith(none),
+        RowBinding::choice("ARRIVALJUDGE_p", std::string()).loadFromPrefix("positionId", {{"GP", 1}, {"P", 0}}),
+        RowBinding::namesBy("ARRIVALJUDGE_name", "positionId", "ARRIVALJUDGE_p",
+                            {{0, EditorList::jobPoints(1)}, {1, EditorList::globalPoints(QStringLiteral("GP"))}})
+            .refusedWith(none)
+            .check([](const QString &t, const InstructionEditor &) { return isValidPointIndex(t.right(3)); },
+                   Refusal::silent()),
+        RowBinding::choice("ARRIVALJUDGE_type", "moveType"),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+std::map<int, EditorList> operandLists(bool withDin)
+{
+    std::map<int, EditorList> lists = {{1, EditorList::local(2)},  {2, EditorList::local(3)},
+                                       {3, EditorList::local(1)},  {4, EditorList::global(2)},
+                                       {5, EditorList::global(3)}, {6, EditorList::global(1)}};
+    if (withDin)
+        lists[7] = EditorList::ports(IoPortKind::Din, QStringLiteral("无"), QStringLiteral("DIN"));
+    return lists;
+}
+
+void declareLogicalOp()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("OperationLogicalCommand");
+    s.typeCodes = {LOGICAL_OP};
+    s.setupForm = form<Ui_OperationLogicalCommand>();
+    s.background = QStringLiteral("m_pWidgetPageSixBackground_2");
+    s.centre = QStringLiteral("m_pWidgetPageSixCenter_3");
+    s.buttonBar = QStringLiteral("widget_34");
+    s.title = QStringLiteral("label_33");
+    s.okButton = QStringLiteral("m_pBtnLogiEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnLogiCancel");
+    s.headers = QStringList{"label_30", "label_31", "label_34"};
+    s.restyleDigitalEdits = true;
+    s.createdLine = QStringLiteral("创建逻辑运算指令页面");
+    s.deletedLine = QStringLiteral("删除逻辑运算指令页面");
+    const QString typeA = QStringLiteral("m_pLogiTypeCombobox_1");
+    const QString typeB = QStringLiteral("m_pLogiTypeCombobox_2");
+    const QString typeR = QStringLiteral("m_pLogiTypeCombobox_3");
+    const QString op = QStringLiteral("m_pLogiOperatorCombobox");
+    const Refusal notNone = Refusal::message(QStringLiteral("参数名1/2不能为无，请重新设置"));
+    // The "无" entry of a DIN list is index 0: no input.
+    const auto notNoInput = [](const QString &widget, const QString &type) {
+        return [widget, type](const QString &, const InstructionEditor &e) {
+            auto *box = qobject_cast<QComboBox *>(e.formWidget(widget));
+            return !(e.choiceCode(type) == 7 && box && box->currentIndex() == 0);
+        };
+    };
+    s.rows = {
+        RowBinding::choice(typeA, "firstType").offset(1),
+        RowBinding::namesBy("m_pLogiNameCombobox_1", "firstName", typeA, operandLists(true))
+            .refusedWith(Refusal::message(QStringLiteral("参数名1不能为空，请重新设置")))
+            .check(notNoInput("m_pLogiNameCombobox_1", typeA), notNone),
+        RowBinding::choice(typeR, "answerType", {3, 1, 6, 4}),
+        RowBinding::namesBy("m_pLogiNameCombobox_3", "answerName", typeR,
+                            {{3, EditorList::local(1)},
+                             {1, EditorList::local(2)},
+                             {6, EditorList::global(1)},
+                             {4, EditorList::global(2)}})
+            .refusedWith(Refusal::message(QStringLiteral("参数名3不能为空，请重新设置"))),
+        RowBinding::choice(op, "logicalType"),
+        RowBinding::choice(typeB, "secondType"),
+        RowBinding::namesBy("m_pLogiNameCombobox_2", "secondName", typeB, operandLists(true))
+            .activeWhen(typeB, {0}, true)
+            .hiddenWhenInactive()
+            .checkedOnlyWhen(op, {2}, true)
+            .refusedWith(Refusal::message(QStringLiteral("参数名2不能为空，请重新设置")))
+            .check(notNoInput("m_pLogiNameCombobox_2", typeB), notNone),
+        RowBinding::text("m_pLogiConstEdt", "secondName", RowBinding::String, "notEmpty")
+            .activeWhen(typeB, {0})
+            .hiddenWhenInactive()
+            .checkedOnlyWhen(op, {2}, true)
+            .refusedWith(Refusal::message(QStringLiteral("参数名2不能为空，请重新设置")))
+            .check([](const QString &t, const InstructionEditor &) { return isNonNegative3Decimals(t); },
+                   Refusal::message(QStringLiteral("常数数值输入有误!"))),
+    };
+    // NOT has no operand B: its widgets are greyed out and keep their values.
+    s.onSetup = [](InstructionEditor &e) {
+        auto *opBox = qobject_cast<QComboBox *>(e.formWidget("m_pLogiOperatorCombobox"));
+        if (!opBox)
+            return;
+        QObject::connect(opBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [&e](int index) {
+            for (const char *name : {"m_pLogiTypeCombobox_2", "m_pLogiNameCombobox_2", "m_pLogiConstEdt"}) {
+                if (QWidget *w = e.formWidget(name)) {
+                    w->setEnabled(index != 2);
+                    w->setStyleSheet(index == 2 ? QStringLiteral("background-color:#eeeeee;border-color:#dbf1f8;"
+                                                                 "border-width:1px;border-style:solid;selection-"
+                                                                 "color: rgb(5, 5, 5);")
+                                                : QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;"
+                                                                 "border-width:1px;border-style:solid;selection-"
+                                                                 "color: rgb(5, 5, 5);"));
+                }
+            }
+        });
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareArithmetic()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("OperationClassCommand");
+    s.typeCodes = {ADD, SUB, MUL, DIV, MOD, SIN, COS, ATAN};
+    s.setupForm = form<Ui_OperationClassCommand>();
+    s.background = QStringLiteral("m_pARCONWidgetMainBackground_6");
+    s.centre = QStringLiteral("m_pWidgetARCSETCenter_10");
+    s.buttonBar = QStringLiteral("widget_26");
+    s.title = QStringLiteral("m_pOperateInsertTitleLabel_4");
+    s.okButton = QStringLiteral("m_pBtnOperateEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnOperateCancel");
+    s.headers = QStringList{"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_10", "m_pLabelARCSETComment_10"};
+    s.comboExempt = QStringList{"m_pOperateSourceValueCombobox_4"};
+    s.createdLine = QStringLiteral("创建OperationClassCommand界面 ");
+    s.deletedLine = QStringLiteral("删除OperationClassCommand界面 ");
+    const struct { int type; const char *word; const char *example; const char *note; } kinds[] = {
+        {ADD, "ADD", "示例: ADD I001 0", "数值"},           {SUB, "SUB", "示例: SUB I001 0", "数值"},
+        {MUL, "MUL", "示例: MUL I001 0", "数值"},           {DIV, "DIV", "示例: DIV I001 0", "数值"},
+        {MOD, "MOD", "示例: MOD I001 1", "数值"},           {SIN, "SIN", "示例: SIN I001 0", "数值（弧度值）"},
+        {COS, "COS", "示例: COS I001 0", "数值（弧度值）"}, {ATAN, "ATAN", "示例: ATAN I001 0", "数值（弧度值）"},
+    };
+    for (const auto &k : kinds)
+        s.variants[k.type].texts = {{"m_pOperateInsertTitleLabel_4", k.word},
+                                    {"m_pLabelOperatorExample_4", k.example},
+                                    {"m_pLabelARCSETArguOne_7", k.note}};
+    s.variants[MOD].texts.insert("m_pOperateNotelabel_4", "INT");
+
+    const QString kind = QStringLiteral("m_pOperateTypeCombobox_4");
+    const QString source = QStringLiteral("m_pOperateSourceCombobox_4");
+    const Refusal redValue = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"),
+                                               QStringLiteral("color: rgb(0, 0, 0);"));
+    RowBinding constant = RowBinding::text("m_pOperateNewValueLineedit_4", "desValue", RowBinding::String, QString())
+                              .withLabel("m_pOperateValueHeadLabel_4")
+                              .activeWhen(source, {0});
+    constant.check([](const QString &t, const InstructionEditor &) { return t.toDouble() <= 999999.0; },
+                   Refusal::message(QStringLiteral("新参数填写不正确"), 3000, 4));
+    constant.check(
+        [](const QString &t, const InstructionEditor &e) {
+            if (e.typeCode() != DIV)
+                return true;
+            bool ok = false;
+            const double v = t.toDouble(&ok);
+            return !t.isEmpty() && !(ok && v == 0.0);
+        },
+        Refusal::message(QStringLiteral("除数不能为0，请重新选择")));
+    constant.check([](const QString &t, const InstructionEditor &e) { return e.typeCode() != MOD || isNonZeroInteger(t); },
+                   redValue);
+    constant.check([](const QString &t, const InstructionEditor &) { return isDecimalNumber(t); }, redValue);
+    s.rows = {
+        RowBinding::choice(kind, std::string()).loadFromPrefix("key", {{"GI", 2}, {"GD", 3}, {"I", 0}, {"D", 1}}),
+        RowBinding::namesBy("m_pOperateNameCombobox_4", "key", kind,
+                            {{0, EditorList::local(2)},
+                             {1, EditorList::local(3)},
+                             {2, EditorList::global(2)},
+                             {3, EditorList::global(3)}})
+            .refusedWith(Refusal::message(QStringLiteral("变量名不能为空，请重新选择"))),
+        RowBinding::choice(source, "desType", {0, 2, 3, 4, 5}),
+        constant,
+        RowBinding::namesBy("m_pOperateSourceValueCombobox_4", "desValue", source,
+                            {{2, EditorList::local(2)},
+                             {3, EditorList::local(3)},
+                             {4, EditorList::global(2)},
+                             {5, EditorList::global(3)}})
+            .activeWhen(source, {0}, true)
+            .refusedWith(Refusal::message(QStringLiteral("来源参数不能为空，请重新选择"))),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        auto *kindBox = qobject_cast<QComboBox *>(e.formWidget("m_pOperateTypeCombobox_4"));
+        auto *sourceBox = qobject_cast<QComboBox *>(e.formWidget("m_pOperateSourceCombobox_4"));
+        auto *value = qobject_cast<QLineEdit *>(e.formWidget("m_pOperateNewValueLineedit_4"));
+        auto *nameNote = qobject_cast<QLabel *>(e.formWidget("m_pLabelARCSETArguOne_5"));
+        if (!kindBox || !sourceBox || !value)
+            return;
+        const bool mod = e.typeCode() == MOD;
+        if (mod && !e.isModifying())
+            value->setText(QStringLiteral("1"));
+        // MOD works on integers only: DOUBLE kinds fall back to INT.
+        QObject::connect(kindBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                         [kindBox, nameNote, mod](int index) {
+                             if (mod && (index == 1 || index == 3)) {
+                                 SnackbarMessage::showMessage(QObject::tr("MOD运算仅支持INT类型"), 5000, 1, true);
+                                 kindBox->setCurrentIndex(0);
+                                 return;
+                             }
+                             if (nameNote && index >= 0)
+                                 nameNote->setText(index < 2 ? QStringLiteral("1-100整数") : QStringLiteral("1-990整数"));
+                         });
+        QObject::connect(sourceBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                         [sourceBox, value, mod](int index) {
+                             if (mod && (index == 2 || index == 4)) {
+                                 SnackbarMessage::showMessage(QObject::tr("MOD运算仅支持INT类型"), 5000, 1, true);
+                                 sourceBox->setCurrentIndex(1);
+                                 return;
+                             }
+                             value->setText(mod && index != 1 && index != 2 ? QStringLiteral("1")
+                                                                            : QStringLiteral("0"));
+                         });
+        if (nameNote)
+            nameNote->setText(QStringLiteral("1-100整数"));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareLogicEditors()
+{
+    declareUntil();
+    declareCraftline();
+    declareCmdnote();
+    declarePosReachable();
+    declareLogicalOp();
+    declareArithmetic();
+}

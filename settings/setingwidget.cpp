@@ -1,0 +1,78 @@
+#include "setingwidget.h"
+
+#include "editorlists.h"
+
+#include "robot.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+namespace {
+
+void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKind kind)
+{
+    const QStringList ports = ioPortLabels(kind);
+    for (QComboBox *box : boxes) {
+        if (!box)
+            continue;
+        box->clear();
+        if (ports.isEmpty()) {
+            box->addItem(first);
+            continue;
+        }
+        if (!first.isEmpty())
+            box->addItem(first);
+        box->addItems(ports);
+    }
+}
+
+} // namespace
+
+SetingWidget::SetingWidget(QWidget *parent) : QWidget(parent) {}
+
+SetingWidget *SetingWidget::getInstance()
+{
+    static QPointer<SetingWidget> instance;
+    if (!instance)
+        instance = new SetingWidget;
+    return instance;
+}
+
+int SetingWidget::axisCountOfType(int robotType)
+{
+    if (robotType >= 1 && robotType <= 4)
+        return 6;
+    if (robotType == 5)
+        return 5;
+    if (robotType >= 6 && robotType <= 12)
+        return 4;
+    if (robotType >= 13 && robotType <= 15)
+        return 3;
+    if (robotType == 16)
+        return 2;
+    if (robotType == 17)
+        return 7;
+    if (robotType == 18)
+        return 1;
+    return 0;
+}
+
+int SetingWidget::currentAxisCount() const
+{
+    return axisCountOfType(int(Robot::getInstance()->robotType));
+}
+
+void SetingWidget::fillDinPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
+{
+    fillPorts(boxes, first, IoPortKind::Din);
+}
+
+void SetingWidget::fillAinPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
+{
+    fillPorts(boxes, first, IoPortKind::Ain);
+}
+
+void SetingWidget::fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
+{
+    fillPorts(boxes, first, IoPortKind::Dout);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The settings hub. So far it offers what the instruction editors ask of it:
+// the current robot's axis count and the IO-port lists of the configured
+// boards (the port lists themselves live with the editors' shared lists).
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QComboBox;
+
+class SetingWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static SetingWidget *getInstance();
+
+    // Robot axes of the current robot's type: 6 for types 1-4, 5 for 5,
+    // 4 for 6-12, 3 for 13-15, 2 for 16, 7 for 17, 1 for 18, else 0.
+    int currentAxisCount() const;
+    static int axisCountOfType(int robotType);
+
+    // Clear every box and fill it with `first` (left out when empty) and the
+    // port labels of every configured IO board; without an IO configuration
+    // every box gets `first` alone.
+    void fillDinPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
+    void fillAinPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
+    void fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
+
+private:
+    explicit SetingWidget(QWidget *parent = nullptr);
+};
