@@ -190,6 +190,17 @@ void CommandInsert::setupForm()
     for (QTableWidget *t : {ui->m_pJobCmdTableWidgetR1, ui->m_pJobCmdTableWidgetR2, ui->m_pJobCmdTableWidgetR3,
                             ui->m_pJobCmdTableWidgetR4})
         setupJobTable(t, 0, 40, 560);
+    for (QTableWidget *t : {ui->ProjectTableWidgetR1, ui->ProjectTableWidgetR2, ui->ProjectTableWidgetR3,
+                            ui->ProjectTableWidgetR4}) {
+        setupJobTable(t, 70, 200, 190);
+        t->setStyleSheet(QStringLiteral("selection-background-color:#42b4d9;border-style: none;"));
+        t->setColumnCount(5);
+        t->setColumnWidth(3, 62);
+        t->setColumnWidth(4, 190);
+    }
+    for (QLabel *l : {ui->m_pLabelOpenfileErrorNoSelectR1, ui->m_pLabelOpenfileErrorNoSelectR2,
+                      ui->m_pLabelOpenfileErrorNoSelectR3, ui->m_pLabelOpenfileErrorNoSelectR4})
+        l->setStyleSheet(QStringLiteral("border-width:0px"));
     ui->techNumcheck->setSwitchState(false);
 
     // Frame combos of the local-variable page: index n is frame n.
@@ -606,6 +617,8 @@ void CommandInsert::modifyJbpCommand(Command *cmd)
     const InstructionCatalogue::ModifyRule rule = InstructionCatalogue::backgroundTaskModifyRule(cmd->type);
     if (!rule.known)
         return;
+    if (!checkTechnicianLevel(App::userLevel, tr("修改指令")))
+        return;
     EditorRequest request;
     request.typeCode = cmd->type;
     request.existing = cmd;
@@ -636,6 +649,9 @@ bool CommandInsert::acceptInstruction(std::unique_ptr<Command> command)
     if (!command)
         return false;
     if (App::backgroundTaskEditing) {
+        // The same level check as for a job, whatever opened the editor.
+        if (!checkTechnicianLevel(App::userLevel, s_modifyState == 1 ? tr("修改指令") : tr("插入指令")))
+            return false;
         // The background-task editor takes the instruction through a direct
         // connection; without one it would be lost, so it is refused.
         if (!isSignalConnected(QMetaMethod::fromSignal(&CommandInsert::insertJbpCmd))) {

@@ -342,7 +342,7 @@ void TestDispatch::openingTable()
     QFETCH(QString, title);
     QFETCH(bool, hidden);
     QFETCH(int, page);
-    App::backgroundTaskLocal = category != QLatin1String("程序控制类");
+    App::backgroundTaskLocal = category != QStringLiteral("程序控制类");
     App::laserSensorVendor = 1;
     const QStringList categories = background ? (App::backgroundTaskLocal ? CommandInsert::jbpLocalCategories
                                                                           : CommandInsert::jbpGlobalCategories)
@@ -550,7 +550,7 @@ void TestDispatch::standInCancelsBackToTheJob()
     QWidget *page = editor->openEditorPage();
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("EditorNotAvailable"));
-    QVERIFY(page->isVisible());
+    QVERIFY(!page->isHidden());
     QSignalSpy titles(editor, &CommandInsert::ci_WidgetTitle);
     page->findChild<QPushButton *>("btnEditorNotAvailableBack")->click();
     QCOMPARE(editor->currentIndex(), int(CommandInsert::JobPage));

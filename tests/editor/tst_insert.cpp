@@ -263,6 +263,7 @@ void TestInsert::refusedHandOversFreeTheInstructionOnce_data()
     QTest::newRow("operator modifying") << "operator-modify" << "操作员无权进行修改指令操作！";
     QTest::newRow("replace on NOP") << "modify-nop" << "请选择至少一行修改";
     QTest::newRow("no background-task editor") << "task" << "后台任务程序未打开，指令未插入！";
+    QTest::newRow("operator, background task") << "operator-task" << "操作员无权进行插入指令操作！";
 }
 
 void TestInsert::refusedHandOversFreeTheInstructionOnce()
@@ -281,7 +282,7 @@ void TestInsert::refusedHandOversFreeTheInstructionOnce()
         App::userLevel = 0;
     if (situation.endsWith(QLatin1String("modify")) || situation == QLatin1String("modify-nop"))
         editor->setModifyState(1);
-    if (situation == QLatin1String("task"))
+    if (situation.endsWith(QLatin1String("task")))
         App::backgroundTaskEditing = true;
     QVERIFY(!editor->acceptInstruction(timer(5)));
     App::backgroundTaskEditing = false;
