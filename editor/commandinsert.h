@@ -75,7 +75,7 @@ public:
     bool lineKeysEnabled = true;
     bool pointValuesValid() const { return m_pointValuesValid; }
     void setPointValuesValid(bool valid) { m_pointValuesValid = valid; }
-    bool isSelectingProgram() const { return m_selectingProgram; }
+    Q_INVOKABLE bool isSelectingProgram() const { return m_selectingProgram; }
     QString currentJobRobotType() const;
     Q_INVOKABLE bool isCooperativeJob() const;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);

@@ -4,11 +4,14 @@
 // sequence the controller's copy must equal the pendant's file, and a change
 // that could not reach the controller or the file leaves both as they were.
 #include "commandinsert.h"
+#include "editorscreens.h"
 
 #include "app/robotview.h"
 #include "components/ConfigFile/app.h"
 #include "controllersimulator.h"
 #include "foundation/currentrobot.h"
+#include "foundation/openjobregistry.h"
+#include "app/windowsmanager.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
 #include "link/tcpconnectmodule.h"
@@ -109,6 +112,7 @@ private slots:
     void linkDownChangesNothing();
     void failedSaveIsTakenBack();
     void positionServices();
+    void programWindowShowsTheOpenJob();
 
 private:
     JobDocument *doc() const { return editor->jobDocument(); }
@@ -451,6 +455,40 @@ void TestInsert::positionServices()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.5000"));
     editor->setCurrentIndex(CommandInsert::JobPage);
     CommandInsert::setCoordinateTextSource(nullptr);
+}
+
+void TestInsert::programWindowShowsTheOpenJob()
+{
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(sim->waitFor(0x3120, 2, 15000));
+    // The program window opens the robot's recorded job from its file.
+    editor->jobDocument()->closeJob();
+    editor->refreshJobTable();
+    registerEditorScreens();
+    WindowsManager *wm = WindowsManager::getInstance();
+    wm->attachScreens(mainWindow);
+    QCOMPARE(wm->screen(WindowsManager::ProgramEditor), static_cast<QObject *>(editor));
+    setOpenJob(1, QStringLiteral("EDIT1"));
+    sim->clearRequests();
+    wm->show(4);
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::JobPage));
+    QVERIFY(!editor->isHidden());
+    QCOMPARE(editor->jobTableRowCount(), 3);
+    QCOMPARE(editor->jobDocument()->commandAt(1)->type, int(TIMER));
+    QCOMPARE(editor->findChild<QLabel *>("m_pLabelFileNameContent")->text(), QStringLiteral("EDIT1"));
+    QVERIFY(sim->waitFor(0x3114, 1, 15000));
+    // An edit after opening still reaches the controller's copy.
+    editor->selectProgramLine(1);
+    QVERIFY(editor->acceptInstruction(dout(6)));
+    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    compareWithController();
+
+    // Without a recorded job the window says so.
+    setOpenJob(1, QString());
+    wm->shownJobName.clear();
+    wm->show(4);
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::NoJobPage));
 }
 
 QTEST_MAIN(TestInsert)
