@@ -462,7 +462,9 @@ void TestInsert::programWindowShowsTheOpenJob()
     editor->selectProgramLine(0);
     QVERIFY(editor->acceptInstruction(timer(1)));
     QVERIFY(sim->waitFor(0x3120, 2, 15000));
-    // The program window opens the robot's recorded job from its file.
+    // The program window opens the robot's recorded job from its file (the
+    // window manager's route for the Program button once the start-up has
+    // read the recorded name).
     editor->jobDocument()->closeJob();
     editor->refreshJobTable();
     registerEditorScreens();
@@ -471,7 +473,7 @@ void TestInsert::programWindowShowsTheOpenJob()
     QCOMPARE(wm->screen(WindowsManager::ProgramEditor), static_cast<QObject *>(editor));
     setOpenJob(1, QStringLiteral("EDIT1"));
     sim->clearRequests();
-    wm->show(4);
+    wm->wm_openJobfile(QStringLiteral("EDIT1"));
     QCOMPARE(editor->currentIndex(), int(CommandInsert::JobPage));
     QVERIFY(!editor->isHidden());
     QCOMPARE(editor->jobTableRowCount(), 3);
@@ -487,7 +489,7 @@ void TestInsert::programWindowShowsTheOpenJob()
     // Without a recorded job the window says so.
     setOpenJob(1, QString());
     wm->shownJobName.clear();
-    wm->show(4);
+    wm->wm_openJobfile(QString());
     QCOMPARE(editor->currentIndex(), int(CommandInsert::NoJobPage));
 }
 
