@@ -1022,6 +1022,29 @@ void CommandInsert::setModifyState(int state)
     updateEditButtons(1);
 }
 
+void CommandInsert::setVariableButtonsEnabled(bool enabled)
+{
+    ui->m_pBtnVariate->forbidden = !enabled;
+    ui->m_pBtnVariate->update();
+}
+
+void CommandInsert::setModeState(int mode)
+{
+    Q_UNUSED(mode)
+    updateEditButtons(-1);
+}
+
+void CommandInsert::setJobTablesClickable(bool clickable)
+{
+    ui->m_pJobCmdTableWidget->setEnabled(clickable);
+}
+
+void CommandInsert::resetInsertButton()
+{
+    ui->m_pBtnInsert->setText(tr("插入"));
+    m_multiSelectMode = 0;
+}
+
 void CommandInsert::refreshPageTitle()
 {
     if (currentIndex() == JobPage)

@@ -12,6 +12,7 @@
 // shows it as the program window and calls the slots it lists by name.
 #include "editorcatalogue.h"
 #include "instructionsink.h"
+#include "screenlinks.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QMap>
@@ -33,7 +34,10 @@ namespace Ui {
 class CommandInsert;
 }
 
-class CommandInsert : public QStackedWidget, public TeachBoxWidgetFoundation, public InstructionSink
+class CommandInsert : public QStackedWidget,
+                      public TeachBoxWidgetFoundation,
+                      public InstructionSink,
+                      public ProgramEditorLink
 {
     Q_OBJECT
 public:
@@ -75,8 +79,32 @@ public:
     bool lineKeysEnabled = true;
     bool pointValuesValid() const { return m_pointValuesValid; }
     void setPointValuesValid(bool valid) { m_pointValuesValid = valid; }
-    Q_INVOKABLE bool isSelectingProgram() const { return m_selectingProgram; }
+    Q_INVOKABLE bool isSelectingProgram() const override { return m_selectingProgram; }
     QString currentJobRobotType() const;
+
+    // ---- what the main window asks of the program page ----
+    // (the run, reservation and multi-robot parts of the page come with the
+    // program view; until then these leave the page as it is)
+    void clearRobotJobNames() override {}
+    void setVariableButtonsEnabled(bool enabled) override;
+    void removeCycleDialog() override {}
+    void setModeState(int mode) override;
+    void showCycleButtons() override {}
+    void hideCycleButtons() override {}
+    void setJobTablesClickable(bool clickable) override;
+    void resetInsertButton() override;
+    void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
+    void fillReservationRobots() override {}
+    void keepSingleSelection() override { m_multiSelectMode = 0; }
+    void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
+    void updateSelectProgramButton(int) override {}
+    void updateJobFileLastLine() override {}
+    void disableRobotTabs() override {}
+    void setEnableR1() override {}
+    void showJobPage(int) override {}
+    bool hideOpenErrorLabel(int) override { return false; }
+    void openJobFile(int, const QString &) override {}
+    void loadJobFileIfEmpty(int, const QString &) override {}
     Q_INVOKABLE bool isCooperativeJob() const;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);
     int shownPageIndex() const { return currentIndex(); }
@@ -158,9 +186,9 @@ public slots:
     // ---- window manager ----
     bool openJob(QString name);
     void openCreatedJob(QString name);
-    int jobTableRowCount() const;
-    void showNoJobOpen();
-    void updateEditButtons(int row);
+    int jobTableRowCount() const override;
+    void showNoJobOpen() override;
+    void updateEditButtons(int row) override;
     QString openJobRobotType() const { return currentJobRobotType(); }
     void selectProgramLine(int row);
     void setModifyState(int state);
@@ -171,7 +199,7 @@ public slots:
     void refreshPageTitle();
     void queryRunState();
     void stopRefreshTimers();
-    void setSelectingProgram(bool selecting) { m_selectingProgram = selecting; }
+    void setSelectingProgram(bool selecting) override { m_selectingProgram = selecting; }
     void slotCmdInsertCancelClicked();
     void updatePageIndicator();
 
