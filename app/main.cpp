@@ -1,16 +1,27 @@
 // The pendant program.
+#include "editor/commandinsert.h"
+#include "editor/editorscreens.h"
 #include "mainwindow.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char **argv)
 {
     prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    registerEditorScreens();
     StartupOptions options;
-    options.createMainWindow = [] { return static_cast<QWidget *>(new CMainInterface); };
+    options.createMainWindow = [] {
+        auto *window = new CMainInterface;
+        // The program editor asks the controller for positions in the
+        // coordinate system the status bar shows.
+        QPointer<CMainInterface> shown(window);
+        CommandInsert::setCoordinateTextSource([shown] { return shown ? shown->coordStatusText() : QString(); });
+        return static_cast<QWidget *>(window);
+    };
     startApplication(app, options);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // registers its kinds once at start-up; the program editor opens every kind
 // through here, with no switch over kinds. A kind nobody has registered opens
 // a plain "not yet available" page, never nothing.
+#include <QString>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@ struct EditorRequest
     const Command *existing = nullptr; // the instruction to modify, or null for a new one
     InstructionSink *sink = nullptr;  // where the finished instruction goes
     int keywordVariant = 0;           // entry of the catalogue within one editor (e.g. MOVJ/MOVL)
+    QString keyword;                  // the catalogue keyword picked ("POSSUB"); empty when modifying
     int afterRow = -1;                // job row the new instruction follows
     QWidget *parent = nullptr;        // the editor area
 };

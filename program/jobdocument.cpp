@@ -12,6 +12,7 @@
 #include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
+#include "link/tcpconnectmodule.h"
 #include "robot/robot.h"
 
 #include <QDebug>
@@ -98,10 +99,23 @@ bool JobDocument::isUserLine(int line) const
     return m_program && line >= 1 && line <= m_program->commandCount() - 2;
 }
 
-void JobDocument::send(quint16 code, const Json::Value &body) const
+bool JobDocument::send(quint16 code, const Json::Value &body) const
 {
-    if (m_robot)
-        m_robot->sendCommand(code, JsonPayload::toBytes(body));
+    // Without a controller (simulation) nothing goes out and nothing fails.
+    const bool sent = m_robot && m_robot->sendCommand(code, JsonPayload::toBytes(body));
+    if (!sent && !App::Simulation) {
+        qDebug().noquote() << "JobDocument: request" << QByteArray::number(code, 16).prepend("0x").constData()
+                           << "could not be sent";
+        return false;
+    }
+    return true;
+}
+
+bool JobDocument::canReachController() const
+{
+    if (App::Simulation)
+        return true;
+    return m_robot && m_robot->link() && m_robot->link()->isConnected();
 }
 
 bool JobDocument::writeProgram(JobProgram *program, const std::string &path)
@@ -270,19 +284,25 @@ bool JobDocument::openResetProgram(const QString &robotType)
 
 bool JobDocument::saveJob()
 {
-    if (!m_program || m_jobFilePath.empty()) {
-        qDebug() << "JobDocument: nothing to save";
+    m_lastSaveWroteFile = false;
+    if (!writeJobFile())
         return false;
-    }
-    if (!writeProgram(m_program, m_jobFilePath))
-        return false;
+    m_lastSaveWroteFile = true;
     Json::Value body;
     body["robot"] = currentRobotNumber();
     body["jobname"] = m_program->name();
     body["suffix"] = m_program->jobNameSuffix();
     body["time"] = timeText();
-    send(0x3120, body);
-    return true;
+    return send(0x3120, body);
+}
+
+bool JobDocument::writeJobFile()
+{
+    if (!m_program || m_jobFilePath.empty()) {
+        qDebug() << "JobDocument: nothing to save";
+        return false;
+    }
+    return writeProgram(m_program, m_jobFilePath);
 }
 
 bool JobDocument::insertCommand(int line, Command *command)
@@ -296,7 +316,30 @@ bool JobDocument::insertCommand(int line, Command *command)
         qDebug() << "JobDocument: insert failed at line" << line;
         return false;
     }
-    return sendInsertCommand(line, command);
+    if (sendInsertCommand(line, command))
+        return true;
+    // The controller did not get the line: the pendant's copy must not
+    // have it either. The instruction goes back to the caller.
+    takeCommand(line);
+    return false;
+}
+
+Command *JobDocument::takeCommand(int line)
+{
+    if (!isUserLine(line))
+        return nullptr;
+    std::vector<Command *> *list = m_program->commandList();
+    Command *taken = (*list)[size_t(line)];
+    list->erase(list->begin() + line);
+    return taken;
+}
+
+bool JobDocument::restoreCommand(int line, Command *command)
+{
+    if (!m_program || !command || line < 1 || line > m_program->commandCount() - 1)
+        return false;
+    m_program->insertCommandAt(line, command);
+    return m_program->commandAt(line) == command;
 }
 
 bool JobDocument::sendLineCommand(quint16 code, int line, Command *command, Json::Value body, const QString &logText)
@@ -311,7 +354,8 @@ bool JobDocument::sendLineCommand(quint16 code, int line, Command *command, Json
     body["time"] = timeText();
     body["robot"] = currentRobotNumber();
     body["savejobfile"] = false;
-    send(code, body);
+    if (!send(code, body))
+        return false;
     writeLog(logText, 1);
     return true;
 }
@@ -335,11 +379,16 @@ bool JobDocument::removeCommand(int line)
         qDebug() << "JobDocument: remove refused at line" << line;
         return false;
     }
-    const int before = m_program->commandCount();
-    m_program->removeCommandAt(line);
-    if (m_program->commandCount() != before - 1)
+    Command *taken = takeCommand(line);
+    if (!taken)
         return false;
-    return sendDeleteCommand(line);
+    if (!sendDeleteCommand(line)) {
+        // Not removed on the controller: keep it on the pendant as well.
+        restoreCommand(line, taken);
+        return false;
+    }
+    delete taken;
+    return true;
 }
 
 bool JobDocument::sendDeleteCommand(int line)
@@ -354,8 +403,7 @@ bool JobDocument::sendDeleteCommand(int line)
     body["time"] = timeText();
     body["robot"] = currentRobotNumber();
     body["savejobfile"] = false;
-    send(0x3123, body);
-    return true;
+    return send(0x3123, body);
 }
 
 void JobDocument::sendRunFromLine(int line)

@@ -59,19 +59,34 @@ public:
     bool newResetProgram(const QString &name, const QString &robotType);
     bool openResetProgram(const QString &robotType);
     // Writes the job's own file (atomically); only then sends 0x3120.
+    // False when the file could not be written or the notice could not be
+    // sent; lastSaveWroteFile() tells the two apart.
     bool saveJob();
+    bool lastSaveWroteFile() const { return m_lastSaveWroteFile; }
+    // Rewrites the job's own file from the program without telling the
+    // controller (used to put the file back after a refused edit).
+    bool writeJobFile();
+    // True when a request can reach the controller now (or the pendant runs
+    // without one).
+    bool canReachController() const;
 
     // ---- lines ----
     // Inserts before `line` (1 to END's line), then sends 0x3121. On false
-    // nothing is sent and the instruction stays with the caller; on true the
-    // program owns it.
+    // the program is as before (a failed send is undone locally) and the
+    // instruction stays with the caller; on true the program owns it.
     bool insertCommand(int line, Command *command);
     // 0x3121 for an instruction that already stands at `line` locally.
     bool sendInsertCommand(int line, Command *command);
     // 0x3122 for an instruction that the caller changed in place at `line`.
     bool sendModifyCommand(int line, Command *command, int paraFlag);
-    // Removes a user line (never NOP or END), then sends 0x3123.
+    // Removes a user line (never NOP or END), then sends 0x3123. On false
+    // the line is still there (a failed send is undone locally).
     bool removeCommand(int line);
+    // Takes a user line out of the program without sending anything; the
+    // caller owns the instruction. Null when the line is not a user line.
+    Command *takeCommand(int line);
+    // Puts an instruction back at `line` without sending anything.
+    bool restoreCommand(int line, Command *command);
     // 0x3123 alone, for a line already removed locally.
     bool sendDeleteCommand(int line);
     // 0x2401 {"type": 0} then 0x2501 for the open job from `line`.
@@ -113,7 +128,8 @@ private:
     bool openFile(const QString &path, const char *robotType, bool report, const QString &name,
                   bool resetProgram);
     bool writeProgram(JobProgram *program, const std::string &path);
-    void send(quint16 code, const Json::Value &body) const;
+    // False when the request could not be handed to the link.
+    bool send(quint16 code, const Json::Value &body) const;
     // Sends the instruction standing at `line` with request `code` (insert or
     // modify); `extra` holds the request's own members. False, and nothing
     // sent, when the line does not hold that instruction locally.
@@ -124,4 +140,5 @@ private:
     Robot *m_robot = nullptr;
     std::string m_jobName;
     std::string m_jobFilePath;
+    bool m_lastSaveWroteFile = false;
 };

@@ -614,6 +614,9 @@ void Robot::robot_net_slot_MoreRobotCurPosition(QByteArray data)
     Json::Value v;
     QString position;
     QString angles;
+    // Every reply is a record of its own: nothing of an earlier reply (or of
+    // another robot) stays in it.
+    m_moreRobotPosition = ROBOT_CURRENT_POS();
     if (object(data, v)) {
         auto integer = [](int x) { return QString::number(int(static_cast<signed char>(x & 0xFF))); };
         auto array = [&](const char *key, double *target, QString *text) {

@@ -188,3 +188,5 @@ void installMainWindowHandlers(ControllerSimulator &sim);
 void installJobHandlers(ControllerSimulator &sim);
 // The run-status query of a program start (0x9102).
 void installAppHandlers(ControllerSimulator &sim);
+// Positions and running lines the program editor asks for.
+void installEditorHandlers(ControllerSimulator &sim);

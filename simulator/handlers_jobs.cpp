@@ -286,6 +286,18 @@ void SimJobStore::markSaved(int robot, const QString &fileName)
     ++r->saved;
 }
 
+QStringList SimJobStore::edits(int robot) const
+{
+    const RobotJobs *r = jobs(robot);
+    return r ? r->edits : QStringList();
+}
+
+void SimJobStore::recordEdit(int robot, const QString &edit)
+{
+    if (RobotJobs *r = jobs(robot))
+        r->edits << edit;
+}
+
 void SimJobStore::setRun(int robot, const QString &job, int line)
 {
     if (RobotJobs *r = jobs(robot)) {
@@ -312,7 +324,14 @@ void installJobHandlers(ControllerSimulator &sim)
             const int robot = integer(r.json, "robot");
             if (!validRobot(robot))
                 return simJobStore(s).error(QStringLiteral("0x%1: bad robot").arg(r.command, 0, 16));
-            apply(s, simJobStore(s), robot, r.json);
+            SimJobStore &store = simJobStore(s);
+            const int errorsBefore = store.errors().size();
+            apply(s, store, robot, r.json);
+            if (store.errors().size() == errorsBefore && r.command >= 0x3120 && r.command <= 0x3123) {
+                const Json::Value &pos = r.json["pos"];
+                store.recordEdit(robot, QStringLiteral("0x%1").arg(r.command, 0, 16)
+                                            + (pos.isInt() ? QStringLiteral(" %1").arg(pos.asInt()) : QString()));
+            }
         });
     }
 }

@@ -34,6 +34,10 @@ public:
     QString runJob(int robot) const;
     int runLine(int robot) const;
 
+    // The job commands applied for one robot, in order, each as the code and
+    // its line ("0x3121 3", "0x3123 2", "0x3120").
+    QStringList edits(int robot) const;
+
     // Every request the controller could not apply, in order.
     QStringList errors() const { return m_errors; }
     void clear();
@@ -46,6 +50,7 @@ public:
     void markSaved(int robot, const QString &fileName);
     void setRun(int robot, const QString &job, int line);
     void error(const QString &text) { m_errors << text; }
+    void recordEdit(int robot, const QString &edit);
 
 private:
     struct RobotJobs {
@@ -54,6 +59,7 @@ private:
         int saved = 0;
         QString runJob;
         int runLine = -1;
+        QStringList edits;
     };
     RobotJobs *jobs(int robot);
     const RobotJobs *jobs(int robot) const;

@@ -1,0 +1,497 @@
+// The program editor hands finished instructions into the open job: insert
+// after the current line, replace it, and refuse what cannot be done. Runs
+// against the simulator's copy of the job over the real link: after every
+// sequence the controller's copy must equal the pendant's file, and a change
+// that could not reach the controller or the file leaves both as they were.
+#include "commandinsert.h"
+#include "editorscreens.h"
+
+#include "app/robotview.h"
+#include "components/ConfigFile/app.h"
+#include "controllersimulator.h"
+#include "foundation/currentrobot.h"
+#include "foundation/openjobregistry.h"
+#include "app/windowsmanager.h"
+#include "foundation/snackbarmessage.h"
+#include "link/jsonpayload.h"
+#include "link/tcpconnectmodule.h"
+#include "program/command.h"
+#include "program/commands.h"
+#include "program/jobdocument.h"
+#include "robot/robot.h"
+#include "simjobs.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+using TestSupport::waitUntil;
+
+// An instruction that counts its destruction, to prove that a refused
+// hand-over frees it exactly once and an accepted one not at all.
+struct CountedTimer : TimerCommand
+{
+    static int deaths;
+    explicit CountedTimer(double seconds) { duration = seconds; }
+    ~CountedTimer() override { ++deaths; }
+};
+int CountedTimer::deaths = 0;
+
+std::unique_ptr<Command> fromJson(const QString &json)
+{
+    Json::Value value;
+    if (!JsonPayload::parse(json, value))
+        return nullptr;
+    return std::unique_ptr<Command>(createCommandFromJson(value, nullptr));
+}
+
+std::unique_ptr<Command> timer(double seconds)
+{
+    return std::unique_ptr<Command>(new CountedTimer(seconds));
+}
+
+std::unique_ptr<Command> dout(int port)
+{
+    return fromJson(QStringLiteral(R"({"type":16,"groupType":"OT#","portId":%1,"portValue":1})").arg(port));
+}
+
+QByteArray withoutDateLine(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith("///DATE")) {
+            lines.removeAt(i);
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList keysOf(const Json::Value &v)
+{
+    QStringList out;
+    for (const std::string &k : v.getMemberNames())
+        out << QString::fromStdString(k);
+    out.sort();
+    return out;
+}
+
+QStringList toastTexts()
+{
+    QStringList out;
+    for (SnackbarMessage *m : SnackbarMessage::messageList)
+        out << m->text;
+    return out;
+}
+
+} // namespace
+
+class TestInsert : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void insertAndReplaceMirrorTheController();
+    void refusedHandOversFreeTheInstructionOnce_data();
+    void refusedHandOversFreeTheInstructionOnce();
+    void linkDownChangesNothing();
+    void failedSaveIsTakenBack();
+    void positionServices();
+    void programWindowShowsTheOpenJob();
+
+private:
+    JobDocument *doc() const { return editor->jobDocument(); }
+    QString filePath() const { return QString::fromStdString(doc()->jobFilePath()); }
+    QString fileName() const { return QString::fromUtf8(doc()->jobName()) + QStringLiteral(".JBR"); }
+    // The job-edit codes the controller received, in order.
+    QList<quint16> editCodes() const;
+    int pendantFrames() const { return sim->requests().size() - sim->count(0x7266); }
+    void compareWithController();
+    void probe();
+
+    ControllerSimulator *sim = nullptr;
+    CommandInsert *editor = nullptr;
+    TestSupport::StandInMainWindow *mainWindow = nullptr;
+};
+
+void TestInsert::initTestCase()
+{
+    TestSupport::resetScratchRoot();
+    sim = new ControllerSimulator;
+    QVERIFY(sim->listen(0, 0));
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
+    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
+    App::Simulation = false;
+    Robot::getInstance()->startLink();
+    QVERIFY(sim->waitForClient(20000));
+    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
+    mainWindow = new TestSupport::StandInMainWindow;
+    editor = CommandInsert::getInstance();
+}
+
+void TestInsert::cleanupTestCase()
+{
+    delete editor;
+    delete mainWindow;
+    delete sim;
+}
+
+void TestInsert::probe()
+{
+    const int probes = sim->count(0x9105);
+    QVERIFY(Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")));
+    QVERIFY(sim->waitFor(0x9105, probes + 1, 15000));
+}
+
+void TestInsert::init()
+{
+    TestSupport::resetScratchRoot();
+    TestSupport::clearToasts();
+    App::ControllerNumber = QStringLiteral("SIM-0001");
+    App::specialProcess = 0;
+    App::isResetJob = false;
+    App::backgroundTaskEditing = false;
+    App::userLevel = 1;
+    setCurrentRobot(0, 1);
+    Robot::getInstance()->robotType = RobotType(1);
+    editor->setModifyState(0);
+    probe();
+    simJobStore(*sim).clear();
+    sim->clearRequests();
+    editor->openCreatedJob(QStringLiteral("EDIT1"));
+    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    QCOMPARE(editor->jobTableRowCount(), 2);
+    CountedTimer::deaths = 0;
+}
+
+QList<quint16> TestInsert::editCodes() const
+{
+    QList<quint16> out;
+    for (const ControllerSimulator::Request &r : sim->requests()) {
+        if (r.command >= 0x3120 && r.command <= 0x3123)
+            out << r.command;
+    }
+    return out;
+}
+
+void TestInsert::compareWithController()
+{
+    const SimJobStore &store = simJobStore(*sim);
+    QVERIFY2(store.errors().isEmpty(), qPrintable(store.errors().join(QLatin1String(" | "))));
+    const QByteArray local = withoutDateLine(readFile(filePath()));
+    QVERIFY(!local.isEmpty());
+    QCOMPARE(QString::fromUtf8(store.fileText(1, fileName())), QString::fromUtf8(local));
+}
+
+void TestInsert::insertAndReplaceMirrorTheController()
+{
+    // NOP selected: the new line becomes line 1.
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(sim->waitFor(0x3120, 2, 15000));
+    compareWithController();
+    QCOMPARE(simJobStore(*sim).edits(1), QStringList({"0x3120", "0x3121 1", "0x3120"}));
+    const Json::Value insert = sim->requests(0x3121).last().json;
+    QCOMPARE(keysOf(insert), QStringList({"cmd", "pos", "robot", "savejobfile", "time"}));
+    QCOMPARE(insert["pos"].asInt(), 1);
+    QCOMPARE(insert["savejobfile"].asBool(), false);
+    QCOMPARE(insert["cmd"]["type"].asInt(), int(TIMER));
+
+    // After line 1 twice: the second lands between the first and line 2.
+    editor->selectProgramLine(1);
+    QVERIFY(editor->acceptInstruction(timer(2)));
+    editor->selectProgramLine(1);
+    QVERIFY(editor->acceptInstruction(dout(3)));
+    QVERIFY(sim->waitFor(0x3120, 4, 15000));
+    compareWithController();
+    QCOMPARE(editor->jobTableRowCount(), 5);
+    QCOMPARE(doc()->commandAt(2)->type, int(DOUT));
+    QCOMPARE(editor->findChild<QTableWidget *>("m_pJobCmdTableWidget")->currentRow(), 2);
+
+    // Replacing line 2: delete 2, insert 2, save; never a modify request.
+    const QString replaced = QString::fromStdString(doc()->commandAt(2)->toJobText());
+    sim->clearRequests();
+    editor->selectProgramLine(2);
+    editor->setModifyState(1);
+    QVERIFY(editor->acceptInstruction(timer(9)));
+    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    QCOMPARE(editCodes(), QList<quint16>({0x3123, 0x3121, 0x3120}));
+    const QStringList edits = simJobStore(*sim).edits(1);
+    QCOMPARE(edits.mid(edits.size() - 3), QStringList({"0x3123 2", "0x3121 2", "0x3120"}));
+    QCOMPARE(keysOf(sim->requests(0x3123).last().json), QStringList({"pos", "robot", "savejobfile", "time"}));
+    compareWithController();
+    QCOMPARE(doc()->commandAt(2)->type, int(TIMER));
+    QCOMPARE(editor->jobTableRowCount(), 5);
+    QCOMPARE(CommandInsert::modifyState(), 0);
+    QCOMPARE(CountedTimer::deaths, 0);
+    const QStringList log = TestSupport::logRows(1);
+    QVERIFY(log.contains(QStringLiteral("修改指令： ") + replaced));
+    QVERIFY(!log.contains(QStringLiteral("插入新指令： ") + QString::fromStdString(doc()->commandAt(2)->toJobText())));
+
+    // The page field follows the new line: line 25 is on page 3.
+    for (int i = 0; i < 21; ++i) {
+        editor->selectProgramLine(editor->jobTableRowCount() - 2);
+        QVERIFY(editor->acceptInstruction(timer(10 + i)));
+    }
+    QCOMPARE(editor->jobTableRowCount(), 26);
+    QCOMPARE(editor->findChild<QTableWidget *>("m_pJobCmdTableWidget")->currentRow(), 24);
+    editor->selectProgramLine(24);
+    QVERIFY(editor->acceptInstruction(timer(99)));
+    QCOMPARE(editor->findChild<QLineEdit *>("commandInsert_currentPageLineedit")->text(), QStringLiteral("3"));
+    QVERIFY(sim->waitFor(0x3120, 23, 15000));
+    compareWithController();
+}
+
+void TestInsert::refusedHandOversFreeTheInstructionOnce_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("END selected") << "end" << "请选择插入行";
+    QTest::newRow("operator level") << "operator" << "操作员无权进行插入指令操作！";
+    QTest::newRow("operator modifying") << "operator-modify" << "操作员无权进行修改指令操作！";
+    QTest::newRow("replace on NOP") << "modify-nop" << "请选择至少一行修改";
+    QTest::newRow("no background-task editor") << "task" << "后台任务程序未打开，指令未插入！";
+    QTest::newRow("operator, background task") << "operator-task" << "操作员无权进行插入指令操作！";
+}
+
+void TestInsert::refusedHandOversFreeTheInstructionOnce()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, toast);
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(sim->waitFor(0x3120, 2, 15000));
+    const QByteArray before = readFile(filePath());
+    probe();
+    sim->clearRequests();
+
+    editor->selectProgramLine(situation == QLatin1String("end") ? 2 : situation == QLatin1String("modify-nop") ? 0 : 1);
+    if (situation.startsWith(QLatin1String("operator")))
+        App::userLevel = 0;
+    if (situation.endsWith(QLatin1String("modify")) || situation == QLatin1String("modify-nop"))
+        editor->setModifyState(1);
+    if (situation.endsWith(QLatin1String("task")))
+        App::backgroundTaskEditing = true;
+    QVERIFY(!editor->acceptInstruction(timer(5)));
+    App::backgroundTaskEditing = false;
+    QCOMPARE(CountedTimer::deaths, 1);
+    QVERIFY2(toastTexts().contains(toast), qPrintable(toastTexts().join(" | ")));
+    QCOMPARE(doc()->commandCount(), 3);
+    QCOMPARE(readFile(filePath()), before);
+    probe();
+    QCOMPARE(editCodes(), QList<quint16>());
+    editor->setModifyState(0);
+}
+
+void TestInsert::linkDownChangesNothing()
+{
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(editor->acceptInstruction(dout(2)));
+    QVERIFY(sim->waitFor(0x3120, 3, 15000));
+    compareWithController();
+    const QByteArray before = readFile(filePath());
+    TcpConnectModule *link = Robot::getInstance()->link();
+    link->stopByHand();
+    QVERIFY(waitUntil([link] { return !link->isConnected(); }));
+
+    // Through the editor: refused before anything changes, for an insert
+    // and for a replacement, and the operator is told.
+    for (int state : {0, 1}) {
+        TestSupport::clearToasts();
+        editor->selectProgramLine(1);
+        editor->setModifyState(state);
+        QVERIFY(!editor->acceptInstruction(timer(7)));
+        QVERIFY(toastTexts().contains(QStringLiteral("与控制器的连接已断开，程序未修改！")));
+        QCOMPARE(doc()->commandCount(), 4);
+    }
+    QCOMPARE(CountedTimer::deaths, 2);
+    editor->setModifyState(0);
+
+    // On the open job itself each send that fails is undone locally: the
+    // instruction goes back to the caller, a removed line stays.
+    auto *kept = new CountedTimer(8);
+    QVERIFY(!doc()->insertCommand(1, kept));
+    QCOMPARE(doc()->commandCount(), 4);
+    QCOMPARE(CountedTimer::deaths, 2);
+    delete kept;
+    Command *line2 = doc()->commandAt(2);
+    QVERIFY(!doc()->removeCommand(2));
+    QCOMPARE(doc()->commandAt(2), line2);
+    QVERIFY(!doc()->saveJob());
+    QCOMPARE(withoutDateLine(readFile(filePath())), withoutDateLine(before));
+
+    link->startByHand();
+    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }, 30000));
+    probe();
+    compareWithController();
+    QCOMPARE(withoutDateLine(readFile(filePath())), withoutDateLine(before));
+}
+
+void TestInsert::failedSaveIsTakenBack()
+{
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(editor->acceptInstruction(timer(2)));
+    QVERIFY(sim->waitFor(0x3120, 3, 15000));
+    const QByteArray before = readFile(filePath());
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    const QString away = folder + QStringLiteral(".away");
+    int saves = sim->count(0x3120);
+
+    for (int state : {0, 1}) {
+        // The job folder is gone and a file stands in its place: the file
+        // cannot be written.
+        QVERIFY(QDir().rename(folder, away));
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        TestSupport::clearToasts();
+        editor->selectProgramLine(1);
+        editor->setModifyState(state);
+        const int undos = sim->count(0x3123) + 1;
+        QVERIFY(!editor->acceptInstruction(dout(4)));
+        QVERIFY(toastTexts().contains(QStringLiteral("指令未能发送到控制器或程序未能保存，程序未修改！")));
+        QCOMPARE(doc()->commandCount(), 4);
+        QCOMPARE(doc()->commandAt(1)->type, int(TIMER));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(away, folder));
+        QCOMPARE(readFile(filePath()), before);
+        // The controller got the change and its undo, and no save.
+        QVERIFY(sim->waitFor(0x3123, undos, 15000));
+        probe();
+        QCOMPARE(sim->count(0x3120), saves);
+        const QStringList edits = simJobStore(*sim).edits(1);
+        const QStringList expected = state == 0 ? QStringList({"0x3121 2", "0x3123 2"})
+                                                : QStringList({"0x3123 1", "0x3121 1", "0x3123 1", "0x3121 1"});
+        QCOMPARE(edits.mid(edits.size() - expected.size()), expected);
+        compareWithController();
+    }
+    editor->setModifyState(0);
+    QCOMPARE(editor->jobTableRowCount(), 4);
+}
+
+void TestInsert::positionServices()
+{
+    QString coordText = QStringLiteral("用户3");
+    CommandInsert::setCoordinateTextSource([&coordText] { return coordText; });
+    // Asked only while the local-variable page is shown.
+    editor->setCurrentIndex(CommandInsert::JobPage);
+    editor->MoveJLCRefreshMoreRobotCurrentPosition();
+    editor->setCurrentIndex(CommandInsert::LocalVariablePage);
+    editor->MoveJLCRefreshMoreRobotCurrentPosition();
+    QVERIFY(sim->waitFor(0x2f07, 1, 15000));
+    QCOMPARE(sim->count(0x2f07), 1);
+    Json::Value asked = sim->requests(0x2f07).last().json;
+    QCOMPARE(asked["robot"].asInt(), 1);
+    QCOMPARE(asked["coord"].asInt(), 3);
+    coordText = QStringLiteral("未知");
+    editor->MoveJLCRefreshMoreRobotCurrentPosition();
+    QVERIFY(sim->waitFor(0x2f07, 2, 15000));
+    QCOMPARE(keysOf(sim->requests(0x2f07).last().json), QStringList({"robot"}));
+
+    // The controller's answer is kept for the current robot only, each
+    // answer replacing the whole record.
+    QVERIFY(waitUntil([this] { return editor->currentPosition().valid; }));
+    editor->resetCurrentPosition();
+    Json::Value reply(Json::objectValue);
+    reply["robot"] = 1;
+    reply["coord"] = 1;
+    for (int i = 0; i < 7; ++i) {
+        reply["pos"].append(10.0 + i);
+        reply["posDeg"].append(20.0 + i);
+    }
+    reply["configuration"] = 4;
+    sim->send(0x2F08, reply);
+    QVERIFY(waitUntil([this] { return editor->currentPosition().valid; }));
+    QCOMPARE(editor->currentPosition().pos[6], 16.0);
+    Json::Value other = reply;
+    other["robot"] = 2;
+    other["pos"][0] = 999.0;
+    sim->send(0x2F08, other);
+    Json::Value bare(Json::objectValue);
+    bare["robot"] = 1;
+    bare["coord"] = 1;
+    sim->send(0x2F08, bare);
+    QVERIFY(waitUntil([this] { return editor->currentPosition().configuration == 0; }));
+    QCOMPARE(editor->currentPosition().pos[0], 0.0);
+    QCOMPARE(editor->currentPosition().pos[6], 0.0);
+
+    // External-axis reply: other coordinate systems and robots are left out.
+    auto *table = editor->findChild<QTableWidget *>("m_pTableCurPos_E");
+    QVERIFY(table);
+    const int coord = RobotView::coordinationMode();
+    auto exReply = [coord](int robot, int c, double first) {
+        return QStringLiteral(R"({"robot":%1,"coord":%2,"pos":[%3,1,2,3,4,5,6],"posDeg":[%3,1,2,3,4,5,6],)"
+                              R"("posSync":[7.25],"configuration":2})")
+            .arg(robot)
+            .arg(c)
+            .arg(first)
+            .toUtf8();
+    };
+    editor->updateCurEXPosition(exReply(1, coord, 12.5));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.5000"));
+    QCOMPARE(table->item(7, 1)->text(), QStringLiteral("7.2500"));
+    QCOMPARE(table->item(8, 1)->text(), QStringLiteral("0.0000"));
+    editor->updateCurEXPosition(exReply(1, (coord + 1) % 4, 99));
+    editor->updateCurEXPosition(exReply(2, coord, 99));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.5000"));
+    editor->setCurrentIndex(CommandInsert::JobPage);
+    CommandInsert::setCoordinateTextSource(nullptr);
+}
+
+void TestInsert::programWindowShowsTheOpenJob()
+{
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(sim->waitFor(0x3120, 2, 15000));
+    // The program window opens the robot's recorded job from its file (the
+    // window manager's route for the Program button once the start-up has
+    // read the recorded name).
+    editor->jobDocument()->closeJob();
+    editor->refreshJobTable();
+    registerEditorScreens();
+    WindowsManager *wm = WindowsManager::getInstance();
+    wm->attachScreens(mainWindow);
+    QCOMPARE(wm->screen(WindowsManager::ProgramEditor), static_cast<QObject *>(editor));
+    setOpenJob(1, QStringLiteral("EDIT1"));
+    sim->clearRequests();
+    wm->wm_openJobfile(QStringLiteral("EDIT1"));
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::JobPage));
+    QVERIFY(!editor->isHidden());
+    QCOMPARE(editor->jobTableRowCount(), 3);
+    QCOMPARE(editor->jobDocument()->commandAt(1)->type, int(TIMER));
+    QCOMPARE(editor->findChild<QLabel *>("m_pLabelFileNameContent")->text(), QStringLiteral("EDIT1"));
+    QVERIFY(sim->waitFor(0x3114, 1, 15000));
+    // An edit after opening still reaches the controller's copy.
+    editor->selectProgramLine(1);
+    QVERIFY(editor->acceptInstruction(dout(6)));
+    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    compareWithController();
+
+    // Without a recorded job the window says so.
+    setOpenJob(1, QString());
+    wm->shownJobName.clear();
+    wm->wm_openJobfile(QString());
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::NoJobPage));
+}
+
+QTEST_MAIN(TestInsert)
+#include "tst_insert.moc"
