@@ -1,6 +1,9 @@
 // The pendant program.
 #include "mainwindow.h"
+#include "runningstatepages.h"
 #include "startup.h"
+#include "statuspages.h"
+#include "variablescreens.h"
 
 #include <QApplication>
 
@@ -9,6 +12,9 @@ int main(int argc, char **argv)
     prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    registerVariableScreens();
+    registerStatusPages();
+    registerRunningStatePages();
     StartupOptions options;
     options.createMainWindow = [] { return static_cast<QWidget *>(new CMainInterface); };
     startApplication(app, options);

@@ -188,3 +188,9 @@ void installMainWindowHandlers(ControllerSimulator &sim);
 void installJobHandlers(ControllerSimulator &sim);
 // The run-status query of a program start (0x9102).
 void installAppHandlers(ControllerSimulator &sim);
+// The status pages, the running-state monitor and the global variables.
+void installMonitorHandlers(ControllerSimulator &sim);
+// Length of the instruction history and number of screwdriver results the
+// monitor handlers report.
+void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);
+void setSimulatorScrewResults(ControllerSimulator &sim, int results);
