@@ -171,7 +171,8 @@ void NumerlcalVarWidget::requestOne(int varType, const QString &name)
     Json::Value v;
     v["varType"] = varType;
     v["varName"] = name.toStdString();
-    Robot::getInstance()->sendCommand(0x560b, JsonPayload::toBytes(v));
+    if (Robot::getInstance()->sendCommand(0x560b, JsonPayload::toBytes(v)))
+        ++m_unanswered[name];
 }
 
 void NumerlcalVarWidget::requestGVarPage(int varType)
@@ -210,6 +211,8 @@ void NumerlcalVarWidget::slot_receiveOneGlobalVariant(const QByteArray data)
     if (v["varType"].asInt() != selectedType())
         return;
     const QString name = QString::fromStdString(v["varName"].asString());
+    if (m_unanswered.value(name) > 0)
+        --m_unanswered[name];
     bool ok = false;
     const int n = name.right(3).toInt(&ok);
     if (!ok || name.size() < 3)
@@ -225,12 +228,15 @@ void NumerlcalVarWidget::slot_receiveOneGlobalVariant(const QByteArray data)
     m_valueEdits[row]->setText(valueText(column, value));
     m_noteEdits[row]->setText(v["varNote"].isString() ? QString::fromStdString(v["varNote"].asString()) : QString());
     if (!m_savedName.isEmpty() && name == m_savedName) {
-        // The write counts as done once the controller gives the value back.
-        if (std::fabs(value - m_savedValue) < 1e-9 * qMax(1.0, std::fabs(m_savedValue)))
+        // The write counts as done once the controller gives the value back;
+        // it failed when the answer to the last read after it differs.
+        const bool same = std::fabs(value - m_savedValue) < 1e-9 * qMax(1.0, std::fabs(m_savedValue));
+        if (same)
             SnackbarMessage::showMessage(tr("%1 已保存").arg(name), 3000, 1, true);
-        else
+        else if (m_unanswered.value(name) == 0)
             SnackbarMessage::showMessage(tr("%1 保存失败").arg(name), 5000, 3, true);
-        m_savedName.clear();
+        if (same || m_unanswered.value(name) == 0)
+            m_savedName.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 // every 400 ms while shown and nobody edits, written one at a time.
 #include "teachboxwidgetfoundation.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -66,4 +67,5 @@ private:
     // A write waiting for its read-back: name and the value written.
     QString m_savedName;
     double m_savedValue = 0;
+    QHash<QString, int> m_unanswered;   // read requests in flight per name
 };

@@ -349,10 +349,12 @@ void VarWidget::requestPoint()
     v["robot"] = currentRobotNumber();
     if (pointListType == 1) {
         v["varname"] = currentPointName.toStdString();
-        Robot::getInstance()->sendCommand(0x561b, JsonPayload::toBytes(v));
+        if (Robot::getInstance()->sendCommand(0x561b, JsonPayload::toBytes(v)))
+            ++m_unanswered[currentPointName];
     } else {
         v["posName"] = currentPointName.toStdString();
-        Robot::getInstance()->sendCommand(0x5605, JsonPayload::toBytes(v));
+        if (Robot::getInstance()->sendCommand(0x5605, JsonPayload::toBytes(v)))
+            ++m_unanswered[currentPointName];
     }
 }
 
@@ -433,6 +435,8 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
     if (!JsonPayload::parse(json, v) || !v.isObject() || !v.isMember("robot") || !v["posName"].isString() || !v.isMember("posValue"))
         return;
     const QString name = QString::fromStdString(v["posName"].asString());
+    if (m_unanswered.value(name) > 0)
+        --m_unanswered[name];
     if (name != currentName() || v["robot"].asInt() != currentRobotNumber())
         return;
     const Json::Value a = App::isDeg ? v["posValueDeg"] : v["posValue"];
@@ -466,6 +470,8 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
     Json::Value v;
     if (!JsonPayload::parse(json, v) || !v.isObject())
         return;
+    if (v["varname"].isString() && m_unanswered.value(QString::fromStdString(v["varname"].asString())) > 0)
+        --m_unanswered[QString::fromStdString(v["varname"].asString())];
     // A reply for another point (a late one) is not shown under this one.
     if (!v["varname"].isString() || QString::fromStdString(v["varname"].asString()) != currentName() || pointListType != 1)
         return;
@@ -491,7 +497,8 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
 // what was written.
 void VarWidget::checkReadBack(const Json::Value &v)
 {
-    if (m_savedName.isEmpty() || m_savedName != currentName())
+    const QString name = QString::fromStdString(v.get(pointListType == 1 ? "varname" : "posName", "").asString());
+    if (m_savedName.isEmpty() || m_savedName != name)
         return;
     auto same = [this](const Json::Value &a) {
         if (!a.isArray() || int(a.size()) != m_savedRecord.size())
@@ -501,7 +508,10 @@ void VarWidget::checkReadBack(const Json::Value &v)
                 return false;
         return true;
     };
-    if (same(v["posValue"]) || same(v["posValueDeg"]))
+    const bool ok = same(v["posValue"]) || same(v["posValueDeg"]);
+    if (!ok && m_unanswered.value(name) > 0)
+        return;   // an answer to a read from before the save
+    if (ok)
         SnackbarMessage::showMessage(tr("%1点已保存").arg(m_savedName), 5000, 1, true);
     else
         SnackbarMessage::showMessage(tr("%1点保存失败").arg(m_savedName), 5000, 3, true);

@@ -5,6 +5,7 @@
 // moved to.
 #include "teachboxwidgetfoundation.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVector>
@@ -99,4 +100,5 @@ private:
     // A save waiting for the controller's copy: point name and the record sent.
     QString m_savedName;
     QVector<double> m_savedRecord;
+    QHash<QString, int> m_unanswered;   // point requests in flight per name
 };

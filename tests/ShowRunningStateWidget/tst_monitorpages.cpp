@@ -111,6 +111,8 @@ void TestMonitorPages::replyToLabels()
 
     Json::Value scripted;
     QVERIFY(JsonPayload::parse(replyJson, scripted));
+    // Only the scripted answer: later polls go unanswered.
+    sim->removeHandler(quint16(request));
     sim->scriptReply(quint16(request), quint16(reply), scripted);
     page = makePage(which);
     page->show();
@@ -126,6 +128,7 @@ void TestMonitorPages::replyToLabels()
         else
             QTRY_COMPARE(label->text(), parts.mid(1).join(QLatin1Char('=')));
     }
+    installMonitorHandlers(*sim);
 }
 
 void TestMonitorPages::hiddenPagePollsNothing()

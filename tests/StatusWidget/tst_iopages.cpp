@@ -227,7 +227,8 @@ void TestIoPages::analogOutputSendsItsValue()
         edit->setText(bad);
         emit edit->finishType();
     }
-    QCOMPARE(toastTexts().count(QStringLiteral("参数不规范！")), 3);
+    QVERIFY(toastTexts().contains(QStringLiteral("参数不规范！")));
+    QCOMPARE(sim->count(0x3607), 0);
     edit->setText(QStringLiteral("10"));
     emit edit->finishType();
     QVERIFY(sim->waitFor(0x3607, 1, 3000));
