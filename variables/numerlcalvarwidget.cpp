@@ -159,7 +159,13 @@ QString NumerlcalVarWidget::valueText(int column, double value)
 }
 
 int NumerlcalVarWidget::selectedType() const { return typeOfColumn(qMax(0, ui->tableWidgetGlobalVariantHead->currentColumn())); }
-bool NumerlcalVarWidget::editing() const { return ui->m_pBtnGlobalVarModify->text() == tr("保存"); }
+bool NumerlcalVarWidget::editing() const { return m_editing; }
+
+void NumerlcalVarWidget::setEditing(bool on)
+{
+    m_editing = on;
+    ui->m_pBtnGlobalVarModify->setText(on ? tr("保存") : tr("修改"));
+}
 QString NumerlcalVarWidget::rowName(int row) const { auto *i = ui->tableWidgetGlobalVariant->item(row, 0); return i ? i->text() : QString(); }
 QString NumerlcalVarWidget::rowValue(int row) const { return m_valueEdits.value(row) ? m_valueEdits[row]->text() : QString(); }
 QString NumerlcalVarWidget::rowNote(int row) const { return m_noteEdits.value(row) ? m_noteEdits[row]->text() : QString(); }
@@ -263,7 +269,7 @@ void NumerlcalVarWidget::slot_modifyGVarValue()
             return;
         m_valueEdits[row]->setEnabled(true);
         m_noteEdits[row]->setEnabled(true);
-        ui->m_pBtnGlobalVarModify->setText(tr("保存"));
+        setEditing(true);
         return;
     }
     int row = 0;
@@ -303,7 +309,7 @@ void NumerlcalVarWidget::slot_modifyGVarValue()
     m_noteEdits[row]->setEnabled(false);
     m_valueEdits[row]->clearFocus();
     m_noteEdits[row]->clearFocus();
-    ui->m_pBtnGlobalVarModify->setText(tr("修改"));
+    setEditing(false);
 }
 
 void NumerlcalVarWidget::slot_clearGVarValue()
@@ -326,7 +332,7 @@ void NumerlcalVarWidget::slot_changeGVarType(int, int currentColumn, int, int)
         m_valueEdits[r]->setEnabled(false);
         m_noteEdits[r]->setEnabled(false);
     }
-    ui->m_pBtnGlobalVarModify->setText(tr("修改"));
+    setEditing(false);
 }
 
 void NumerlcalVarWidget::slot_changeGVarCell(int, int, int previousRow, int previousColumn)
@@ -348,7 +354,7 @@ void NumerlcalVarWidget::resetEditState()
         m_noteEdits[r]->clearFocus();
     }
     ui->tableWidgetGlobalVariant->setCurrentCell(0, 0);
-    ui->m_pBtnGlobalVarModify->setText(tr("修改"));
+    setEditing(false);
     updatePageButtons();
 }
 

@@ -58,8 +58,10 @@ private:
     void requestOne(int varType, const QString &name);
     void resetEditState();
     void updatePageButtons();
+    void setEditing(bool on);
 
     int m_jumpPage = 1;
+    bool m_editing = false;   // a row is open for editing
     QVector<DigitalLineEdit *> m_valueEdits;
     QVector<LineEditWidget *> m_noteEdits;
     Ui::NumerlcalVarWidget *ui;

@@ -226,7 +226,7 @@ bool VarWidget::isRealText(const QString &text)
     return matchesRegExp(text, QStringLiteral("[+-]?[1-9]\\d*(\\.\\d+)?|[+-]?0(\\.\\d+)?"));
 }
 
-bool VarWidget::editing() const { return ui->m_pBtnGlobalPosModify->text() == tr("保存"); }
+bool VarWidget::editing() const { return m_editing; }
 QString VarWidget::currentName() const { return ui->listWidgetPosname->currentItem() ? ui->listWidgetPosname->currentItem()->text() : QString(); }
 QString VarWidget::pointValueText(int row) const { return pointValueEdits.value(row) ? pointValueEdits[row]->text() : QString(); }
 QString VarWidget::extValueText(int row) const { return extAxisValueEdits.value(row) ? extAxisValueEdits[row]->text() : QString(); }
@@ -340,6 +340,7 @@ void VarWidget::setEditMode(bool on)
     if (on)
         for (int r = syncAxisCount; r < 6 && r < extOuterValueEdits.size(); ++r)
             extOuterValueEdits[r]->setEnabled(false);
+    m_editing = on;
     ui->m_pBtnGlobalPosModify->setText(on ? tr("保存") : tr("修改"));
 }
 
@@ -419,6 +420,7 @@ void VarWidget::slot_changeGPosCoordType(int c)
     if (c < 0 || c > 3)
         return;
     writeUnitsAndNames(ui->tableWidgetPointPos, Robot::getInstance()->robotType, c);
+    m_pointCoord = c;
     QSignalBlocker block(ui->coordnateSwitch);
     ui->coordnateSwitch->setCurrentIndex(c);
     fitPointValueRows();
@@ -542,13 +544,7 @@ void VarWidget::slot_modifyGPosValue()
     }
     const int type = Robot::getInstance()->robotType;
     const bool ge = pointListType == 1;
-    int c = 0;
-    if (ge) {
-        c = ui->coordnateSwitch->currentIndex();
-    } else {
-        const QString first = pointAxisName(0);
-        c = first == QLatin1String("X") ? 1 : first == QLatin1String("TX") ? 2 : first == QLatin1String("UX") ? 3 : 0;
-    }
+    const int c = ge ? qMax(0, ui->coordnateSwitch->currentIndex()) : m_pointCoord;
     QVector<double> record(ge ? 21 : 14, 0.0);
     record[0] = c;
     record[1] = c == 0 ? 0 : 1;
@@ -559,7 +555,7 @@ void VarWidget::slot_modifyGPosValue()
     record[3] = ui->toolCoord->currentIndex();
     record[4] = ui->userCoord->currentIndex();
     const QVector<DigitalLineEdit *> &axes = ge ? extAxisValueEdits : pointValueEdits;
-    const bool jointShown = (ge ? extAxisNameLabels[0]->text() : pointAxisName(0)) == QLatin1String("J1");
+    const bool jointShown = c == 0;
     for (int row = 0; row < kAxisRows; ++row) {
         const QString text = axes[row]->text();
         if (ge && row == 6 && App::isDeg && !jointShown) {

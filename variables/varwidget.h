@@ -101,4 +101,6 @@ private:
     QString m_savedName;
     QVector<double> m_savedRecord;
     QHash<QString, int> m_unanswered;   // point requests in flight per name
+    bool m_editing = false;
+    int m_pointCoord = 0;   // coordinate type the stored point is shown in
 };

@@ -103,7 +103,16 @@ void MachineCoordWidget::fillCoordinateSystems()
     ui->coordcomboBox->setCurrentIndex(0);
 }
 
-bool MachineCoordWidget::jointShown() const { return ui->coordcomboBox->currentText() == tr("关节"); }
+int MachineCoordWidget::shownCoordinate() const
+{
+    const int index = ui->coordcomboBox->currentIndex();
+    // The one-axis robot's list has no tool entry.
+    if (Robot::getInstance()->robotType == R_GENERAL_1S && index == 2)
+        return 3;
+    return index;
+}
+
+bool MachineCoordWidget::jointShown() const { return shownCoordinate() == 0; }
 
 void MachineCoordWidget::selectCoordinate(int index) { ui->coordcomboBox->setCurrentIndex(index); }
 
@@ -147,14 +156,7 @@ void MachineCoordWidget::slot_sendUpdateData()
     }
     if (AxisRows::axisCount(type) == 0)
         return;
-    const QString text = ui->coordcomboBox->currentText();
-    int coord = 0;
-    if (text == tr("直角"))
-        coord = 1;
-    else if (text == tr("工具"))
-        coord = 2;
-    else if (text == tr("用户"))
-        coord = 3;
+    const int coord = qMax(0, shownCoordinate());
     lastCoordIndex = coord;
     send(0x2a02, coord != 0, coord);
     send(0x2a02, true, 0);
@@ -213,14 +215,15 @@ void MachineCoordWidget::slot_updateOuterAxisPosition(const QByteArray &json)
 
 void MachineCoordWidget::slot_showCheckDis()
 {
-    const QString text = ui->checkDisBtn->text();
-    if (text == tr("检测量距")) {
+    if (!m_measuring) {
         for (int k = 0; k < 12; ++k)
             referenceValues[k] = coordValueLabels[k]->text().toDouble();
         distanceTimer->start(400);
         ui->checkDisBtn->setText(tr("停止检测"));
-    } else if (text == tr("停止检测")) {
+        m_measuring = true;
+    } else {
         distanceTimer->stop();
+        m_measuring = false;
         ui->checkDisBtn->setText(tr("检测量距"));
     }
 }
@@ -250,6 +253,7 @@ void MachineCoordWidget::slot_reFreshShowDis()
 void MachineCoordWidget::slot_updateExCurrenPositionInterface()
 {
     distanceTimer->stop();
+    m_measuring = false;
     ui->checkDisBtn->setText(tr("检测量距"));
     for (QLabel *l : qAsConst(distanceLabels))
         l->setText(QStringLiteral("0"));

@@ -47,4 +47,6 @@ private:
     QTimer *distanceTimer = nullptr;
     QVector<QLabel *> jointNameLabels, jointValueLabels, coordNameLabels, coordValueLabels, distanceLabels;
     double referenceValues[12] = {0};
+    bool m_measuring = false;
+    int shownCoordinate() const;   // 0 joint, 1 Cartesian, 2 tool, 3 user
 };

@@ -67,7 +67,8 @@ ShortCutKeysWidget::ShortCutKeysWidget(QWidget *parent)
     connect(prompt, &PromptWidget::CancelChangeSpeed, this, &ShortCutKeysWidget::slot_cancelChangeSpeed);
     connect(robot, &Robot::signal_updateTeachtype, this, &ShortCutKeysWidget::slot_updateTeachtype);
     slot_update();
-    ui->s_diconnectBtn->setText(App::manualDisconnect ? tr("插入示教器") : tr("拔出示教器"));
+    m_unplugged = App::manualDisconnect;
+    ui->s_diconnectBtn->setText(m_unplugged ? tr("插入示教器") : tr("拔出示教器"));
     if (App::uiLanguage == 1)
         ui->label_13->setFont(makeFont(10, 50));
 }
@@ -118,14 +119,39 @@ bool ShortCutKeysWidget::askConfirmationIfDue()
     return App::pendingOperation == 3;
 }
 
+void ShortCutKeysWidget::setSpeedEditing(bool on)
+{
+    m_speedEditing = on;
+    ui->speedlineEdit->setEnabled(on);
+    ui->btSetSpeed->setText(on ? tr("确定") : tr("修改"));
+}
+
+// The robot object names the teach type in its own words; the page keeps
+// the type itself.
+static int teachTypeOfName(const QString &name)
+{
+    if (name == QCoreApplication::translate("Robot", "点动"))
+        return 0;
+    if (name == QCoreApplication::translate("Robot", "拖拽"))
+        return 1;
+    return -1;
+}
+
+void ShortCutKeysWidget::showTeachType(int type)
+{
+    m_teachType = type;
+    const QString name = type == 0 ? tr("点动") : type == 1 ? tr("拖拽") : QString();
+    ui->teachtype->setText(tr("示教方式") + QStringLiteral("\n") + name);
+}
+
 void ShortCutKeysWidget::slot_update()
 {
-    ui->teachtype->setText(tr("示教方式") + QStringLiteral("\n") + Robot::getInstance()->m_teachTypeName);
+    showTeachType(teachTypeOfName(Robot::getInstance()->m_teachTypeName));
 }
 
 void ShortCutKeysWidget::slot_updateTeachtype(QString name)
 {
-    ui->teachtype->setText(tr("示教方式") + QStringLiteral("\n") + name);
+    showTeachType(teachTypeOfName(name));
 }
 
 void ShortCutKeysWidget::slot_teachtypeClicked()
@@ -133,18 +159,13 @@ void ShortCutKeysWidget::slot_teachtypeClicked()
     Robot *robot = Robot::getInstance();
     if (robot->operationMode() != TEACH_MODE)
         return;
-    const QString current = ui->teachtype->text().right(2);
-    Json::Value v;
-    if (current == tr("点动")) {
-        v["teachType"] = 1;
+    if (m_teachType == 0 || m_teachType == 1) {
+        const int next = 1 - m_teachType;
+        Json::Value v;
+        v["teachType"] = next;
         robot->sendCommand(0x2104, JsonPayload::toBytes(v));
-        ui->teachtype->setText(tr("示教方式") + QStringLiteral("\n") + tr("拖拽"));
-        robot->m_teachTypeName = tr("拖拽");
-    } else if (current == tr("拖拽")) {
-        v["teachType"] = 0;
-        robot->sendCommand(0x2104, JsonPayload::toBytes(v));
-        ui->teachtype->setText(tr("示教方式") + QStringLiteral("\n") + tr("点动"));
-        robot->m_teachTypeName = tr("点动");
+        showTeachType(next);
+        robot->m_teachTypeName = QCoreApplication::translate("Robot", next == 0 ? "点动" : "拖拽");
     }
     robot->sendCommand(0x2105, QByteArray());
 }
@@ -157,15 +178,11 @@ void ShortCutKeysWidget::slot_btSetSpeedClicked()
         speedToast();
         return;
     }
-    const QString text = ui->btSetSpeed->text();
-    if (text == tr("修改")) {
+    if (!m_speedEditing) {
         savedSpeedText = ui->speedlineEdit->text();
-        ui->speedlineEdit->setEnabled(true);
-        ui->btSetSpeed->setText(tr("确定"));
+        setSpeedEditing(true);
         return;
     }
-    if (text != tr("确定"))
-        return;
     const QString typed = ui->speedlineEdit->text();
     if (typed.isEmpty())
         return;
@@ -189,8 +206,7 @@ void ShortCutKeysWidget::slot_btSetSpeedClicked()
     connectSlider(false);
     ui->horizontalSlider->setValue(speed > 100 ? 1 : speed);
     sendSpeed(speed);
-    ui->speedlineEdit->setEnabled(false);
-    ui->btSetSpeed->setText(tr("修改"));
+    setSpeedEditing(false);
     connectSlider(true);
 }
 
@@ -205,16 +221,14 @@ void ShortCutKeysWidget::slot_showCmaininterfaceSpeed()
         sendSpeed(m_pendingSpeed);
     }
     m_pendingSpeed = 0;
-    ui->btSetSpeed->setText(tr("修改"));
-    ui->speedlineEdit->setEnabled(false);
+    setSpeedEditing(false);
     askSpeed();
 }
 
 void ShortCutKeysWidget::slot_cancelChangeSpeed()
 {
     m_pendingSpeed = 0;
-    ui->btSetSpeed->setText(tr("修改"));
-    ui->speedlineEdit->setEnabled(false);
+    setSpeedEditing(false);
     if (!savedSpeedText.isEmpty())
         ui->speedlineEdit->setText(savedSpeedText);
     ui->horizontalSlider->setValue(ui->speedlineEdit->text().toInt());
@@ -280,7 +294,7 @@ void ShortCutKeysWidget::slot_diconnectBtnClicked()
         qDebug() << "components/ShowRunningStateWidget/src/shortcutkeyswidget" << 257 << "forbinden this op program will crash";
         return;
     }
-    if (text == tr("拔出示教器")) {
+    if (!m_unplugged) {
         if (!Robot::getInstance()->connected) {
             SnackbarMessage::showMessage(tr("未连接到控制器，禁止此操作！"), 2000, 3, true);
             return;
@@ -295,6 +309,7 @@ void ShortCutKeysWidget::slot_diconnectBtnClicked()
     }
     const qint64 elapsed = App::pendantPlugTime.isValid() ? App::pendantPlugTime.secsTo(QDateTime::currentDateTime()) : 5;
     if (elapsed > 4) {
+        m_unplugged = false;
         ui->s_diconnectBtn->setText(tr("拔出示教器"));
         emit signal_startConnectTC();
     } else {
@@ -304,6 +319,7 @@ void ShortCutKeysWidget::slot_diconnectBtnClicked()
 
 void ShortCutKeysWidget::slot_disConnectToController()
 {
+    m_unplugged = true;
     ui->s_diconnectBtn->setText(tr("插入示教器"));
     Robot::getInstance()->sendCommand(0x7277, QByteArray());
     emit signal_stopConnectTC();

@@ -66,5 +66,10 @@ private:
 
     Ui::ShortCutKeysWidget *ui;
     int m_pendingSpeed = 0;
+    bool m_speedEditing = false;   // the speed field is open
+    bool m_unplugged = false;      // the link was stopped by hand here
+    int m_teachType = -1;          // 0 jog, 1 drag, -1 not known yet
+    void setSpeedEditing(bool on);
+    void showTeachType(int type);
     int m_heldRobot = 0;
 };

@@ -60,7 +60,8 @@ void TrackPlayback::slot_DragTrajParaOnOff(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    ui->trackStart->setText(v.get("Start", false).asBool() ? tr("停止") : tr("开始"));
+    m_recording = v.get("Start", false).asBool();
+    ui->trackStart->setText(m_recording ? tr("停止") : tr("开始"));
     ui->trackInterval->setText(QString::number(v.get("SamplingInterval", 0).isNumeric() ? v["SamplingInterval"].asDouble() : 0.0, 'f', 3));
     ui->trackMaxPoint->setText(QString::number(v.get("MaxSamplingNum", 0).isNumeric() ? v["MaxSamplingNum"].asDouble() : 0.0, 'f', 2));
 }
@@ -82,10 +83,11 @@ bool TrackPlayback::robotReady()
 void TrackPlayback::slot_trackStart()
 {
     Robot *robot = Robot::getInstance();
-    if (ui->trackStart->text() != tr("开始")) {
+    if (m_recording) {
         Json::Value v;
         v["Start"] = false;
         robot->sendCommand(0x7507, JsonPayload::toBytes(v));
+        m_recording = false;
         ui->trackStart->setText(tr("开始"));
         return;
     }
@@ -107,6 +109,7 @@ void TrackPlayback::slot_trackStart()
     v["MaxSamplingNum"] = maximum;
     v["Start"] = true;
     robot->sendCommand(0x7507, JsonPayload::toBytes(v));
+    m_recording = true;
     ui->trackStart->setText(tr("停止"));
 }
 

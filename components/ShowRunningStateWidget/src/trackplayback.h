@@ -30,6 +30,7 @@ private slots:
 private:
     bool robotReady();
     Ui::TrackPlayback *ui;
+    bool m_recording = false;   // the controller records a trajectory
     bool m_playbackAsked = false;
     bool m_clearAsked = false;
 };
