@@ -439,7 +439,7 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
     const QString name = QString::fromStdString(v["posName"].asString());
     if (m_unanswered.value(name) > 0)
         --m_unanswered[name];
-    if (name != currentName() || v["robot"].asInt() != currentRobotNumber())
+    if (name != currentName() || !v["robot"].isNumeric() || v["robot"].asInt() != currentRobotNumber())
         return;
     const Json::Value a = App::isDeg ? v["posValueDeg"] : v["posValue"];
     if (allNumbers(a, 14)) {

@@ -2,6 +2,7 @@
 #include "ui_trackplayback.h"
 
 #include "jsonpayload.h"
+#include "monitorpage.h"
 #include "permissions.h"
 #include "promptwidget.h"
 #include "robot.h"
@@ -60,10 +61,10 @@ void TrackPlayback::slot_DragTrajParaOnOff(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    m_recording = v.get("Start", false).asBool();
+    m_recording = MonitorBinding::toBool(v["Start"]);
     ui->trackStart->setText(m_recording ? tr("停止") : tr("开始"));
-    ui->trackInterval->setText(QString::number(v.get("SamplingInterval", 0).isNumeric() ? v["SamplingInterval"].asDouble() : 0.0, 'f', 3));
-    ui->trackMaxPoint->setText(QString::number(v.get("MaxSamplingNum", 0).isNumeric() ? v["MaxSamplingNum"].asDouble() : 0.0, 'f', 2));
+    ui->trackInterval->setText(QString::number(MonitorBinding::toDouble(v["SamplingInterval"]), 'f', 3));
+    ui->trackMaxPoint->setText(QString::number(MonitorBinding::toDouble(v["MaxSamplingNum"]), 'f', 2));
 }
 
 void TrackPlayback::slot_DragTrajState(QByteArray data)
@@ -71,7 +72,7 @@ void TrackPlayback::slot_DragTrajState(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    ui->label_7->setText(v.get("record", false).asBool() ? tr("轨迹已记录") : QString());
+    ui->label_7->setText(MonitorBinding::toBool(v["record"]) ? tr("轨迹已记录") : QString());
 }
 
 bool TrackPlayback::robotReady()
