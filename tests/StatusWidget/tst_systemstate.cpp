@@ -52,15 +52,16 @@ void TestSystemState::loadLine_data()
     QTest::addColumn<quint64>("kernel");
     QTest::addColumn<quint64>("user");
     QTest::addColumn<QString>("line");
-    // Second sample after a first one at idle 100, kernel 300, user 100.
-    QTest::newRow("half busy") << quint64(300) << quint64(600) << quint64(200)
+    // Second sample after a first one at idle 100, kernel 300, user 100
+    // (75 percent since the counters started).
+    QTest::newRow("half busy") << quint64(300) << quint64(500) << quint64(300)
                                << "CPU : 50%  内存 : 44% ( 已用 3584 MB / 共 8192 MB )";
     QTest::newRow("idle throughout") << quint64(400) << quint64(600) << quint64(100)
                                      << "CPU : 0%  内存 : 44% ( 已用 3584 MB / 共 8192 MB )";
     QTest::newRow("never idle") << quint64(100) << quint64(500) << quint64(300)
                                 << "CPU : 100%  内存 : 44% ( 已用 3584 MB / 共 8192 MB )";
     QTest::newRow("no time passed keeps the figure") << quint64(100) << quint64(300) << quint64(100)
-                                                     << "CPU : 50%  内存 : 44% ( 已用 3584 MB / 共 8192 MB )";
+                                                     << "CPU : 75%  内存 : 44% ( 已用 3584 MB / 共 8192 MB )";
 }
 
 void TestSystemState::loadLine()
@@ -70,11 +71,11 @@ void TestSystemState::loadLine()
     QFETCH(quint64, user);
     QFETCH(QString, line);
     fake->mem = {44, quint64(8) << 30, quint64(4608) << 20};
-    fake->cpu = {100, 300, 100};   // first sample: 50% since start
+    fake->cpu = {100, 300, 100};   // first sample: 75% since start
     ShowCPUMemory sampler;
     QLabel label;
     sampler.setLabel(&label);
-    QCOMPARE(sampler.cpuLoad, 50);
+    QCOMPARE(sampler.cpuLoad, 75);
     fake->cpu = {idle, kernel, user};
     sampler.GetCpuMemory();
     QCOMPARE(label.text(), line);
