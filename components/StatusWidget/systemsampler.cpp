@@ -47,8 +47,10 @@ bool ProcSystemSampler::memoryStatus(MemoryStatus *out)
         return false;
     quint64 total = 0, available = 0;
     bool haveAvailable = false;
-    while (!f.atEnd()) {
-        const QStringList parts = QString::fromLatin1(f.readLine()).simplified().split(QLatin1Char(' '));
+    // /proc files report no size: read to the end, then by line.
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QStringList parts = QString::fromLatin1(line).simplified().split(QLatin1Char(' '));
         if (parts.size() < 2)
             continue;
         if (parts[0] == QLatin1String("MemTotal:"))

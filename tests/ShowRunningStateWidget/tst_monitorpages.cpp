@@ -41,7 +41,7 @@ private:
 void TestMonitorPages::initTestCase()
 {
     sim = new ControllerSimulator(this);
-    robot = startRobot(sim);
+    robot = startSharedRobot(sim);
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new TestSupport::StandInMainWindow;

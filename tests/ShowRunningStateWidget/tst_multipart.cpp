@@ -71,7 +71,7 @@ private:
 void TestMultipart::initTestCase()
 {
     sim = new ControllerSimulator(this);
-    robot = startRobot(sim);
+    robot = startSharedRobot(sim);
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new TestSupport::StandInMainWindow;

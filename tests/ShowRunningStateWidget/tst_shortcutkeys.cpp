@@ -55,7 +55,7 @@ private:
 void TestShortcutKeys::initTestCase()
 {
     sim = new ControllerSimulator(this);
-    robot = startRobot(sim);
+    robot = startSharedRobot(sim);
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new ConfirmingMainWindow;

@@ -56,7 +56,7 @@ private:
 void TestIoPages::initTestCase()
 {
     sim = new ControllerSimulator(this);
-    robot = startRobot(sim);
+    robot = startSharedRobot(sim);
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new TestSupport::StandInMainWindow;

@@ -43,7 +43,7 @@ private:
 void TestGlobalVariables::initTestCase()
 {
     sim = new ControllerSimulator(this);
-    robot = startRobot(sim);
+    robot = startSharedRobot(sim);
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new TestSupport::StandInMainWindow;
