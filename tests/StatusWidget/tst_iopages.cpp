@@ -192,8 +192,9 @@ void TestIoPages::switchingAnOutputSendsItsGlobalPort()
     sw->click();
     QVERIFY(sim->waitFor(0x3601, 1, 3000));
     QCOMPARE(payloads(sim, 0x3601), QStringList{R"({"port":19,"status":1})"});
-    QVERIFY(sw->isOn);
-    // The controller now reports it on.
+    // The controller now reports it on (an answer to an earlier query may
+    // show the old state first).
+    QTRY_VERIFY(sw->isOn);
     QTRY_COMPARE(p->values(IoModel::Dout).value(18), QStringLiteral("1"));
 }
 

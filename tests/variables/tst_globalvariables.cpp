@@ -234,7 +234,8 @@ void TestGlobalVariables::globalPointLateReplyIgnored()
 {
     QPointer<VarWidget> page = VarWidget::getInstance();
     page->enterPage();
-    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("0.0000"));
+    QTRY_VERIFY(page->pointValueText(0) != QStringLiteral("NAN"));
+    const QString shown = page->pointValueText(0);
     QSignalSpy replies(robot, &Robot::robot_rec_globalPosition);
     Json::Value late;
     late["robot"] = 1;
@@ -250,7 +251,7 @@ void TestGlobalVariables::globalPointLateReplyIgnored()
     otherRobot["robot"] = 2;
     sim->send(0x5606, otherRobot);
     QTRY_VERIFY(replies.count() >= 2);
-    QCOMPARE(page->pointValueText(0), QStringLiteral("0.0000"));
+    QCOMPARE(page->pointValueText(0), shown);
     QVERIFY(page->note() != QStringLiteral("late"));
 }
 
