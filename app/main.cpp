@@ -2,7 +2,10 @@
 #include "editor/commandinsert.h"
 #include "editor/editorscreens.h"
 #include "mainwindow.h"
+#include "runningstatepages.h"
 #include "startup.h"
+#include "statuspages.h"
+#include "variablescreens.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -13,6 +16,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     registerEditorScreens();
+    registerVariableScreens();
+    registerStatusPages();
+    registerRunningStatePages();
     StartupOptions options;
     options.createMainWindow = [] {
         auto *window = new CMainInterface;

@@ -190,3 +190,9 @@ void installJobHandlers(ControllerSimulator &sim);
 void installAppHandlers(ControllerSimulator &sim);
 // Positions and running lines the program editor asks for.
 void installEditorHandlers(ControllerSimulator &sim);
+// The status pages, the running-state monitor and the global variables.
+void installMonitorHandlers(ControllerSimulator &sim);
+// Length of the instruction history and number of screwdriver results the
+// monitor handlers report.
+void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);
+void setSimulatorScrewResults(ControllerSimulator &sim, int results);

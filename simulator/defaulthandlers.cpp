@@ -9,4 +9,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installAppHandlers(sim);
     installJobHandlers(sim);
     installEditorHandlers(sim);
+    installMonitorHandlers(sim);
 }

@@ -43,6 +43,24 @@ inline Robot *startRobot(ControllerSimulator *sim)
     return robot;
 }
 
+// The same with the program's robot object (Robot::getInstance), the one
+// screens reach.
+inline Robot *startSharedRobot(ControllerSimulator *sim)
+{
+    TestSupport::resetScratchRoot();
+    TeachboxDatabase::getInstance();
+    if (!sim->listen(0, 0))
+        return nullptr;
+    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    Robot *robot = Robot::getInstance();
+    robot->startLink();
+    if (!sim->waitForClient(8000) || !waitUntil([robot] { return robot->link()->isConnected(); }))
+        return nullptr;
+    robot->connected = true;
+    return robot;
+}
+
 // Puts the robot and the process-wide state back to a quiet teach mode with
 // the servo running and a technician logged in.
 inline void resetState(Robot *robot, ControllerSimulator *sim)

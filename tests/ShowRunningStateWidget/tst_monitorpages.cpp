@@ -1,0 +1,214 @@
+// The monitor pages as a table: a scripted controller reply to the texts and
+// lamp images of the page, and the requests it polls; a page that is not
+// shown polls nothing.
+#include "../robot/robotfixture.h"
+
+#include "followerrorwidget.h"
+#include "laserstatus.h"
+#include "monitorpage.h"
+#include "programoperationwidget.h"
+#include "screwstatus.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace RobotFixture;
+
+class TestMonitorPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void replyToLabels_data();
+    void replyToLabels();
+    void hiddenPagePollsNothing();
+    void everyRowBindsAWidget();
+    void programOperationPollsTheShownTab();
+    void followErrorRowsFollowTheAxisRule_data();
+    void followErrorRowsFollowTheAxisRule();
+
+private:
+    QWidget *makePage(const QString &which);
+    ControllerSimulator *sim = nullptr;
+    Robot *robot = nullptr;
+    TestSupport::StandInMainWindow *main = nullptr;
+    QPointer<QWidget> page;
+};
+
+void TestMonitorPages::initTestCase()
+{
+    sim = new ControllerSimulator(this);
+    robot = startSharedRobot(sim);
+    QVERIFY(robot);
+    sim->setAliveInterval(0);
+    main = new TestSupport::StandInMainWindow;
+}
+
+void TestMonitorPages::init()
+{
+    resetState(robot, sim);
+}
+
+void TestMonitorPages::cleanup()
+{
+    delete page;
+}
+
+QWidget *TestMonitorPages::makePage(const QString &which)
+{
+    if (which == QLatin1String("laser"))
+        return new LaserStatus;
+    if (which == QLatin1String("follow"))
+        return new FollowErrorWidget;
+    if (which == QLatin1String("program"))
+        return new ProgramOperationWidget;
+    if (which == QLatin1String("screw"))
+        return new ScrewStatus;
+    return nullptr;
+}
+
+void TestMonitorPages::replyToLabels_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("payload");      // the polled request's body
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("replyJson");
+    QTest::addColumn<QStringList>("expected");  // "objectName=text" or "objectName~style"
+
+    const QString active = LaserStatus::activeLamp(), inactive = LaserStatus::inactiveLamp(), fault = LaserStatus::faultLamp();
+    QTest::newRow("laser fault and values") << "laser" << 0x440e << QString() << 0x440f
+        << R"({"laserFault":true,"liftUpArrival":false,"followArrival":1,"currentPressure":0.55,"currentPower":150.7,"currentFreq":5000})"
+        << QStringList{"stateD_6~" + fault, "stateD_1~" + inactive, "stateD_3~" + active, "stateD_7~" + inactive,
+                       "state_10=0.55", "state_11=150", "state_12=5000", "state_13=0"};
+    QTest::newRow("laser pressure as a general number") << "laser" << 0x440e << QString() << 0x440f
+        << R"({"currentPressure":12,"currentDutyRatio":-3.9})" << QStringList{"state_10=12", "state_13=-3", "stateD_9~" + inactive};
+    QTest::newRow("follow error, short array reads 0") << "follow" << 0x2A08 << R"({"robot":1})" << 0x2A09
+        << R"({"trackingError":[5,6,7],"MaxTrackingError":[9,9,9,9,9,9,9],"trackingErrorSync":[1,2,3,4,5],"MaxTrackingErrorSync":[8,8,8,8,8]})"
+        << QStringList{"curErrorJ1=5", "curErrorJ3=7", "curErrorJ4=0", "maxErrorJ7=9", "curErrorO5=5", "maxErrorO1=8"};
+    QTest::newRow("follow error without its pair keeps the rows") << "follow" << 0x2A08 << R"({"robot":1})" << 0x2A09
+        << R"({"trackingError":[5,6,7],"trackingErrorSync":[1,2,3,4,5],"MaxTrackingErrorSync":[8,8,8,8,8]})"
+        << QStringList{"curErrorJ1=0", "curErrorO1=1"};
+    QTest::newRow("run time") << "program" << 0x5022 << R"({"robot":1})" << 0x5023
+        << R"({"robot":1,"time":3725})" << QStringList{"runtime=1时2分5"};
+    QTest::newRow("run time of another robot is not shown") << "program" << 0x5022 << R"({"robot":1})" << 0x5023
+        << R"({"robot":2,"time":59})" << QStringList{"runtime=0"};
+    QTest::newRow("screwdriver outputs only") << "screw" << 0x5735 << QString() << 0x5736
+        << R"({"output":[1,0,1]})" << QStringList{"state_END=1", "state_FIT=1", "state_VAC2=0", "state_SEL0="};
+}
+
+void TestMonitorPages::replyToLabels()
+{
+    QFETCH(QString, which);
+    QFETCH(int, request);
+    QFETCH(QString, payload);
+    QFETCH(int, reply);
+    QFETCH(QString, replyJson);
+    QFETCH(QStringList, expected);
+
+    Json::Value scripted;
+    QVERIFY(JsonPayload::parse(replyJson, scripted));
+    // Only the scripted answer: later polls go unanswered.
+    sim->removeHandler(quint16(request));
+    sim->scriptReply(quint16(request), quint16(reply), scripted);
+    page = makePage(which);
+    page->show();
+    QVERIFY(sim->waitFor(quint16(request), 1, 3000));
+    QCOMPARE(payloads(sim, quint16(request)).first(), payload);
+    for (const QString &e : expected) {
+        const bool lamp = e.contains(QLatin1Char('~'));
+        const QStringList parts = e.split(lamp ? QLatin1Char('~') : QLatin1Char('='));
+        auto *label = page->findChild<QLabel *>(parts[0]);
+        QVERIFY2(label, qPrintable(parts[0]));
+        if (lamp)
+            QTRY_COMPARE(label->styleSheet(), parts[1]);
+        else
+            QTRY_COMPARE(label->text(), parts.mid(1).join(QLatin1Char('=')));
+    }
+    installMonitorHandlers(*sim);
+}
+
+void TestMonitorPages::hiddenPagePollsNothing()
+{
+    QPointer<QWidget> hidden = new LaserStatus;   // built, never shown
+    page = new FollowErrorWidget;
+    page->show();
+    QVERIFY(sim->waitFor(0x2A08, 3, 5000));
+    QCOMPARE(sim->count(0x440e), 0);
+    // Shown, it polls; hidden again, it stops.
+    hidden->show();
+    QVERIFY(sim->waitFor(0x440e, 1, 3000));
+    hidden->hide();
+    QTest::qWait(0);
+    const int before = sim->count(0x440e);
+    QVERIFY(sim->waitFor(0x2A08, sim->count(0x2A08) + 3, 5000));
+    QCOMPARE(sim->count(0x440e), before);
+    delete hidden;
+}
+
+void TestMonitorPages::everyRowBindsAWidget()
+{
+    for (const QString &which : {QStringLiteral("laser"), QStringLiteral("follow"), QStringLiteral("program"), QStringLiteral("screw")}) {
+        QScopedPointer<QWidget> p(makePage(which));
+        MonitorBinding *b = p->findChild<MonitorBinding *>();
+        QVERIFY2(b, qPrintable(which));
+        QVERIFY2(b->missingTargets().isEmpty(), qPrintable(which + QLatin1Char(' ') + b->missingTargets().join(QLatin1Char(','))));
+    }
+}
+
+void TestMonitorPages::programOperationPollsTheShownTab()
+{
+    auto *p = new ProgramOperationWidget;
+    page = p;
+    p->show();
+    QVERIFY(sim->waitFor(0x5012, 2, 3000));
+    QCOMPARE(sim->count(0x50C5), 0);
+    QCOMPARE(payloads(sim, 0x5012).first(), QStringLiteral(R"({"robot":1})"));
+    p->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    QVERIFY(sim->waitFor(0x50C5, 1, 3000));
+    QCOMPARE(payloads(sim, 0x50C5).first(), QStringLiteral(R"({"robot":1,"runName":1})"));
+    const int runTimes = sim->count(0x5022);
+    QVERIFY(sim->waitFor(0x50C5, 2, 3000));
+    QCOMPARE(sim->count(0x5022), runTimes);
+    QTRY_COMPARE(p->taskNames(), (QStringList{"TASK1", "WATCHDOG"}));
+    QCOMPARE(ProgramOperationWidget::runTimeText(0), QStringLiteral("0时0分0"));
+    QCOMPARE(ProgramOperationWidget::runTimeText(3600), QStringLiteral("1时0分0"));
+}
+
+void TestMonitorPages::followErrorRowsFollowTheAxisRule_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("external");
+    QTest::addColumn<QString>("rows");   // 12 flags
+    QTest::newRow("seven axes, two external") << int(R_GENERAL_7S) << 2 << "111111111000";
+    QTest::newRow("no robot type shows nothing") << int(R_NULL) << 3 << "000000000000";
+    QTest::newRow("two axes, five external") << int(R_SCARA_TWOAXIS) << 5 << "110000011111";
+    QTest::newRow("six axes, six external: none of them") << int(R_GENERAL_6S) << 6 << "111111000000";
+}
+
+void TestMonitorPages::followErrorRowsFollowTheAxisRule()
+{
+    QFETCH(int, type);
+    QFETCH(int, external);
+    QFETCH(QString, rows);
+    robot->robotType = RobotType(type);
+    RobotSlaveConfig config;
+    config.syncSum = external;
+    robot->m_slaveConfigs = {config, config, config, config};
+    QCOMPARE(robot->syncAxisCount(), external);
+    auto *p = new FollowErrorWidget;
+    page = p;
+    p->show();
+    QVERIFY(sim->waitFor(0x2A08, 1, 3000));
+    QString shown;
+    for (int r = 0; r < 12; ++r)
+        shown += p->rowShown(r) ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(shown, rows);
+    robot->m_slaveConfigs.clear();
+}
+
+QTEST_MAIN(TestMonitorPages)
+#include "tst_monitorpages.moc"

@@ -1,0 +1,270 @@
+// The global variable screens against the simulator: numeric variables and
+// global points are read, edited under the mode and level checks, written,
+// and reported saved only once the controller's copy reads back the same.
+#include "../robot/robotfixture.h"
+
+#include "lineeditwidget.h"
+#include "numerlcalvarwidget.h"
+#include "permissions.h"
+#include "variableselectwidget.h"
+#include "varwidget.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace RobotFixture;
+
+class TestGlobalVariables : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void numberTexts_data();
+    void numberTexts();
+    void numericPageReadsTenVariables();
+    void numericWriteReadsBack();
+    void numericRepliesLandOnlyUnderTheirName();
+    void numericEditRefusedOutsideTeachMode();
+    void operatorCannotOpenTheScreens();
+    void globalPointEditAndTeach();
+    void globalPointLateReplyIgnored();
+    void externalPointIsFetchedByItsName();
+
+private:
+    ControllerSimulator *sim = nullptr;
+    Robot *robot = nullptr;
+    TestSupport::StandInMainWindow *main = nullptr;
+};
+
+void TestGlobalVariables::initTestCase()
+{
+    sim = new ControllerSimulator(this);
+    robot = startSharedRobot(sim);
+    QVERIFY(robot);
+    sim->setAliveInterval(0);
+    main = new TestSupport::StandInMainWindow;
+    main->show();
+}
+
+void TestGlobalVariables::init()
+{
+    resetState(robot, sim);
+    currentWnd = 3;
+    App::isDeg = true;
+}
+
+void TestGlobalVariables::cleanup()
+{
+    TeachBoxWidgetFoundation::closeAllMainPages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestSupport::clearToasts();
+}
+
+void TestGlobalVariables::numberTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<bool>("real");
+    QTest::newRow("0") << "0" << true << true;
+    QTest::newRow("-0") << "-0" << true << true;
+    QTest::newRow("007") << "007" << false << false;
+    QTest::newRow("1.5") << "1.5" << false << true;
+    QTest::newRow(".5") << ".5" << false << false;
+    QTest::newRow("1.") << "1." << false << false;
+    QTest::newRow("1e5") << "1e5" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestGlobalVariables::numberTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, integer);
+    QFETCH(bool, real);
+    QCOMPARE(NumerlcalVarWidget::isIntegerText(text), integer);
+    QCOMPARE(NumerlcalVarWidget::isRealText(text), real);
+    QCOMPARE(VarWidget::isRealText(text), real);
+}
+
+void TestGlobalVariables::numericPageReadsTenVariables()
+{
+    QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    page->enterPage();
+    QVERIFY(sim->waitFor(0x560b, 10, 3000));
+    const QStringList sent = payloads(sim, 0x560b).mid(0, 10);
+    QCOMPARE(sent.first(), QStringLiteral(R"({"varName":"GI001","varType":2})"));
+    QCOMPARE(sent.last(), QStringLiteral(R"({"varName":"GI010","varType":2})"));
+    QCOMPARE(page->rowName(9), QStringLiteral("GI010"));
+    // Refreshed while shown.
+    QVERIFY(sim->waitFor(0x560b, 20, 3000));
+    page->selectTypeColumn(1);
+    QTRY_COMPARE(page->rowName(0), QStringLiteral("GD001"));
+}
+
+void TestGlobalVariables::numericWriteReadsBack()
+{
+    QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    page->enterPage();
+    QVERIFY(sim->waitFor(0x560b, 10, 3000));
+    page->selectRow(2);
+    auto *modify = page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalVarModify"));
+    modify->click();
+    QVERIFY(page->editing());
+    page->valueEdit(2)->setText(QStringLiteral("1000000000"));
+    modify->click();
+    QVERIFY(toastTexts().contains(QStringLiteral(" 1000000000 整数型数值超限！")));
+    QVERIFY(page->editing());
+    page->valueEdit(2)->setText(QStringLiteral("12"));
+    page->noteEdit(2)->setText(QStringLiteral("count"));
+    modify->click();
+    QVERIFY(sim->waitFor(0x5607, 1, 3000));
+    QCOMPARE(payloads(sim, 0x5607), QStringList{R"({"varName":"GI003","varNote":"count","varType":2,"varValue":12.0})"});
+    QVERIFY(!page->editing());
+    QTRY_VERIFY(toastTexts().contains(QStringLiteral("GI003 已保存")));
+    QTRY_COMPARE(page->rowValue(2), QStringLiteral("12"));
+    QCOMPARE(page->rowNote(2), QStringLiteral("count"));
+}
+
+void TestGlobalVariables::numericRepliesLandOnlyUnderTheirName()
+{
+    QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    page->enterPage();
+    QVERIFY(sim->waitFor(0x560b, 10, 3000));
+    QTRY_COMPARE(page->rowValue(0), QStringLiteral("0"));
+    QSignalSpy replies(robot, &Robot::robot_get_oneglobalVariant);
+    Json::Value late;
+    late["varType"] = 2;
+    late["varName"] = "GI011";   // page 2's first row, arriving on page 1
+    late["varValue"] = 77;
+    late["varNote"] = "late";
+    sim->send(0x560c, late);
+    Json::Value otherType = late;
+    otherType["varName"] = "GD001";
+    otherType["varType"] = 3;
+    sim->send(0x560c, otherType);
+    QTRY_VERIFY(replies.count() >= 2);
+    QVERIFY(page->rowValue(0) != QStringLiteral("77"));
+    QVERIFY(page->rowNote(0) != QStringLiteral("late"));
+}
+
+void TestGlobalVariables::numericEditRefusedOutsideTeachMode()
+{
+    QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    page->enterPage();
+    robot->m_operationMode = REMOTE_MODE;
+    page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalVarModify"))->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("远程模式不支持修改变量值")));
+    QVERIFY(!page->editing());
+    robot->m_operationMode = RUN_MODE;
+    page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalVarModify"))->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("运行模式不支持修改变量值")));
+}
+
+void TestGlobalVariables::operatorCannotOpenTheScreens()
+{
+    App::userLevel = 0;
+    QPointer<variableSelectWidget> menu = variableSelectWidget::getInstance();
+    menu->findChild<QToolButton *>(QStringLiteral("btnGlobalPosition"))->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("操作员无权进行全局位置操作！")));
+    QVERIFY(TeachBoxWidgetFoundation::findMainPage(QStringLiteral("VarWidget")).isNull());
+    menu->findChild<QToolButton *>(QStringLiteral("btnGlobalVariant"))->click();
+    QVERIFY(TeachBoxWidgetFoundation::findMainPage(QStringLiteral("NumerlcalVarWidget")).isNull());
+    QCOMPARE(sim->count(0x560b), 0);
+}
+
+void TestGlobalVariables::globalPointEditAndTeach()
+{
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    QVERIFY(sim->waitFor(0x5605, 1, 3000));
+    QCOMPARE(payloads(sim, 0x5605).first(), QStringLiteral(R"({"posName":"GP001","robot":1})"));
+    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("0.0000"));
+    QCOMPARE(page->pointAxisName(0), QStringLiteral("J1"));
+    QVERIFY(!page->pointRowShown(6));   // six axes
+    auto *modify = page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalPosModify"));
+
+    // Refused outside teach mode.
+    robot->m_operationMode = REMOTE_MODE;
+    modify->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("远程模式不支持修改变量值")));
+    QVERIFY(!page->editing());
+    robot->m_operationMode = TEACH_MODE;
+
+    // Teach from the current position, then change one axis and save.
+    robot->robotType = R_GENERAL_6S;
+    sim->state().robot(1).joints[0] = 12.5;
+    sim->state().robot(1).joints[1] = -30;
+    QTRY_COMPARE(page->currentPosText(0), QStringLiteral("12.5000"));
+    modify->click();
+    QVERIFY(page->editing());
+    page->findChild<QPushButton *>(QStringLiteral("pbtnWriteCurrentPos"))->click();
+    QCOMPARE(page->pointValueText(0), QStringLiteral("12.5000"));
+    QCOMPARE(page->pointValueText(1), QStringLiteral("-30.0000"));
+    page->setPointValueText(2, QStringLiteral("abc"));
+    modify->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("abc 不是合理的数值！")));
+    QVERIFY(page->editing());
+    page->setPointValueText(2, QStringLiteral("10000.5"));
+    modify->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("数值的范围应在[-10000-10000]")));
+    page->setPointValueText(2, QStringLiteral("45.25"));
+    page->setNote(QStringLiteral("pick"));
+    modify->click();
+    QVERIFY(sim->waitFor(0x5604, 1, 3000));
+    const QString saved = payloads(sim, 0x5604).first();
+    QVERIFY2(saved.startsWith(QStringLiteral(R"({"coord":0,"note":"pick","pos":[0,0,0,0,0,0,0,12.50,-30.0,45.250,)")), qPrintable(saved));
+    QVERIFY(saved.endsWith(QStringLiteral(R"("posName":"GP001","robot":1})")));
+    QVERIFY(!page->editing());
+    // Reported saved once the read-back matches.
+    QTRY_VERIFY(toastTexts().contains(QStringLiteral("GP001点已保存")));
+    // Away and back: the controller's copy is what was written.
+    page->selectName(QStringLiteral("GP002"));
+    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("0.0000"));
+    page->selectName(QStringLiteral("GP001"));
+    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("12.5000"));
+    QCOMPARE(page->pointValueText(1), QStringLiteral("-30.0000"));
+    QCOMPARE(page->pointValueText(2), QStringLiteral("45.2500"));
+    QCOMPARE(page->note(), QStringLiteral("pick"));
+}
+
+void TestGlobalVariables::globalPointLateReplyIgnored()
+{
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    QTRY_VERIFY(page->pointValueText(0) != QStringLiteral("NAN"));
+    const QString shown = page->pointValueText(0);
+    QSignalSpy replies(robot, &Robot::robot_rec_globalPosition);
+    Json::Value late;
+    late["robot"] = 1;
+    late["posName"] = "GP002";   // asked for before, answered after GP001 was chosen
+    late["posValue"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 14; ++i)
+        late["posValue"].append(i == 7 ? 99.0 : 0.0);
+    late["posValueDeg"] = late["posValue"];
+    late["note"] = "late";
+    sim->send(0x5606, late);
+    Json::Value otherRobot = late;
+    otherRobot["posName"] = "GP001";
+    otherRobot["robot"] = 2;
+    sim->send(0x5606, otherRobot);
+    QTRY_VERIFY(replies.count() >= 2);
+    QCOMPARE(page->pointValueText(0), shown);
+    QVERIFY(page->note() != QStringLiteral("late"));
+}
+
+void TestGlobalVariables::externalPointIsFetchedByItsName()
+{
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    page->selectKind(1);
+    QVERIFY(sim->waitFor(0x561b, 1, 3000));
+    QCOMPARE(payloads(sim, 0x561b).first(), QStringLiteral(R"({"robot":1,"varname":"GE001"})"));
+    QTRY_COMPARE(page->extValueText(0), QStringLiteral("0.0000"));
+    QCOMPARE(page->currentName(), QStringLiteral("GE001"));
+}
+
+QTEST_MAIN(TestGlobalVariables)
+#include "tst_globalvariables.moc"
