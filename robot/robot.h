@@ -111,6 +111,12 @@ public:
     bool sendCommand(const quint16 &cmd, const QByteArray &json);
     bool sendRaw(const QByteArray &bytes);
     void startLink();
+    // Stops the link thread and the key thread and waits for both, so that
+    // nothing reaches the objects they report to while those go away. Runs
+    // when the application is about to quit and, at the latest, when the
+    // application object is destroyed; safe to call more than once.
+    void shutdown();
+    bool isLinkRunning() const;
     void updateLastPingTime(const QDateTime &time);
     void requestControllerState();
     TcpConnectModule *link() const { return m_link.data(); }
