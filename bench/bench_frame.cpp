@@ -1,9 +1,12 @@
 // Frame scanning with CRC checks over 1 MB of back-to-back frames, next to
-// zlib's crc32 over the same bytes (the ceiling).
+// zlib's crc32 over the same bytes (the ceiling). Goal: the scan runs at
+// least at 0.8 of zlib's crc32 speed; BM_ScanGoal measures both in the same
+// run and prints the ratio ("scan/zlib", goal_met 1 or 0).
 #include "controllerframe.h"
 #include "jsonpayload.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <zlib.h>
 
 namespace {
@@ -53,6 +56,33 @@ void BM_ZlibCrcCeiling(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * s.size());
 }
 BENCHMARK(BM_ZlibCrcCeiling);
+
+// Scan and zlib's crc32 over the same bytes, interleaved, so that both see
+// the same machine load.
+void BM_ScanGoal(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QByteArray &s = stream();
+    double scanNs = 0, zlibNs = 0;
+    for (auto _ : state) {
+        QByteArray buffer = s;
+        const auto t0 = Clock::now();
+        int n = ControllerFrame::scan(buffer, [](quint16, const QByteArray &p) { benchmark::DoNotOptimize(p.size()); });
+        const auto t1 = Clock::now();
+        uLong crc = ::crc32(0L, reinterpret_cast<const Bytef *>(s.constData()), uInt(s.size()));
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(crc);
+        scanNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        zlibNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double bytes = double(s.size()) * double(state.iterations());
+    state.counters["scan_GB/s"] = bytes / scanNs;
+    state.counters["zlib_GB/s"] = bytes / zlibNs;
+    state.counters["scan/zlib"] = zlibNs / scanNs;
+    state.counters["goal_met"] = zlibNs / scanNs >= 0.8 ? 1 : 0;
+}
+BENCHMARK(BM_ScanGoal)->MinTime(2.0);
 
 void BM_PayloadWrite(benchmark::State &state)
 {
