@@ -450,15 +450,22 @@ bool CMainInterface::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-// The version and update page while the versions do not fit: never without
-// the technician level, whatever lock is on.
+// The version and update page while the versions do not fit. The Settings
+// menu button opens it for any user level, so an operator is not left at a
+// dead end; what the page starts keeps its own level checks.
+void CMainInterface::showVersionPage()
+{
+    slot_showClickBtn(QStringLiteral("setting"));
+    m_pWindowsManager->wm_settingWindowProcess();
+    ScreenLinks::call("setingwidget", "showVersionPage");
+}
+
+// The same page from the status bar and the Settings key: technician level.
 void CMainInterface::showVersionPageIfAllowed()
 {
     if (!checkTechnicianLevel(App::userLevel, tr("设置")))
         return;
-    slot_showClickBtn(QStringLiteral("setting"));
-    m_pWindowsManager->wm_settingWindowProcess();
-    ScreenLinks::call("setingwidget", "showVersionPage");
+    showVersionPage();
 }
 
 // ============================================================ enlarged layout
@@ -655,7 +662,7 @@ void CMainInterface::slot_menuButtonClick()
             if (name == QLatin1String("btnLog"))
                 actOnMenuButton(name);
             else if (name == QLatin1String("btnSetting"))
-                showVersionPageIfAllowed();
+                showVersionPage();
             return;
         }
         if (App::ControllerModifyBoot != 2) {

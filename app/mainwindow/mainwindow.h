@@ -147,6 +147,8 @@ private:
     void connectMenuButtons();
     void connectRobotSignals();
     void openWindow(int windType);
+    void showVersionPage();
+    void showProgramEditorAtOrigin();
     void showVersionPageIfAllowed();
     void actOnMenuButton(const QString &name);
 

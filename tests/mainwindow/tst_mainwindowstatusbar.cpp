@@ -509,12 +509,20 @@ void TestMainWindowStatusBar::versionLockSurvivesModeChange()
     setMode(2);
     QCOMPARE(App::pendingOperation, 5);
     QCOMPARE(window->teachModeText(), QStringLiteral("示教模式"));   // the mode is not applied
-    // Back in teach mode, an operator is not taken to the update page.
+    // Back in teach mode the Settings button takes even an operator to the
+    // version page, so the lock is no dead end; the Settings key still asks
+    // for the technician level.
     setMode(0);
     QCOMPARE(App::pendingOperation, 5);
     App::userLevel = 0;
+    qDeleteAll(SnackbarMessage::messageList);
+    SnackbarMessage::messageList.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnState")), Qt::LeftButton);
+    QVERIFY(shownScreen() != QStringLiteral("设置"));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnSetting")), Qt::LeftButton);
-    QCOMPARE(lastToast(), QStringLiteral("操作员无权进行设置操作！"));
+    QCOMPARE(shownScreen(), QStringLiteral("设置"));
+    QVERIFY(lastToast().isEmpty());
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnSetting"))->styleSheet().contains(QLatin1String("SettingPageIconOnPressed")));
     App::pendingOperation = 0;
 }
 
