@@ -832,10 +832,12 @@ QString CMainInterface::coordStatusText() const { return ui->m_pLabelStatusCoord
 QString CMainInterface::technologyStatusText() const { return ui->m_pLabelStatusTechnologyText->text(); }
 int CMainInterface::toolState() const { return m_toolNumber; }
 
-// Derived from the tool number, not from the label's translated text.
+// Derived from the tool number, not from the label's translated text; the
+// starting label (" 无工具") is no reply, so this is false until the first
+// tool reply.
 bool CMainInterface::isNoToolShown() const
 {
-    return m_toolNumber == 0;
+    return m_toolReported && m_toolNumber == 0;
 }
 
 bool CMainInterface::isProgramActive() const
@@ -1043,6 +1045,7 @@ void CMainInterface::slot_palletchangeCurrentUserCoords()
 void CMainInterface::slot_setToolState(int tool)
 {
     m_toolNumber = tool;
+    m_toolReported = true;
     ui->m_pLabelStatusToolText->setText(tool != 0 ? tr("工具%1").arg(tool) : tr("无工具"));
 }
 

@@ -181,6 +181,7 @@ private:
     // The running-state menu, hosted below the control board.
     ShowRunningStateWidget *m_pRunningStateWidget = nullptr;
     int m_toolNumber = 0;
+    bool m_toolReported = false;   // a tool reply has been shown
     bool m_controlVersionReceived = false;
     bool m_changingRobot = false;
 

@@ -402,7 +402,10 @@ void TestMainWindowStatusBar::speedAndCoordinate()
 
 void TestMainWindowStatusBar::toolAndFb()
 {
-    QVERIFY(window->isNoToolShown());
+    // The starting label is not a tool reply: no "no tool" state before one.
+    QCOMPARE(label("m_pLabelStatusToolText")->text(), QStringLiteral(" 无工具"));
+    QCOMPARE(window->toolState(), 0);
+    QVERIFY(!window->isNoToolShown());
     window->slot_setToolState(3);
     QCOMPARE(label("m_pLabelStatusToolText")->text(), QStringLiteral("工具3"));
     QCOMPARE(window->toolState(), 3);
