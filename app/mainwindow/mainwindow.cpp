@@ -1768,7 +1768,8 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
         if (App::specialProcess == 0) {
             m_pWindowsManager->reflashCPWindow();
             m_pWindowsManager->hideAllWindows();
-            openWindow(4);
+            showProgramEditorAtOrigin();
+            ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
             slot_showClickBtn(QStringLiteral("job"));
             widgetTittleShow(4, 0, ScreenLinks::intValue("commandinsert", "jobTableRowCount", 0));
             m_pWindowsManager->wm_openJobfile(openJobName(n));
@@ -1803,7 +1804,7 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                 if (state == 1 || state == 2)
                     return;
                 m_pWindowsManager->hideAllWindows();
-                openWindow(4);
+                showProgramEditorAtOrigin();
                 slot_showClickBtn(QStringLiteral("job"));
                 ScreenLinks::call("commandinsert", "openJobFileR1", Q_ARG(QString, openJobName(1)));
                 send(0x3D02, robotBody(1));
@@ -1813,7 +1814,7 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                 allRobotQueries();
             } else {
                 m_pWindowsManager->hideAllWindows();
-                openWindow(4);
+                showProgramEditorAtOrigin();
                 slot_showClickBtn(QStringLiteral("job"));
                 if (state == 1 || state == 2)
                     return;
@@ -1831,6 +1832,19 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
         delayMsec(50);
         send(0x3305, robotBody(currentRobotNumber()));
     }
+}
+
+// The run-mode robot switch shows the program editor itself, at the page
+// origin and on top, instead of taking the window manager's road for the
+// program window (which would open the job a second time).
+void CMainInterface::showProgramEditorAtOrigin()
+{
+    QWidget *editor = m_pWindowsManager->screenWidget(WindowsManager::ProgramEditor);
+    if (!editor)
+        return;
+    editor->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
+    editor->show();
+    editor->raise();
 }
 
 // ============================================================ connection and start-up exchange
