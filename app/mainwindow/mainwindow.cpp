@@ -1957,18 +1957,29 @@ void CMainInterface::runStartupExchange(int generation)
 {
     ui->TeachmodeType->hide();
     m_controlVersionReceived = false;
-    if (!ScreenLinks::call("setingwidget", "slot_getVersionNumber")) {
-        Json::Value version(Json::objectValue);
-        version["version"] = MainWindowLogic::programRelease().toStdString();
-        send(0x3402, version);
-        writeLog(tr("获取控制器版本"), 1);
-    }
+    const auto askVersion = [this] {
+        if (!ScreenLinks::call("setingwidget", "slot_getVersionNumber")) {
+            Json::Value version(Json::objectValue);
+            version["version"] = MainWindowLogic::programRelease().toStdString();
+            send(0x3402, version);
+            writeLog(tr("获取控制器版本"), 1);
+        }
+    };
+    askVersion();
     if (!m_controlVersionReceived) {
         delayMsec(100);
-        if (!waitForVersionReply()) {
-            if (exchangeAlive(generation))
+        // A controller that is slow to answer is asked again after each
+        // wait: the exchange goes on as soon as a reply arrives and is given
+        // up only with the link it belongs to.
+        bool reported = false;
+        while (!waitForVersionReply()) {
+            if (!exchangeAlive(generation))
+                return;
+            if (!reported) {
                 writeLog(tr("控制器版本应答超时"), 2);
-            return;
+                reported = true;
+            }
+            askVersion();
         }
     }
     if (!exchangeAlive(generation))
