@@ -6,7 +6,7 @@
 #include "jsonpayload.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <zlib.h>
 
 namespace {
@@ -57,24 +57,33 @@ void BM_ZlibCrcCeiling(benchmark::State &state)
 }
 BENCHMARK(BM_ZlibCrcCeiling);
 
+// The thread's own processor time in nanoseconds: a busy machine that takes
+// the processor away in the middle of one of the two runs does not tilt the
+// ratio.
+double threadNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
 // Scan and zlib's crc32 over the same bytes, interleaved, so that both see
-// the same machine load.
+// the same machine.
 void BM_ScanGoal(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
     const QByteArray &s = stream();
     double scanNs = 0, zlibNs = 0;
     for (auto _ : state) {
         QByteArray buffer = s;
-        const auto t0 = Clock::now();
+        const double t0 = threadNs();
         int n = ControllerFrame::scan(buffer, [](quint16, const QByteArray &p) { benchmark::DoNotOptimize(p.size()); });
-        const auto t1 = Clock::now();
+        const double t1 = threadNs();
         uLong crc = ::crc32(0L, reinterpret_cast<const Bytef *>(s.constData()), uInt(s.size()));
-        const auto t2 = Clock::now();
+        const double t2 = threadNs();
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(crc);
-        scanNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        zlibNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        scanNs += t1 - t0;
+        zlibNs += t2 - t1;
     }
     const double bytes = double(s.size()) * double(state.iterations());
     state.counters["scan_GB/s"] = bytes / scanNs;

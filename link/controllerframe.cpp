@@ -17,23 +17,23 @@ namespace {
 // 16 at a time and the remainder is reduced (Barrett) to 32 bits. Frames are
 // a few hundred bytes, where zlib's table code spends most of its time in
 // setting up and finishing; this runs at several bytes per cycle from 64
-// bytes on. `length` is a multiple of 16 and at least 64; `crc` is the
-// pre-conditioned register (inverted) and so is the result.
-__attribute__((target("pclmul,sse4.1"))) quint32 foldCrc(const unsigned char *buf, size_t length, quint32 crc)
+// bytes on. The input is the 64 bytes at `head` followed by `length` bytes
+// at `buf` (a multiple of 16, possibly 0); `crc` is the register before the
+// input (pre-conditioned, inverted) and the result the register after it.
+__attribute__((target("pclmul,sse4.1"))) quint32 foldCrc(const unsigned char *head, const unsigned char *buf,
+                                                          size_t length, quint32 crc)
 {
     alignas(16) static const quint64 k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
     alignas(16) static const quint64 k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
     alignas(16) static const quint64 k5k0[2] = {0x0163cd6124ull, 0x0000000000ull};
     alignas(16) static const quint64 poly[2] = {0x01db710641ull, 0x01f7011641ull};
 
-    __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x00));
-    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x10));
-    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x20));
-    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x30));
+    __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x00));
+    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x10));
+    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x20));
+    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x30));
     x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(crc)));
     __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i *>(k1k2));
-    buf += 64;
-    length -= 64;
     while (length >= 64) {
         const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
         const __m128i x6 = _mm_clmulepi64_si128(x2, x0, 0x00);
@@ -95,17 +95,29 @@ bool haveClmul()
     return have;
 }
 
-// Byte at a time, for the few bytes around the folded bulk: a call into zlib
-// costs more than these steps.
+// Byte at a time, for short inputs: a call into zlib costs more than these
+// steps. `lead[k]` is the register that k zero bytes turn into the starting
+// register 0xFFFFFFFF: an input whose length is no multiple of 16 is folded
+// with that many zero bytes in front, which leaves its CRC unchanged.
 struct ByteTable {
     quint32 t[256];
+    quint32 lead[16];
     ByteTable()
     {
+        unsigned char indexOfTop[256] = {};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
             t[i] = c;
+            indexOfTop[c >> 24] = static_cast<unsigned char>(i);   // the top bytes are all different
+        }
+        lead[0] = 0xFFFFFFFFu;
+        for (int k = 1; k < 16; ++k) {
+            // One zero byte backwards: next = t[prev & 0xFF] ^ (prev >> 8).
+            const quint32 next = lead[k - 1];
+            const quint32 i = indexOfTop[next >> 24];
+            lead[k] = ((next ^ t[i]) << 8) | i;
         }
     }
 };
@@ -133,14 +145,14 @@ quint32 calcCrc32(const char *data, int length)
     // rest (and everything on other processors) through zlib.
 #ifdef VELMO_CRC_CLMUL
     if (haveClmul()) {
-        quint32 reg = 0xFFFFFFFFu;
-        if (n >= 64) {
-            const size_t bulk = n & ~size_t(15);
-            reg = foldCrc(p, bulk, reg);
-            p += bulk;
-            n -= bulk;
-        }
-        return byteCrc(reg, p, n) ^ 0xFFFFFFFFu;
+        if (n < 64)
+            return byteCrc(0xFFFFFFFFu, p, n) ^ 0xFFFFFFFFu;
+        // The first 64 bytes of the (zero-led) input are put together here;
+        // the rest is a multiple of 16 and is read in place.
+        const size_t pad = (16 - n % 16) % 16;
+        alignas(16) unsigned char head[64] = {};
+        std::memcpy(head + pad, p, 64 - pad);
+        return foldCrc(head, p + (64 - pad), n - (64 - pad), kByteTable.lead[pad]) ^ 0xFFFFFFFFu;
     }
 #endif
     return quint32(::crc32(0L, p, uInt(n)));
