@@ -13,8 +13,8 @@
 #include "jobprogram.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <string>
 #include <sys/resource.h>
@@ -149,14 +149,23 @@ void BM_ParseScaling(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// The thread's own processor time: a busy machine that takes the processor
+// away during one read does not count against it.
+double threadSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double parseSeconds(const std::string &text, int expectedCommands)
 {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     JobProgram *p = parseJobText(text.data(), text.size());
-    const auto t1 = std::chrono::steady_clock::now();
+    const double t1 = threadSeconds();
     const bool ok = p && p->commandCount() == expectedCommands;
     delete p;
-    return ok ? std::chrono::duration<double>(t1 - t0).count() : -1.0;
+    return ok ? t1 - t0 : -1.0;
 }
 
 // Best of `runs` reads (the first one, on fresh memory, reported apart).

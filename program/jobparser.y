@@ -489,7 +489,18 @@ cmdsegment
               jobMarkReadText($2, jobParseSource + @2.first, @2.last - @2.first);
           $$->append($2);
       }
-    | %empty { $$ = new CommandList; }
+    | %empty
+      {
+          $$ = new CommandList;
+          // One instruction a line at most: the list never grows by copying.
+          if (jobParseSource && jobParseSourceLength > 0) {
+              size_t lines = 1;
+              for (const char *p = jobParseSource, *end = p + jobParseSourceLength;
+                   (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
+                  ++lines;
+              $$->list.reserve(lines);
+          }
+      }
     ;
 
 cmditem
