@@ -76,6 +76,9 @@ void TestMainWindowStartup::initTestCase()
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
+    // The starting tool label is no tool reply: no "no tool" state yet.
+    QCOMPARE(window->toolState(), 0);
+    QVERIFY(!window->isNoToolShown());
     Robot *robot = Robot::getInstance();
     // Link reports of this test's link only.
     QObject::disconnect(WaitingWnd::getInstance(), nullptr, window, nullptr);
@@ -147,6 +150,10 @@ void TestMainWindowStartup::slowVersionReplyStillCompletes()
     // and ignores the later ones: the pendant keeps asking, goes on when the
     // late reply arrives and ends fully initialised.
     QVERIFY(waitUntil([this] { return !window->isStartupExchangeRunning(); }));
+    // No watcher of an earlier case stays on the simulator's requests.
+    disconnect(sim, &ControllerSimulator::requestReceived, this, nullptr);
+    link->start();
+    QVERIFY(waitUntil([this] { return link->isConnected(); }));
     int asks = 0;
     sim->setHandler(0x3402, [&asks](ControllerSimulator &s, const ControllerSimulator::Request &) {
         if (++asks > 1)

@@ -12,6 +12,7 @@
 #include "mainwindowrequests.h"
 #include "maskwidget.h"
 #include "neighbours.h"
+#include "permissions.h"
 #include "screenplaceholder.h"
 #include "windowsmanager.h"
 #include "waitingwnd.h"
@@ -69,6 +70,7 @@ private slots:
     void robotPopupLayoutAndRequests();
     void robotKeyTwiceGivesOneSwitch();
     void labelChangesOnlyOnControllerAnswer();
+    void runModeSwitchShowsTheEditorDirectly();
     void startupExchangeSequence();
     void startupExchangeLocked();
     void startupExchangeSingleAndAbortedOnLinkLoss();
@@ -402,10 +404,7 @@ void TestMainWindowStatusBar::speedAndCoordinate()
 
 void TestMainWindowStatusBar::toolAndFb()
 {
-    // The starting label is not a tool reply: no "no tool" state before one.
-    QCOMPARE(label("m_pLabelStatusToolText")->text(), QStringLiteral(" 无工具"));
-    QCOMPARE(window->toolState(), 0);
-    QVERIFY(!window->isNoToolShown());
+    QVERIFY(window->isNoToolShown());
     window->slot_setToolState(3);
     QCOMPARE(label("m_pLabelStatusToolText")->text(), QStringLiteral("工具3"));
     QCOMPARE(window->toolState(), 3);
@@ -520,7 +519,7 @@ void TestMainWindowStatusBar::versionLockSurvivesModeChange()
     App::userLevel = 0;
     qDeleteAll(SnackbarMessage::messageList);
     SnackbarMessage::messageList.clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnState")), Qt::LeftButton);
+    WindowsManager::getInstance()->hideAllWindows();
     QVERIFY(shownScreen() != QStringLiteral("设置"));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnSetting")), Qt::LeftButton);
     QCOMPARE(shownScreen(), QStringLiteral("设置"));
@@ -737,6 +736,29 @@ void TestMainWindowStatusBar::labelChangesOnlyOnControllerAnswer()
     QCOMPARE(Neighbours::displayedRobotNumber(), 3);
     setCurrentRobot(0, 3);
     QCOMPARE(codes().mid(codes().size() - 4), (QList<quint16>{0x5722, 0x5725, 0x3D02, 0x2002}));
+}
+
+void TestMainWindowStatusBar::runModeSwitchShowsTheEditorDirectly()
+{
+    // The controller's answer for robot 2 in run mode: the program editor is
+    // shown on top at the page origin with the job button selected, by the
+    // switch itself; the window manager's road for the program window (which
+    // would also mark the program window as the current one) is not taken.
+    setMode(2);
+    App::specialProcess = 0;
+    currentWnd = 4;
+    currentWndPage = 13;
+    sent.clear();
+    setCurrentRobot(0, 2);
+    window->CurrentRobot(0, 2);
+    QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot2"));
+    QCOMPARE(shownScreen(), QStringLiteral("编辑"));
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnJobFile"))->styleSheet().contains(QLatin1String("OnPressed")));
+    QCOMPARE(currentWnd, 4);
+    QCOMPARE(currentWndPage, 13);
+    QCOMPARE(codes().mid(codes().size() - 2), (QList<quint16>{0x3D02, 0x5012}));
+    setCurrentRobot(0, 1);
+    setMode(0);
 }
 
 // ---------------------------------------------------------------- start-up exchange
