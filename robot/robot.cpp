@@ -12,6 +12,7 @@
 #include "teachboxdatabase.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTimer>
 
 Robot *Robot::s_instance = nullptr;
@@ -100,17 +101,26 @@ Robot::Robot(QObject *parent)
     if (!routineAdded) {
         routineAdded = true;
         qAddPostRoutine([] {
-            if (s_instance)
-                s_instance->shutdown();
+            for (Robot *robot : liveRobots())
+                robot->shutdown();
         });
     }
+    liveRobots().push_back(this);
 }
 
 Robot::~Robot()
 {
     shutdown();
+    auto &live = liveRobots();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+std::vector<Robot *> &Robot::liveRobots()
+{
+    static std::vector<Robot *> robots;
+    return robots;
 }
 
 void Robot::shutdown()

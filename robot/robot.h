@@ -16,6 +16,7 @@
 #include <QTime>
 #include <QVector>
 #include <string>
+#include <vector>
 
 class DeviceManager;
 class QTimer;
@@ -946,6 +947,8 @@ private:
 
     int m_wiringFailures = 0;
     static Robot *s_instance;
+    // Every robot object alive, for the shutdown at the application's end.
+    static std::vector<Robot *> &liveRobots();
 };
 
 // Process-wide values taken from the controller's replies.
