@@ -37,9 +37,8 @@ void loadConfiguration()
     } else {
         db->loadAppConfig();
     }
-    const QString overrideIp = RuntimeEnv::controllerIpOverride();
-    if (!overrideIp.isEmpty())
-        App::ConnectIp = overrideIp;
+    // $VELMO_CONTROLLER_IP only aims the link (the robot object reads it):
+    // it never becomes App::ConnectIp, so no save can store it.
 }
 
 void makeWorkingFolders()
@@ -90,7 +89,8 @@ QWidget *startApplication(QApplication &app, const StartupOptions &options)
     deletePath(DevicePaths::appPath(QStringLiteral("logs")));
     writeLog(QCoreApplication::translate("main", "#启动示教盒程序-TeachBox Program Start#"), 1);
     writeLog(QCoreApplication::translate("main", "#示教盒IP-%1#").arg(App::TeachBoxIp), 1);
-    writeLog(QCoreApplication::translate("main", "#控制器IP-%1#").arg(App::ConnectIp), 1);
+    const QString overrideIp = RuntimeEnv::controllerIpOverride();
+    writeLog(QCoreApplication::translate("main", "#控制器IP-%1#").arg(overrideIp.isEmpty() ? App::ConnectIp : overrideIp), 1);
     TeachboxDatabase::getInstance()->cleanLogDb();
     TeachBoxWidgetFoundation::preloadImages();
     TeachboxDatabase::getInstance()->startCleanTimer();

@@ -763,18 +763,17 @@ void refuseStartWithoutJob(const QString &robot)
 
 } // namespace
 
-bool WindowsManager::userPageVisible()
+bool WindowsManager::userPageExists()
 {
-    QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QLatin1String(screenInfo[UserPage].pageName));
-    return page && page->isVisible();
+    return !TeachBoxWidgetFoundation::findMainPage(QLatin1String(screenInfo[UserPage].pageName)).isNull();
 }
 
 void WindowsManager::wm_startProcess()
 {
     if (App::specialProcess == 2)
         return;
-    // No program starts while the operator is on the user page.
-    if (userPageVisible())
+    // No program starts while the user page exists, shown or hidden.
+    if (userPageExists())
         return;
     if (QWidget *pop = TeachBoxWidgetFoundation::stateBarForRobotPopWidget<QWidget>())
         pop->hide();

@@ -157,7 +157,7 @@ private:
     void showAtOrigin(Screen screen);
     int editorRows();
     int editorPage();
-    bool userPageVisible();
+    bool userPageExists();
 
     QPointer<QObject> m_screens[ScreenCount];
     QPointer<QWidget> m_placeholders[ScreenCount];

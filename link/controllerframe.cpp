@@ -2,37 +2,134 @@
 
 #include <QDebug>
 #include <QtEndian>
-#include <array>
 #include <cstring>
+#include <zlib.h>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VELMO_CRC_CLMUL 1
+#endif
 
 namespace {
 
-// IEEE 802.3 CRC-32, table driven. Frames are short (tens to hundreds of
-// bytes), where sixteen bytes per step with sixteen tables beats the general
-// purpose routines that are tuned for long buffers.
-using CrcTables = std::array<std::array<quint32, 256>, 16>;
-
-CrcTables makeTables()
+#ifdef VELMO_CRC_CLMUL
+// The same CRC by carry-less multiplication: the bytes are folded 64 and then
+// 16 at a time and the remainder is reduced (Barrett) to 32 bits. Frames are
+// a few hundred bytes, where zlib's table code spends most of its time in
+// setting up and finishing; this runs at several bytes per cycle from 64
+// bytes on. The input is the 64 bytes at `head` followed by `length` bytes
+// at `buf` (a multiple of 16, possibly 0); `crc` is the register before the
+// input (pre-conditioned, inverted) and the result the register after it.
+__attribute__((target("pclmul,sse4.1"))) quint32 foldCrc(const unsigned char *head, const unsigned char *buf,
+                                                          size_t length, quint32 crc)
 {
-    CrcTables t{};
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-        t[0][i] = c;
+    alignas(16) static const quint64 k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
+    alignas(16) static const quint64 k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
+    alignas(16) static const quint64 k5k0[2] = {0x0163cd6124ull, 0x0000000000ull};
+    alignas(16) static const quint64 poly[2] = {0x01db710641ull, 0x01f7011641ull};
+
+    __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x00));
+    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x10));
+    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x20));
+    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x30));
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i *>(k1k2));
+    while (length >= 64) {
+        const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+        const __m128i x6 = _mm_clmulepi64_si128(x2, x0, 0x00);
+        const __m128i x7 = _mm_clmulepi64_si128(x3, x0, 0x00);
+        const __m128i x8 = _mm_clmulepi64_si128(x4, x0, 0x00);
+        x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+        x2 = _mm_clmulepi64_si128(x2, x0, 0x11);
+        x3 = _mm_clmulepi64_si128(x3, x0, 0x11);
+        x4 = _mm_clmulepi64_si128(x4, x0, 0x11);
+        x1 = _mm_xor_si128(_mm_xor_si128(x1, x5), _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x00)));
+        x2 = _mm_xor_si128(_mm_xor_si128(x2, x6), _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x10)));
+        x3 = _mm_xor_si128(_mm_xor_si128(x3, x7), _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x20)));
+        x4 = _mm_xor_si128(_mm_xor_si128(x4, x8), _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x30)));
+        buf += 64;
+        length -= 64;
     }
-    for (int i = 0; i < 256; ++i)
-        for (int s = 1; s < 16; ++s)
-            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
-    return t;
+    // Four lanes into one.
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i *>(k3k4));
+    __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+    x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+    x1 = _mm_xor_si128(_mm_xor_si128(x1, x2), x5);
+    x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+    x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+    x1 = _mm_xor_si128(_mm_xor_si128(x1, x3), x5);
+    x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+    x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+    x1 = _mm_xor_si128(_mm_xor_si128(x1, x4), x5);
+    // Sixteen bytes at a time.
+    while (length >= 16) {
+        x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf));
+        x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+        x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+        x1 = _mm_xor_si128(_mm_xor_si128(x1, x2), x5);
+        buf += 16;
+        length -= 16;
+    }
+    // 128 bits to 64.
+    x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+    const __m128i x3mask = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_and_si128(x1, x3mask);
+    x1 = _mm_clmulepi64_si128(x1, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    // Barrett reduction to 32 bits.
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i *>(poly));
+    x2 = _mm_and_si128(x1, x3mask);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x10);
+    x2 = _mm_and_si128(x2, x3mask);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return quint32(_mm_extract_epi32(x1, 1));
 }
 
-const CrcTables kCrc = makeTables();
-
-inline quint32 load32le(const unsigned char *p)
+bool haveClmul()
 {
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return have;
 }
+
+// Byte at a time, for short inputs: a call into zlib costs more than these
+// steps. `lead[k]` is the register that k zero bytes turn into the starting
+// register 0xFFFFFFFF: an input whose length is no multiple of 16 is folded
+// with that many zero bytes in front, which leaves its CRC unchanged.
+struct ByteTable {
+    quint32 t[256];
+    quint32 lead[16];
+    ByteTable()
+    {
+        unsigned char indexOfTop[256] = {};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+            t[i] = c;
+            indexOfTop[c >> 24] = static_cast<unsigned char>(i);   // the top bytes are all different
+        }
+        lead[0] = 0xFFFFFFFFu;
+        for (int k = 1; k < 16; ++k) {
+            // One zero byte backwards: next = t[prev & 0xFF] ^ (prev >> 8).
+            const quint32 next = lead[k - 1];
+            const quint32 i = indexOfTop[next >> 24];
+            lead[k] = ((next ^ t[i]) << 8) | i;
+        }
+    }
+};
+const ByteTable kByteTable;
+
+inline quint32 byteCrc(quint32 reg, const unsigned char *p, size_t n)
+{
+    while (n--)
+        reg = kByteTable.t[(reg ^ *p++) & 0xFF] ^ (reg >> 8);
+    return reg;
+}
+#endif
 
 } // namespace
 
@@ -42,23 +139,23 @@ quint32 calcCrc32(const char *data, int length)
         return 0;
     const auto *p = reinterpret_cast<const unsigned char *>(data);
     size_t n = size_t(length);
-    quint32 c = 0xFFFFFFFFu;
-    const auto &t = kCrc;
-    while (n >= 16) {
-        const quint32 a = load32le(p) ^ c;
-        const quint32 b = load32le(p + 4);
-        const quint32 d = load32le(p + 8);
-        const quint32 e = load32le(p + 12);
-        c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24]
-            ^ t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24]
-            ^ t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^ t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24]
-            ^ t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^ t[0][e >> 24];
-        p += 16;
-        n -= 16;
+    // The standard IEEE 802.3 CRC (reflected 0xEDB88320, init and final xor
+    // 0xFFFFFFFF), which zlib's crc32 computes too. The bulk of a frame goes
+    // through the carry-less multiplication where the processor has it, the
+    // rest (and everything on other processors) through zlib.
+#ifdef VELMO_CRC_CLMUL
+    if (haveClmul()) {
+        if (n < 64)
+            return byteCrc(0xFFFFFFFFu, p, n) ^ 0xFFFFFFFFu;
+        // The first 64 bytes of the (zero-led) input are put together here;
+        // the rest is a multiple of 16 and is read in place.
+        const size_t pad = (16 - n % 16) % 16;
+        alignas(16) unsigned char head[64] = {};
+        std::memcpy(head + pad, p, 64 - pad);
+        return foldCrc(head, p + (64 - pad), n - (64 - pad), kByteTable.lead[pad]) ^ 0xFFFFFFFFu;
     }
-    while (n--)
-        c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+#endif
+    return quint32(::crc32(0L, p, uInt(n)));
 }
 
 quint32 calcCrc32(const QByteArray &data)
@@ -122,8 +219,12 @@ int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray 
             sink(command, payload);
         }
     }
-    if (pos > 0)
-        buffer.remove(0, pos);
+    // Keep only what follows the last frame taken, without copying the
+    // consumed part (the buffer may still be shared with its source).
+    if (pos == size)
+        buffer.clear();
+    else if (pos > 0)
+        buffer = buffer.mid(pos);
     return frames;
 }
 

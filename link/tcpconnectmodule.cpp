@@ -57,7 +57,14 @@ TcpConnectModulePrivate::TcpConnectModulePrivate(const QString &ip, const quint1
 
 TcpConnectModulePrivate::~TcpConnectModulePrivate()
 {
+    stopThread();
+}
+
+void TcpConnectModulePrivate::stopThread()
+{
     quitting.storeRelease(1);
+    // No later start: a stopped link stays stopped.
+    started.storeRelease(1);
     if (isRunning()) {
         postToLinkThread([this] {
             if (eventLoop)
@@ -332,6 +339,16 @@ TcpConnectModule::~TcpConnectModule() = default;
 void TcpConnectModule::start()
 {
     d->startThread();
+}
+
+void TcpConnectModule::shutdown()
+{
+    d->stopThread();
+}
+
+bool TcpConnectModule::isRunning() const
+{
+    return d->isThreadRunning();
 }
 
 bool TcpConnectModule::send(const ushort &command, const QByteArray &payload)

@@ -45,6 +45,11 @@ public:
 
     // Starts the thread and returns once its timers are set up.
     void startThread();
+    // Ends the thread's event loop and waits until the thread has finished
+    // (its socket closed); nothing is sent or received afterwards. Safe to
+    // call more than once.
+    void stopThread();
+    bool isThreadRunning() const { return isRunning(); }
 
     // Hand a frame (or pre-framed bytes) to the socket; false while the link
     // is down or a reconnect is due. True means handed over, not arrived.
@@ -117,6 +122,10 @@ public:
     ~TcpConnectModule() override;
 
     void start();
+    // Stops the link thread for good and waits for it: called before the
+    // objects the link reports to go away.
+    void shutdown();
+    bool isRunning() const;
     bool send(const ushort &command, const QByteArray &payload);
     bool sendRaw(const QByteArray &bytes);
     void changeAddress(QString ip);

@@ -53,6 +53,8 @@ QString resetProgramPath(const QString &folder)
 
 } // namespace
 
+std::function<QString()> JobDocument::pressTendingProgramName;
+
 JobDocument::JobDocument()
     : m_robot(Robot::getInstance())
 {
@@ -135,7 +137,7 @@ bool JobDocument::writeProgram(JobProgram *program, const std::string &path)
 bool JobDocument::newJob(const QString &name, const QString &robotType)
 {
     const QString suffix = currentJobSuffix();
-    const QString path = ::jobFilePath(currentJobFolder(), name, suffix);
+    const QString path = newJobFilePath(currentJobFolder(), name, suffix);
     if (path.isEmpty()) {
         writeLog(QStringLiteral("新建程序被拒绝，名称或机器人无效"), 2);
         return false;
@@ -285,7 +287,25 @@ bool JobDocument::openResetProgram(const QString &robotType)
 bool JobDocument::saveJob()
 {
     m_lastSaveWroteFile = false;
-    if (!writeJobFile())
+    if (!m_program || m_jobFilePath.empty()) {
+        qDebug() << "JobDocument: nothing to save";
+        return false;
+    }
+    // In press tending the file is that of the program open on the
+    // press-tending screens.
+    std::string path = m_jobFilePath;
+    if (App::specialProcess == 2 && pressTendingProgramName) {
+        const QString name = pressTendingProgramName();
+        if (!name.isEmpty()) {
+            const QString pressPath = ::jobFilePath(currentJobFolder(), name, QStringLiteral(".JBRPHF"));
+            if (pressPath.isEmpty()) {
+                qDebug() << "JobDocument: save refused for press-tending program" << name;
+                return false;
+            }
+            path = pressPath.toStdString();
+        }
+    }
+    if (!writeProgram(m_program, path))
         return false;
     m_lastSaveWroteFile = true;
     Json::Value body;
@@ -344,9 +364,8 @@ bool JobDocument::restoreCommand(int line, Command *command)
 
 bool JobDocument::sendLineCommand(quint16 code, int line, Command *command, Json::Value body, const QString &logText)
 {
-    if (!command || !isUserLine(line) || m_program->commandAt(line) != command) {
-        qDebug() << "JobDocument:" << QByteArray::number(code, 16).prepend("0x").constData() << "refused, line" << line
-                 << "does not hold the instruction";
+    if (!command) {
+        qDebug() << "JobDocument:" << QByteArray::number(code, 16).prepend("0x").constData() << "without instruction";
         return false;
     }
     body["cmd"] = command->toJson();
@@ -393,11 +412,6 @@ bool JobDocument::removeCommand(int line)
 
 bool JobDocument::sendDeleteCommand(int line)
 {
-    // After the local removal the line may equal END's new line.
-    if (!m_program || line < 1 || line > m_program->commandCount() - 1) {
-        qDebug() << "JobDocument: 0x3123 refused at line" << line;
-        return false;
-    }
     Json::Value body;
     body["pos"] = line;
     body["time"] = timeText();
@@ -435,7 +449,7 @@ bool JobDocument::sendNewJob(int robot, const QString &name)
 
 bool JobDocument::sendOpenJob(int robot, const QString &name)
 {
-    if (robot < 1 || robot > 4 || !isValidJobName(name))
+    if (robot < 1 || robot > 4 || !isPlainFileName(name))
         return false;
     Json::Value body;
     body["robot"] = robot;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 #include <json/json.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,11 @@ public:
     bool openJobOfRobot(int robot, const char *name, const char *robotType);
     bool newResetProgram(const QString &name, const QString &robotType);
     bool openResetProgram(const QString &robotType);
-    // Writes the job's own file (atomically); only then sends 0x3120.
-    // False when the file could not be written or the notice could not be
-    // sent; lastSaveWroteFile() tells the two apart.
+    // Writes the job's file (atomically); only then sends 0x3120. The file is
+    // the job's own, except in press tending (App::specialProcess 2), where
+    // it is <job folder>/<pressTendingProgramName()>.JBRPHF whenever that
+    // name is not empty. False when the file could not be written or the
+    // notice could not be sent; lastSaveWroteFile() tells the two apart.
     bool saveJob();
     bool lastSaveWroteFile() const { return m_lastSaveWroteFile; }
     // Rewrites the job's own file from the program without telling the
@@ -70,14 +73,23 @@ public:
     // without one).
     bool canReachController() const;
 
+    // The name of the program open on the press-tending screens; installed
+    // by those screens.
+    static std::function<QString()> pressTendingProgramName;
+
     // ---- lines ----
-    // Inserts before `line` (1 to END's line), then sends 0x3121. On false
-    // the program is as before (a failed send is undone locally) and the
-    // instruction stays with the caller; on true the program owns it.
+    // Inserts before `line` (1 to END's line), then sends 0x3121.
+    // Ownership: an insert that is accepted (true) gives the instruction to
+    // the program; one that is refused (false: no job, no instruction, a
+    // line outside 1 to END's line, or a send that failed and was undone
+    // locally) frees nothing and leaves the instruction with the caller, who
+    // deletes or reuses it.
     bool insertCommand(int line, Command *command);
-    // 0x3121 for an instruction that already stands at `line` locally.
+    // The 0x3121 request and its log line alone: nothing is checked against
+    // or changed in the local program. False only without an instruction.
     bool sendInsertCommand(int line, Command *command);
-    // 0x3122 for an instruction that the caller changed in place at `line`.
+    // The 0x3122 request and its log line alone, for an instruction that
+    // the caller changed in place (or replaced); nothing changes locally.
     bool sendModifyCommand(int line, Command *command, int paraFlag);
     // Removes a user line (never NOP or END), then sends 0x3123. On false
     // the line is still there (a failed send is undone locally).
@@ -87,7 +99,7 @@ public:
     Command *takeCommand(int line);
     // Puts an instruction back at `line` without sending anything.
     bool restoreCommand(int line, Command *command);
-    // 0x3123 alone, for a line already removed locally.
+    // The 0x3123 request alone; nothing changes locally.
     bool sendDeleteCommand(int line);
     // 0x2401 {"type": 0} then 0x2501 for the open job from `line`.
     void sendRunFromLine(int line);

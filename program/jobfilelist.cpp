@@ -13,15 +13,13 @@
 
 namespace {
 
-QFileInfoList listFolder(const QString &folder, const QString &pattern, bool caseSensitive)
+// The suffix filter ignores letter case: "a.jbr" is listed with "B.JBR".
+QFileInfoList listFolder(const QString &folder, const QString &pattern)
 {
     if (folder.isEmpty())
         return {};
     QDir dir(folder);
-    QDir::Filters filters = QDir::Files | QDir::NoSymLinks;
-    if (caseSensitive)
-        filters |= QDir::CaseSensitive;
-    return dir.entryInfoList(QStringList{pattern}, filters, QDir::Time);
+    return dir.entryInfoList(QStringList{pattern}, QDir::Files | QDir::NoSymLinks, QDir::Time);
 }
 
 } // namespace
@@ -38,7 +36,7 @@ void JobFileList::refresh(int robot, bool reposition, const QString &anchorName,
 {
     m_files.clear();
     if (robot >= 1 && robot <= 4 && isJobFileSuffix(suffix))
-        m_files = listFolder(robotJobFolder(robot), QLatin1Char('*') + suffix, true);
+        m_files = listFolder(robotJobFolder(robot), QLatin1Char('*') + suffix);
     else if (robot != -1)
         qDebug() << "JobFileList: nothing listed for robot" << robot << "suffix" << suffix;
     m_fileCount = m_files.size();
@@ -73,7 +71,7 @@ void JobFileList::refresh(int robot, bool reposition, const QString &anchorName,
 bool JobFileList::containsJob(const QString &name) const
 {
     const QString wanted = name.toUpper();
-    const QFileInfoList entries = listFolder(jobFolder(), QStringLiteral("*.JB*"), false);
+    const QFileInfoList entries = listFolder(jobFolder(), QStringLiteral("*.JB*"));
     for (const QFileInfo &info : entries) {
         if (info.baseName().toUpper() == wanted)
             return true;
@@ -85,7 +83,7 @@ bool JobFileList::renameInFolder(const QString &oldName, const QString &newName,
 {
     const QString folder = jobFolder();
     const QString from = jobFilePath(folder, oldName, suffix);
-    const QString to = jobFilePath(folder, newName, suffix);
+    const QString to = newJobFilePath(folder, newName, suffix);
     if (from.isEmpty() || to.isEmpty()) {
         qDebug() << "JobFileList: rename refused" << oldName << newName;
         return false;
@@ -111,7 +109,7 @@ bool JobFileList::copyJob(const QString &sourceName, const QString &copyName)
 {
     const QString folder = jobFolder();
     const QString from = jobFilePath(folder, sourceName, QStringLiteral(".JBR"));
-    const QString to = jobFilePath(folder, copyName, QStringLiteral(".JBR"));
+    const QString to = newJobFilePath(folder, copyName, QStringLiteral(".JBR"));
     if (from.isEmpty() || to.isEmpty() || from == to) {
         qDebug() << "JobFileList: copy refused" << sourceName << copyName;
         return false;

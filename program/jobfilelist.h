@@ -17,7 +17,8 @@ public:
     // mode); empty when no robot 1 to 4 is chosen.
     QString jobFolder() const;
 
-    // Rescans robot 1 to 4's folder for "*<suffix>" files, newest first;
+    // Rescans robot 1 to 4's folder for "*<suffix>" files (suffix in any
+    // letter case), newest first;
     // any other robot number empties the list. With reposition the entry
     // named movedName is put right behind the one named anchorName.
     void refresh(int robot, bool reposition, const QString &anchorName, const QString &movedName,
@@ -28,13 +29,15 @@ public:
     bool containsJob(const QString &name) const;
 
     // <old>.JBR -> <new>.JBR in the job folder; the open-job record of the
-    // current robot follows. Both names must be valid job names.
+    // current robot follows. The old name is taken as the file has it; the
+    // new one must be a valid job name.
     bool renameJob(const QString &oldName, const QString &newName);
     // <old><suffix> -> <new><suffix>, suffix ".JBP" for local and ".JBPG" for
     // global background tasks (App::backgroundTaskLocal).
     bool renameBackgroundTask(const QString &oldName, const QString &newName);
-    // Copies <source>.JBR to <copy>.JBR in the job folder, replacing an
-    // existing copy in one step (a temporary file renamed into place).
+    // Copies <source>.JBR to <copy>.JBR (a valid job name) in the job
+    // folder, replacing an existing copy in one step (a temporary file
+    // renamed into place).
     bool copyJob(const QString &sourceName, const QString &copyName);
     // Removes <selected name>.JBR from the job folder.
     bool deleteSelectedJob();

@@ -75,9 +75,25 @@ bool isJobFileSuffix(const QString &suffix)
     return known.contains(suffix);
 }
 
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 QString jobFilePath(const QString &folder, const QString &name, const QString &suffix)
 {
-    if (folder.isEmpty() || !isValidJobName(name) || !isJobFileSuffix(suffix))
+    if (folder.isEmpty() || !isPlainFileName(name) || !isJobFileSuffix(suffix))
         return QString();
     return folder + QLatin1Char('/') + name + suffix;
+}
+
+QString newJobFilePath(const QString &folder, const QString &name, const QString &suffix)
+{
+    return isValidJobName(name) ? jobFilePath(folder, name, suffix) : QString();
 }

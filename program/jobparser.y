@@ -37,6 +37,9 @@ TokenArena tokenArena;
 // the first instruction, so a hash index over it is built once.
 std::unordered_map<std::string, JobPosition *> pointIndex;
 const JobPositionTable *pointIndexOf = nullptr;
+
+// The first number of the running parse that did not fit its integer field.
+std::string rangeErrorText;
 }
 
 char *jobTokenCopy(const char *text, size_t length)
@@ -61,6 +64,7 @@ void jobTokenArenaReset()
     tokenArena = TokenArena();
     pointIndex.clear();
     pointIndexOf = nullptr;
+    rangeErrorText.clear();
 }
 
 namespace {
@@ -94,12 +98,31 @@ JobPosition *lookup(const std::string &asWritten)
     return it == pointIndex.end() ? nullptr : it->second;
 }
 
+// A number written into an integer field must fit it. A value outside the
+// int range (or not a number at all) is remembered and fails the parse when
+// its instruction is complete; the field gets 0 meanwhile.
+int fieldInt(double v)
+{
+    if (v >= -2147483648.0 && v < 2147483648.0)
+        return int(v);
+    if (rangeErrorText.empty()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6g", v);
+        rangeErrorText = std::string("number ") + text + " out of range for an integer field";
+    }
+    return 0;
+}
+
 int lastMoveClause = 0;   // 1 after a T clause, 2 after T and its ID
+
+template <typename T> T operandValue(double v);
+template <> double operandValue<double>(double v) { return v; }
+template <> int operandValue<int>(double v) { return fieldInt(v); }
 
 template <typename Op> Op *constOperand(double v)
 {
     Op *op = new Op;
-    op->data = decltype(op->data)(v);
+    op->data = operandValue<decltype(op->data)>(v);
     return op;
 }
 
@@ -166,7 +189,7 @@ int ioKind(const std::string &n, const char *allowed)
 Command *vision(int type, double id)
 {
     VisionCommand *c = new VisionCommand(type);
-    c->ID = int(id);
+    c->ID = fieldInt(id);
     return c;
 }
 
@@ -198,7 +221,7 @@ void palMotion(Command *cmd, double id, char *moveType, ParaVCommand *v, ParaPlC
                ParaAccCommand *acc, ParaDecCommand *dec)
 {
     PALCommand *c = AS(PALCommand, cmd);
-    c->ID = int(id);
+    c->ID = fieldInt(id);
     c->moveType = take(moveType);
     c->ParaV = v; c->ParaPL = pl; c->ParaACC = acc; c->ParaDEC = dec;
 }
@@ -221,7 +244,7 @@ Command *searchCalc(int part, double type, char *p1, char *p2, char *p3, char *p
 {
     SEARCHCommand *c = new SEARCHCommand(SEARCH_CALC);
     c->artifactType = part;
-    c->calculType = int(type);
+    c->calculType = fieldInt(type);
     char *pts[6] = { p1, p2, p3, p4, p5, p6 };
     std::string *dst[6] = { &c->position1Id, &c->position2Id, &c->position3Id,
                             &c->position4Id, &c->position5Id, &c->position6Id };
@@ -240,7 +263,7 @@ void newPunchMotion(Command *cmd, char *point, char *moveType, double v, int uni
     c->moveType = take(moveType);
     c->V = v;
     c->vUnit = unit;
-    c->pl = int(pl);
+    c->pl = fieldInt(pl);
     c->palletOn = 0;
 }
 
@@ -452,6 +475,13 @@ valuefordata
 cmdsegment
     : cmdsegment cmditem
       {
+          if (!rangeErrorText.empty()) {
+              jobParseErrorText = rangeErrorText + " at line no: " + std::to_string(yylineno);
+              std::fprintf(stderr, "[ZAVOZ]Parse error:%s\n", jobParseErrorText.c_str());
+              delete $1;
+              delete $2;
+              YYABORT;
+          }
           $$ = $1;
           TRACE("  CMD at : %d行\n", yylineno);
           $2->lineNumber = yylineno;
@@ -459,7 +489,18 @@ cmdsegment
               jobMarkReadText($2, jobParseSource + @2.first, @2.last - @2.first);
           $$->append($2);
       }
-    | %empty { $$ = new CommandList; }
+    | %empty
+      {
+          $$ = new CommandList;
+          // One instruction a line at most: the list never grows by copying.
+          if (jobParseSource && jobParseSourceLength > 0) {
+              size_t lines = 1;
+              for (const char *p = jobParseSource, *end = p + jobParseSourceLength;
+                   (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
+                  ++lines;
+              $$->list.reserve(lines);
+          }
+      }
     ;
 
 cmditem
@@ -591,11 +632,11 @@ movecmditem
     | movecmditem idset
       {
           $$ = $1; MoveCommand *m = AS(MoveCommand, $$);
-          if (lastMoveClause == 1) { m->polishID = int($2); lastMoveClause = 2; }
-          else { m->para = int($2); lastMoveClause = 0; }
+          if (lastMoveClause == 1) { m->polishID = fieldInt($2); lastMoveClause = 2; }
+          else { m->para = fieldInt($2); lastMoveClause = 0; }
       }
-    | movecmditem TIMES EQUAL valuefordata { $$ = $1; AS(MoveCommand, $$)->polish = int($4); lastMoveClause = 1; }
-    | movecmditem T EQUAL valuefordata { $$ = $1; AS(MoveCommand, $$)->polish = int($4); lastMoveClause = 1; }
+    | movecmditem TIMES EQUAL valuefordata { $$ = $1; AS(MoveCommand, $$)->polish = fieldInt($4); lastMoveClause = 1; }
+    | movecmditem T EQUAL valuefordata { $$ = $1; AS(MoveCommand, $$)->polish = fieldInt($4); lastMoveClause = 1; }
     | movecmditem ANGLE EQUAL valuefordata { $$ = $1; AS(MoveCommand, $$)->polishAngle = $4; lastMoveClause = 0; }
     | movecmditem common_paraspin { $$ = $1; replaceOperand(AS(MoveCommand, $$)->ParaSPIN, $2); lastMoveClause = 0; }
     | movecmditem common_parasync { $$ = $1; replaceOperand(AS(MoveCommand, $$)->ParaSYNC, $2); lastMoveClause = 0; }
@@ -646,7 +687,7 @@ lasercmditem
           MoveCommand *m = new MoveCommand(LASER_HEX); $$ = m;
           moveAt(m, $2, nullptr, true); m->side = $5; laserShapePlain(m, $6, $7, $8);
       }
-    | LASER_ON idset { LASERCommand *c = new LASERCommand(LASER_ON); c->ID = int($2); $$ = c; }
+    | LASER_ON idset { LASERCommand *c = new LASERCommand(LASER_ON); c->ID = fieldInt($2); $$ = c; }
     | LASER_OFF { $$ = new LASERCommand(LASER_OFF); }
     ;
 
@@ -686,7 +727,7 @@ miscitem
     | DRAG_TRAJECTORY CMDNOTE INTEGER
       { DragCommand *c = new DragCommand(DRAG_TRAJECTORY); c->trackName = take($2); c->trackSpeed = $3; $$ = c; }
     | CRAFTLINE INTEGER { CRAFTLINECommand *c = new CRAFTLINECommand(CRAFTLINE); c->line = $2; $$ = c; }
-    | USERDEFINE idset { USERDEFINECommand *c = new USERDEFINECommand(USERDEFINE); c->id = int($2); $$ = c; }
+    | USERDEFINE idset { USERDEFINECommand *c = new USERDEFINECommand(USERDEFINE); c->id = fieldInt($2); $$ = c; }
     | CMDNOTE { CMDNOTECommand *c = new CMDNOTECommand(CMDNOTE); c->note = take($1); $$ = c; }
     ;
 
@@ -694,8 +735,8 @@ miscitem
 
 punchitem
     : PUNCH INTEGER { PUNCHCommand *c = new PUNCHCommand(PUNCH); c->unDelete = $2; $$ = c; }
-    | PUNCH_PICK valuefordata INTEGER { PUNCHCommand *c = new PUNCHCommand(PUNCH_PICK); c->time = int($2); c->unDelete = $3; $$ = c; }
-    | PUNCH_LAY valuefordata INTEGER { PUNCHCommand *c = new PUNCHCommand(PUNCH_LAY); c->time = int($2); c->unDelete = $3; $$ = c; }
+    | PUNCH_PICK valuefordata INTEGER { PUNCHCommand *c = new PUNCHCommand(PUNCH_PICK); c->time = fieldInt($2); c->unDelete = $3; $$ = c; }
+    | PUNCH_LAY valuefordata INTEGER { PUNCHCommand *c = new PUNCHCommand(PUNCH_LAY); c->time = fieldInt($2); c->unDelete = $3; $$ = c; }
     | PUNCH_MOVE PALMOVTYPE POSITION valuefordata INTEGER { $$ = punchMove(PUNCH_MOVE, $2, $3, $4, $5); }
     | PUNCH_PICKPOS PALMOVTYPE POSITION valuefordata INTEGER { $$ = punchMove(PUNCH_PICKPOS, $2, $3, $4, $5); }
     | PUNCH_LAYPOS PALMOVTYPE POSITION valuefordata INTEGER { $$ = punchMove(PUNCH_LAYPOS, $2, $3, $4, $5); }
@@ -741,25 +782,25 @@ newpunchhead
     | PH_DEALAFTERDROP station notice
       { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_DEALAFTERDROP); c->workstation = $2; c->notice = $3; $$ = c; }
     | PH_FIXTUREOPEN FIXTURE_ID EQUAL valuefordata valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_FIXTUREOPEN); c->fixture = int($4); c->time = int($5); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_FIXTUREOPEN); c->fixture = fieldInt($4); c->time = fieldInt($5); $$ = c; }
     | PH_FIXTURECLOSE FIXTURE_ID EQUAL valuefordata valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_FIXTURECLOSE); c->fixture = int($4); c->time = int($5); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_FIXTURECLOSE); c->fixture = fieldInt($4); c->time = fieldInt($5); $$ = c; }
     | PH_WAITDIN PREVTOPPOS valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 0; c->waitInState = int($3); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 0; c->waitInState = fieldInt($3); $$ = c; }
     | PH_WAITDIN PREVTOPPOS idset valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 0; c->ID = int($3); c->waitInState = int($4); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 0; c->ID = fieldInt($3); c->waitInState = fieldInt($4); $$ = c; }
     | PH_WAITDIN LOCALTOPPOS valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 1; c->waitInState = int($3); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 1; c->waitInState = fieldInt($3); $$ = c; }
     | PH_WAITDIN LOCALTOPPOS idset valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 1; c->ID = int($3); c->waitInState = int($4); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = 1; c->ID = fieldInt($3); c->waitInState = fieldInt($4); $$ = c; }
     | PH_WAITDIN waitinput valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = $2; c->waitInState = int($3); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_WAITDIN); c->waitInValue = $2; c->waitInState = fieldInt($3); $$ = c; }
     | PH_DOUT doutput valuefordata
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_DOUT); c->outValue = $2; c->outState = int($3); $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_DOUT); c->outValue = $2; c->outState = fieldInt($3); $$ = c; }
     | PH_MULTIPLEPUNON idset station
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_MULTIPLEPUNON); c->ID = int($2); c->workstation = $3; $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_MULTIPLEPUNON); c->ID = fieldInt($2); c->workstation = $3; $$ = c; }
     | PH_MULTIPLEPUNOFF idset station
-      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_MULTIPLEPUNOFF); c->ID = int($2); c->workstation = $3; $$ = c; }
+      { NEWPUNCHCommand *c = new NEWPUNCHCommand(PH_MULTIPLEPUNOFF); c->ID = fieldInt($2); c->workstation = $3; $$ = c; }
     ;
 
 newpunchitem
@@ -768,8 +809,8 @@ newpunchitem
       { $$ = $1; newPunchMotion($$, $2, $3, $6, $7, $10); }
     | newpunchitem POSITION PALMOVTYPE VELOCITY EQUAL valuefordata UNIT PL EQUAL valuefordata
       { $$ = $1; newPunchMotion($$, $2, $3, $6, $7, $10); }
-    | newpunchitem idset { $$ = $1; AS(NEWPUNCHCommand, $$)->palletOn = 1; AS(NEWPUNCHCommand, $$)->ID = int($2); }
-    | newpunchitem SYNC EQUAL valuefordata { $$ = $1; AS(NEWPUNCHCommand, $$)->sync = int($4); }
+    | newpunchitem idset { $$ = $1; AS(NEWPUNCHCommand, $$)->palletOn = 1; AS(NEWPUNCHCommand, $$)->ID = fieldInt($2); }
+    | newpunchitem SYNC EQUAL valuefordata { $$ = $1; AS(NEWPUNCHCommand, $$)->sync = fieldInt($4); }
     ;
 
 /* ---------------------------------------------------------------- program flow */
@@ -853,11 +894,11 @@ clkcmditem
     : CLKSTART idset VARID
       {
           ClkCommand *c = new ClkCommand(CLKSTART); $$ = c;
-          c->ID = int($2); c->m_varname = take($3);
+          c->ID = fieldInt($2); c->m_varname = take($3);
           c->m_vartype = c->m_varname[0] == 'G' ? 1 : 0;
       }
-    | CLKSTOP idset { ClkCommand *c = new ClkCommand(CLKSTOP); c->ID = int($2); $$ = c; }
-    | CLKRESET idset { ClkCommand *c = new ClkCommand(CLKRESET); c->ID = int($2); $$ = c; }
+    | CLKSTOP idset { ClkCommand *c = new ClkCommand(CLKSTOP); c->ID = fieldInt($2); $$ = c; }
+    | CLKRESET idset { ClkCommand *c = new ClkCommand(CLKRESET); c->ID = fieldInt($2); $$ = c; }
     ;
 
 windowitem
@@ -999,7 +1040,7 @@ ioctlitem
           c->varName = take($2); c->portId = $4; c->valueIsVariant = true; c->varType = ioKind(c->varName, "25");
       }
     | PULSEOUT RATE EQUAL valuefordata SUM EQUAL valuefordata
-      { IOCommand *c = new IOCommand(PULSEOUT); $$ = c; c->rate = int($4); c->sum = int($7); }
+      { IOCommand *c = new IOCommand(PULSEOUT); $$ = c; c->rate = fieldInt($4); c->sum = fieldInt($7); }
     | READ_DOUT VARID OT L_P INTEGER R_P
       {
           IOCommand *c = new IOCommand(READ_DOUT); $$ = c;
@@ -1030,37 +1071,37 @@ attocmditem
 
 tcpcmditem
     : SENDMSG idset SENDCHAR
-      { SENDMSGCommand *c = new SENDMSGCommand(SENDMSG); c->ID = int($2); c->sendChar = strip(take($3), 1); $$ = c; }
+      { SENDMSGCommand *c = new SENDMSGCommand(SENDMSG); c->ID = fieldInt($2); c->sendChar = strip(take($3), 1); $$ = c; }
     | PARSEMSG idset VARID
       {
           PARSEMSGCommand *c = new PARSEMSGCommand(PARSEMSG); $$ = c;
-          c->ID = int($2); c->explainValue = take($3);
+          c->ID = fieldInt($2); c->explainValue = take($3);
           if (c->explainValue.size() > 1 && c->explainValue[1] == 'D') c->expvarType = 1;
       }
     | PARSEMSG idset VARID CLEARCACHE EQUAL valuefordata
       {
           PARSEMSGCommand *c = new PARSEMSGCommand(PARSEMSG); $$ = c;
-          c->ID = int($2); c->explainValue = take($3); c->clearCache = int($6);
+          c->ID = fieldInt($2); c->explainValue = take($3); c->clearCache = fieldInt($6);
           if (c->explainValue.size() > 1 && c->explainValue[1] == 'D') c->expvarType = 1;
       }
     | MSG_CONN_ST valuefordata VARID
       {
           MSG_CONN_STCommand *c = new MSG_CONN_STCommand(MSG_CONN_ST); $$ = c;
-          c->ID = int($2); c->m_valueName = take($3);
+          c->ID = fieldInt($2); c->m_valueName = take($3);
           c->m_varType = c->m_valueName[0] == 'G' ? 1 : 0;
       }
     | READCOMM idset EHTERNET TO POSITION VARID
       {
           READCOMMCommand *c = new READCOMMCommand(READCOMM); $$ = c;
-          c->ID = int($2); c->commType = 0; c->positionId = toGlobalPointName(take($5)); c->m_varname = take($6);
+          c->ID = fieldInt($2); c->commType = 0; c->positionId = toGlobalPointName(take($5)); c->m_varname = take($6);
       }
     | READCOMM idset MODBUS TO POSITION VARID
       {
           READCOMMCommand *c = new READCOMMCommand(READCOMM); $$ = c;
-          c->ID = int($2); c->commType = 1; c->positionId = toGlobalPointName(take($5)); c->m_varname = take($6);
+          c->ID = fieldInt($2); c->commType = 1; c->positionId = toGlobalPointName(take($5)); c->m_varname = take($6);
       }
-    | OPENMSG idset { OPENCLOSEMSGCommand *c = new OPENCLOSEMSGCommand(OPENMSG); c->ID = int($2); $$ = c; }
-    | CLOSEMSG idset { OPENCLOSEMSGCommand *c = new OPENCLOSEMSGCommand(CLOSEMSG); c->ID = int($2); $$ = c; }
+    | OPENMSG idset { OPENCLOSEMSGCommand *c = new OPENCLOSEMSGCommand(OPENMSG); c->ID = fieldInt($2); $$ = c; }
+    | CLOSEMSG idset { OPENCLOSEMSGCommand *c = new OPENCLOSEMSGCommand(CLOSEMSG); c->ID = fieldInt($2); $$ = c; }
     | PRINTMSG SENDCHAR { PRINTMSGCommand *c = new PRINTMSGCommand(PRINTMSG); c->printChar = strip(take($2), 1); $$ = c; }
     ;
 
@@ -1070,30 +1111,30 @@ userframeitem
     : USERFRAME_SET idset UCOORD VARID
       {
           UserCommand *c = new UserCommand(USERFRAME_SET); $$ = c;
-          c->ID = int($2); c->coord = take($3); c->m_varName = take($4);
+          c->ID = fieldInt($2); c->coord = take($3); c->m_varName = take($4);
           const std::string &n = c->m_varName;
           if (n[0] == 'I') c->varType = 1; else if (n[0] == 'D') c->varType = 2;
           else if (n.compare(0, 2, "GI") == 0) c->varType = 3; else if (n.compare(0, 2, "GD") == 0) c->varType = 4;
       }
     | USERFRAME_SET idset UCOORD DATAVALUE
-      { UserCommand *c = new UserCommand(USERFRAME_SET); $$ = c; c->ID = int($2); c->coord = take($3); c->m_newValue = JobText::fixed6($4); c->varType = 0; }
+      { UserCommand *c = new UserCommand(USERFRAME_SET); $$ = c; c->ID = fieldInt($2); c->coord = take($3); c->m_newValue = JobText::fixed6($4); c->varType = 0; }
     | USERFRAME_SET idset UCOORD INTEGER
-      { UserCommand *c = new UserCommand(USERFRAME_SET); $$ = c; c->ID = int($2); c->coord = take($3); c->m_newValue = intText($4); c->varType = 0; }
+      { UserCommand *c = new UserCommand(USERFRAME_SET); $$ = c; c->ID = fieldInt($2); c->coord = take($3); c->m_newValue = intText($4); c->varType = 0; }
     ;
 
 toolframeitem
     : TOOLFRAME_SET idset TCOORD VARID
       {
           ToolCommand *c = new ToolCommand(TOOLFRAME_SET); $$ = c;
-          c->ID = int($2); c->coord = take($3); c->m_varName = take($4);
+          c->ID = fieldInt($2); c->coord = take($3); c->m_varName = take($4);
           const std::string &n = c->m_varName;
           if (n[0] == 'I') c->varType = 1; else if (n[0] == 'D') c->varType = 2;
           else if (n.compare(0, 2, "GI") == 0) c->varType = 3; else if (n.compare(0, 2, "GD") == 0) c->varType = 4;
       }
     | TOOLFRAME_SET idset TCOORD DATAVALUE
-      { ToolCommand *c = new ToolCommand(TOOLFRAME_SET); $$ = c; c->ID = int($2); c->coord = take($3); c->m_newValue = JobText::fixed6($4); c->varType = 0; }
+      { ToolCommand *c = new ToolCommand(TOOLFRAME_SET); $$ = c; c->ID = fieldInt($2); c->coord = take($3); c->m_newValue = JobText::fixed6($4); c->varType = 0; }
     | TOOLFRAME_SET idset TCOORD INTEGER
-      { ToolCommand *c = new ToolCommand(TOOLFRAME_SET); $$ = c; c->ID = int($2); c->coord = take($3); c->m_newValue = intText($4); c->varType = 0; }
+      { ToolCommand *c = new ToolCommand(TOOLFRAME_SET); $$ = c; c->ID = fieldInt($2); c->coord = take($3); c->m_newValue = intText($4); c->varType = 0; }
     ;
 
 axiscmditem
@@ -1258,19 +1299,19 @@ stretchitem
 
 palcmditem
     : PALLET idset typeset numset
-      { PALCommand *c = new PALCommand(PALLET); c->ID = int($2); c->STACKTYPE = int($3); c->NUM = int($4); $$ = c; }
+      { PALCommand *c = new PALCommand(PALLET); c->ID = fieldInt($2); c->STACKTYPE = fieldInt($3); c->NUM = fieldInt($4); $$ = c; }
     | PALON idset typeset VARID VARID VARID MULTI EQUAL valuefordata
       {
-          PALCommand *c = new PALCommand(PALON); $$ = c; c->ID = int($2); c->STACKTYPE = int($3);
-          c->PalVar = take($4); c->PalLevel = take($5); c->PalNumber = take($6); c->MULTIPAL = int($9);
+          PALCommand *c = new PALCommand(PALON); $$ = c; c->ID = fieldInt($2); c->STACKTYPE = fieldInt($3);
+          c->PalVar = take($4); c->PalLevel = take($5); c->PalNumber = take($6); c->MULTIPAL = fieldInt($9);
       }
     | PH_PALON idset typeset VARID VARID VARID MULTI EQUAL valuefordata
       {
-          PALCommand *c = new PALCommand(PH_PALON); $$ = c; c->ID = int($2); c->STACKTYPE = int($3);
-          c->PalVar = take($4); c->PalLevel = take($5); c->PalNumber = take($6); c->MULTIPAL = int($9);
+          PALCommand *c = new PALCommand(PH_PALON); $$ = c; c->ID = fieldInt($2); c->STACKTYPE = fieldInt($3);
+          c->PalVar = take($4); c->PalLevel = take($5); c->PalNumber = take($6); c->MULTIPAL = fieldInt($9);
       }
     | PALGRIPPER idset GRIPPERS EQUAL valuefordata
-      { PALCommand *c = new PALCommand(PALGRIPPER); c->ID = int($2); c->tool = int($5); $$ = c; }
+      { PALCommand *c = new PALCommand(PALGRIPPER); c->ID = fieldInt($2); c->tool = fieldInt($5); $$ = c; }
     | PALENTER idset PALMOVTYPE common_parav common_parapl common_paraacc common_paradec INTEGER INTEGER
       { $$ = new PALCommand(PALENTER); palMotion($$, $2, $3, $4, $5, $6, $7); AS(PALCommand, $$)->xyOpt = $8; AS(PALCommand, $$)->zOpt = $9; }
     | PALENTER idset PALMOVTYPE common_parav common_parapl common_paraacc common_paradec INTEGER INTEGER common_paratime
@@ -1286,9 +1327,9 @@ palcmditem
       { $$ = new PALCommand(PALREAL); palMotion($$, $2, $3, $4, $5, $6, $7); }
     | PALREAL idset PALMOVTYPE common_parav common_parapl common_paraacc common_paradec common_paratime
       { $$ = new PALCommand(PALREAL); palMotion($$, $2, $3, $4, $5, $6, $7); AS(PALCommand, $$)->ParaTIME = $8; }
-    | PALCLEAR idset { PALCommand *c = new PALCommand(PALCLEAR); c->ID = int($2); $$ = c; }
-    | PALOFF idset VARID { PALCommand *c = new PALCommand(PALOFF); c->ID = int($2); c->VARNAME = take($3); $$ = c; }
-    | PH_PALOFF idset VARID { PALCommand *c = new PALCommand(PH_PALOFF); c->ID = int($2); c->VARNAME = take($3); $$ = c; }
+    | PALCLEAR idset { PALCommand *c = new PALCommand(PALCLEAR); c->ID = fieldInt($2); $$ = c; }
+    | PALOFF idset VARID { PALCommand *c = new PALCommand(PALOFF); c->ID = fieldInt($2); c->VARNAME = take($3); $$ = c; }
+    | PH_PALOFF idset VARID { PALCommand *c = new PALCommand(PH_PALOFF); c->ID = fieldInt($2); c->VARNAME = take($3); $$ = c; }
     ;
 
 conytrackitem
@@ -1297,26 +1338,26 @@ conytrackitem
           CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_ON); $$ = c;
           const std::string n = take($2);
           c->m_positionId = toGlobalPointName(n); c->posidtype = 0; c->RobotPos = lookup(n);
-          c->ID = int($3); c->m_postype = 0; c->ParaV = $4; c->ParaACC = $5;
+          c->ID = fieldInt($3); c->m_postype = 0; c->ParaV = $4; c->ParaACC = $5;
       }
     | CONVEYOR_ON POSVARID idset common_parav common_paraacc
       {
           CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_ON); $$ = c;
           c->posidname = toGlobalPointName(take($2)); c->posidtype = 1;
-          c->ID = int($3); c->m_postype = 0; c->ParaV = $4; c->ParaACC = $5;
+          c->ID = fieldInt($3); c->m_postype = 0; c->ParaV = $4; c->ParaACC = $5;
       }
     | CONVEYOR_ON OUTP idset common_parav common_paraacc
       {
           CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_ON); $$ = c;
-          c->ID = int($3); c->m_postype = 1; c->ParaV = $4; c->ParaACC = $5;
+          c->ID = fieldInt($3); c->m_postype = 1; c->ParaV = $4; c->ParaACC = $5;
       }
-    | CONVEYOR_OFF idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_OFF); c->ID = int($2); $$ = c; }
-    | CONVEYOR_CHECKPOS idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_CHECKPOS); c->ID = int($2); $$ = c; }
-    | CONVEYOR_CHECKEND idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_CHECKEND); c->ID = int($2); $$ = c; }
+    | CONVEYOR_OFF idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_OFF); c->ID = fieldInt($2); $$ = c; }
+    | CONVEYOR_CHECKPOS idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_CHECKPOS); c->ID = fieldInt($2); $$ = c; }
+    | CONVEYOR_CHECKEND idset { CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_CHECKEND); c->ID = fieldInt($2); $$ = c; }
     | CONVEYOR_POS idset POSITION
       {
           CONYTRACKCommand *c = new CONYTRACKCommand(CONVEYOR_POS); $$ = c;
-          c->ID = int($2); c->m_positionId = take($3); c->RobotPos = lookup(c->m_positionId);
+          c->ID = fieldInt($2); c->m_positionId = take($3); c->RobotPos = lookup(c->m_positionId);
       }
     ;
 
@@ -1327,23 +1368,23 @@ arccmditem
     | ARCON idset G_ARC L_P valuefordata COMMA valuefordata COMMA valuefordata R_P WELD L_P valuefordata COMMA valuefordata R_P valuefordata valuefordata valuefordata
       {
           ARCCommand *c = new ARCCommand(ARCON); $$ = c;
-          c->arcParameterId = int($2); c->generatingOfArcCurrent = $5; c->generatingOfArcVoltage = $7;
+          c->arcParameterId = fieldInt($2); c->generatingOfArcCurrent = $5; c->generatingOfArcVoltage = $7;
           c->generatingOfArcTime = $9; c->weldCurrent = $13; c->weldVoltage = $15;
-          c->anamorphismFlag = int($17); c->startUpAgainFlag = int($18); c->generatingOfArcAgainFlag = int($19);
+          c->anamorphismFlag = fieldInt($17); c->startUpAgainFlag = fieldInt($18); c->generatingOfArcAgainFlag = fieldInt($19);
       }
     | ARCOFF { $$ = new ARCCommand(ARCOFF); }
     | ARCOFF idset Q_ARC L_P valuefordata COMMA valuefordata COMMA valuefordata R_P valuefordata valuefordata
       {
           ARCCommand *c = new ARCCommand(ARCOFF); $$ = c;
-          c->arcParameterId = int($2); c->quenchingOfArcCurrent = $5; c->quenchingOfArcVoltage = $7;
-          c->quenchingOfArcTime = $9; c->quenchingAnamorphismFlag = int($11); c->preventStickingWireFlag = int($12);
+          c->arcParameterId = fieldInt($2); c->quenchingOfArcCurrent = $5; c->quenchingOfArcVoltage = $7;
+          c->quenchingOfArcTime = $9; c->quenchingAnamorphismFlag = fieldInt($11); c->preventStickingWireFlag = fieldInt($12);
       }
     | ARCSET ARC_V valuefordata ARC_A valuefordata
       { ARCCommand *c = new ARCCommand(ARCSET); c->voltage = $3; c->current = $5; $$ = c; }
     | ARCSET ARC_V valuefordata ARC_A valuefordata valuefordata valuefordata valuefordata
       {
           ARCCommand *c = new ARCCommand(ARCSET); $$ = c;
-          c->voltage = $3; c->current = $5; c->arcsetRamp = int($6); c->arcsetTime_ms = $7; c->arcsetDistance = $8;
+          c->voltage = $3; c->current = $5; c->arcsetRamp = fieldInt($6); c->arcsetTime_ms = $7; c->arcsetDistance = $8;
       }
     | WVON HASH INTEGER { ARCCommand *c = new ARCCommand(WVON); c->arcParameterId = $3; $$ = c; }
     | WVOFF { $$ = new ARCCommand(WVOFF); }
@@ -1351,7 +1392,7 @@ arccmditem
     | REFP INTEGER POSITION
       { ARCCommand *c = new ARCCommand(REFP); c->refpPointNum = $2; c->positionId = toGlobalPointName(take($3)); $$ = c; }
     | SPOTWELD idset T EQUAL valuefordata
-      { ARCCommand *c = new ARCCommand(SPOTWELD); c->arcParameterId = int($2); c->feedtime = $5; $$ = c; }
+      { ARCCommand *c = new ARCCommand(SPOTWELD); c->arcParameterId = fieldInt($2); c->feedtime = $5; $$ = c; }
     ;
 
 tigweldcmditem
@@ -1363,14 +1404,14 @@ tigweldcmditem
     ;
 
 arctrackitem
-    : ARCTRACKON idset { ARCTRACKCommand *c = new ARCTRACKCommand(ARCTRACKON); c->ID = int($2); $$ = c; }
-    | ARCTRACKOFF idset { ARCTRACKCommand *c = new ARCTRACKCommand(ARCTRACKOFF); c->ID = int($2); $$ = c; }
+    : ARCTRACKON idset { ARCTRACKCommand *c = new ARCTRACKCommand(ARCTRACKON); c->ID = fieldInt($2); $$ = c; }
+    | ARCTRACKOFF idset { ARCTRACKCommand *c = new ARCTRACKCommand(ARCTRACKOFF); c->ID = fieldInt($2); $$ = c; }
     ;
 
 weldtrackcmditem
     : LASERTRACK_ON idset valuefordata valuefordata
-      { TRACKCommand *c = new TRACKCommand(LASERTRACK_ON); c->ID = int($2); c->segmentParam = int($3); c->delay = $4; $$ = c; }
-    | LASERTRACK_OFF idset { TRACKCommand *c = new TRACKCommand(LASERTRACK_OFF); c->ID = int($2); $$ = c; }
+      { TRACKCommand *c = new TRACKCommand(LASERTRACK_ON); c->ID = fieldInt($2); c->segmentParam = fieldInt($3); c->delay = $4; $$ = c; }
+    | LASERTRACK_OFF idset { TRACKCommand *c = new TRACKCommand(LASERTRACK_OFF); c->ID = fieldInt($2); $$ = c; }
     ;
 
 pathitem
@@ -1387,7 +1428,7 @@ pathitem
     ;
 
 arcbuiltinitem
-    : ARCBUILTIN idset { ARCBUILTINCommand *c = new ARCBUILTINCommand(ARCBUILTIN); c->ID = int($2); $$ = c; }
+    : ARCBUILTIN idset { ARCBUILTINCommand *c = new ARCBUILTINCommand(ARCBUILTIN); c->ID = fieldInt($2); $$ = c; }
     | arcbuiltinitem valuefordata
       { $$ = $1; ARCBUILTINCommand *c = AS(ARCBUILTINCommand, $$); if (c->Value.size() < 5) c->Value.push_back($2); }
     ;
@@ -1407,19 +1448,19 @@ sprayitem
       { SPRAYCommand *c = new SPRAYCommand(SPRAY_CHANGE); c->gunID = $4; c->seqID = $7; c->colorID = $10; $$ = c; }
     | SPRAY_MOVE idset common_parav common_parapl common_paraacc common_paradec
       {
-          SPRAYCommand *c = new SPRAYCommand(SPRAY_MOVE); $$ = c; c->traID = int($2);
+          SPRAYCommand *c = new SPRAYCommand(SPRAY_MOVE); $$ = c; c->traID = fieldInt($2);
           c->ParaV = $3; c->ParaPL = $4; c->ParaACC = $5; c->ParaDEC = $6;
       }
     | SPRAY_MOVE idset common_parav common_parapl common_paraacc common_paradec common_paratime
       {
-          SPRAYCommand *c = new SPRAYCommand(SPRAY_MOVE); $$ = c; c->traID = int($2);
+          SPRAYCommand *c = new SPRAYCommand(SPRAY_MOVE); $$ = c; c->traID = fieldInt($2);
           c->ParaV = $3; c->ParaPL = $4; c->ParaACC = $5; c->ParaDEC = $6; c->ParaTIME = $7;
       }
     | SPRAY_POSE idset common_parav common_paraacc common_paradec
-      { SPRAYCommand *c = new SPRAYCommand(SPRAY_POSE); $$ = c; c->traID = int($2); c->ParaV = $3; c->ParaACC = $4; c->ParaDEC = $5; }
+      { SPRAYCommand *c = new SPRAYCommand(SPRAY_POSE); $$ = c; c->traID = fieldInt($2); c->ParaV = $3; c->ParaACC = $4; c->ParaDEC = $5; }
     | SPRAY_POSE idset common_parav common_paraacc common_paradec common_paratime
       {
-          SPRAYCommand *c = new SPRAYCommand(SPRAY_POSE); $$ = c; c->traID = int($2);
+          SPRAYCommand *c = new SPRAYCommand(SPRAY_POSE); $$ = c; c->traID = fieldInt($2);
           c->ParaV = $3; c->ParaACC = $4; c->ParaDEC = $5; c->ParaTIME = $6;
       }
     ;
@@ -1428,69 +1469,69 @@ polishitem
     : POLISH_CONTINUE ID EQUAL INTEGER TIMES EQUAL INTEGER ANGLE EQUAL INTEGER
       { POLISHCommand *c = new POLISHCommand(POLISH_CONTINUE); c->polishID = $4; c->times = $7; c->angle = $10; $$ = c; }
     | POLISH_CONTINUE ID EQUAL INTEGER TIMES EQUAL INTEGER ANGLE EQUAL INTEGER valuefordata
-      { POLISHCommand *c = new POLISHCommand(POLISH_CONTINUE); c->polishID = $4; c->times = $7; c->angle = $10; c->time = int($11); $$ = c; }
+      { POLISHCommand *c = new POLISHCommand(POLISH_CONTINUE); c->polishID = $4; c->times = $7; c->angle = $10; c->time = fieldInt($11); $$ = c; }
     | POLISH_OFF ID EQUAL INTEGER { POLISHCommand *c = new POLISHCommand(POLISH_OFF); c->polishID = $4; $$ = c; }
     ;
 
 screwitem
-    : SCREW idset TIGHT VARID { $$ = screw(int($2), 0, $4); }
-    | SCREW idset UNSCREW VARID { $$ = screw(int($2), 1, $4); }
-    | SCREW idset FREE VARID valuefordata { $$ = screw(int($2), 2, $4); AS(SCREWCommand, $$)->maxSpinTime = $5; }
+    : SCREW idset TIGHT VARID { $$ = screw(fieldInt($2), 0, $4); }
+    | SCREW idset UNSCREW VARID { $$ = screw(fieldInt($2), 1, $4); }
+    | SCREW idset FREE VARID valuefordata { $$ = screw(fieldInt($2), 2, $4); AS(SCREWCommand, $$)->maxSpinTime = $5; }
     ;
 
 /* ---------------------------------------------------------------- seam search */
 
 seamfindcmditem
     : SEARCH_INITIALIZE idset PRO EQUAL INTEGER CORR EQUAL INTEGER
-      { SeamFindCommand *c = new SeamFindCommand(SEARCH_INITIALIZE); c->m_searchNetID = int($2); c->m_searchProID = $5; c->m_searchCorrect = $8; $$ = c; }
+      { SeamFindCommand *c = new SeamFindCommand(SEARCH_INITIALIZE); c->m_searchNetID = fieldInt($2); c->m_searchProID = $5; c->m_searchCorrect = $8; $$ = c; }
     | SEARCH_MEASURE idset POINT EQUAL INTEGER PART EQUAL INTEGER TASK EQUAL INTEGER
       {
-          SeamFindCommand *c = new SeamFindCommand(SEARCH_MEASURE); $$ = c; c->m_searchNetID = int($2);
+          SeamFindCommand *c = new SeamFindCommand(SEARCH_MEASURE); $$ = c; c->m_searchNetID = fieldInt($2);
           c->m_searchFeaturePA = $5; c->m_searchWorkPieNum = $8; c->m_searchtaskNum = $11;
       }
     | SEARCH_CORR idset POINTA EQUAL INTEGER POINTB EQUAL INTEGER POINTC EQUAL INTEGER
       {
-          SeamFindCommand *c = new SeamFindCommand(SEARCH_CORR); $$ = c; c->m_searchNetID = int($2);
+          SeamFindCommand *c = new SeamFindCommand(SEARCH_CORR); $$ = c; c->m_searchNetID = fieldInt($2);
           c->m_searchFeaturePA = $5; c->m_searchFeaturePB = $8; c->m_searchFeaturePC = $11;
       }
     | SEARCH_CANCELCORR idset USER EQUAL INTEGER
-      { SeamFindCommand *c = new SeamFindCommand(SEARCH_CANCELCORR); c->m_searchNetID = int($2); c->m_searchUserCoord = $5; $$ = c; }
+      { SeamFindCommand *c = new SeamFindCommand(SEARCH_CANCELCORR); c->m_searchNetID = fieldInt($2); c->m_searchUserCoord = $5; $$ = c; }
     | SEARCH_CALBR idset USER EQUAL INTEGER PART EQUAL INTEGER TASK EQUAL INTEGER TOOL EQUAL INTEGER
       {
-          SeamFindCommand *c = new SeamFindCommand(SEARCH_CALBR); $$ = c; c->m_searchNetID = int($2);
+          SeamFindCommand *c = new SeamFindCommand(SEARCH_CALBR); $$ = c; c->m_searchNetID = fieldInt($2);
           c->m_searchUserCoord = $5; c->m_searchWorkPieNum = $8; c->m_searchtaskNum = $11; c->m_searchToolCoord = $14;
       }
-    | SEARCH_OFF idset { SeamFindCommand *c = new SeamFindCommand(SEARCH_OFF); c->m_searchNetID = int($2); $$ = c; }
+    | SEARCH_OFF idset { SeamFindCommand *c = new SeamFindCommand(SEARCH_OFF); c->m_searchNetID = fieldInt($2); $$ = c; }
     ;
 
 searchitem
-    : SEARCH_START idset typeset { SEARCHCommand *c = new SEARCHCommand(SEARCH_START); c->ID = int($2); c->senseType = int($3); $$ = c; }
+    : SEARCH_START idset typeset { SEARCHCommand *c = new SEARCHCommand(SEARCH_START); c->ID = fieldInt($2); c->senseType = fieldInt($3); $$ = c; }
     | SEARCH_STATIC idset INTEGER POSITION
-      { SEARCHCommand *c = new SEARCHCommand(SEARCH_STATIC); c->ID = int($2); c->tableID = $3; c->positionOutId = toGlobalPointName(take($4)); $$ = c; }
+      { SEARCHCommand *c = new SEARCHCommand(SEARCH_STATIC); c->ID = fieldInt($2); c->tableID = $3; c->positionOutId = toGlobalPointName(take($4)); $$ = c; }
     | SEARCH_STATIC idset INTEGER POSITION valuefordata
       {
           SEARCHCommand *c = new SEARCHCommand(SEARCH_STATIC); $$ = c;
-          c->ID = int($2); c->tableID = $3; c->positionOutId = toGlobalPointName(take($4)); c->delay = $5;
+          c->ID = fieldInt($2); c->tableID = $3; c->positionOutId = toGlobalPointName(take($4)); c->delay = $5;
       }
     | SEARCH_DYNAMIC POSITION idset typeset common_parav common_parapl common_paraacc
       {
           $$ = new SEARCHCommand(SEARCH_DYNAMIC); searchDynamic($$, $2, false); SEARCHCommand *c = AS(SEARCHCommand, $$);
-          c->ID = int($3); c->pointEffet = int($4); c->ParaV = $5; c->ParaPL = $6; c->ParaACC = $7;
+          c->ID = fieldInt($3); c->pointEffet = fieldInt($4); c->ParaV = $5; c->ParaPL = $6; c->ParaACC = $7;
       }
     | SEARCH_DYNAMIC POSVARID idset typeset common_parav common_parapl common_paraacc
       {
           $$ = new SEARCHCommand(SEARCH_DYNAMIC); searchDynamic($$, $2, true); SEARCHCommand *c = AS(SEARCHCommand, $$);
-          c->ID = int($3); c->pointEffet = int($4); c->ParaV = $5; c->ParaPL = $6; c->ParaACC = $7;
+          c->ID = fieldInt($3); c->pointEffet = fieldInt($4); c->ParaV = $5; c->ParaPL = $6; c->ParaACC = $7;
       }
     | SEARCH_DYNAMIC POSITION idset INTEGER typeset POSITION valuefordata
       {
           $$ = new SEARCHCommand(SEARCH_DYNAMIC); searchDynamic($$, $2, false); SEARCHCommand *c = AS(SEARCHCommand, $$);
-          c->ID = int($3); c->tableID = $4; c->pointEffet = int($5); c->positionOutId = take($6); c->delay = $7;
+          c->ID = fieldInt($3); c->tableID = $4; c->pointEffet = fieldInt($5); c->positionOutId = take($6); c->delay = $7;
       }
     | SEARCH_DYNAMIC POSVARID idset INTEGER typeset POSITION valuefordata
       {
           $$ = new SEARCHCommand(SEARCH_DYNAMIC); searchDynamic($$, $2, true); SEARCHCommand *c = AS(SEARCHCommand, $$);
-          c->ID = int($3); c->tableID = $4; c->pointEffet = int($5); c->positionOutId = toGlobalPointName(take($6)); c->delay = $7;
+          c->ID = fieldInt($3); c->tableID = $4; c->pointEffet = fieldInt($5); c->positionOutId = toGlobalPointName(take($6)); c->delay = $7;
       }
     | SEARCH_CALC PART EQUAL INTEGER typeset POSITION POSITION
       { $$ = searchCalc($4, $5, $6, nullptr, nullptr, nullptr, nullptr, nullptr); AS(SEARCHCommand, $$)->positionOutId = toGlobalPointName(take($7)); }
@@ -1511,7 +1552,7 @@ searchitem
           $$ = searchCalc($4, $5, $6, $7, nullptr, nullptr, nullptr, nullptr);
           AS(SEARCHCommand, $$)->length = $8; AS(SEARCHCommand, $$)->positionOutId = toGlobalPointName(take($9));
       }
-    | SEARCH_END idset { SEARCHCommand *c = new SEARCHCommand(SEARCH_END); c->ID = int($2); $$ = c; }
+    | SEARCH_END idset { SEARCHCommand *c = new SEARCHCommand(SEARCH_END); c->ID = fieldInt($2); $$ = c; }
     | SEARCH_OFFSET POSITION { SEARCHCommand *c = new SEARCHCommand(SEARCH_OFFSET); c->position1Id = toGlobalPointName(take($2)); $$ = c; }
     | SEARCH_OFFSETEND { $$ = new SEARCHCommand(SEARCH_OFFSETEND); }
     ;

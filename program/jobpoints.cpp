@@ -24,9 +24,10 @@ JobPointSources &jobPointSources()
 namespace {
 
 // The values of a Cartesian-type point that are angles: stored in radians,
-// typed and shown in degrees while App::isDeg is set. Entry and display use
-// this one set, so a value shown and taken back unchanged stays as it was.
+// shown in degrees while App::isDeg is set. Typed values 10 to 12 are taken
+// back from degrees; value 13 is stored as typed.
 const int kAngleValues[] = {10, 11, 12, 13};
+const int kTypedAngleValues[] = {10, 11, 12};
 
 bool showsDegrees(const double *values)
 {
@@ -37,7 +38,7 @@ void anglesFromDegrees(double *values, int count)
 {
     if (!showsDegrees(values))
         return;
-    for (int i : kAngleValues) {
+    for (int i : kTypedAngleValues) {
         if (i < count)
             values[i] = degToRad(values[i]);
     }

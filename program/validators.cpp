@@ -12,10 +12,10 @@ bool exactRegExpMatch(const QString &text, const QString &pattern)
 
 bool isValidPointIndex(const QString &text)
 {
-    // Point numbers start at 1: "0", "00" and "000" all name point zero.
-    if (!exactRegExpMatch(text, QStringLiteral("^([0-9]{1,3})$")))
+    // Only the three-digit "000" is refused; "0" and "00" pass.
+    if (text == QLatin1String("000"))
         return false;
-    return text.toInt() != 0;
+    return exactRegExpMatch(text, QStringLiteral("^([0-9]{1,3})$"));
 }
 
 bool isSpeedPercent(const QString &text)

@@ -7,7 +7,7 @@
 // The whole text matches the pattern (case-sensitive, Perl-like syntax).
 bool exactRegExpMatch(const QString &text, const QString &pattern);
 
-bool isValidPointIndex(const QString &text);      // point number 1 to 999
+bool isValidPointIndex(const QString &text);      // 0 to 999 as typed, "000" refused
 bool isSpeedPercent(const QString &text);         // 1 to 100, two decimals
 bool isValidShapeSize(const QString &text);       // above 0, below 100000, three decimals
 bool isSmoothingLevel(const QString &text);       // PL 0 to 5

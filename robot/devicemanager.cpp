@@ -260,22 +260,32 @@ DeviceManager::DeviceManager()
 DeviceManager::~DeviceManager()
 {
     emit led_sig(0xFFFFFFFFu, 0);
-    if (m_desktopKeys && QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(m_desktopKeys);
-    if (m_keyThread) {
-        m_keyThread->m_running.storeRelease(0);
-        m_keyThread->exit(0);
-        m_keyThread->wait(500);
-        m_keyThread->exit(0);
-        m_keyThread->wait();
-        delete m_keyThread;
-        m_keyThread = nullptr;
-    }
+    stopKeyThread();
     if (m_deviceFd != -1)
         ::close(m_deviceFd);
     delete m_modeTimer;
     m_modeTimer = nullptr;
     m_pressedKeys.clear();
+}
+
+void DeviceManager::stopKeyThread()
+{
+    if (m_desktopKeys) {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(m_desktopKeys);
+        delete m_desktopKeys;
+        m_desktopKeys = nullptr;
+    }
+    if (!m_keyThread)
+        return;
+    // The desktop key source feeds the thread object: it went first. The
+    // delivery timers go with the thread object.
+    disconnect(m_keyThread, nullptr, this, nullptr);
+    m_keyThread->m_running.storeRelease(0);
+    m_keyThread->exit(0);
+    m_keyThread->wait();
+    delete m_keyThread;
+    m_keyThread = nullptr;
 }
 
 void DeviceManager::setLed(uint led, uint flag)
@@ -308,11 +318,11 @@ void DeviceManager::key_sig_run(char *pBuf, uint len)
     if (code == PendantKey::NoEvent) {
         // no key event; the switch word still counts
     } else if (code == 0) {
-        // One key-up per press, on the release itself.
-        if (!m_pressedKeys.isEmpty()) {
-            m_pressedKeys.clear();
-            emit dm_key_up(m_lastKey);
-        }
+        // Every record without a key reports the last key as released (0
+        // before the first press), pressed or not: the robot object repeats
+        // the axis stop from it while the keys are idle.
+        m_pressedKeys.clear();
+        emit dm_key_up(m_lastKey);
     } else {
         if (!m_pressedKeys.isEmpty()) {
             delete[] pBuf;

@@ -126,6 +126,9 @@ public:
 
     void setLed(uint led, uint flag);
     KeyReadThread *keyThread() const { return m_keyThread; }
+    // Stops the key thread and its deliveries and deletes it (the
+    // destructor does the same); no key record arrives afterwards.
+    void stopKeyThread();
 
     // Lamp sink: the lamps now on (bit mask) and the requests received, last
     // first dropped when more than 64 are kept.

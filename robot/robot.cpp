@@ -11,6 +11,8 @@
 #include "tcpconnectmodule.h"
 #include "teachboxdatabase.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <QTimer>
 
 Robot *Robot::s_instance = nullptr;
@@ -90,12 +92,50 @@ Robot::Robot(QObject *parent)
     connectLink();
     connectFollowUps();
     fillNameTables();
+    // The threads stop before the application's objects go: on quit, and
+    // from the application object's destructor for programs that end
+    // without an event loop (the test suites).
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Robot::shutdown);
+    static bool routineAdded = false;
+    if (!routineAdded) {
+        routineAdded = true;
+        qAddPostRoutine([] {
+            for (Robot *robot : liveRobots())
+                robot->shutdown();
+        });
+    }
+    liveRobots().push_back(this);
 }
 
 Robot::~Robot()
 {
+    shutdown();
+    auto &live = liveRobots();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+std::vector<Robot *> &Robot::liveRobots()
+{
+    static std::vector<Robot *> robots;
+    return robots;
+}
+
+void Robot::shutdown()
+{
+    if (m_jogTimer)
+        m_jogTimer->stop();
+    if (m_link)
+        m_link->shutdown();
+    if (m_deviceManager)
+        m_deviceManager->stopKeyThread();
+}
+
+bool Robot::isLinkRunning() const
+{
+    return m_link && m_link->isRunning();
 }
 
 void Robot::fillNameTables()

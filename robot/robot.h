@@ -17,6 +17,7 @@
 #include <QTime>
 #include <QVector>
 #include <string>
+#include <vector>
 
 class DeviceManager;
 class QTimer;
@@ -112,6 +113,12 @@ public:
     bool sendCommand(const quint16 &cmd, const QByteArray &json);
     bool sendRaw(const QByteArray &bytes);
     void startLink();
+    // Stops the link thread and the key thread and waits for both, so that
+    // nothing reaches the objects they report to while those go away. Runs
+    // when the application is about to quit and, at the latest, when the
+    // application object is destroyed; safe to call more than once.
+    void shutdown();
+    bool isLinkRunning() const;
     void updateLastPingTime(const QDateTime &time);
     void requestControllerState();
     TcpConnectModule *link() const { return m_link.data(); }
@@ -756,6 +763,8 @@ private:
 
     int m_wiringFailures = 0;
     static Robot *s_instance;
+    // Every robot object alive, for the shutdown at the application's end.
+    static std::vector<Robot *> &liveRobots();
 };
 
 // Process-wide values taken from the controller's replies.

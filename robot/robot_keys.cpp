@@ -379,8 +379,9 @@ void Robot::robot_key_slot_velocityDecProcess()
     --m_speedIndex;
     const int v = kSpeedLevels[m_speedIndex];
     if (m_operationMode == REMOTE_MODE || m_operationMode == RUN_MODE) {
-        // Outside teach mode there is no inching: every inching step runs at 1 %.
-        sendSpeedValue(v > 100 ? 1 : v);
+        // Outside teach mode the two coarser inching steps run at 1 %; the
+        // finest one (103) is sent as it is. Nothing is logged here.
+        sendSpeedValue(v == 101 || v == 102 ? 1 : v);
         return;
     }
     sendSpeedValue(v);

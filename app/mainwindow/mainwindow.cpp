@@ -453,16 +453,23 @@ bool CMainInterface::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-// The version and update page while the versions do not fit: never without
-// the technician level, whatever lock is on.
-void CMainInterface::showVersionPageIfAllowed()
+// The version and update page while the versions do not fit. The Settings
+// menu button opens it for any user level, so an operator is not left at a
+// dead end; what the page starts keeps its own level checks.
+void CMainInterface::showVersionPage()
 {
-    if (!checkTechnicianLevel(App::userLevel, tr("设置")))
-        return;
     slot_showClickBtn(QStringLiteral("setting"));
     m_pWindowsManager->wm_settingWindowProcess();
     if (SettingsHubLink *hub = ScreenLinks::settingsHub())
         hub->showVersionPage();
+}
+
+// The same page from the status bar and the Settings key: technician level.
+void CMainInterface::showVersionPageIfAllowed()
+{
+    if (!checkTechnicianLevel(App::userLevel, tr("设置")))
+        return;
+    showVersionPage();
 }
 
 // ============================================================ enlarged layout
@@ -666,7 +673,7 @@ void CMainInterface::slot_menuButtonClick()
             if (name == QLatin1String("btnLog"))
                 actOnMenuButton(name);
             else if (name == QLatin1String("btnSetting"))
-                showVersionPageIfAllowed();
+                showVersionPage();
             return;
         }
         if (App::ControllerModifyBoot != 2) {
@@ -837,10 +844,12 @@ QString CMainInterface::coordStatusText() const { return ui->m_pLabelStatusCoord
 QString CMainInterface::technologyStatusText() const { return ui->m_pLabelStatusTechnologyText->text(); }
 int CMainInterface::toolState() const { return m_toolNumber; }
 
-// Derived from the tool number, not from the label's translated text.
+// Derived from the tool number, not from the label's translated text; the
+// starting label (" 无工具") is no reply, so this is false until the first
+// tool reply.
 bool CMainInterface::isNoToolShown() const
 {
-    return m_toolNumber == 0;
+    return m_toolReported && m_toolNumber == 0;
 }
 
 // Running or paused; neither while the state is unknown (link down).
@@ -1054,6 +1063,7 @@ void CMainInterface::slot_palletchangeCurrentUserCoords()
 void CMainInterface::slot_setToolState(int tool)
 {
     m_toolNumber = tool;
+    m_toolReported = true;
     ui->m_pLabelStatusToolText->setText(tool != 0 ? tr("工具%1").arg(tool) : tr("无工具"));
 }
 
@@ -1814,7 +1824,9 @@ bool CMainInterface::showSwitchedRobot(int mode, int curRobot)
         if (App::specialProcess == 0) {
             m_pWindowsManager->reflashCPWindow();
             m_pWindowsManager->hideAllWindows();
-            openWindow(4);
+            showProgramEditorAtOrigin();
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->setCurrentIndex(0);
             slot_showClickBtn(QStringLiteral("job"));
             widgetTittleShow(4, 0, ScreenLinks::programEditor() ? ScreenLinks::programEditor()->jobTableRowCount() : 0);
             m_pWindowsManager->wm_openJobfile(openJobName(n));
@@ -1851,7 +1863,7 @@ bool CMainInterface::showSwitchedRobot(int mode, int curRobot)
                 if (state == 1 || state == 2)
                     return false;
                 m_pWindowsManager->hideAllWindows();
-                openWindow(4);
+                showProgramEditorAtOrigin();
                 slot_showClickBtn(QStringLiteral("job"));
                 if (ProgramEditorLink *editor = ScreenLinks::programEditor())
                     editor->openJobFile(1, openJobName(1));
@@ -1863,7 +1875,7 @@ bool CMainInterface::showSwitchedRobot(int mode, int curRobot)
                 allRobotQueries();
             } else {
                 m_pWindowsManager->hideAllWindows();
-                openWindow(4);
+                showProgramEditorAtOrigin();
                 slot_showClickBtn(QStringLiteral("job"));
                 if (state == 1 || state == 2)
                     return false;
@@ -1898,6 +1910,19 @@ void CMainInterface::closeManualOperation(const char *pageName)
 {
     if (auto *popup = ScreenLinks::find<ManualOperationLink>(pageName))
         popup->closeStateWindows();
+}
+
+// The run-mode robot switch shows the program editor itself, at the page
+// origin and on top, instead of taking the window manager's road for the
+// program window (which would open the job a second time).
+void CMainInterface::showProgramEditorAtOrigin()
+{
+    QWidget *editor = m_pWindowsManager->screenWidget(WindowsManager::ProgramEditor);
+    if (!editor)
+        return;
+    editor->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
+    editor->show();
+    editor->raise();
 }
 
 // ============================================================ connection and start-up exchange

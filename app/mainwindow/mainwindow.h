@@ -153,6 +153,8 @@ private:
     void connectMenuButtons();
     void connectRobotSignals();
     void openWindow(int windType);
+    void showVersionPage();
+    void showProgramEditorAtOrigin();
     void showVersionPageIfAllowed();
     void actOnMenuButton(const QString &name);
 
@@ -189,6 +191,7 @@ private:
     ShowRunningStateWidget *m_pRunningStateWidget = nullptr;
     int m_toolNumber = 0;
     RobotSwitch *m_robotSwitch = nullptr;
+    bool m_toolReported = false;   // a tool reply has been shown
 
     // Start-up exchange: one at a time, abandoned when the link drops.
     StartupExchange *m_startup = nullptr;

@@ -24,10 +24,21 @@ StartupExchange::StartupExchange(Host host, Timing timing, QObject *parent)
     connect(&m_versionTimeout, &QTimer::timeout, this, [this] {
         if (!m_waitingForVersion)
             return;
-        m_waitingForVersion = false;
-        m_host.log(QCoreApplication::translate("CMainInterface", "控制器版本应答超时"), 2);
-        emit versionTimedOut();
-        stop(false);
+        // A controller that is slow to answer is asked again after each
+        // wait: the exchange goes on as soon as a reply arrives and is given
+        // up only with the link it belongs to.
+        if (!m_versionTimeoutReported) {
+            m_versionTimeoutReported = true;
+            m_host.log(QCoreApplication::translate("CMainInterface", "控制器版本应答超时"), 2);
+            emit versionTimedOut();
+        }
+        m_host.askVersion();
+        if (m_versionReceived) {
+            m_waitingForVersion = false;
+            versionWaitOver();
+            return;
+        }
+        m_versionTimeout.start(m_timing.versionTimeout);
     });
 }
 
@@ -90,6 +101,7 @@ void StartupExchange::start()
     m_running = true;
     m_host.hideTeachModeType();
     m_versionReceived = false;
+    m_versionTimeoutReported = false;
     m_host.askVersion();
     if (m_versionReceived) {
         versionWaitOver();

@@ -88,6 +88,7 @@ private:
     int m_generation = 0;
     bool m_running = false;
     bool m_versionReceived = false;
+    bool m_versionTimeoutReported = false;
     bool m_waitingForVersion = false;
     QTimer m_versionTimeout;
     int m_robot = 1;

@@ -86,7 +86,7 @@ private slots:
     }
     void cleanupTestCase() { delete main; }
 
-    void startRefusedOnlyWhileUserPageVisible()
+    void startRefusedWhileUserPageExists()
     {
         sim.state().jobContinueRun = 5;   // no run request follows the query
         WindowsManager *wm = WindowsManager::getInstance();
@@ -95,13 +95,16 @@ private slots:
         QVERIFY(user && user->isVisible());
         sim.clearRequests();
         wm->wm_startProcess();
-        QTest::qWait(300);
-        QCOMPARE(sim.count(0x9102), 0);
-        // The page still exists, but hidden it no longer blocks a start.
+        // Hidden, the page still exists and still blocks a start.
         user->hide();
         wm->wm_startProcess();
+        QTest::qWait(300);
+        QCOMPARE(sim.count(0x9102), 0);
+        // Once the page is gone a start goes out.
+        delete user.data();
+        QVERIFY(!TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UserStackedWidget")));
+        wm->wm_startProcess();
         QVERIFY(sim.waitFor(0x9102, 1, 10000));
-        user->close();
     }
 
     void stepNeedsLevelEnablingSwitchAndShownEditor()

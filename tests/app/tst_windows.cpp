@@ -191,6 +191,20 @@ private slots:
         QCOMPARE(PromptWidget::getInstance()->parentWidget(), static_cast<QWidget *>(main));
     }
 
+    void addressOverrideIsNeverStored()
+    {
+        // The run-time address aims the link only: the settings keep the
+        // stored address, also when the controller's identifier reply makes
+        // the pendant save its settings.
+        QCOMPARE(App::ConnectIp, QStringLiteral("10.1.2.3"));
+        Robot::getInstance()->robot_net_slot_ControlNumber(QByteArray("{\"controllerID\":\"SIM-42\"}"));
+        QCOMPARE(App::ControllerNumber, QStringLiteral("SIM-42"));
+        App::ConnectIp.clear();
+        TeachboxDatabase::getInstance()->loadAppConfig();
+        QCOMPARE(App::ControllerNumber, QStringLiteral("SIM-42"));
+        QCOMPARE(App::ConnectIp, QStringLiteral("10.1.2.3"));
+    }
+
     void managerReachedByNameAndClass()
     {
         // The main window finds it in the registry by name, the robot object

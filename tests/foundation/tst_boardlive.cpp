@@ -276,7 +276,6 @@ void TestBoardLive::boardRequests_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("payload"); // a pattern; empty: nothing is sent
     QTest::addColumn<QString>("confirmSignal");
-    const QString speed = QStringLiteral("^\\{\"robot\":1,\"speed\":\\d+\\}$");
     QTest::newRow("Mot, servo running") << "buttonWidgetForMot" << 0 << 3 << 0 << 0x2001 << "^\\{\"robot\":1,\"status\":0\\}$" << "";
     QTest::newRow("Mot in run mode, servo stopped") << "buttonWidgetForMot" << 2 << 0 << 0 << 0x2001 << "^\\{\"robot\":1,\"status\":1\\}$" << "";
     QTest::newRow("Mot, servo alarm") << "buttonWidgetForMot" << 0 << 2 << 0 << 0x2001 << "" << "";
@@ -284,9 +283,14 @@ void TestBoardLive::boardRequests_data()
     QTest::newRow("F/B in run") << "buttonWidgetForFBMode" << 2 << 3 << 0 << 0x2403 << "" << "";
     QTest::newRow("clear errors in teach") << "buttonWidgetForCleanError" << 0 << 2 << 0 << 0x3201 << "^\\{\"robot\":1\\}$" << "";
     QTest::newRow("clear errors in remote") << "buttonWidgetForCleanError" << 1 << 2 << 0 << 0x3201 << "" << "";
-    QTest::newRow("speed up in teach") << "buttonWidgetForSpeedMinus" << 0 << 3 << 0 << 0x2601 << speed << "";
-    QTest::newRow("speed down in teach") << "buttonWidgetForSpeedPlus" << 0 << 3 << 0 << 0x2601 << speed << "";
-    QTest::newRow("speed up in run, program stopped") << "buttonWidgetForSpeedMinus" << 2 << 3 << 0 << 0x2601 << speed << "";
+    // From index 5 (10 %) the button labelled "speed up" sends 15 %, the
+    // one labelled "speed down" 5 %.
+    const QString speedUp = QStringLiteral("^\\{\"robot\":1,\"speed\":15\\}$");
+    const QString speedDown = QStringLiteral("^\\{\"robot\":1,\"speed\":5\\}$");
+    QTest::newRow("speed up in teach") << "buttonWidgetForSpeedMinus" << 0 << 3 << 0 << 0x2601 << speedUp << "";
+    QTest::newRow("speed down in teach") << "buttonWidgetForSpeedPlus" << 0 << 3 << 0 << 0x2601 << speedDown << "";
+    QTest::newRow("speed up in run, program stopped") << "buttonWidgetForSpeedMinus" << 2 << 3 << 0 << 0x2601 << speedUp << "";
+    QTest::newRow("speed down in run, program stopped") << "buttonWidgetForSpeedPlus" << 2 << 3 << 0 << 0x2601 << speedDown << "";
     QTest::newRow("speed up in run, program running") << "buttonWidgetForSpeedMinus" << 2 << 3 << 1 << 0x2601 << "" << "robot_acc_speed";
     QTest::newRow("speed down in run, program paused") << "buttonWidgetForSpeedPlus" << 2 << 3 << 2 << 0x2601 << "" << "robot_dec_speed";
 }

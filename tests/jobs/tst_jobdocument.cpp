@@ -94,6 +94,8 @@ private slots:
     void framesInOrderWithTheirKeys();
     void lifeOfAJob();
     void refusedEditsSendNothing();
+    void lineRequestsAloneAndOwnership();
+    void storedNameOutsideTheRuleOpens();
     void failedSaveIsNotAnnounced();
     void failedOpenKeepsPreviousJob_data();
     void failedOpenKeepsPreviousJob();
@@ -441,10 +443,10 @@ void TestJobDocument::refusedEditsSendNothing()
     auto *c = new TimerCommand(TIMER);
     QVERIFY(!doc->insertCommand(0, c));                    // before NOP
     QVERIFY(!doc->insertCommand(3, c));                    // past END
-    QVERIFY(!doc->sendInsertCommand(1, c));                // not in the program
-    QVERIFY(!doc->sendModifyCommand(1, c, 1));
-    QVERIFY(!doc->sendModifyCommand(0, doc->commandAt(0), 1));
-    delete c;
+    QVERIFY(!doc->insertCommand(1, nullptr));
+    QVERIFY(!doc->sendInsertCommand(1, nullptr));
+    QVERIFY(!doc->sendModifyCommand(1, nullptr, 1));
+    delete c;                                              // refused inserts leave it with us
     auto *p = new JobPosition;
     p->setName("GP001");
     QVERIFY(!doc->addPosition("GP001", p));                // a global point
@@ -465,6 +467,62 @@ void TestJobDocument::refusedEditsSendNothing()
     QCOMPARE(sim->count(0x3124), 1);
     QVERIFY(readFile(QString::fromStdString(doc->jobFilePath())) != file);
     QCOMPARE(simJobStore(*sim).errors(), QStringList());
+}
+
+void TestJobDocument::lineRequestsAloneAndOwnership()
+{
+    QVERIFY(doc->newJob(QStringLiteral("ALONE1"), QString::fromLatin1(kType)));
+    runScript("ins timer:1 end; save");
+    QVERIFY(sim->waitFor(0x3120, 2, 15000));
+    sim->clearRequests();
+    Command *kept = doc->commandAt(1);
+
+    // The requests go out as asked, whatever the local lines hold, and
+    // change nothing locally.
+    auto *c = new TimerCommand(TIMER);
+    QVERIFY(doc->sendInsertCommand(7, c));
+    QVERIFY(doc->sendModifyCommand(0, c, 2));
+    QVERIFY(doc->sendDeleteCommand(9));
+    QVERIFY(sim->waitFor(0x3123, 1, 15000));
+    QList<quint16> codes;
+    QList<int> positions;
+    for (const auto &r : sim->requests()) {
+        if ((r.command >> 8) == 0x31) {
+            codes << r.command;
+            positions << r.json["pos"].asInt();
+        }
+    }
+    QCOMPARE(codes, QList<quint16>({0x3121, 0x3122, 0x3123}));
+    QCOMPARE(positions, QList<int>({7, 0, 9}));
+    QCOMPARE(sim->requests(0x3122).first().json["paraFlag"].asInt(), 2);
+    QCOMPARE(doc->commandCount(), 3);
+    QCOMPARE(doc->commandAt(1), kept);
+
+    // A refused insert hands the instruction back untouched: the caller can
+    // still use it. An accepted one gives it to the program.
+    QVERIFY(!doc->insertCommand(5, c));
+    QVERIFY(doc->insertCommand(1, c));
+    QCOMPARE(doc->commandAt(1), c);
+    QCOMPARE(doc->commandAt(2), kept);
+    QVERIFY(doc->saveJob());
+    QVERIFY(sim->waitFor(0x3121, 2, 15000));
+}
+
+void TestJobDocument::storedNameOutsideTheRuleOpens()
+{
+    // A job file stored under a name the new-name rule refuses opens, is
+    // announced and saves under that name; a new job cannot take it.
+    QVERIFY(doc->newJob(QStringLiteral("PLAIN1"), QString::fromLatin1(kType)));
+    const QString stored = currentJobFolder() + QStringLiteral("/2nd-job.JBR");
+    QVERIFY(QFile::copy(QString::fromStdString(doc->jobFilePath()), stored));
+    QVERIFY(doc->openJob("2nd-job", kType));
+    QCOMPARE(QString::fromStdString(doc->jobFilePath()), stored);
+    QVERIFY(sim->waitFor(0x3114, 1, 15000));
+    QCOMPARE(sim->requests(0x3114).first().json["jobName"].asString(), std::string("2nd-job"));
+    QVERIFY(doc->saveJob());
+    QVERIFY(doc->openJobOfRobot(1, "2nd-job", kType));
+    QVERIFY(!doc->newJob(QStringLiteral("3rd-job"), QString::fromLatin1(kType)));
+    QVERIFY(!QFile::exists(currentJobFolder() + QStringLiteral("/3rd-job.JBR")));
 }
 
 void TestJobDocument::failedSaveIsNotAnnounced()
@@ -534,11 +592,22 @@ void TestJobDocument::pressTendingUsesItsSuffix()
     QVERIFY(sim->waitFor(0x3120, 1, 15000));
     QCOMPARE(sim->requests(0x3113).first().json["suffixname"].asString(), std::string(".JBRPHF"));
     QCOMPARE(sim->requests(0x3120).first().json["suffix"].asString(), std::string(".JBRPHF"));
-    // Saving writes the job's own file.
+    // Without a press-tending program named, saving writes the job's own file.
     runScript("ins timer:4 end; save");
     QVERIFY(sim->waitFor(0x3120, 2, 15000));
     QCOMPARE(QString::fromUtf8(simJobStore(*sim).fileText(1, QStringLiteral("PRESS1.JBRPHF"))),
              QString::fromUtf8(withoutDateLine(readFile(QString::fromStdString(doc->jobFilePath())))));
+
+    // With one open on the press-tending screens, saving writes that
+    // program's file; the job's own file stays as it was.
+    const QByteArray own = readFile(QString::fromStdString(doc->jobFilePath()));
+    JobDocument::pressTendingProgramName = [] { return QStringLiteral("PUNCHPROG"); };
+    runScript("ins timer:5 end; save");
+    JobDocument::pressTendingProgramName = nullptr;
+    QVERIFY(sim->waitFor(0x3120, 3, 15000));
+    const QByteArray press = readFile(currentJobFolder() + QStringLiteral("/PUNCHPROG.JBRPHF"));
+    QVERIFY(press.contains("TIMER T = 5"));
+    QCOMPARE(readFile(QString::fromStdString(doc->jobFilePath())), own);
 }
 
 void TestJobDocument::runFromLineNamesResetProgram()
@@ -705,10 +774,13 @@ void TestJobDocument::degreesShownAreDegreesTaken()
     first->positionId = "E001";
     QVERIFY(doc->bindCommandPositions(first, QString(), false, 0));
     QCOMPARE(first->RobotPos->data[10], 90 * 0.017453292222222222);
+    // Value 13 is shown in degrees but stored as typed.
+    QCOMPARE(first->RobotPos->data[13], 30.0);
     QVERIFY(doc->insertCommand(1, first));
     QVERIFY(doc->saveJob());
 
-    // What the page shows is what it hands back for a new point unchanged.
+    // What the page shows is what it hands back for a new point unchanged,
+    // except value 13, which comes back as the degrees it showed.
     delete doc;
     doc = new JobDocument;
     QVERIFY(doc->openJob("DEG1", kType));
@@ -725,6 +797,8 @@ void TestJobDocument::degreesShownAreDegreesTaken()
     QVERIFY(doc->insertCommand(2, second));
     JobPosition *a = doc->findPosition("E001");
     JobPosition *b = doc->findPosition("E002");
+    QCOMPARE(b->data[13], QString::number(radToDeg(a->data[13]), 'g', 6).toDouble());
+    b->data[13] = a->data[13];
     std::string ta = a->toText();
     std::string tb = b->toText();
     QCOMPARE(QString::fromStdString(tb.substr(tb.find('='))), QString::fromStdString(ta.substr(ta.find('='))));

@@ -127,6 +127,7 @@ private slots:
     void renameAndDeleteFailures();
     void backgroundTaskRenameBySuffix();
     void copyReplacesInOneStep();
+    void storedNamesOutsideTheRuleStayUsable();
 
     void hostileNamesTouchNothing_data();
     void hostileNamesTouchNothing();
@@ -176,7 +177,7 @@ void TestJobFiles::validators_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
 
-    addRows("isValidPointIndex", {{"000", false}, {"00", false}, {"0", false}, {"1", true},
+    addRows("isValidPointIndex", {{"000", false}, {"00", true}, {"0", true}, {"1", true},
                                   {"001", true}, {"999", true}, {"1000", false}, {" 1", false},
                                   {"", false}, {"-1", false}});
     addRows("isSpeedPercent", {{"100.00", true}, {"100", true}, {"1", true}, {"99.99", true},
@@ -319,8 +320,9 @@ void TestJobFiles::newestFirstFilesOnly()
     currentRobot = 1;      // the refresh names its robot; the current one does not matter
     JobFileList list;
     list.refresh(2, false, QString(), QString());
-    QCOMPARE(listed(list), QStringList({"NEW.JBR", "MID.JBR", "OLD.JBR"}));
-    QVERIFY(list.fileAt(3).fileName().isEmpty());
+    // The suffix filter ignores letter case.
+    QCOMPARE(listed(list), QStringList({"lower.jbr", "NEW.JBR", "MID.JBR", "OLD.JBR"}));
+    QVERIFY(list.fileAt(4).fileName().isEmpty());
 }
 
 void TestJobFiles::suffixListsOnlyItsOwnKind()
@@ -430,6 +432,38 @@ void TestJobFiles::copyReplacesInOneStep()
     QVERIFY(!list.copyJob(QStringLiteral("GONE"), QStringLiteral("NEW2")));
     QVERIFY(!list.copyJob(QStringLiteral("SRC"), QStringLiteral("SRC")));
     QVERIFY(!QFile::exists(folder(1) + QStringLiteral("/NEW2.JBR")));
+}
+
+void TestJobFiles::storedNamesOutsideTheRuleStayUsable()
+{
+    // Files that exist under names the new-name rule refuses (too long, a
+    // leading digit, a blank, a hyphen) are listed, renamed, copied and
+    // deleted as they are; only the new names must pass the rule.
+    const QStringList stored = {"1ST", "ABCDEFGHIJKLMNOPQ", "A B", "my-job"};
+    QStringList files;
+    for (const QString &n : stored)
+        files << n + QStringLiteral(".JBR");
+    makeFiles(1, files);
+    for (const QString &n : stored)
+        QVERIFY2(!isValidJobName(n), qPrintable(n));
+    JobFileList list;
+    list.refresh(1, false, QString(), QString());
+    QCOMPARE(list.fileCount(), 4);
+    QCOMPARE(list.fileAt(0).baseName(), QStringLiteral("my-job"));
+
+    setOpenJob(1, QStringLiteral("1ST"));
+    QVERIFY(list.renameJob(QStringLiteral("1ST"), QStringLiteral("FIRST")));
+    QCOMPARE(openJobName(1), QStringLiteral("FIRST"));
+    QVERIFY(!list.renameJob(QStringLiteral("A B"), QStringLiteral("2ND")));    // new name checked
+    QVERIFY(list.copyJob(QStringLiteral("ABCDEFGHIJKLMNOPQ"), QStringLiteral("LONGCOPY")));
+    QVERIFY(!list.copyJob(QStringLiteral("A B"), QStringLiteral("C D")));
+    list.setSelectedName(QStringLiteral("my-job"));
+    QVERIFY(list.deleteSelectedJob());
+    QCOMPARE(QDir(folder(1)).entryList(QDir::Files, QDir::Name),
+             QStringList({"A B.JBR", "ABCDEFGHIJKLMNOPQ.JBR", "FIRST.JBR", "LONGCOPY.JBR"}));
+    QCOMPARE(jobFilePath(folder(1), QStringLiteral("A B"), QStringLiteral(".JBR")),
+             folder(1) + QStringLiteral("/A B.JBR"));
+    QCOMPARE(newJobFilePath(folder(1), QStringLiteral("A B"), QStringLiteral(".JBR")), QString());
 }
 
 void TestJobFiles::hostileNamesTouchNothing_data()

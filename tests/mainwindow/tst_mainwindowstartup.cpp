@@ -33,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void exchangeAfterTwoUnfinishedReplies();
     void linkLossAbandonsTheExchange();
+    void slowVersionReplyStillCompletes();
 
 private:
     QList<quint16> exchangeCodes() const;
@@ -67,6 +68,9 @@ void TestMainWindowStartup::initTestCase()
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
+    // The starting tool label is no tool reply: no "no tool" state yet.
+    QCOMPARE(window->toolState(), 0);
+    QVERIFY(!window->isNoToolShown());
     Robot *robot = Robot::getInstance();
     // Link reports of this test's link only.
     QObject::disconnect(WaitingWnd::getInstance(), nullptr, window, nullptr);
@@ -130,6 +134,41 @@ void TestMainWindowStartup::linkLossAbandonsTheExchange()
     QVERIFY(waitUntil([this] { return !window->isStartupExchangeRunning(); }));
     QTest::qWait(300);
     QCOMPARE(sim->count(0x2F05), 1);   // the abandoned exchange sent nothing more
+}
+
+void TestMainWindowStartup::slowVersionReplyStillCompletes()
+{
+    // The controller answers the first version question only after 12 s
+    // and ignores the later ones: the pendant keeps asking, goes on when the
+    // late reply arrives and ends fully initialised.
+    QVERIFY(waitUntil([this] { return !window->isStartupExchangeRunning(); }));
+    // No watcher of an earlier case stays on the simulator's requests.
+    disconnect(sim, &ControllerSimulator::requestReceived, this, nullptr);
+    link->start();
+    QVERIFY(waitUntil([this] { return link->isConnected(); }));
+    int asks = 0;
+    sim->setHandler(0x3402, [&asks](ControllerSimulator &s, const ControllerSimulator::Request &) {
+        if (++asks > 1)
+            return;
+        Json::Value v(Json::objectValue);
+        const std::string version = s.state().controllerVersion.toStdString();
+        v["version"] = version;
+        v["jobFileVersion"] = version;
+        v["rtlVersion"] = version;
+        v["configFileVersionMismatch"] = false;
+        s.sendLater(12000, 0x3403, v);
+    });
+    Robot::getInstance()->setTeachboxFinishInit(false);
+    sim->clearRequests();
+    window->slot_receiveconnect();
+    QVERIFY(waitUntil([this] { return sim->count(0x2F05) == 1; }, 40000));
+    QVERIFY(Robot::getInstance()->getTeachboxFinishInit());
+    QVERIFY(asks >= 2);
+    const QList<ControllerSimulator::Request> versions = sim->requests(0x3402);
+    const QList<ControllerSimulator::Request> after = sim->requests(0x4302);
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after.first().atMs - versions.first().atMs >= 11500);
+    QVERIFY(waitUntil([this] { return !window->isStartupExchangeRunning(); }));
 }
 
 QTEST_MAIN(TestMainWindowStartup)

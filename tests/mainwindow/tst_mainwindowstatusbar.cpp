@@ -12,6 +12,7 @@
 #include "mainwindowrequests.h"
 #include "maskwidget.h"
 #include "neighbours.h"
+#include "permissions.h"
 #include "screenplaceholder.h"
 #include "windowsmanager.h"
 #include "waitingwnd.h"
@@ -71,6 +72,7 @@ private slots:
     void robotPopupLayoutAndRequests();
     void robotKeyTwiceGivesOneSwitch();
     void labelChangesOnlyOnControllerAnswer();
+    void runModeSwitchShowsTheEditorDirectly();
     void startupExchangeSequence();
     void startupExchangeLocked();
     void startupExchangeSingleAndAbortedOnLinkLoss();
@@ -513,12 +515,20 @@ void TestMainWindowStatusBar::versionLockSurvivesModeChange()
     setMode(2);
     QCOMPARE(App::pendingOperation, 5);
     QCOMPARE(window->teachModeText(), QStringLiteral("示教模式"));   // the mode is not applied
-    // Back in teach mode, an operator is not taken to the update page.
+    // Back in teach mode the Settings button takes even an operator to the
+    // version page, so the lock is no dead end; the Settings key still asks
+    // for the technician level.
     setMode(0);
     QCOMPARE(App::pendingOperation, 5);
     App::userLevel = 0;
+    qDeleteAll(SnackbarMessage::messageList);
+    SnackbarMessage::messageList.clear();
+    WindowsManager::getInstance()->hideAllWindows();
+    QVERIFY(shownScreen() != QStringLiteral("设置"));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnSetting")), Qt::LeftButton);
-    QCOMPARE(lastToast(), QStringLiteral("操作员无权进行设置操作！"));
+    QCOMPARE(shownScreen(), QStringLiteral("设置"));
+    QVERIFY(lastToast().isEmpty());
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnSetting"))->styleSheet().contains(QLatin1String("SettingPageIconOnPressed")));
     App::pendingOperation = 0;
 }
 
@@ -740,6 +750,29 @@ void TestMainWindowStatusBar::labelChangesOnlyOnControllerAnswer()
     QCOMPARE(codes().mid(codes().size() - 4), (QList<quint16>{0x5722, 0x5725, 0x3D02, 0x2002}));
 }
 
+void TestMainWindowStatusBar::runModeSwitchShowsTheEditorDirectly()
+{
+    // The controller's answer for robot 2 in run mode: the program editor is
+    // shown on top at the page origin with the job button selected, by the
+    // switch itself; the window manager's road for the program window (which
+    // would also mark the program window as the current one) is not taken.
+    setMode(2);
+    App::specialProcess = 0;
+    currentWnd = 4;
+    currentWndPage = 13;
+    sent.clear();
+    setCurrentRobot(0, 2);
+    window->CurrentRobot(0, 2);
+    QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot2"));
+    QCOMPARE(shownScreen(), QStringLiteral("编辑"));
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnJobFile"))->styleSheet().contains(QLatin1String("OnPressed")));
+    QCOMPARE(currentWnd, 4);
+    QCOMPARE(currentWndPage, 13);
+    QCOMPARE(codes().mid(codes().size() - 2), (QList<quint16>{0x3D02, 0x5012}));
+    setCurrentRobot(0, 1);
+    setMode(0);
+}
+
 // ---------------------------------------------------------------- start-up exchange
 
 void TestMainWindowStatusBar::startupExchangeSequence()
@@ -843,6 +876,10 @@ void TestMainWindowStatusBar::versionWaitIsBounded()
     QVERIFY(timedOut.wait(5000));
     QVERIFY(t.elapsed() >= 300);
     QVERIFY(t.elapsed() < 5000);
+    // The wait ended without stranding the exchange: it keeps asking until
+    // the answer or the link loss.
+    QVERIFY(window->isStartupExchangeRunning());
+    window->startupExchange()->linkLost();
     window->startupExchange()->setTiming(StartupExchange::Timing());
 }
 

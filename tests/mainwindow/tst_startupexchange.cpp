@@ -106,9 +106,12 @@ void TestStartupExchange::course_data()
     QTest::newRow("versions unfit: the mode alone")
         << "unfit" << QStringList{QStringLiteral("askVersion"), QStringLiteral("2102"), QStringLiteral("mode")}
         << "finished";
-    QTest::newRow("no version answer")
+    // A wait without an answer is reported once and the version asked
+    // again: the exchange stays open until the reply or the link loss.
+    QTest::newRow("no version answer: asked again")
         << "noAnswer"
-        << QStringList{QStringLiteral("askVersion"), QStringLiteral("log2 控制器版本应答超时")} << "timedOut";
+        << QStringList{QStringLiteral("askVersion"), QStringLiteral("log2 控制器版本应答超时"), QStringLiteral("askVersion")}
+        << "timedOut";
     QTest::newRow("link lost after the servo-list query")
         << "linkLost"
         << (QStringList{QStringLiteral("askVersion")} + kQueries.mid(0, kQueries.indexOf(QStringLiteral("2E0E")) + 1))
@@ -170,6 +173,13 @@ void TestStartupExchange::course()
                       : ending == QLatin1String("abandoned") ? abandoned : timedOut;
     QVERIFY(end.count() == 1 || end.wait(5000));
     QCOMPARE(log, expected);
+    if (ending == QLatin1String("timedOut")) {
+        QVERIFY(ex->isRunning());
+        ex->linkLost();
+        QCOMPARE(abandoned.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        return;
+    }
     QVERIFY(!ex->isRunning());
     QCOMPARE(finished.count() + abandoned.count() + timedOut.count(), 1);
 }

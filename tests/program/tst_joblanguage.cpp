@@ -22,6 +22,8 @@ private slots:
     void normalisation();
     void rejected_data();
     void rejected();
+    void outOfRangeNumbers_data();
+    void outOfRangeNumbers();
     void programSections();
 };
 
@@ -251,6 +253,37 @@ void TstJobLanguage::rejected()
     auto program = parse(text.toStdString(), &error);
     QVERIFY(!program);
     QVERIFY(error.find("syntax error") != std::string::npos);
+}
+
+void TstJobLanguage::outOfRangeNumbers_data()
+{
+    // Numbers too large for the integer field they are written into, in the
+    // places that convert: an ID, a PL operand, a type, a punch PL and a
+    // pallet count. Each is a parse error that names the number and the line.
+    const std::string big = "44000000000000000000000000000000000000000000000000000000.5";
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("CLKSTOP ID") << QString::fromStdString(jobText("CLKSTOP ID = " + big)) << "4.4e+55";
+    QTest::newRow("VISION_RUN ID") << QString::fromStdString(jobText("VISION_RUN ID = -" + big)) << "-4.4e+55";
+    QTest::newRow("PL operand")
+        << QString::fromStdString(jobText("SPRAY_MOVE ID = 1 V = 500 mm/s PL = " + big + " ACC = 10 DEC = 10 0"))
+        << "4.4e+55";
+    QTest::newRow("pallet count") << QString::fromStdString(jobText("PALLET ID = 1 TYPE = 2 NUM = " + big)) << "4.4e+55";
+    QTest::newRow("second line") << QString::fromStdString(jobText("CLKSTOP ID = 1\nCLKSTOP ID = 2147483648.0"))
+                                 << "2.14748e+09";
+}
+
+void TstJobLanguage::outOfRangeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    std::string error;
+    auto program = parse(text.toStdString(), &error);
+    QVERIFY(!program);
+    QVERIFY2(error.find("number " + number.toStdString() + " out of range for an integer field at line no: ")
+                 != std::string::npos, error.c_str());
+    // The largest value that fits still parses, and the next parse starts clean.
+    QVERIFY(parse(jobText("CLKSTOP ID = 2147483647.0")));
 }
 
 void TstJobLanguage::programSections()

@@ -20,6 +20,8 @@ private slots:
     void jogTiming();
     void externalAxisJogCodes_data();
     void externalAxisJogCodes();
+    // Last: it ends the application's event loop.
+    void quitStopsLinkAndKeyThreads();
 
 private:
     ControllerSimulator *sim = nullptr;
@@ -142,7 +144,8 @@ void TestRobotLink::controllerKilledDuringJog()
     QVERIFY(sim->listen(port, filePort));
     QVERIFY(sim->waitForClient(10000));
     QVERIFY(waitUntil([&] { return robot->link()->isConnected(); }));
-    QCOMPARE(states.last().first().toInt(), 1);
+    // The report of the new connection arrives queued, after the link is up.
+    QVERIFY(waitUntil([&] { return states.last().first().toInt() == 1; }));
     QTest::qWait(1000);
     QCOMPARE(sim->count(0x2901), 0);
     // The key released after the reconnection sends one stop, no jog.
@@ -239,6 +242,25 @@ void TestRobotLink::externalAxisJogCodes()
         QTest::qWait(150);
         QCOMPARE(sim->count(0x2901), 0);
     }
+}
+
+void TestRobotLink::quitStopsLinkAndKeyThreads()
+{
+    // The exit button and the closing of the last window both end the event
+    // loop; before the loop returns, the link thread has stopped (its socket
+    // closed, the controller sees the pendant go) and so has the key thread.
+    QVERIFY(robot->isLinkRunning());
+    QVERIFY(robot->deviceManager()->keyThread());
+    QVERIFY(sim->isClientConnected());
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(!robot->isLinkRunning());
+    QVERIFY(!robot->deviceManager()->keyThread());
+    QVERIFY(!robot->link()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->isClientConnected(), 5000);
+    // Nothing is sent any more, and a second shutdown is harmless.
+    QVERIFY(!robot->sendCommand(0x2102, QByteArray()));
+    robot->shutdown();
 }
 
 QTEST_MAIN(TestRobotLink)
