@@ -224,9 +224,12 @@ void ControllerSimulator::dispatch(Channel channel, quint16 command, const QByte
     r.channel = channel;
     r.command = command;
     r.payload = payload;
-    r.isJson = JsonPayload::parse(payload, r.json);
+    // Data chunks of the file transfer are never JSON.
+    const bool binary = channel == FileTransfer && (command == 0x5511 || command == 0x5521);
+    r.isJson = !binary && JsonPayload::parse(payload, r.json);
     r.atMs = m_clock.elapsed();
-    m_requests.append(r);
+    if (m_recording)
+        m_requests.append(r);
     emit requestReceived(command, payload);
 
     // The pendant echoes every heartbeat it receives, so the controller side

@@ -8,4 +8,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installMainWindowHandlers(sim);
     installAppHandlers(sim);
     installJobHandlers(sim);
+    installFileHandlers(sim);
 }

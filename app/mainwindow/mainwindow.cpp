@@ -1883,7 +1883,8 @@ void CMainInterface::slot_receivenotconnect()
     } else {
         ui->m_pLabelTeachModeText->setText(tr("连接断开"));
     }
-    ScreenLinks::call("TcpUpDownFile", "disconnectFromController");
+    if (QObject *transfer = m_pWindowsManager->screen(WindowsManager::FileTransfer))
+        QMetaObject::invokeMethod(transfer, "disconnectFromController");
 }
 
 bool CMainInterface::exchangeAlive(int generation) const
@@ -2002,7 +2003,11 @@ void CMainInterface::runStartupExchange(int generation)
     send(0x3A02);
     if (!pause(1000))
         return;
-    ScreenLinks::call("setingwidget", "downloadJobFilesIfAllowed");
+    if (!ScreenLinks::call("setingwidget", "downloadJobFilesIfAllowed") && jobSyncAllowed) {
+        // Without the settings screen the job files are brought into step here.
+        if (QObject *transfer = m_pWindowsManager->screen(WindowsManager::FileTransfer))
+            QMetaObject::invokeMethod(transfer, "startDownLoadJobFileFromController");
+    }
     send(0x3305, robotBody(n));
     Json::Value unit(Json::objectValue);
     unit["isDeg"] = App::isDeg;
@@ -2025,7 +2030,7 @@ void CMainInterface::recordRelease()
         return;
     if (order > 0 && QFile::exists(DevicePaths::appDir() + QStringLiteral("/Readme.txt"))) {
         App::pendingOperation = 30;
-        ScreenLinks::call("UpdateContentTips", "show");
+        ScreenLinks::open("UpdateContentTips");
     }
     if (order != 0)
         App::rtlVersion = MainWindowLogic::programRelease();

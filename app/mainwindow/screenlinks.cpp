@@ -4,7 +4,30 @@
 
 #include <QMetaMethod>
 
+#include <QHash>
+
 namespace ScreenLinks {
+
+static QHash<QString, std::function<void()>> &openers()
+{
+    static QHash<QString, std::function<void()>> table;
+    return table;
+}
+
+void setOpener(const char *pageName, std::function<void()> opener)
+{
+    openers().insert(QString::fromLatin1(pageName), std::move(opener));
+}
+
+bool open(const char *pageName)
+{
+    const auto it = openers().constFind(QString::fromLatin1(pageName));
+    if (it != openers().constEnd() && *it) {
+        (*it)();
+        return true;
+    }
+    return call(pageName, "show");
+}
 
 QWidget *screen(const char *pageName)
 {

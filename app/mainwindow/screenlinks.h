@@ -7,6 +7,7 @@
 // may not have been created.
 #include <QGenericArgument>
 #include <QWidget>
+#include <functional>
 
 namespace ScreenLinks {
 
@@ -26,5 +27,10 @@ bool boolValue(const char *pageName, const char *method, bool fallback);
 // Connects a signal of a registered screen (SIGNAL() form) to a slot of the
 // receiver (SLOT() form) when the screen exists.
 bool connectScreen(const char *pageName, const char *signal, const QObject *receiver, const char *method);
+
+// A screen that is created on demand registers its opener here; open()
+// runs it, or shows the registered screen when no opener is known.
+void setOpener(const char *pageName, std::function<void()> opener);
+bool open(const char *pageName);
 
 } // namespace ScreenLinks
