@@ -170,11 +170,11 @@ bool TcpUpDownFile::connectAndStart(const QHostAddress &host, quint16 port, int 
     m_kind = kind;
     m_host = host;
     m_port = port;
+    setState(Connecting);
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         startTransfer();
         return true;
     }
-    setState(Connecting);
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_rx.clear();

@@ -315,7 +315,7 @@ void TcpUpDownFile::startSoftwareUpload()
     }
     appendMessage(tr("控制器软件发送中，请耐心等待....."));
     pause(200);
-    if (m_state != Connecting && m_state != Idle)
+    if (m_state != Connecting)
         return;
     m_uploadLocalPath = m_softwarePath;
     beginUploadData(m_softwareFile.get());

@@ -380,10 +380,11 @@ QString updateSureDialog::packagePath() const
 bool updateSureDialog::waitForUpgradeAnswer()
 {
     Robot *robot = Robot::getInstance();
+    // The controller's time limit, not a pause of the display: never scaled.
     for (int look = 0; look < 11; ++look) {
         if (robot->m_uploadAnswer != QLatin1String("no"))
             return true;
-        transferPause(500);
+        delayMsec(500);
     }
     return robot->m_uploadAnswer != QLatin1String("no");
 }

@@ -45,7 +45,7 @@ inline bool start(ControllerSimulator *sim, TestSupport::StandInMainWindow **win
         return false;
     robot->connected = true;
     TcpUpDownFile::setPauseFactor(0.01);
-    TcpUpDownFile::setTimeouts(400, 400);
+    TcpUpDownFile::setTimeouts(1500, 1500);
     return true;
 }
 
@@ -122,9 +122,7 @@ inline QStringList filesOutside(const QString &inside)
 
 inline void clearToasts()
 {
-    for (SnackbarMessage *m : SnackbarMessage::messageList)
-        m->deleteLater();
-    SnackbarMessage::messageList.clear();
+    TestSupport::clearToasts();
 }
 
 inline QStringList toastTexts()

@@ -138,7 +138,7 @@ void TestFileTransfer::download_damagedStreams()
     store.faults.badCrc = badCrc;
     store.faults.splitFrames = split;
     const QByteArray content = pattern(20000, 3);
-    store.configNames = {QStringLiteral("big.cfg")};
+    store.configNames = QStringList{QStringLiteral("big.cfg")};
     store.putConfig(QStringLiteral("big.cfg"), content);
     QString folder;
     QVERIFY(exportConfig({QStringLiteral("big.cfg")}, &folder));
@@ -149,7 +149,7 @@ void TestFileTransfer::download_pacingAndEmptyFiles()
 {
     SimFileStore &store = simFileStore(*sim);
     store.downloadChunk = 1000;
-    store.configNames = {QStringLiteral("a.cfg"), QStringLiteral("empty.cfg"), QStringLiteral("c.cfg")};
+    store.configNames = QStringList{QStringLiteral("a.cfg"), QStringLiteral("empty.cfg"), QStringLiteral("c.cfg")};
     store.putConfig(QStringLiteral("a.cfg"), pattern(3500, 1));   // 4 chunks
     store.putConfig(QStringLiteral("empty.cfg"), QByteArray());   // no chunk
     store.putConfig(QStringLiteral("c.cfg"), pattern(1000, 2));   // exactly 1 chunk
@@ -233,7 +233,7 @@ void TestFileTransfer::faults_endThroughOneRoutine()
     f.verdictFalse = fault == QLatin1String("verdictFalse");
     f.dropAfterChunks = fault == QLatin1String("drop") ? 2 : -1;
     store.downloadChunk = 1000;
-    store.configNames = {QStringLiteral("one.cfg")};
+    store.configNames = QStringList{QStringLiteral("one.cfg")};
     store.putConfig(QStringLiteral("one.cfg"), pattern(6000));
     const QString folder = DevicePaths::appDir() + QStringLiteral("/configFile-fault");
 
@@ -268,9 +268,8 @@ void TestFileTransfer::oneTransferAtATime()
 {
     SimFileStore &store = simFileStore(*sim);
     store.faults.silent = true;
-    store.configNames = {QStringLiteral("one.cfg")};
+    store.configNames = QStringList{QStringLiteral("one.cfg")};
     store.putConfig(QStringLiteral("one.cfg"), pattern(100));
-    TcpUpDownFile::setTimeouts(1500, 1500);
     QVERIFY(transfer()->setDownloadFiles(DevicePaths::appPath(QStringLiteral("x")), 1, {QStringLiteral("one.cfg")},
                                          TcpUpDownFile::ConfigDownload));
     QVERIFY(transfer()->startTransferOfKind(TcpUpDownFile::ConfigDownload));
@@ -282,7 +281,6 @@ void TestFileTransfer::oneTransferAtATime()
     QCOMPARE(transfer()->transferKind(), int(TcpUpDownFile::ConfigDownload));
     QCOMPARE(transfer()->state(), TcpUpDownFile::DownloadRequested);
     QVERIFY(waitUntil([this] { return !transfer()->isBusy(); }, 8000));
-    TcpUpDownFile::setTimeouts(400, 400);
 }
 
 void TestFileTransfer::sync_bringsJobsIntoStep()
@@ -318,7 +316,7 @@ void TestFileTransfer::sync_bringsJobsIntoStep()
     QVERIFY(waitUntil([&ended] { return ended.count() == 2; }, 10000));
     QCOMPARE(sim->count(0x5504), 0);
     QCOMPARE(sim->count(0x5501), 0);
-    QVERIFY(sim->count(0x3503) >= 1);
+    QVERIFY(sim->waitFor(0x3503));
 }
 
 void TestFileTransfer::sync_brokenDownloadKeepsLocalJob()
@@ -410,7 +408,7 @@ void TestFileTransfer::confinement_hostileNames()
         store.files.insert(SimFileStore::jobDir(1) + name, payload);
         transfer()->startDownLoadJobFileFromController();
     } else if (kind == TcpUpDownFile::ConfigDownload) {
-        store.configNames = {name};
+        store.configNames = QStringList{name};
         store.files.insert(SimFileStore::configDir() + name, payload);
         if (transfer()->setDownloadFiles(app + QStringLiteral("/configFile-h"), 1, {name}))
             transfer()->startTransferOfKind(TcpUpDownFile::ConfigDownload);

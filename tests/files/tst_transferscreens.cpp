@@ -7,6 +7,7 @@
 #include "filetransferdialogs.h"
 #include "filetransferpaths.h"
 #include "filetransferusb.h"
+#include "switchbutton.h"
 #include "helpers.h"
 
 #include <QCryptographicHash>
@@ -231,7 +232,7 @@ void TestTransferScreens::database_replacedOnlyByValidCopy()
 void TestTransferScreens::configExport_endToEnd()
 {
     SimFileStore &store = simFileStore(*sim);
-    store.configNames = {QStringLiteral("a.cfg"), QStringLiteral("b.cfg")};
+    store.configNames = QStringList{QStringLiteral("a.cfg"), QStringLiteral("b.cfg")};
     store.putConfig(QStringLiteral("a.cfg"), pattern(3000, 1));
     store.putConfig(QStringLiteral("b.cfg"), pattern(70000, 2));
     QSignalSpy ended(transfer(), &TcpUpDownFile::transferEnded);
