@@ -23,7 +23,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <QTcpSocket>
 
 namespace {
@@ -53,6 +54,39 @@ bool isDownloadKind(int kind)
 }
 } // namespace
 
+// A download lands in a temporary file beside its target and replaces the
+// target in one rename once it is known whole; dropped otherwise. Data is
+// committed to storage once per batch (flushFileSystem), not per file.
+class DownloadPart
+{
+public:
+    explicit DownloadPart(const QString &target)
+        : m_target(target)
+        , m_file(target + QStringLiteral(".partXXXXXX"))
+    {
+        m_file.setAutoRemove(true);
+    }
+    bool open() { return m_file.open(); }
+    qint64 write(const char *data, qint64 n) { return m_file.write(data, n); }
+    bool commit()
+    {
+        if (!m_file.flush())
+            return false;
+        m_file.close();
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ReadOther);
+        if (std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0)
+            return false;
+        m_file.setAutoRemove(false);
+        return true;
+    }
+    void cancelWriting() { m_file.close(); }
+
+private:
+    QString m_target;
+    QTemporaryFile m_file;
+};
+
 TcpUpDownFile *TcpUpDownFile::getInstance()
 {
     static QPointer<TcpUpDownFile> instance;
@@ -73,6 +107,15 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpUpDownFile::onBytesWritten);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TcpUpDownFile::stopDownloadFile);
+    m_logTimer.setInterval(0);
+    connect(&m_logTimer, &QTimer::timeout, this, [this] {
+        if (m_logQueue.isEmpty()) {
+            m_logTimer.stop();
+            return;
+        }
+        const QPair<int, QString> row = m_logQueue.takeFirst();
+        writeLog(row.second, row.first);
+    });
     connect(m_robot, &Robot::robot_job_Sum_list, this, &TcpUpDownFile::recvJobFileSumList);
     connect(m_robot, &Robot::robot_job_File_list, this, &TcpUpDownFile::recvJobFileList);
     connect(m_robot, &Robot::robot_job_File_Info_Finish, this, &TcpUpDownFile::recvJobFileInfoFinish);
@@ -122,6 +165,13 @@ void TcpUpDownFile::armDataTimer()
 {
     m_timer.start(m_kind == ControllerSoftware && m_state == AwaitingVerdict ? qMax(g_dataMs, g_answerMs * 8 / 5)
                                                                              : g_dataMs);
+}
+
+void TcpUpDownFile::logLater(const QString &text, int logType)
+{
+    m_logQueue.append(qMakePair(logType, text));
+    if (!m_logTimer.isActive())
+        m_logTimer.start();
 }
 
 void TcpUpDownFile::setState(State s)
@@ -281,7 +331,7 @@ void TcpUpDownFile::requestNextDownload()
         if (m_jobIndex >= m_jobDownloads.size())
             return;
         name = m_jobDownloads.at(m_jobIndex);
-        writeLog(tr("请求下载程序：") + name, 1);
+        logLater(tr("请求下载程序：") + name, 1);
     } else {
         if (m_downloadIndex >= m_downloadNames.size()) {
             if (m_kind == ControllerLogs)
@@ -315,15 +365,15 @@ bool TcpUpDownFile::openDownloadTarget(QString *error)
                                                                      : tr("无法创建程序：") + path;
         return false;
     }
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) {
+    auto file = std::make_unique<DownloadPart>(path);
+    if (!file->open()) {
         *error = m_kind == ControllerLogs ? tr("无法创建日志文件【") + path + tr("】")
                  : m_kind == ConfigDownload ? tr("无法创建配置文件【") + QFileInfo(path).fileName() + tr("】")
                                             : tr("无法创建程序：") + path;
         return false;
     }
     if (m_kind == SyncDownload)
-        writeLog(tr("创建程序：") + path, 1);
+        logLater(tr("创建程序：") + path, 1);
     m_downloadFile = std::move(file);
     m_downloadTarget = path;
     m_md5.reset();
@@ -380,7 +430,7 @@ void TcpUpDownFile::onDownloadAnswer(const QByteArray &payload)
         return;
     }
     if (m_kind == SyncDownload)
-        writeLog(tr("控制器同意下载程序：") + name, 1);
+        logLater(tr("控制器同意下载程序：") + name, 1);
     if (size > 0) {
         QString error;
         if (!openDownloadTarget(&error)) {
@@ -688,7 +738,7 @@ void TcpUpDownFile::onUploadResult(const QByteArray &payload)
     else if (m_kind == UpdateFolderUpload)
         writeLog(tr("上传文件-") + localPath, 1);
     else
-        writeLog(tr("导入程序-%1").arg(localPath), 1);
+        logLater(tr("导入程序-%1").arg(localPath), 1);
     m_uploadFile.reset();
     ++m_uploadIndex;
     if (m_uploadIndex < m_uploadNames.size()) {

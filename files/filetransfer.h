@@ -22,7 +22,7 @@
 #include <memory>
 
 class QFile;
-class QSaveFile;
+class DownloadPart;
 class QTcpSocket;
 class Robot;
 class SendUpdateFileDialog;
@@ -160,6 +160,9 @@ private:
     void armAnswerTimer();
     void armDataTimer();
     void setState(State s);
+    // Rows that come by the hundred (job lists) are written one per turn of
+    // the event loop, so a long list never holds the screen up.
+    void logLater(const QString &text, int logType);
     void setProgress(int percent);
     void appendMessage(const QString &text);
     void discardDownloadFile();
@@ -193,6 +196,8 @@ private:
     QPointer<UpdateSoftWare> m_progress;
     QTcpSocket *m_socket = nullptr;
     QTimer m_timer;
+    QTimer m_logTimer;
+    QList<QPair<int, QString>> m_logQueue;
     QByteArray m_rx;
     QObject *m_mainWindow = nullptr;
     QPointer<SendUpdateFileDialog> m_reportDialog;
@@ -212,7 +217,7 @@ private:
     qint64 m_currentSize = 0;
     qint64 m_received = 0;
     int m_expectedSequence = 0;
-    std::unique_ptr<QSaveFile> m_downloadFile;
+    std::unique_ptr<DownloadPart> m_downloadFile;
     QString m_downloadTarget;
     QCryptographicHash m_md5{QCryptographicHash::Md5};
 

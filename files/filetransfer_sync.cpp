@@ -152,7 +152,7 @@ void TcpUpDownFile::recvJobFileList(QByteArray data)
         m_controllerJobNames[r] << name;
         const QString local = TransferPaths::confinedPath(robotJobFolder(robot), name, TransferPaths::jobSuffixes());
         if (local.isEmpty()) {
-            writeLog(tr("控制器程序名不合规，跳过：") + printable(name), 3);
+            logLater(tr("控制器程序名不合规，跳过：") + printable(name), 3);
             continue;
         }
         if (m_controllerJobDir[r].isEmpty())
@@ -192,7 +192,7 @@ bool TcpUpDownFile::collectJobUploads()
     if (m_uploadNames.isEmpty())
         return false;
     for (const QString &name : m_uploadNames)
-        writeLog(tr("需要上传的程序列表: ") + name, 1);
+        logLater(tr("需要上传的程序列表: ") + name, 1);
     return true;
 }
 
@@ -223,7 +223,7 @@ void TcpUpDownFile::recvJobFileInfoFinish()
         }
     }
     for (const QString &entry : m_jobDownloads)
-        writeLog(tr("需要下载的程序列表: ") + entry, 1);
+        logLater(tr("需要下载的程序列表: ") + entry, 1);
     m_uploadAfterDownload = collectJobUploads();
     if (!m_uploadAfterDownload)
         sendSyncDoneToController();
@@ -273,13 +273,14 @@ void TcpUpDownFile::startSyncDownloads()
 
 void TcpUpDownFile::completeSyncDownloads(int lastStep)
 {
-    writeLog(tr("程序下载完成"), 1);
+    logLater(tr("程序下载完成"), 1);
     setState(Completing);
     if (m_uploadAfterDownload) {
         m_uploadAfterDownload = false;
         continueWith(SyncUpload);
         return;
     }
+    flushFileSystem();
     // lastStep 0: a size-checked file ended the downloads, 1: an empty file,
     // 2: a refused empty job.
     if (lastStep != 2 && takeQueuedTask())
