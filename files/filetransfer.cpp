@@ -246,6 +246,8 @@ bool TcpUpDownFile::connectAndStart(const QHostAddress &host, quint16 port, int 
         failTransfer(tr("socket连接失败....."));
         return false;
     }
+    // Request and answer alternate frame by frame: no Nagle delay.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startTransfer();
     return true;
 }

@@ -194,6 +194,7 @@ void ControllerSimulator::onNewConnection(Channel channel)
         Peer &p = peer(channel);
         p.socket = s;
         p.buffer.clear();
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(s, &QTcpSocket::readyRead, this, [this, channel] { onReadyRead(channel); });
         connect(s, &QTcpSocket::disconnected, this, [this, channel, s] {
             if (peer(channel).socket == s) {
