@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "screenlinks.h"
+
 #include "app.h"
 #include "appinit.h"
 #include "devicepaths.h"
@@ -107,18 +109,9 @@ QWidget *startApplication(QApplication &app, const StartupOptions &options)
     // The controller's questions reach the pop-up as soon as the link is up.
     MessagePopup::getInstance()->setParent(mainWindow);
     MessagePopup::getInstance()->hide();
-    // The window manager's signals that the main window follows, where the
-    // main window has the slot (a connection it made itself is not doubled).
-    static const struct { const char *signal; const char *slot; } toMainWindow[] = {
-        {SIGNAL(WidgetTitle(int,int,int)), SLOT(widgetTittleShow(int,int,int))},
-        {SIGNAL(signal_showClickBtn(QString)), SLOT(slot_showClickBtn(QString))},
-        {SIGNAL(wm_stop_sig()), SLOT(slot_setProgramPause())},
-        {SIGNAL(wm_start_sig()), SLOT(slot_setProgramRun())},
-    };
-    for (const auto &c : toMainWindow) {
-        if (mainWindow->metaObject()->indexOfSlot(c.slot + 1) >= 0)
-            QObject::connect(manager, c.signal, mainWindow, c.slot, Qt::UniqueConnection);
-    }
+    // The main window follows the window manager's signals.
+    if (auto *main = dynamic_cast<MainWindowLink *>(mainWindow))
+        main->followWindowManager(manager);
     manager->show(WT_START);
 
     const QRect desktop = QApplication::desktop()->geometry();

@@ -72,8 +72,6 @@ WidgetAxis::WidgetAxis(QWidget *parent)
         markers[i]->setFont(markerFont);
         markers[i]->hide();
     }
-    if (QWidget *main = TeachBoxWidgetFoundation::mainWindow())
-        connect(main, SIGNAL(signal_showHideWidgetAxis(int)), this, SLOT(slot_showHideMyself(int)));
     adjustLayout();
     // Not a registered page, but screens that know the box only by name find
     // it under "WidgetAxis" while it exists (the entry empties when it closes).

@@ -191,26 +191,15 @@ const PageRow *findRow(bool special, int mode, int type)
 // ---- connections between the screens ----
 
 struct Link {
-    W::Screen sender;          // ScreenCount: the window manager; -1 below: the robot
+    W::Screen sender;          // ScreenCount: the window manager
     const char *signal;
     W::Screen receiver;
     const char *slot;
 };
 const W::Screen Self = W::ScreenCount;
-const W::Screen RobotObject = W::Screen(-1);
 
 const Link links[] = {
     {W::SettingsHub, "signal_reflashOtherIOPortList()", W::ProcessMenu, "slot_reflashTechnologyIOPortList()"},
-    {RobotObject, "robot_key_sig_keydown()", Self, "wm_keyboardSetInvisable()"},
-    {RobotObject, "robot_key_sig_userWindows()", Self, "wm_userWindowProcess()"},
-    {RobotObject, "robot_key_sig_settingWindows()", Self, "wm_settingWindowProcess()"},
-    {RobotObject, "robot_key_sig_stateWindows()", Self, "wm_variableWindowProcess()"},
-    {RobotObject, "robot_key_sig_projectWindows()", Self, "wm_projectWindowProcess()"},
-    {RobotObject, "robot_key_sig_initProjectAllBtns()", Self, "wm_initProjectAllBtns()"},
-    {RobotObject, "robot_key_sig_jobWindows()", Self, "wm_jobWindowProcess()"},
-    {RobotObject, "robot_key_sig_stepPressed()", Self, "wm_stepProcess()"},
-    {RobotObject, "robot_key_sig_startRequest()", Self, "wm_startProcess()"},
-    {RobotObject, "robot_key_sig_stopRequest()", Self, "wm_stopProcess()"},
     {W::ProgramEditor, "robot_job_status(int,int,int)", Self, "wm_startJobSend(int,int,int)"},
     {W::JobList, "signal_openCommandInsertWndForExistJob(QString)", Self, "wm_openJobfile(QString)"},
     {W::JobList, "signal_openCommandInsertWndForNewJob(QString)", Self, "wm_openCmdInsertWndForNewJob(QString)"},
@@ -430,11 +419,25 @@ QWidget *WindowsManager::screenWidget(Screen s)
 
 void WindowsManager::connectScreens()
 {
-    QObject *robot = RobotView::robotObject();
+    // The pendant keys of the robot object, once.
+    if (!m_robotKeysConnected) {
+        if (auto *robot = qobject_cast<Robot *>(RobotView::robotObject())) {
+            m_robotKeysConnected = true;
+            connect(robot, &Robot::robot_key_sig_keydown, this, &WindowsManager::wm_keyboardSetInvisable);
+            connect(robot, &Robot::robot_key_sig_userWindows, this, &WindowsManager::wm_userWindowProcess);
+            connect(robot, &Robot::robot_key_sig_settingWindows, this, &WindowsManager::wm_settingWindowProcess);
+            connect(robot, &Robot::robot_key_sig_stateWindows, this, &WindowsManager::wm_variableWindowProcess);
+            connect(robot, &Robot::robot_key_sig_projectWindows, this, &WindowsManager::wm_projectWindowProcess);
+            connect(robot, &Robot::robot_key_sig_initProjectAllBtns, this, &WindowsManager::wm_initProjectAllBtns);
+            connect(robot, &Robot::robot_key_sig_jobWindows, this, &WindowsManager::wm_jobWindowProcess);
+            connect(robot, &Robot::robot_key_sig_stepPressed, this, &WindowsManager::wm_stepProcess);
+            connect(robot, &Robot::robot_key_sig_startRequest, this, &WindowsManager::wm_startProcess);
+            connect(robot, &Robot::robot_key_sig_stopRequest, this, &WindowsManager::wm_stopProcess);
+        }
+    }
+    // The screens of the layers above, by the signatures they declare.
     for (const Link &l : links) {
-        QObject *from = l.sender == RobotObject ? static_cast<QObject *>(robot)
-                        : l.sender == Self     ? static_cast<QObject *>(this)
-                                               : static_cast<QObject *>(m_screens[l.sender].data());
+        QObject *from = l.sender == Self ? static_cast<QObject *>(this) : static_cast<QObject *>(m_screens[l.sender].data());
         QObject *to = l.receiver == Self ? static_cast<QObject *>(this) : m_screens[l.receiver].data();
         if (!from || !to)
             continue;

@@ -163,4 +163,5 @@ private:
     QPointer<QWidget> m_placeholders[ScreenCount];
     QWidget *m_mainWindow = nullptr;
     QHash<QString, bool> m_connected;
+    bool m_robotKeysConnected = false;
 };

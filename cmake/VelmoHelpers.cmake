@@ -3,25 +3,36 @@
 
 set(VELMO_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Xml)
 
-# A tiny library whose only job is to own the precompiled Qt headers; every
-# other target reuses its PCH so the Qt headers are parsed once per build.
-add_library(velmo_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
-target_link_libraries(velmo_pch PUBLIC ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP)
-target_precompile_headers(velmo_pch PRIVATE
+# Tiny libraries whose only job is to own the precompiled Qt headers; every
+# other target reuses one of them so the Qt headers are parsed once per build.
+# The program's libraries never see Qt Test; the suites get their own copy.
+set(VELMO_PCH_HEADERS
   <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtNetwork/QtNetwork>
   <QtSql/QtSql> <json/json.h> <functional> <memory> <vector>)
+add_library(velmo_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
+target_link_libraries(velmo_pch PUBLIC ${VELMO_QT_LIBS} PkgConfig::JSONCPP)
+target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
 set_target_properties(velmo_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-# velmo_library(<name> SOURCES ... [DEPENDS ...])
+add_library(velmo_pch_test STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
+target_link_libraries(velmo_pch_test PUBLIC ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP)
+target_precompile_headers(velmo_pch_test PRIVATE ${VELMO_PCH_HEADERS})
+set_target_properties(velmo_pch_test PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# velmo_library(<name> SOURCES ... [DEPENDS ...] [HOOKS <symbol>])
+# DEPENDS names only libraries of lower layers (scripts/check_layers.sh
+# checks it). HOOKS names an extern "C" symbol of the file that installs the
+# layer's hooks into the layers below: every program or suite that links the
+# library also links that file, so the hooks are in place before main().
 function(velmo_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "HOOKS" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${VELMO_QT_LIBS} PkgConfig::JSONCPP ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM velmo_pch)
-  # The layers call each other both ways (the robot object shows toasts, the
-  # toast writes log rows, ...): let the linker see the cycle often enough.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
+  if(ARG_HOOKS)
+    target_link_options(${name} INTERFACE "LINKER:--undefined=${ARG_HOOKS}")
+  endif()
 endfunction()
 
 # velmo_test(<name> SOURCES ... LIBS ...)
@@ -31,7 +42,7 @@ function(velmo_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_testsupport ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP)
-  target_precompile_headers(${name} REUSE_FROM velmo_pch)
+  target_precompile_headers(${name} REUSE_FROM velmo_pch_test)
   set(root ${CMAKE_BINARY_DIR}/scratch/${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)

@@ -3,12 +3,10 @@
 #include "filetransfer.h"
 #include "filetransferusb.h"
 
-#include "app/mainwindow/screenlinks.h"
 #include "app/windowsmanager.h"
 
 void registerFilesScreens()
 {
     WindowsManager::registerScreen(WindowsManager::FileTransfer,
                                    [] { return static_cast<QObject *>(TcpUpDownFile::getInstance()); });
-    ScreenLinks::setOpener("UpdateContentTips", [] { UpdateContentTips::getInstance(); });
 }

@@ -1,6 +1,5 @@
 #include "buttonwidget.h"
 
-#include "buttondispatch.h"
 #include "helpers.h"
 #include "velmoresources.h"
 
@@ -13,7 +12,14 @@ ButtonWidget::ButtonWidget(QWidget *parent)
     initVelmoResources();
     forbiddenImage = QImage(QStringLiteral(":/new/picture/Resources/res") + QStringLiteral("/ButtonMenuForbidden.png"));
     repaintIfVisible();
-    ButtonDispatch::connectStopRequest(this);
+    if (dispatch().created)
+        dispatch().created(this);
+}
+
+ButtonWidget::Dispatch &ButtonWidget::dispatch()
+{
+    static Dispatch installed;
+    return installed;
 }
 
 ButtonWidget::~ButtonWidget() = default;
@@ -77,7 +83,8 @@ void ButtonWidget::mousePressEvent(QMouseEvent *event)
     pressed = true;
     repaint();
     event->accept();
-    ButtonDispatch::press(this);
+    if (dispatch().press)
+        dispatch().press(this);
 }
 
 void ButtonWidget::mouseMoveEvent(QMouseEvent *event)
@@ -96,10 +103,12 @@ void ButtonWidget::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     QPointer<ButtonWidget> self(this);
     if (!forbidden && pressed)
-        ButtonDispatch::release(this);
+        if (dispatch().release)
+            dispatch().release(this);
     if (self.isNull())
         return;
     pressed = false;
     repaint();
-    ButtonDispatch::jogStop(this);
+    if (dispatch().jogStop)
+        dispatch().jogStop(this);
 }

@@ -8,12 +8,26 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ButtonWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ButtonWidget(QWidget *parent = nullptr);
     ~ButtonWidget() override;
+
+    // What a button does is decided by its object name in a higher layer,
+    // which installs these before main(): set up when created, on press, on
+    // release over the button, and after any release (stops a jog).
+    struct Dispatch
+    {
+        std::function<void(ButtonWidget *)> created;
+        std::function<void(ButtonWidget *)> press;
+        std::function<void(ButtonWidget *)> release;
+        std::function<void(ButtonWidget *)> jogStop;
+    };
+    static Dispatch &dispatch();
 
     void setNormalImage(const QImage &image);
     void setPressedImage(const QImage &image);

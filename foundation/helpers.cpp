@@ -2,7 +2,7 @@
 
 #include "app.h"
 #include "devicepaths.h"
-#include "teachboxdatabase.h"
+#include "layerhooks.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QComboBox>
@@ -120,9 +120,16 @@ QFont makeFont(int pointSize, int weight)
     return QFont(QStringLiteral("微软雅黑"), pointSize, weight, false);
 }
 
+FoundationHooks &foundationHooks()
+{
+    static FoundationHooks hooks;
+    return hooks;
+}
+
 void writeLog(const QString &text, int logType)
 {
-    TeachboxDatabase::insertLog(logType, text);
+    if (foundationHooks().writeLog)
+        foundationHooks().writeLog(logType, text);
 }
 
 int startupHook()

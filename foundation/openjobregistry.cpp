@@ -1,6 +1,6 @@
 #include "openjobregistry.h"
 
-#include "waitingwnd.h"
+#include "layerhooks.h"
 
 #include <QMap>
 
@@ -14,7 +14,7 @@ QMap<int, QString> &openJobs()
 
 QString openJobName(int robot)
 {
-    if (!WaitingWnd::getInstance()->connected)
+    if (!foundationHooks().linkConnected || !foundationHooks().linkConnected())
         return QString();
     return openJobs().value(robot);
 }

@@ -1,9 +1,8 @@
 #include "permissions.h"
 
 #include "app.h"
-#include "promptwidget.h"
+#include "layerhooks.h"
 #include "snackbarmessage.h"
-#include "teachboxdatabase.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QCoreApplication>
@@ -54,7 +53,8 @@ int changePassword(QString &stored, bool levelAllowed, const QString &oldPasswor
     if (newPassword != confirmation)
         return PasswordConfirmationDiffers;
     stored = newPassword;
-    TeachboxDatabase::getInstance()->saveAppConfig();
+    if (foundationHooks().saveAppConfig)
+        foundationHooks().saveAppConfig();
     return PasswordChanged;
 }
 } // namespace
@@ -128,8 +128,7 @@ int changeTechnicianPassword(const QString &oldPassword, const QString &newPassw
 
 bool checkNoPendingOperation()
 {
-    PromptWidget *prompt = PromptWidget::getInstance();
-    if (!prompt->isHidden() && PromptWidget::promptKind() == 10) {
+    if (foundationHooks().deletionPromptShown && foundationHooks().deletionPromptShown()) {
         SnackbarMessage::showMessage(tr("正在执行删除操作，不允许操作！"), 3000, 4, true);
         return false;
     }
@@ -138,8 +137,8 @@ bool checkNoPendingOperation()
     case 0:
         return true;
     case 3:
-        prompt->show();
-        prompt->raise();
+        if (foundationHooks().showPrompt)
+            foundationHooks().showPrompt();
         return true;
     case 1:
     case 7:
@@ -219,9 +218,8 @@ void raiseFloatingWidgets()
     if (!running.isNull() && !running->isHidden())
         running->raise();
 
-    PromptWidget *prompt = PromptWidget::getInstance();
-    if (!prompt->isHidden())
-        prompt->raise();
+    if (foundationHooks().raisePrompt)
+        foundationHooks().raisePrompt();
 
     if (!main.isNull()) {
         const QList<QWidget *> children = main->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);

@@ -1,7 +1,7 @@
 #include "snackbarmessage.h"
 
 #include "helpers.h"
-#include "teachboxdatabase.h"
+#include "layerhooks.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QCoreApplication>
@@ -116,13 +116,8 @@ void SnackbarMessage::showMessage(const QString &text, const int &msecs, int log
     }
     if (!log)
         return;
-    switch (logType) {
-    case 0: TeachboxDatabase::logMessage(text); break;
-    case 1: TeachboxDatabase::logOperation(text); break;
-    case 2: TeachboxDatabase::logWarning(text); break;
-    case 3: TeachboxDatabase::logError(text); break;
-    default: break;
-    }
+    if (logType >= 0 && logType <= 3 && foundationHooks().writeLog)
+        foundationHooks().writeLog(logType, text);
 }
 
 void SnackbarMessage::showNotSupported()

@@ -1,5 +1,7 @@
 #include "teachboxwidgetfoundation.h"
 
+#include "layerhooks.h"
+
 #include "velmoresources.h"
 
 #include <QDebug>
@@ -84,10 +86,11 @@ void TeachBoxWidgetFoundation::closeAllMainPages()
     if (popup.isNull() || !popup->inherits("CmdOperationForButtonPopWidget"))
         return;
     popup->hide();
-    // The program editor lives in a layer above this one; it is reached by
-    // its registered name and its slot name.
+    // The program editor lives in a layer above this one; it installs the
+    // hook while it exists.
     QPointer<QWidget> editor = findGlobalWidget(QStringLiteral("commandinsert"));
-    if (!editor.isNull() && !QMetaObject::invokeMethod(editor.data(), "leaveMultiSelectMode"))
+    if (!editor.isNull()
+        && !(foundationHooks().leaveEditorMultiSelect && foundationHooks().leaveEditorMultiSelect()))
         qDebug() << "closeAllMainPages: program editor offers no leaveMultiSelectMode";
     if (auto *stack = popup->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
         stack->setCurrentIndex(0);

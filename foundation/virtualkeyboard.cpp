@@ -4,7 +4,7 @@
 #include "app.h"
 #include "helpers.h"
 #include "maskwidget.h"
-#include "teachboxdatabase.h"
+#include "layerhooks.h"
 #include "velmoresources.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,9 @@ const char kLetters[] = "qwertyuiopasdfghjklzxcvbnm";
 // folder when the folder has none (or only an empty file).
 void ensurePinyinDatabase()
 {
-    const QString path = TeachboxDatabase::pinyinDbPath();
+    if (!foundationHooks().pinyinDbPath)
+        return;
+    const QString path = foundationHooks().pinyinDbPath();
     const QFileInfo info(path);
     if (info.exists() && info.size() > 0)
         return;
@@ -94,7 +96,8 @@ VirtualKeyboard::VirtualKeyboard(QWidget *parent)
     ui->labPY->setStyleSheet(QStringLiteral("color:white;"));
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Widget);
-    pinyinDatabase = TeachboxDatabase::getInstance();
+    if (foundationHooks().openStore)
+        foundationHooks().openStore();
     ensurePinyinDatabase();
 
     inputLanguage = QStringLiteral("english");
@@ -206,7 +209,7 @@ void VirtualKeyboard::clearCandidates()
 void VirtualKeyboard::lookUpCandidates()
 {
     clearCandidates();
-    const QString words = TeachboxDatabase::pinyinCandidates(pinyin());
+    const QString words = foundationHooks().pinyinCandidates ? foundationHooks().pinyinCandidates(pinyin()) : QString();
     const QStringList pieces = words.split(QLatin1Char(' '));
     for (const QString &piece : pieces) {
         if (piece.isEmpty())

@@ -14,7 +14,6 @@
 #include <memory>
 
 class QLabel;
-class TeachboxDatabase;
 
 namespace Ui {
 class VirtualKeyboard;
@@ -57,7 +56,6 @@ public:
     QList<QString> pageCandidates;
     int nextCandidate = 0;
     int candidateCount = 0;
-    TeachboxDatabase *pinyinDatabase = nullptr;
 
 public slots:
     void btnClicked();

@@ -5,7 +5,6 @@
 #include "currentrobot.h"
 #include "helpers.h"
 #include "jsonpayload.h"
-#include "teachboxdatabase.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -299,9 +298,9 @@ void TcpConnectModulePrivate::onCheckHeartBeat()
     // Whole seconds, as the controller's own timeout counts them.
     if (silentMs / 1000 > kReceiveTimeoutSecs && !App::palletPlanPending) {
         qDebug() << "连接超时 主动断开";
-        TeachboxDatabase::logError(QStringLiteral("连接超时：最后一次接收通信数据时间(")
-                                   + last.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(") --当前时间(")
-                                   + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(")"));
+        writeLog(QStringLiteral("连接超时：最后一次接收通信数据时间(") + last.toString(QStringLiteral("hh:mm:ss"))
+                     + QStringLiteral(") --当前时间(") + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(")"),
+                 3);
         if (socket)
             socket->close();
         reconnectPending.storeRelease(1);
@@ -322,6 +321,7 @@ TcpConnectModule::TcpConnectModule(const QString &ip, const quint16 &port, const
 {
     qRegisterMetaType<ushort>("ushort");
     qRegisterMetaType<QVector<double>>("QVector<double>");
+    qRegisterMetaType<ControllerReply>("ControllerReply");
     connect(d.data(), &TcpConnectModulePrivate::receivedData, this, &TcpConnectModule::onReceivedData,
             Qt::DirectConnection);
     connect(d.data(), &TcpConnectModulePrivate::connectSucceed, this, &TcpConnectModule::onConnectSucceed);

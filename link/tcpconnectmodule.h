@@ -3,6 +3,7 @@
 // kept alive by its own thread (heartbeat, receive timeout, reconnection),
 // and a facade in the GUI thread that sends requests and turns every reply
 // code into a signal of its own.
+#include "controllerreply.h"
 #include "controllertypes.h"
 
 #include <QAtomicInt>
@@ -105,7 +106,9 @@ private:
 };
 
 // The link as the rest of the program sees it. Lives in the GUI thread; the
-// robot object owns the one instance.
+// robot object owns the one instance. Every reply comes out once on
+// replyReceived; the codes that have a named signal (the table in
+// replydispatch.cpp) come out on it too, and the others on receivedData.
 class TcpConnectModule : public QObject
 {
     Q_OBJECT
@@ -126,6 +129,9 @@ public:
     TcpConnectModulePrivate *linkThread() const { return d.data(); }
 
 signals:
+    // Every reply and notification, before its named signal.
+    void replyReceived(const ControllerReply &reply);
+
     void receivedServoStatus(QByteArray data);
     void receivedOperationMode(QByteArray data);
     void receivedTeachModeType(QByteArray data);

@@ -1,10 +1,7 @@
 #include "neighbours.h"
 
 #include "currentrobot.h"
-#include "messagepopup.h"
 #include "teachboxwidgetfoundation.h"
-#include "widgetaxis.h"
-#include "windowsmanager.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -23,56 +20,44 @@ QObject *findInstance(const char *className)
     return nullptr;
 }
 
-namespace {
-bool call(const char *className, const char *method)
+Hooks &hooks()
 {
-    QObject *o = findInstance(className);
-    return o && QMetaObject::invokeMethod(o, method, Qt::DirectConnection);
+    static Hooks installed;
+    return installed;
 }
-} // namespace
 
 bool clearOpenJobNames()
 {
-    WindowsManager::getInstance()->clearOpenJobNames();
+    if (!hooks().clearOpenJobNames)
+        return false;
+    hooks().clearOpenJobNames();
     return true;
 }
 
 bool hidePointToPointEditor()
 {
-    return call("PointToPointCommand", "hideEditor");
+    return hooks().hidePointToPointEditor && hooks().hidePointToPointEditor();
 }
 
 bool leaveEditorModifyState()
 {
-    QObject *o = findInstance("CommandInsert");
-    return o && QMetaObject::invokeMethod(o, "setModifyState", Qt::DirectConnection, Q_ARG(int, 0));
+    return hooks().leaveEditorModifyState && hooks().leaveEditorModifyState();
 }
 
 bool stopDynamicsIdentification()
 {
-    return call("DynamicParaSetWgt", "slot_stopProcess");
+    return hooks().stopDynamicsIdentification && hooks().stopDynamicsIdentification();
 }
 
 bool closeAxisHintBox()
 {
-    if (!WidgetAxis::exists())
-        return false;
-    QPointer<WidgetAxis> box = WidgetAxis::getInstance();
-    if (!box)
-        return false;
-    box->slot_showHideMyself(0);
-    return true;
+    return hooks().closeAxisHintBox && hooks().closeAxisHintBox();
 }
 
 int displayedRobotNumber()
 {
-    // The main window sits above the robot layer: its invokable is called
-    // through the meta-object system.
-    QPointer<QWidget> main = TeachBoxWidgetFoundation::mainWindow();
-    int robot = 0;
-    if (main && main->metaObject()->indexOfMethod("displayedRobotNumber()") >= 0
-        && QMetaObject::invokeMethod(main.data(), "displayedRobotNumber", Qt::DirectConnection, Q_RETURN_ARG(int, robot)))
-        return robot;
+    if (hooks().displayedRobotNumber)
+        return hooks().displayedRobotNumber();
     // Without the main window no robot is shown; the selected one stands in.
     return currentRobotNumber();
 }
@@ -80,7 +65,9 @@ int displayedRobotNumber()
 bool addControllerQuestion(const QString &text1, int count, const QString &text2, const QString &text3,
                            const QString &text4, int kind, const QString &node)
 {
-    MessagePopup::getInstance()->addMessage(text1, count, text2, text3, text4, kind, node);
+    if (!hooks().addControllerQuestion)
+        return false;
+    hooks().addControllerQuestion(text1, count, text2, text3, text4, kind, node);
     return true;
 }
 

@@ -1,15 +1,38 @@
 #pragma once
-// Calls of the robot object into screens of other layers. The window
-// manager, the main window, the message pop-up and the jog hint box are
-// called directly. The editors and the settings pages sit in layers that
-// come later: their live instance is found through the meta-object system by
-// class name and the named slot is called; when such a screen does not exist
-// the call has nothing to act on and returns false.
+// Calls of the robot object into screens of higher layers. Each is a hook
+// that the layer owning the screen installs (the app layer: the window
+// manager, the main window, the message pop-up and the jog hint box; the
+// editor and settings layers: their pages). A call whose hook is not
+// installed has nothing to act on and returns false.
 #include <QString>
+
+#include <functional>
 
 class QObject;
 
 namespace Neighbours {
+
+struct Hooks
+{
+    std::function<void()> clearOpenJobNames;
+    std::function<bool()> hidePointToPointEditor;
+    std::function<bool()> leaveEditorModifyState;
+    std::function<bool()> stopDynamicsIdentification;
+    std::function<bool()> closeAxisHintBox;
+    // The page the tool-frame screen shows (1 and 2: calibration); unset
+    // while there is no such screen.
+    std::function<int()> toolPage;
+    // The program editor started several robots' programs.
+    std::function<bool()> editorMultiRobotStart;
+    // The settings hub redraws its reset-point page (new slave list).
+    std::function<void()> updateResetPointPage;
+    // 1..4 for the robot the main window shows, else 0.
+    std::function<int()> displayedRobotNumber;
+    std::function<void(const QString &text1, int count, const QString &text2, const QString &text3,
+                       const QString &text4, int kind, const QString &node)>
+        addControllerQuestion;
+};
+Hooks &hooks();
 
 // The live widget (shown or hidden) whose class is className or inherits it.
 QObject *findInstance(const char *className);

@@ -3,6 +3,7 @@
 // It owns the controller link and the pendant key manager, sends every
 // request, holds the robot state as the controller last reported it, and
 // turns every reply into a signal the screens connect to.
+#include "controllerreply.h"
 #include "controllertypes.h"
 
 #include <QByteArray>
@@ -260,6 +261,10 @@ public:
     static QString menuButtonStyleSheet(const QString &name);
 
 signals:
+    // Every reply and notification of the controller, parsed once by the
+    // link, before its named signal. Screens listen through Replies::on.
+    void replyReceived(const ControllerReply &reply);
+
     // Pendant keys and key-derived requests
     void robot_hand_key_change(int);
     void robot_key_f1Pressed();
@@ -692,196 +697,6 @@ public slots:
     void robot_net_slot_SelectFuncton(QByteArray data);
 
     // Replies handed on unchanged
-    void robot_net_slot_CurTopPoint(QByteArray data);
-    void robot_net_slot_feederStationSetting(QByteArray data);
-    void robot_net_slot_ProcessParame(QByteArray data);
-    void robot_net_slot_ProcessNum(QByteArray data);
-    void robot_net_slot_CommunicationStatus(QByteArray data);
-    void robot_net_slot_aoutProcess(QByteArray data);
-    void robot_net_slot_ainProcess(QByteArray data);
-    void robot_net_slot_EncoderState(QByteArray data);
-    void robot_net_slot_SingleCycleValue(QByteArray data);
-    void slot_receivedMainJob(QByteArray data);
-    void robot_net_slot_EncoderPara(QByteArray data);
-    void robot_net_slot_arcsetData(QByteArray data);
-    void robot_net_slot_matchData(QByteArray data);
-    void robot_net_slot_weldIOData(QByteArray data);
-    void robot_net_slot_WaveIUMatch(QByteArray data);
-    void robot_net_slot_programTitle(QByteArray data);
-    void robot_net_slot_TrackData(QByteArray data);
-    void robot_net_slot_TrackRange(QByteArray data);
-    void robot_net_slot_SafeCheck(QByteArray data);
-    void robot_net_slot_IdentificationData(QByteArray data);
-    void robot_net_slot_Finish(QByteArray data);
-    void robot_net_slot_ErrorStop(QByteArray data);
-    void robot_net_slot_receivedModbusProgram(QByteArray data);
-    void robot_net_slot_receivedModbusParameter(QByteArray data);
-    void slot_receivedModbusModbusCheckHeart(QByteArray data);
-    void robot_net_slot_shotParameter(QByteArray data);
-    void robot_net_slot_currentState(QByteArray data);
-    void robot_net_slot_ControlComCycle(QByteArray data);
-    void robot_net_slot_receivedUploadEnable(QByteArray data);
-    void robot_net_slot_receivedUploadPara(QByteArray data);
-    void robot_net_slot_receivedDAformat(QByteArray data);
-    void robot_net_slot_receivedThreeMouse(QByteArray data);
-    void robot_net_slot_received3DMousePoint(QByteArray data);
-    void robot_net_slot_received3DMouseMark(QByteArray data);
-    void robot_net_slot_receivedDynaPara(QByteArray data);
-    void robot_net_slot_receivedDynaIdentify(QByteArray data);
-    void robot_net_slot_receivedCollision(QByteArray data);
-    void robot_net_slot_receivedTorqFeedback(QByteArray data);
-    void robot_net_slot_receivedCollisionPara(QByteArray data);
-    void robot_net_slot_receivedDragPara(QByteArray data);
-    void robot_net_slot_interfereRange(QByteArray data);
-    void robot_net_slot_ioparam(QByteArray data);
-    void robot_net_slot_IOFuncState(QByteArray data);
-    void robot_net_slot_runningtime(QByteArray data);
-    void robot_net_slot_visionParameter(QByteArray data);
-    void robot_net_slot_visionIp(QByteArray data);
-    void robot_net_slot_visionPosParameter(QByteArray data);
-    void robot_net_slot_visionPosGeture(QByteArray data);
-    void robot_net_slot_visionPostrytakephoto(QByteArray data);
-    void robot_net_slot_TCPParameter(QByteArray data);
-    void robot_net_slot_LaserParameter(QByteArray data);
-    void robot_net_slot_TrackParameter(QByteArray data);
-    void robot_net_slot_SearchParameter(QByteArray data);
-    void slot_receivedSensorType(QByteArray data);
-    void robot_net_slot_LaserCalibate(QByteArray data);
-    void robot_net_slot_LaserCalibateReCord(QByteArray data);
-    void robot_net_slot_LaserCalibateResult(QByteArray data);
-    void robot_net_slot_ArcTrackCOMM(QByteArray data);
-    void robot_net_slot_ArcTrackCOMP(QByteArray data);
-    void robot_net_slot_ArcHTrackCOMP(QByteArray data);
-    void slot_receivedArcSearch(QByteArray data);
-    void slot_receivedCalibrated(QByteArray data);
-    void robot_net_slot_trackConBasic(QByteArray data);
-    void robot_net_slot_TrackConUerPoint(QByteArray data);
-    void robot_net_slot_trackConTool(QByteArray data);
-    void robot_net_slot_trackConCalibration(QByteArray data);
-    void robot_net_slot_trackConCaliSensorPoint(QByteArray data);
-    void robot_net_slot_trackConCaliSensorPos(QByteArray data);
-    void robot_net_slot_trackConSensorPos(QByteArray data);
-    void robot_net_slot_trackConPosr(QByteArray data);
-    void robot_net_slot_calibrationPos(QByteArray data);
-    void robot_net_slot_trackSpeed(QByteArray data);
-    void robot_net_slot_IoStatus(QByteArray data);
-    void slot_robot_net_slot_SyncJogSpeed(QByteArray data);
-    void slot_robot_net_slot_SyncEncodeOverflow(QByteArray data);
-    void robot_net_slot_DecareParam(QByteArray data);
-    void robot_net_slot_FileNamesNeedDownOrUp(QByteArray data);
-    void robot_net_slot_palletToolParameter(QByteArray data);
-    void robot_net_slot_palleteasyToolParameter(QByteArray data);
-    void robot_net_slot_switchPalletMode(QByteArray data);
-    void robot_net_slot_palletTrayParameter(QByteArray data);
-    void robot_net_slot_palletPositionParameter(QByteArray data);
-    void robot_net_slot_palleteasyPositionParameter(QByteArray data);
-    void robot_net_slot_palletWorkpieceParameter(QByteArray data);
-    void robot_net_slot_palletApproachParameter(QByteArray data);
-    void robot_net_slot_palletOverlappingModel(QByteArray data);
-    void robot_net_slot_palletPlaneModel(QByteArray data);
-    void robot_net_slot_palletAutoCalculate(QByteArray data);
-    void robot_net_slot_palletChangeModel(QByteArray data);
-    void robot_net_slot_palletPlanePreview(QByteArray data);
-    void robot_net_slot_palletState(QByteArray data);
-    void robot_net_slot_palletLocATPara(QByteArray data);
-    void robot_net_slot_pieceLocAT(QByteArray data);
-    void robot_net_slot_curEXPosition(QByteArray data);
-    void robot_net_slot_IOConfig(QByteArray data);
-    void robot_net_slot_JobSumlist(QByteArray data);
-    void robot_net_slot_JobFileList(QByteArray data);
-    void robot_net_slot_ControlLogList(QByteArray data);
-    void robot_net_slot_ControlVersion(QByteArray data);
-    void robot_net_slot_outterJointPara(QByteArray data);
-    void robot_net_slot_outterZeroPoint(QByteArray data);
-    void robot_net_slot_OuterSingleCycle(QByteArray data);
-    void robot_net_slot_outterAxisPos(QByteArray data);
-    void robot_net_slot_outterAxisState(QByteArray data);
-    void robotNetSlotOutterAxisCalResult(QByteArray data);
-    void robot_net_slot_SysClock(QByteArray data);
-    void robot_net_slot_ENI(QByteArray data);
-    void robot_net_slot_RobotSyncAxle(QByteArray data);
-    void robot_net_slot_recvBackup(QByteArray data);
-    void robot_net_slot_recvBackupRestore(QByteArray data);
-    void robot_net_slot_recvServoPara(QByteArray data);
-    void slot_recvGAutoRun(QByteArray data);
-    void slot_recvGAutoRunState(QByteArray data);
-    void robot_net_slot_receivehistorycmd(QByteArray data);
-    void robot_net_slot_receivedAllowCalibration(QByteArray data);
-    void robot_net_slot_countSuccessFor4(QByteArray data);
-    void robot_net_slot_receivedresultForDH(QByteArray data);
-    void robot_net_slot_received4Point(QByteArray data);
-    void robot_net_slot_receiveWeldAdjustment(QByteArray data);
-    void robot_net_slot_receiveWeldMonitor(QByteArray data);
-    void robot_net_slot_receivedWelder(QByteArray data);
-    void robot_net_slot_receivedWelderState(QByteArray data);
-    void slot_receivedWeldParaNotes(QByteArray data);
-    void robot_net_slot_receiveWeldRecord(QByteArray data);
-    void slot_receivedSyncCalibration(QByteArray data);
-    void slot_receivedSyncPositionerNum(QByteArray data);
-    void robotNetSlotReceivedPosOver(QByteArray data);
-    void robotNetSlotReceivedTrackingError(QByteArray data);
-    void slot_receivedOverlordProtect(QByteArray data);
-    void robot_net_slot_receivedScrewIO(QByteArray data);
-    void robot_net_slot_receivedScrewPara(QByteArray data);
-    void robot_net_slot_receivedScrewState(QByteArray data);
-    void robot_net_slot_receiveTransCoordPos(QByteArray data);
-    void robot_net_slot_receiveGlobalVariant(QByteArray data);
-    void robot_net_slot_receiveOneGlobalVariant(QByteArray data);
-    void robot_net_slot_receiveSafetySet(QByteArray data);
-    void robot_net_slot_receivedIODinAlarm(QByteArray data);
-    void robot_net_slot_receivedIODoutAlarm(QByteArray data);
-    void robot_net_slot_receivedIODinPortName(QByteArray data);
-    void robot_net_slot_receivedIODoutPortName(QByteArray data);
-    void robot_net_slot_receivedIOAIPortName(QByteArray data);
-    void robot_net_slot_receivedIOAOPortName(QByteArray data);
-    void robot_net_slot_receiveCollisionDetectDragTeach(QByteArray data);
-    void robot_net_slot_receiveClearCollision(QByteArray data);
-    void robot_net_slot_receiveWeldIntersectionCal(QByteArray data);
-    void robot_net_slot_receiveWeldIntersectionPoint(QByteArray data);
-    void robot_net_slot_receiveWeldIntersectionPara(QByteArray data);
-    void robot_net_slot_receiveAllglobalPosition(QByteArray data);
-    void robot_net_slot_receiveGlobalPosition(QByteArray data);
-    void robot_net_slot_ReceiveGlobalExternPosition(QByteArray data);
-    void robot_net_slot_receiveWeldEnableState(QByteArray data);
-    void robot_net_slot_receivePalletData(QByteArray data);
-    void robot_net_slot_receiveReservation(QByteArray data);
-    void robot_net_slot_receiveControlIp(QByteArray data);
-    void robot_net_slot_receiveOuterWeldTorchParam(QByteArray data);
-    void robot_net_slot_receiveOuterWeldType(QByteArray data);
-    void robot_net_slot_receiveVisionDebugPosList(QByteArray data);
-    void robot_net_slot_receiveConntrollerInitState(QByteArray data);
-    void robot_net_slot_receiveLocalVariantPosP(QByteArray data);
-    void robot_net_slot_receiveLocalVariantPosE(QByteArray data);
-    void robot_net_slot_receiveLocalVariantValue(QByteArray data);
-    void robot_net_slot_receiveLaserTechParam(QByteArray data);
-    void robot_net_slot_receiveCutTechParam(QByteArray data);
-    void robot_net_slot_receiveChangeIosetData(QByteArray data);
-    void robot_net_slot_receiveChangeLaserAnalog(QByteArray data);
-    void robot_net_slot_receiveChangeLaserAnalogSet(QByteArray data);
-    void robot_net_slot_receiveBrakeAvoidCrushed(QByteArray data);
-    void robot_net_slot_receiveBrakeAvoidCrushedDelay(QByteArray data);
-    void robot_net_slot_receiveBrakeAvoidCrushedParam(QByteArray data);
-    void robot_net_slot_receiveBrakeAvoidCrushedRecordtorq(QByteArray data);
-    void robot_net_slot_PunchState(QByteArray data);
-    void slot_receivedMaterialState(QByteArray data);
-    void slot_receivedControlMode(QByteArray data);
-    void slot_receivedPunchAmount(QByteArray data);
-    void slot_receivedPunchEnable(QByteArray data);
-    void slot_receivedFixtrueAct(QByteArray data);
-    void slot_receivedPunchDelayTime(QByteArray data);
-    void slot_receivedPunchPopup(QByteArray data);
-    void slot_receivedPunchTrack(QByteArray data);
-    void slot_receivedPunchPoint(QByteArray data);
-    void slot_receivedRunStatus(QByteArray data);
-    void robot_net_slot_receiveCanOpenPara(QByteArray data);
-    void robot_net_slot_receivePolishPara(QByteArray data);
-    void slot_robotCurRunLine(QByteArray data);
-    void robot_net_slot_PunchIOPort(QByteArray data);
-    void robot_net_slot_PunchIOStatus(QByteArray data);
-    void robot_net_slot_PunchInterference(QByteArray data);
-    void robot_net_slot_PunchInterferenceSingle(QByteArray data);
-    void robot_net_slot_PunchFixture(QByteArray data);
-    void robot_net_slot_punch_variable_cylinder_param(QByteArray data);
 
     // ---- called or connected by other parts of the program ----
     void reSetRobotType(RobotType type);
@@ -922,8 +737,8 @@ public slots:
     void slot_cooperativeRobot(QByteArray data);
 
 public:
-    // Number of link and key connections that could not be made (0 when the
-    // wiring is complete).
+    // Number of link and key connections that could not be made: 0, as every
+    // connection is a member-function connection checked by the compiler.
     int wiringFailures() const { return m_wiringFailures; }
 
 private:

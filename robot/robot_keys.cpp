@@ -663,9 +663,9 @@ void Robot::robot_key_sig_toolPressed()
     }
     if (m_operationMode != TEACH_MODE)
         return;
-    if (QObject *tools = Neighbours::findInstance("ToolHandWidget")) {
-        const QVariant page = tools->property("currentPage");
-        if (page.isValid() && (page.toInt() == 1 || page.toInt() == 2)) {
+    if (Neighbours::hooks().toolPage) {
+        const int page = Neighbours::hooks().toolPage();
+        if (page == 1 || page == 2) {
             refuse(tr("标定界面不能切换工具手！"));
             return;
         }

@@ -186,8 +186,7 @@ void Robot::robot_net_slot_JobStatusProcess(QByteArray data)
     if (!object(data, v) || !has(v, "robot"))
         return;
     const int robot = intOf(v, "robot");
-    QObject *editor = Neighbours::findInstance("CommandInsert");
-    const bool startFlag = editor && editor->property("multiRobotStart").toBool();
+    const bool startFlag = Neighbours::hooks().editorMultiRobotStart && Neighbours::hooks().editorMultiRobotStart();
     if (currentRobot != 0 || startFlag || App::specialProcess == 2) {
         if (!has(v, "continueRun"))
             return;

@@ -103,8 +103,8 @@ void Robot::robot_net_slot_RobotTypeSlave(QByteArray data)
             buildServoNameLists();
         }
     }
-    if (QObject *hub = Neighbours::findInstance("SetingWidget"))
-        QMetaObject::invokeMethod(hub, "signal_updateResetPointInterface", Qt::DirectConnection);
+    if (Neighbours::hooks().updateResetPointPage)
+        Neighbours::hooks().updateResetPointPage();
     buildFictitiousAxisServos();
     showFictitiousAxes();
     emit signal_updateRobotTypeSlave();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up like the run command, then runs the whole test suite
-# through CTest on the offscreen platform.
+# Checks that the layers point one way, sets everything up like the run
+# command, then runs the whole test suite through CTest on the offscreen
+# platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check_layers.sh
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 cd build

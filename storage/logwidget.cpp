@@ -6,7 +6,6 @@
 #include "lineeditwidget.h"
 #include "logsread.h"
 #include "permissions.h"
-#include "promptwidget.h"
 #include "snackbarmessage.h"
 #include "storagelinks.h"
 #include "teachboxdatabase.h"
@@ -120,18 +119,13 @@ LogWidget::LogWidget(QWidget *parent)
             &LogWidget::slot_inquireLog);
     connect(table, &QTableWidget::currentCellChanged, this, &LogWidget::slot_updateButtonSet);
     connect(ui->l_currentPageLineedit, &DigitalLineEdit::finishType, this, &LogWidget::slot_logJumpToPage);
-    // The prompt's answers to the clear-log question (connected by name: the
-    // shared prompt declares them with its full set of kinds).
-    PromptWidget *prompt = PromptWidget::getInstance();
-    if (prompt->metaObject()->indexOfSignal("sureclearlog()") >= 0) {
-        connect(prompt, SIGNAL(sureclearlog()), this, SLOT(slot_sureClearLog()));
-        connect(prompt, SIGNAL(cancelclearlog()), this, SLOT(slot_sureCancelClearLog()));
-    }
+    // The shared prompt's answers to the clear-log question.
+    if (StorageLinks::prompt().connectClearLogAnswers)
+        StorageLinks::prompt().connectClearLogAnswers(this, [this] { slot_sureClearLog(); },
+                                                      [this] { slot_sureCancelClearLog(); });
     connect(ui->l_logoutButton, &QPushButton::clicked, this, &LogWidget::exportLog);
-    if (QWidget *main = TeachBoxWidgetFoundation::mainWindow()) {
-        if (main->metaObject()->indexOfSignal("sig_logsWindows(int)") >= 0)
-            connect(main, SIGNAL(sig_logsWindows(int)), this, SLOT(slot_showLogsWidget(int)));
-    }
+    if (StorageLinks::mainWindow().connectShowLogs)
+        StorageLinks::mainWindow().connectShowLogs(this, [this](int logType) { slot_showLogsWidget(logType); });
     qDebug().noquote() << QStringLiteral("创建日志页面");
     adjustLayout();
 }
@@ -292,7 +286,8 @@ void LogWidget::slot_clearLog()
         SnackbarMessage::showMessage(pendingOperationText(), 3000, 4, false);
         return;
     }
-    PromptWidget::getInstance()->showPrompt(72, QString());
+    if (StorageLinks::prompt().show)
+        StorageLinks::prompt().show(72, QString());
     App::pendingOperation = 9;
     ui->l_logoutButton->setEnabled(false);
     ui->l_pageupButton->setEnabled(false);

@@ -36,4 +36,16 @@ std::function<void()> exportControllerLog = [] {
              "slot_exportControlLog()", "slot_exportControlLog");
 };
 
+MainWindowHooks &mainWindow()
+{
+    static MainWindowHooks hooks;
+    return hooks;
+}
+
+PromptHooks &prompt()
+{
+    static PromptHooks hooks;
+    return hooks;
+}
+
 } // namespace StorageLinks

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace StorageLinks {
 
 // WindowsManager::show with a window kind.
@@ -18,5 +20,27 @@ extern std::function<void(int, int, int)> showTitle;
 extern std::function<void(int, int, int)> settingsTitle;
 // The settings hub's controller-log export (slot_exportControlLog).
 extern std::function<void()> exportControllerLog;
+
+// The shared prompt, installed by the app layer before main().
+struct PromptHooks
+{
+    // PromptWidget::showPrompt.
+    std::function<void(int kind, const QString &text)> show;
+    // Connects the prompt's answers to the clear-log question to the
+    // receiver's two calls.
+    std::function<void(QObject *receiver, std::function<void()> sure, std::function<void()> cancel)>
+        connectClearLogAnswers;
+};
+PromptHooks &prompt();
+
+// The main window, installed while it exists.
+struct MainWindowHooks
+{
+    // The user changed (slot_setChangeCurrentUser).
+    std::function<void()> userChanged;
+    // Connects the main window's request to show the log page of a log type.
+    std::function<void(QObject *receiver, std::function<void(int logType)> show)> connectShowLogs;
+};
+MainWindowHooks &mainWindow();
 
 } // namespace StorageLinks

@@ -53,9 +53,11 @@ UserStackedWidget::UserStackedWidget(QWidget *parent)
     if (StorageLinks::settingsTitle)
         StorageLinks::settingsTitle(0, 0, 0);
 
-    if (QWidget *main = TeachBoxWidgetFoundation::mainWindow()) {
-        if (main->metaObject()->indexOfSlot("slot_setChangeCurrentUser()") >= 0)
-            connect(this, SIGNAL(changeUser()), main, SLOT(slot_setChangeCurrentUser()));
+    if (StorageLinks::mainWindow().userChanged) {
+        connect(this, &UserStackedWidget::changeUser, this, [] {
+            if (StorageLinks::mainWindow().userChanged)
+                StorageLinks::mainWindow().userChanged();
+        });
     }
     connect(ui->operatorselect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { ShowOrHideOperatorPasswordEdit(ui->operatorselect->currentText()); });

@@ -12,6 +12,7 @@
 #include "digitalkeyboard.h"
 #include "virtualkeyboard.h"
 #include "maskwidget.h"
+#include "messagepopup.h"
 #include "popwidget.h"
 #include "openjobregistry.h"
 #include "permissions.h"
@@ -19,10 +20,14 @@
 #include "screenlinks.h"
 #include "showrunningstatewidget.h"
 #include "snackbarmessage.h"
+#include "robotswitch.h"
+#include "startupexchange.h"
 #include "statuspopups.h"
+#include "storagelinks.h"
 #include "teachboxdatabase.h"
 #include "velmoresources.h"
 #include "waitingwnd.h"
+#include "widgetaxis.h"
 #include "windowsmanager.h"
 #include "logwidget.h"
 
@@ -165,12 +170,13 @@ CMainInterface::CMainInterface(QWidget *parent)
     m_pRunningStateWidget->setParentWidget(this);
     m_pRunningStateWidget->hide();
     m_toolNumber = 0;
-    m_changingRobot = false;
+    m_robotSwitch = new RobotSwitch(RobotSwitch::Timing(), this);
 
     connect(m_pRobot, &Robot::signal_updateTeachtype, this, &CMainInterface::slot_updateTeachtype);
     connect(m_pRobot, &Robot::sig_show_click_btn, this, &CMainInterface::slot_showClickBtn);
     connect(m_pRobot, &Robot::robot_change_CurRobotType, this, &CMainInterface::slot_reSetCoordWindShow);
     connect(m_pRobot, &Robot::robot_receiveConntrollerInitState, this, &CMainInterface::slot_updateRobotInitState);
+    createStartupExchange();
 
     m_pBtnExit = new QPushButton(tr("退出"), this);
     m_pBtnExit->setObjectName(QStringLiteral("m_pBtnExit"));
@@ -270,6 +276,19 @@ CMainInterface::CMainInterface(QWidget *parent)
     m_pWindowsManager = WindowsManager::getInstance();
     connect(m_pWindowsManager, &WindowsManager::WidgetTitle, this, &CMainInterface::widgetTittleShow);
     connect(m_pWindowsManager, &WindowsManager::signal_showClickBtn, this, &CMainInterface::slot_showClickBtn);
+    // The jog hint box follows the main window's show and hide requests.
+    connect(this, &CMainInterface::signal_showHideWidgetAxis, this, [](int status) {
+        if (WidgetAxis::exists()) {
+            if (QPointer<WidgetAxis> box = WidgetAxis::getInstance())
+                box->slot_showHideMyself(status);
+        }
+    });
+    // The user and log pages of the store layer.
+    StorageLinks::MainWindowHooks &storeHooks = StorageLinks::mainWindow();
+    storeHooks.userChanged = [this] { slot_setChangeCurrentUser(); };
+    storeHooks.connectShowLogs = [this](QObject *receiver, std::function<void(int)> show) {
+        connect(this, &CMainInterface::sig_logsWindows, receiver, std::move(show));
+    };
 
     m_pClockTimer = new QTimer(this);
     m_pClockTimer->setObjectName(QStringLiteral("m_pClockTimer"));
@@ -303,6 +322,7 @@ CMainInterface::CMainInterface(QWidget *parent)
 
 CMainInterface::~CMainInterface()
 {
+    StorageLinks::mainWindow() = StorageLinks::MainWindowHooks();
     delete ui;
 }
 
@@ -329,39 +349,22 @@ void CMainInterface::connectRobotSignals()
     // version reply as handled; while there is no settings hub, a reply that
     // parses is taken as handled so the start-up exchange can go on.
     connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
-        if (ScreenLinks::exists("setingwidget"))
+        if (ScreenLinks::settingsHub())
             return;
         Json::Value reply;
         if (JsonPayload::parse(json, reply) && reply.isObject())
-            m_controlVersionReceived = true;
+            m_startup->setVersionReceived(true);
     });
-    // Link reports: the start-up window relays the robot object's reports
-    // (sendconnect / sendnotconnect); while it does not, they come straight
-    // from the robot object. Exactly one of the two roads is connected.
+    // Link reports: the start-up window relays the robot object's reports.
     WaitingWnd *waiting = WaitingWnd::getInstance();
-    const QMetaObject *meta = waiting->metaObject();
-    if (meta->indexOfSignal("sendconnect()") >= 0 && meta->indexOfSignal("sendnotconnect()") >= 0) {
-        connect(waiting, SIGNAL(sendnotconnect()), this, SLOT(slot_receivenotconnect()));
-        connect(waiting, SIGNAL(sendconnect()), this, SLOT(slot_receiveconnect()));
-    } else {
-        connect(r, &Robot::robot_connect_succeed, this, [this](int up) {
-            if (up)
-                slot_receiveconnect();
-            else
-                slot_receivenotconnect();
-        });
-    }
+    connect(waiting, &WaitingWnd::sendnotconnect, this, &CMainInterface::slot_receivenotconnect);
+    connect(waiting, &WaitingWnd::sendconnect, this, &CMainInterface::slot_receiveconnect);
     // The shared prompt's answers to the speed questions.
     PromptWidget *prompt = PromptWidget::getInstance();
-    const QMetaObject *promptMeta = prompt->metaObject();
-    if (promptMeta->indexOfSignal("sureChangeSpeed()") >= 0)
-        connect(prompt, SIGNAL(sureChangeSpeed()), this, SLOT(slot_receiveChangeSpeed()));
-    if (promptMeta->indexOfSignal("sureAddSpeed()") >= 0)
-        connect(prompt, SIGNAL(sureAddSpeed()), this, SLOT(slot_receiveAccSpeed()));
-    if (promptMeta->indexOfSignal("sureDecSpeed()") >= 0)
-        connect(prompt, SIGNAL(sureDecSpeed()), this, SLOT(slot_receiveDecSpeed()));
-    if (promptMeta->indexOfSlot("pw_sureShow()") >= 0)
-        connect(this, SIGNAL(pwtButtonShow()), prompt, SLOT(pw_sureShow()));
+    connect(prompt, &PromptWidget::sureChangeSpeed, this, &CMainInterface::slot_receiveChangeSpeed);
+    connect(prompt, &PromptWidget::sureAddSpeed, this, &CMainInterface::slot_receiveAccSpeed);
+    connect(prompt, &PromptWidget::sureDecSpeed, this, &CMainInterface::slot_receiveDecSpeed);
+    connect(this, &CMainInterface::pwtButtonShow, prompt, &PromptWidget::pw_sureShow);
 }
 
 namespace {
@@ -458,7 +461,8 @@ void CMainInterface::showVersionPageIfAllowed()
         return;
     slot_showClickBtn(QStringLiteral("setting"));
     m_pWindowsManager->wm_settingWindowProcess();
-    ScreenLinks::call("setingwidget", "showVersionPage");
+    if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+        hub->showVersionPage();
 }
 
 // ============================================================ enlarged layout
@@ -595,7 +599,8 @@ void CMainInterface::showMenuButtonPressed(int button)
             axle->lower();
         }
     }
-    ScreenLinks::call("PointToPointCommand", "hideEditor");
+    if (MotionEditorLink *motionEditor = ScreenLinks::motionEditor())
+        motionEditor->hideEditor();
     auto *target = findChild<QPushButton *>(QString::fromLatin1(kMenuButtons[button].object));
     target->setStyleSheet(
         m_pRobot->menuButtonStyleSheet(prefix + QString::fromLatin1(kMenuButtons[button].image) + QStringLiteral("OnPressed")));
@@ -673,7 +678,8 @@ void CMainInterface::slot_menuButtonClick()
     }
     if (versionLocked()) {
         toast(App::pendingOperationText, 3000, 1, true);
-        ScreenLinks::call("setingwidget", "showSystemSettingPage");
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->showSystemSettingPage();
         return;
     }
     if (App::pendingOperation == 5) {
@@ -710,7 +716,7 @@ void CMainInterface::actOnMenuButton(const QString &name)
         showMenuButtonPressed(2);
         if (App::specialProcess == 2) {
             openWindow(11);
-            widgetTittleShow(3, 0, ScreenLinks::intValue("PunchTechnologyWidget", "programCount", 0));
+            widgetTittleShow(3, 0, ScreenLinks::pressTending() ? ScreenLinks::pressTending()->programCount() : 0);
         } else {
             emit sig_projectWindows();
             emit initprojectAllbtns();
@@ -838,7 +844,7 @@ bool CMainInterface::isProgramActive() const
 
 void CMainInterface::setControlVersionReceived(bool received)
 {
-    m_controlVersionReceived = received;
+    m_startup->setVersionReceived(received);
 }
 
 int CMainInterface::displayedRobotNumber() const
@@ -910,7 +916,8 @@ void CMainInterface::showServoIndicator(const QString &iconName, const QString &
     ui->m_pLabelSeverRun->setAlignment(Qt::AlignCenter);
     ui->m_pLabelSeverRun->setText(text);
     for (int n = 1; n <= 4; ++n)
-        ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("updateSelectProgramButtonR%1").arg(n)));
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->updateSelectProgramButton(n);
 }
 
 void CMainInterface::showServoStopped()
@@ -974,11 +981,12 @@ void CMainInterface::slot_setSpeedState(signed char speed)
     const int v = speed;
     const int coord = m_pRobot->coordinationMode();
     const QString text = MainWindowLogic::speedText(v, coord);
-    if (MainWindowLogic::isFineStep(v))
-        ScreenLinks::call("ShortCutKeysWidget", "slot_setCurSpeed",
-                          Q_ARG(QString, MainWindowLogic::shortcutSpeedText(v, coord)));
-    else
-        ScreenLinks::call("ShortCutKeysWidget", "slot_setCurrentSpeed", Q_ARG(int, v));
+    if (ShortcutKeysLink *shortcuts = ScreenLinks::shortcutKeys()) {
+        if (MainWindowLogic::isFineStep(v))
+            shortcuts->setSpeedText(MainWindowLogic::shortcutSpeedText(v, coord));
+        else
+            shortcuts->setCurrentSpeed(v);
+    }
     if (!MainWindowLogic::isFineStep(v))
         ui->m_pLabelStatusSpeedText->setAlignment(Qt::AlignHCenter);
     ui->m_pLabelStatusSpeedText->setText(text);
@@ -1008,9 +1016,11 @@ void CMainInterface::slot_receiveDecSpeed() { App::speedKeysReady = false; }
 void CMainInterface::slot_setCoordState(uchar coord)
 {
     emit sig_CoordState(coord);
-    if (ScreenLinks::exists("WidgetAxis"))
-        ScreenLinks::call("WidgetAxis", "updateAxisLabels", Q_ARG(uchar, coord), Q_ARG(int, m_pRobot->robotType));
-    const int userFrame = ScreenLinks::intValue("setingwidget", "currentUserCoordNum", 0);
+    if (WidgetAxis::exists()) {
+        if (QPointer<WidgetAxis> box = WidgetAxis::getInstance())
+            box->updateAxisLabels(coord, int(m_pRobot->robotType));
+    }
+    const int userFrame = currentUserFrame();
     const QString label = MainWindowLogic::coordLabelText(coord, m_pRobot->robotType, userFrame);
     if (label.isNull())
         return;
@@ -1023,14 +1033,14 @@ void CMainInterface::slot_changeCurrentUserCoords()
 {
     if (ui->m_pLabelStatusCoordText->text().left(2) == tr("用户"))
         ui->m_pLabelStatusCoordText->setText(
-            tr("用户") + QString::number(ScreenLinks::intValue("setingwidget", "currentUserCoordNum", 0)));
+            tr("用户") + QString::number(currentUserFrame()));
 }
 
 void CMainInterface::slot_palletchangeCurrentUserCoords()
 {
     if (ui->m_pLabelStatusCoordText->text().left(2) == tr("用户"))
         ui->m_pLabelStatusCoordText->setText(
-            tr("用户") + QString::number(ScreenLinks::intValue("TechnologyWidget", "palletUserCoordNum", 0)));
+            tr("用户") + QString::number(ScreenLinks::processMenu() ? ScreenLinks::processMenu()->palletUserCoordNum() : 0));
 }
 
 void CMainInterface::slot_setToolState(int tool)
@@ -1074,22 +1084,20 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     // version mismatch is not an answer to that prompt and stays.
     const bool versionBlock = App::pendingOperation == 5;
     PromptWidget *prompt = PromptWidget::getInstance();
-    if (prompt->isVisible()) {
-        if (prompt->metaObject()->indexOfMethod("pw_cancel()") >= 0)
-            QMetaObject::invokeMethod(prompt, "pw_cancel");
-        else
-            prompt->close();
-    }
+    if (prompt->isVisible())
+        prompt->pw_cancel();
     if (versionBlock)
         App::pendingOperation = 5;
-    if (ScreenLinks::isShown("MessagePopup"))
-        ScreenLinks::call("MessagePopup", "clearMessages");
+    if (MessagePopup::exists() && MessagePopup::getInstance()->isVisible())
+        MessagePopup::getInstance()->clearMessages();
     ui->TeachmodeType->hide();
     for (int &state : m_programRunState)
         state = 0;
     slot_setProgramStop();
-    ScreenLinks::call("commandinsert", "updateEditButtons", Q_ARG(int, -1));
-    ScreenLinks::call("commandinsert", "clearRobotJobNames");
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->updateEditButtons(-1);
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->clearRobotJobNames();
     for (int n = 1; n <= 4; ++n)
         setServoStateOf(m_pRobot, n, 0);
     if (QWidget *variables = ScreenLinks::screen("VariateForButtonPopWidget"))
@@ -1099,7 +1107,8 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     if (App::pendingOperation == 5) {
         openWindow(1);
         slot_showClickBtn(QStringLiteral("setting"));
-        ScreenLinks::call("setingwidget", "showVersionPage");
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->showVersionPage();
         return;
     }
     if (versionLocked())
@@ -1109,11 +1118,16 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     switch (int(mode)) {
     case 0: {
         emit signal_operationModeChange(0);
-        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, true));
-        ScreenLinks::call("commandinsert", "removeCycleDialog");
-        ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 0));
-        ScreenLinks::call("commandinsert", "hideCycleButtons");
-        ScreenLinks::call("commandinsert", "setJobTablesClickable", Q_ARG(bool, true));
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setVariableButtonsEnabled(true);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->removeCycleDialog();
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setModeState(0);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->hideCycleButtons();
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setJobTablesClickable(true);
         showModeText(0, true);
         if (ScreenLinks::isShown("commandinsert")) {
             openWindow(4);
@@ -1127,15 +1141,13 @@ void CMainInterface::slot_setModeState(OperationMode mode)
             slot_showClickBtn(QStringLiteral("job"));
             m_pRobot->m_syncAxisJogMode = 0;
             m_pRobot->m_externalAxisJog = 0;
-            send(0x2E02);
-            delayMsec(100);
-            send(0x2602, robotBody(n));
-            delayMsec(100);
-            send(0x2202, robotBody(n));
-            delayMsec(100);
-            send(0x380B, robotBody(n));
-            delayMsec(100);
-            send(0x9105, robotBody(n));
+            const int pause = 2 * m_robotSwitch->timing().betweenQueries;
+            QVector<RobotSwitch::Step> steps;
+            steps.append({[] { return send(0x2E02), true; }, pause});
+            for (quint16 code : {0x2602, 0x2202, 0x380B})
+                steps.append({[code, n] { return send(code, robotBody(n)), true; }, pause});
+            steps.append({[n] { return send(0x9105, robotBody(n)), true; }, 0});
+            m_robotSwitch->run(std::move(steps));
         } else if (currentRobot >= 1 && currentRobot <= 4) {
             CurrentRobot(0, currentRobot);
         } else if (currentRobot == 0) {
@@ -1148,18 +1160,25 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     }
     case 1:
         emit signal_operationModeChange(1);
-        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, false));
-        ScreenLinks::call("commandinsert", "resetInsertButton");
-        ScreenLinks::call("commandinsert", "removeCycleDialog");
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setVariableButtonsEnabled(false);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->resetInsertButton();
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->removeCycleDialog();
         hidePopMask();
         PromptWidget::getInstance()->close();
-        ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 1));
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setModeState(1);
         openWindow(4);
         slot_showClickBtn(QStringLiteral("job"));
-        ScreenLinks::call("commandinsert", "hideCycleButtons");
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->hideCycleButtons();
         showModeText(1, false);
-        ScreenLinks::call("commandinsert", "showReservation");
-        ScreenLinks::call("commandinsert", "fillReservationRobots");
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->showReservation();
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->fillReservationRobots();
         if (QWidget *speed = ScreenLinks::screen(kSpeedPopup.pageName))
             speed->hide();
         if (QWidget *robots = ScreenLinks::screen(kRobotPopup.pageName))
@@ -1168,15 +1187,13 @@ void CMainInterface::slot_setModeState(OperationMode mode)
             struct Process {
                 const char *label;
                 const char *page;
-                const char *close;
             };
-            static const Process processes[] = {
-                {QT_TR_NOOP("焊接"), "WeldManulOperate", "slot_closeWeldStateWindows"},
-                {QT_TR_NOOP("切割"), "lasermanualoperate", "slot_closeLaserStateWindows"},
-                {QT_TR_NOOP("码垛"), "PalletManulOperate", "slot_closePalletStateWindows"}};
+            static const Process processes[] = {{QT_TR_NOOP("焊接"), "WeldManulOperate"},
+                                                {QT_TR_NOOP("切割"), "lasermanualoperate"},
+                                                {QT_TR_NOOP("码垛"), "PalletManulOperate"}};
             for (const Process &p : processes) {
                 if (ui->m_pLabelStatusTechnologyText->text() == tr(p.label)) {
-                    ScreenLinks::call(p.page, p.close);
+                    closeManualOperation(p.page);
                     ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
                 }
             }
@@ -1186,9 +1203,12 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     case 2:
         emit signal_operationModeChange(2);
         App::backgroundTaskEditing = false;
-        ScreenLinks::call("commandinsert", "setVariableButtonsEnabled", Q_ARG(bool, false));
-        ScreenLinks::call("commandinsert", "keepSingleSelection");
-        ScreenLinks::call("commandinsert", "resetInsertButton");
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setVariableButtonsEnabled(false);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->keepSingleSelection();
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->resetInsertButton();
         if (m_pRobot->fbState()) {
             m_pRobot->toggleFb();
             m_pRobot->emitFbState();
@@ -1204,21 +1224,34 @@ void CMainInterface::slot_setModeState(OperationMode mode)
             showModeText(2, false);
             m_pRobot->m_syncAxisJogMode = 0;
             m_pRobot->m_externalAxisJog = 0;
-            send(0x2E02);
-            send(0x2202, robotBody(n));
-            delayMsec(50);
-            send(0x2602, robotBody(n));
-            App::speedKeysReady = true;
-            delayMsec(50);
-            send(0x380B, robotBody(n));
+            const int gap = m_robotSwitch->timing().betweenQueries;
+            QVector<RobotSwitch::Step> steps;
+            steps.append({[n] {
+                              send(0x2E02);
+                              send(0x2202, robotBody(n));
+                              return true;
+                          },
+                          gap});
+            steps.append({[n] {
+                              send(0x2602, robotBody(n));
+                              App::speedKeysReady = true;
+                              return true;
+                          },
+                          gap});
+            steps.append({[n] { return send(0x380B, robotBody(n)), true; }, 0});
+            m_robotSwitch->run(std::move(steps));
         } else {
-            ScreenLinks::call("commandinsert", "setModeState", Q_ARG(int, 2));
-            ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->setModeState(2);
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->setCurrentIndex(0);
             closeAllMainPages();
             slot_showClickBtn(QStringLiteral("job"));
             openWindow(4);
-            ScreenLinks::call("commandinsert", "showCycleButtons");
-            ScreenLinks::call("commandinsert", "setJobTablesClickable", Q_ARG(bool, false));
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->showCycleButtons();
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->setJobTablesClickable(false);
             showModeText(2, false);
             if (currentRobot == 0)
                 CurrentRobot(1, 1);
@@ -1239,8 +1272,8 @@ void CMainInterface::bookProgramState(int state)
     if (multiRobotNumber < 1 || multiRobotNumber > 4)
         return;
     m_programRunState[multiRobotNumber - 1] = state;
-    ScreenLinks::call("commandinsert",
-                      qPrintable(QStringLiteral("updateSelectProgramButtonR%1").arg(multiRobotNumber)));
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->updateSelectProgramButton(multiRobotNumber);
 }
 
 void CMainInterface::slot_setProgramRun()
@@ -1268,7 +1301,8 @@ void CMainInterface::slot_setProgramStop()
 {
     m_pRobot->runLedOff();
     ui->m_pLabelStatusProgramText->setText(tr("停止"));
-    ScreenLinks::call("commandinsert", "updateJobFileLastLine");
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->updateJobFileLastLine();
     bookProgramState(0);
     stopUserTimeout();
 }
@@ -1318,7 +1352,7 @@ void CMainInterface::closeManualOperationPopups()
     const QString shown = ui->m_pLabelStatusTechnologyText->text();
     for (const Process &p : processes) {
         if (shown == tr(p.label))
-            ScreenLinks::call(p.page, p.close);
+            closeManualOperation(p.page);
     }
     ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
 }
@@ -1424,10 +1458,9 @@ void CMainInterface::leaveSyncAxisJog()
 void CMainInterface::slot_reSetCoordWindShow(RobotType type)
 {
     emit sig_reSetCoordWind(coordStatusText(), type);
-    if (QWidget *editor = ScreenLinks::screen("PointToPointCommand")) {
-        if (!editor->isHidden())
-            QMetaObject::invokeMethod(editor, "setCoordinateDisplay", Q_ARG(QString, coordStatusText()),
-                                      Q_ARG(int, int(type)));
+    if (MotionEditorLink *editor = ScreenLinks::motionEditor()) {
+        if (!ScreenLinks::screen("PointToPointCommand")->isHidden())
+            editor->setCoordinateDisplay(coordStatusText(), int(type));
     }
     if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
         board->setAxisLabels(coordStatusText(), int(type));
@@ -1518,19 +1551,23 @@ void CMainInterface::openSpeedPopup()
 void CMainInterface::askSpeedChangeConfirmation()
 {
     showSpeedPrompt(47);
-    ScreenLinks::call("commandinsert", "disableRobotTabs");
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->disableRobotTabs();
     App::pendingOperation = 3;
 }
 
 void CMainInterface::slot_receiveChangeSpeed()
 {
     App::speedKeysReady = false;
-    if (ScreenLinks::boolValue("ShortCutKeysWidget", "isSpeedChangeFromShortcut", false)) {
-        ScreenLinks::call("ShortCutKeysWidget", "setSpeedChangeFromShortcut", Q_ARG(bool, false));
-        ScreenLinks::call("commandinsert", "setEnableR1");
+    if (ScreenLinks::shortcutKeys() && ScreenLinks::shortcutKeys()->isSpeedChangeFromShortcut()) {
+        if (ShortcutKeysLink *shortcuts = ScreenLinks::shortcutKeys())
+            shortcuts->setSpeedChangeFromShortcut(false);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->setEnableR1();
         return;
     }
-    ScreenLinks::call("commandinsert", "setEnableR1");
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->setEnableR1();
     openSpeedPopup();
 }
 
@@ -1548,7 +1585,7 @@ void CMainInterface::showRobotPopWidget()
     }
     if (guideRunningToast() || App::isResetJob)
         return;
-    if (ScreenLinks::boolValue("commandinsert", "isSelectingProgram", false)) {
+    if (ScreenLinks::programEditor() && ScreenLinks::programEditor()->isSelectingProgram()) {
         toast(tr("选择程序中，不允许操作！"), 3000, 4, false);
         return;
     }
@@ -1565,9 +1602,9 @@ void CMainInterface::showToolPopWidget()
         return;
     if (guideRunningToast() || m_pRobot->operationMode() != 0)
         return;
-    if (QWidget *toolPage = ScreenLinks::screen("ToolHandWidget")) {
-        const int page = ScreenLinks::intValue("ToolHandWidget", "currentIndex", 0);
-        if (toolPage && (page == 1 || page == 2)) {
+    if (ToolFramePageLink *toolPage = ScreenLinks::toolFramePage()) {
+        const int page = toolPage->currentIndex();
+        if (page == 1 || page == 2) {
             toast(tr("标定界面不能切换工具手！"), 3000, 4, false);
             return;
         }
@@ -1619,7 +1656,7 @@ void CMainInterface::slot_changeRobot(bool nextRobot)
     writeLog(tr("Rob键按下"), 1);
     if (App::isResetJob || App::specialProcess == 2)
         return;
-    if (ScreenLinks::boolValue("commandinsert", "isSelectingProgram", false)) {
+    if (ScreenLinks::programEditor() && ScreenLinks::programEditor()->isSelectingProgram()) {
         toast(tr("选择程序中，不允许操作！"), 3000, 4, false);
         return;
     }
@@ -1631,43 +1668,26 @@ void CMainInterface::slot_changeRobot(bool nextRobot)
     } else {
         target = MainWindowLogic::previousRobotNumber(currentRobot, m_pRobot->robotSum());
     }
-    if (m_changingRobot)
+    // One switch request per lock-out: a second press meanwhile is ignored.
+    if (m_robotSwitch->isKeyLocked())
         return;
-    m_changingRobot = true;
     const int mode = m_pRobot->operationMode();
-    if (mode == 0) {
-        if (m_pRobot->deadmanState() == 1 && m_pRobot->servoStatus() == 3) {
-            toast(tr("上电不允许切换机器人"), -1, 2, true);
-            m_changingRobot = false;
-            return;
-        }
-        Json::Value change(Json::objectValue);
-        change["mode"] = 0;
-        change["robot"] = target;
-        send(0x2002, robotBody(target));
-        send(0x5001, change);
-        send(0x3D02, robotBody(target));
-        send(0x5012, robotBody(target));
-        writeLog(tr("发送切换机器人命令:切换到 robot%1").arg(target), 1);
-    } else if (mode == 2) {
-        if (m_pRobot->servoStatus() == 3) {
-            toast(tr("运行中，禁止切换机器人!"), -1, 2, true);
-            m_changingRobot = false;
-            return;
-        }
-        const bool all = target == 0;
-        const int robot = all ? 1 : target;
-        Json::Value change(Json::objectValue);
-        change["mode"] = all ? 1 : 0;
-        change["robot"] = robot;
-        send(0x5001, change);
-        send(0x2002, robotBody(robot));
-        send(0x3D02, robotBody(robot));
-        send(0x5012, robotBody(robot));
-        writeLog(tr("发送切换机器人命令:切换到 robot%1").arg(target), 1);
+    const RobotSwitch::KeyPlan plan =
+        RobotSwitch::keyRequests(mode, target, m_pRobot->deadmanState(), m_pRobot->servoStatus());
+    if (!plan.refusal.isEmpty()) {
+        toast(plan.refusal, -1, 2, true);
+        return;
     }
-    delayMsec(100);
-    m_changingRobot = false;
+    m_robotSwitch->lockKey();
+    for (const RobotSwitch::Request &r : plan.requests)
+        send(r.command, r.body);
+    if (mode == 0 || mode == 2)
+        writeLog(tr("发送切换机器人命令:切换到 robot%1").arg(target), 1);
+}
+
+bool CMainInterface::isSwitchingRobot() const
+{
+    return m_robotSwitch->isRunning() || m_robotSwitch->isKeyLocked();
 }
 
 void CMainInterface::leaveRobotSettingsPage()
@@ -1677,7 +1697,8 @@ void CMainInterface::leaveRobotSettingsPage()
     if (currentWndPage != 12 && currentWndPage != 24 && currentWndPage != 25 && currentWndPage != 34)
         return;
     closeAllMainPages();
-    ScreenLinks::call("setingwidget", "showPageWithTitle", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(int, 0));
+    if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+        hub->showPageWithTitle(1, 0, 0);
     currentWndPage = 22;
 }
 
@@ -1685,41 +1706,66 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
 {
     if (App::pendingOperation == 5)
         return;
-    const int n = curRobot;
     m_pRobot->m_syncAxisJogMode = 0;
     m_pRobot->m_externalAxisJog = 0;
 
+    // The queries of the robot now shown, with their pauses, then the screens.
     const Json::Value j = robotBody(currentRobotNumber());
-    send(0x2E02);
-    send(0x2202, j);
-    delayMsec(50);
-    send(0x2602, j);
-    App::speedKeysReady = true;
-    delayMsec(50);
-    send(0x380B, j);
-    delayMsec(50);
-    send(0x3C0B, j);
-    delayMsec(50);
-    send(0x3118, j);
-    delayMsec(50);
-    send(0x3A02);
+    const int gap = m_robotSwitch->timing().betweenQueries;
+    QVector<RobotSwitch::Step> steps;
+    steps.append({[j] {
+                      send(0x2E02);
+                      send(0x2202, j);
+                      return true;
+                  },
+                  gap});
+    steps.append({[j] {
+                      send(0x2602, j);
+                      App::speedKeysReady = true;
+                      return true;
+                  },
+                  gap});
+    for (quint16 code : {0x380B, 0x3C0B})
+        steps.append({[j, code] { return send(code, j), true; }, gap});
+    steps.append({[j] { return send(0x3118, j), true; }, gap});
+    steps.append({[this, mode, curRobot] {
+                      send(0x3A02);
+                      // Slave robots: their list once the screens follow.
+                      return showSwitchedRobot(mode, curRobot) && !m_pRobot->m_slaveConfigs.isEmpty();
+                  },
+                  gap});
+    steps.append({[] { return send(0x3305, robotBody(currentRobotNumber())), true; }, 0});
+    m_robotSwitch->run(std::move(steps));
+}
 
+// The screens and status bar follow the switched robot; false when the
+// switch ends here (a paused or running program keeps its page).
+bool CMainInterface::showSwitchedRobot(int mode, int curRobot)
+{
+    const int n = curRobot;
     if (App::specialProcess == 0) {
-        if (ScreenLinks::boolValue("setingwidget", "isJobPickMode", false)) {
-            ScreenLinks::call("commandinsert", "setSelectingProgram", Q_ARG(bool, false));
-            ScreenLinks::call("setingwidget", "setJobPickMode", Q_ARG(bool, false));
-            ScreenLinks::call("creatprojectWidget", "resetToListMode");
-            ScreenLinks::call("creatprojectWidget", "refreshProjectTable", Q_ARG(int, currentRobotNumber()),
-                              Q_ARG(int, 0), Q_ARG(QString, QString()), Q_ARG(QString, QString()));
-            ScreenLinks::call("setingwidget", "setCurrentIndex", Q_ARG(int, 16));
+        if (ScreenLinks::settingsHub() && ScreenLinks::settingsHub()->isJobPickMode()) {
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->setSelectingProgram(false);
+            if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+                hub->setJobPickMode(false);
+            if (ProjectListLink *projects = ScreenLinks::projectList())
+                projects->resetToListMode();
+            if (ProjectListLink *projects = ScreenLinks::projectList())
+                projects->refreshProjectTable(currentRobotNumber(), 0, QString(), QString());
+            if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+                hub->setCurrentIndex(16);
         }
     } else if (App::specialProcess == 1) {
-        ScreenLinks::call("TechnologyWidget", "resetXmlProjectState");
-        ScreenLinks::call("TechnologyWidget", "showXmlProjectListPage");
+        if (ProcessMenuLink *processMenu = ScreenLinks::processMenu())
+            processMenu->resetXmlProjectState();
+        if (ProcessMenuLink *processMenu = ScreenLinks::processMenu())
+            processMenu->showXmlProjectListPage();
         slot_showClickBtn(QStringLiteral("project"));
     } else if (App::specialProcess == 2 && m_pRobot->operationMode() == 0) {
         openWindow(11);
-        ScreenLinks::call("PunchTechnologyWidget", "refreshProgramList");
+        if (PressTendingLink *pressTending = ScreenLinks::pressTending())
+            pressTending->refreshProgramList();
         slot_showClickBtn(QStringLiteral("project"));
     }
     m_pRobot->showFictitiousAxes();
@@ -1742,7 +1788,8 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                 currentRobot = n;
                 setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
                 m_pWindowsManager->reflashCPWindow();
-                ScreenLinks::call("commandinsert", "setCurrentIndex", Q_ARG(int, 0));
+                if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                    editor->setCurrentIndex(0);
                 m_pWindowsManager->wm_openJobfile(openJobName(n));
                 send(0x5722, robotBody(n));
                 send(0x5725, robotBody(n));
@@ -1751,7 +1798,8 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
             }
         }
         if (App::ControllerModifyBoot != 2)
-            ScreenLinks::call("setingwidget", "applyRobotType", Q_ARG(int, m_pRobot->robotType));
+            if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+                hub->applyRobotType(m_pRobot->robotType);
     } else if (opMode == 2 && mode == 0 && n >= 1 && n <= 4) {
         currentRobot = n;
         setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
@@ -1760,10 +1808,11 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
             m_pWindowsManager->hideAllWindows();
             openWindow(4);
             slot_showClickBtn(QStringLiteral("job"));
-            widgetTittleShow(4, 0, ScreenLinks::intValue("commandinsert", "jobTableRowCount", 0));
+            widgetTittleShow(4, 0, ScreenLinks::programEditor() ? ScreenLinks::programEditor()->jobTableRowCount() : 0);
             m_pWindowsManager->wm_openJobfile(openJobName(n));
         } else if (App::specialProcess == 1) {
-            ScreenLinks::call("TechnologyWidget", "showXmlRunPage");
+            if (ProcessMenuLink *processMenu = ScreenLinks::processMenu())
+                processMenu->showXmlRunPage();
             widgetTittleShow(8, 64, 0);
         }
         send(0x3D02, robotBody(n));
@@ -1774,14 +1823,15 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                 setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("Robot%1").arg(n));
             allRobotQueries();
         } else if (n >= 1 && n <= 4) {
-            ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("showJobPageR%1").arg(n)));
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                editor->showJobPage(n);
             currentRobot = 0;
             setStatusLabelText(ui->m_pLabelStatusRobotText, tr("多机-R") + QString::number(n));
             multiRobotNumber = n;
-            if (servoStateOf(m_pRobot, n) == 3
-                && ScreenLinks::boolValue("commandinsert", qPrintable(QStringLiteral("hideOpenErrorLabelR%1").arg(n)), false))
-                ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("openJobFileR%1").arg(n)),
-                                  Q_ARG(QString, openJobName(n)));
+            if (ProgramEditorLink *editor = ScreenLinks::programEditor()) {
+                if (servoStateOf(m_pRobot, n) == 3 && editor->hideOpenErrorLabel(n))
+                    editor->openJobFile(n, openJobName(n));
+            }
             const int state = m_programRunState[n - 1];
             if (state == 0)
                 slot_setProgramStop();
@@ -1791,24 +1841,26 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
                 slot_setProgramRun();
             if (n == 1) {
                 if (state == 1 || state == 2)
-                    return;
+                    return false;
                 m_pWindowsManager->hideAllWindows();
                 openWindow(4);
                 slot_showClickBtn(QStringLiteral("job"));
-                ScreenLinks::call("commandinsert", "openJobFileR1", Q_ARG(QString, openJobName(1)));
+                if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                    editor->openJobFile(1, openJobName(1));
                 send(0x3D02, robotBody(1));
-                for (int k = 2; k <= 4; ++k)
-                    ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("loadJobFileR%1IfEmpty").arg(k)),
-                                      Q_ARG(QString, openJobName(k)));
+                for (int k = 2; k <= 4; ++k) {
+                    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                        editor->loadJobFileIfEmpty(k, openJobName(k));
+                }
                 allRobotQueries();
             } else {
                 m_pWindowsManager->hideAllWindows();
                 openWindow(4);
                 slot_showClickBtn(QStringLiteral("job"));
                 if (state == 1 || state == 2)
-                    return;
-                ScreenLinks::call("commandinsert", qPrintable(QStringLiteral("openJobFileR%1").arg(n)),
-                                  Q_ARG(QString, openJobName(n)));
+                    return false;
+                if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+                    editor->openJobFile(n, openJobName(n));
                 send(0x3D02, robotBody(n));
                 allRobotQueries();
             }
@@ -1816,18 +1868,70 @@ void CMainInterface::CurrentRobot(int mode, int curRobot)
             allRobotQueries();
         }
     }
+    return true;
+}
 
-    if (!m_pRobot->m_slaveConfigs.isEmpty()) {
-        delayMsec(50);
-        send(0x3305, robotBody(currentRobotNumber()));
-    }
+// ============================================================ screens of other layers
+
+void CMainInterface::followWindowManager(WindowsManager *manager)
+{
+    // Titles and the pressed menu button are followed from construction on.
+    connect(manager, &WindowsManager::wm_stop_sig, this, &CMainInterface::slot_setProgramPause, Qt::UniqueConnection);
+    connect(manager, &WindowsManager::wm_start_sig, this, &CMainInterface::slot_setProgramRun, Qt::UniqueConnection);
+}
+
+int CMainInterface::currentUserFrame() const
+{
+    SettingsHubLink *hub = ScreenLinks::settingsHub();
+    return hub ? hub->currentUserCoordNum() : 0;
+}
+
+void CMainInterface::closeManualOperation(const char *pageName)
+{
+    if (auto *popup = ScreenLinks::find<ManualOperationLink>(pageName))
+        popup->closeStateWindows();
 }
 
 // ============================================================ connection and start-up exchange
 
+void CMainInterface::createStartupExchange()
+{
+    StartupExchange::Host host;
+    host.send = [](quint16 command, const Json::Value &body) { send(command, body); };
+    host.askVersion = [this] {
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub()) {
+            hub->askVersionNumber();
+            return;
+        }
+        Json::Value version(Json::objectValue);
+        version["version"] = MainWindowLogic::programRelease().toStdString();
+        send(0x3402, version);
+        writeLog(tr("获取控制器版本"), 1);
+    };
+    host.hideTeachModeType = [this] { ui->TeachmodeType->hide(); };
+    host.showModeText = [this](bool withTeachType) { showModeText(m_pRobot->operationMode(), withTeachType); };
+    host.requestControllerState = [this] { m_pRobot->requestControllerState(); };
+    host.startIoInitDelay = [] {
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->startIoInitDelay();
+    };
+    host.downloadJobFiles = [] {
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->downloadJobFilesIfAllowed();
+    };
+    host.connectedToController = [this] { emit sig_haveConnectToControl(true); };
+    host.finishInit = [this] { m_pRobot->setTeachboxFinishInit(true); };
+    host.startConfigurationGuide = [this] { startConfigurationGuide(); };
+    host.recordRelease = [this] { recordRelease(); };
+    host.hidePopMask = [] { hidePopMask(); };
+    host.log = [](const QString &text, int logType) { writeLog(text, logType); };
+    host.currentRobot = [] { return currentRobotNumber(); };
+    m_startup = new StartupExchange(std::move(host), StartupExchange::Timing(), this);
+}
+
 void CMainInterface::requestControllerInitState()
 {
-    send(0x4305);
+    m_startup->requestInitState();
 }
 
 void CMainInterface::slot_receiveconnect()
@@ -1836,13 +1940,14 @@ void CMainInterface::slot_receiveconnect()
     writeLog(tr("与控制器连成功"), 1);
     m_pRobot->connected = true;
     requestControllerInitState();
-    ScreenLinks::call("creatprojectWidget", "restoreListButtons");
+    if (ProjectListLink *projects = ScreenLinks::projectList())
+        projects->restoreListButtons();
 }
 
 void CMainInterface::slot_receivenotconnect()
 {
     // Any start-up exchange in progress belongs to the link that went down.
-    ++m_linkGeneration;
+    m_startup->linkLost();
     hidePopMask();
     App::pendingOperation = 0;
     jobSyncAllowed = true;
@@ -1862,164 +1967,45 @@ void CMainInterface::slot_receivenotconnect()
     m_pRobot->setTeachboxFinishInit(false);
     writeLog(tr("与控制器连接断开"), 1);
     ui->TeachmodeType->hide();
-    ScreenLinks::call("creatprojectWidget", "refreshProjectTable", Q_ARG(int, -1), Q_ARG(int, 0),
-                      Q_ARG(QString, QString()), Q_ARG(QString, QString()));
-    ScreenLinks::call("creatprojectWidget", "clearProjectTable");
+    if (ProjectListLink *projects = ScreenLinks::projectList())
+        projects->refreshProjectTable(-1, 0, QString(), QString());
+    if (ProjectListLink *projects = ScreenLinks::projectList())
+        projects->clearProjectTable();
     m_pWindowsManager->clearOpenJobNames();
     if (App::specialProcess == 2)
-        ScreenLinks::call("PunchTechnologyWidget", "clearCurrentProgramName");
+        if (PressTendingLink *pressTending = ScreenLinks::pressTending())
+            pressTending->clearCurrentProgramName();
     setOpenJob(currentRobotNumber(), QString());
-    ScreenLinks::call("commandinsert", "showNoJobOpen");
-    ScreenLinks::call("commandinsert", "updateEditButtons", Q_ARG(int, -1));
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->showNoJobOpen();
+    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+        editor->updateEditButtons(-1);
     if (m_pRobot->operationMode() == 1)
-        ScreenLinks::call("commandinsert", "showReservation");
-    const int settingsPage = ScreenLinks::intValue("setingwidget", "currentIndex", 0);
+        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
+            editor->showReservation();
+    const int settingsPage = ScreenLinks::settingsHub() ? ScreenLinks::settingsHub()->currentIndex() : 0;
     if (settingsPage >= 67 && settingsPage <= 69)
-        ScreenLinks::call("setingwidget", "setCurrentIndex", Q_ARG(int, 0));
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->setCurrentIndex(0);
     setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoAlarm.png"));
-    if (ScreenLinks::boolValue("setingwidget", "isControllerRestarting", false)) {
+    if (ScreenLinks::settingsHub() && ScreenLinks::settingsHub()->isControllerRestarting()) {
         setWidgetImage(ui->m_pWidgetModeState, QStringLiteral("/ServoCheng.png"));
         ui->m_pLabelTeachModeText->setText(tr("重启中"));
     } else {
         ui->m_pLabelTeachModeText->setText(tr("连接断开"));
     }
-    if (QObject *transfer = m_pWindowsManager->screen(WindowsManager::FileTransfer))
-        QMetaObject::invokeMethod(transfer, "disconnectFromController");
+    if (FileTransferLink *transfer = ScreenLinks::fileTransfer())
+        transfer->disconnectFromController();
 }
 
-bool CMainInterface::exchangeAlive(int generation) const
+bool CMainInterface::isStartupExchangeRunning() const
 {
-    return generation == m_linkGeneration;
-}
-
-bool CMainInterface::waitForVersionReply(int timeoutMs)
-{
-    const int generation = m_linkGeneration;
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_controlVersionReceived) {
-        if (!exchangeAlive(generation) || clock.elapsed() >= timeoutMs)
-            return false;
-        delayMsec(100);
-    }
-    return true;
+    return m_startup->isRunning();
 }
 
 void CMainInterface::slot_updateRobotInitState(QByteArray data)
 {
-    Json::Value reply;
-    if (!JsonPayload::parse(data, reply) || !reply.isObject())
-        return;
-    const int generation = m_linkGeneration;
-    if (!reply.get("finishinit", false).asBool()) {
-        delayMsec(500);
-        if (!exchangeAlive(generation))
-            return;
-        requestControllerInitState();
-        hidePopMask();
-        return;
-    }
-    // A finished reply that arrives while an exchange runs (a pause processes
-    // events) does not start a second one beside it.
-    if (m_exchangeRunning) {
-        qDebug() << "start-up exchange already running; finished reply ignored";
-        return;
-    }
-    m_exchangeRunning = true;
-    runStartupExchange(generation);
-    m_exchangeRunning = false;
-}
-
-void CMainInterface::runStartupExchange(int generation)
-{
-    ui->TeachmodeType->hide();
-    m_controlVersionReceived = false;
-    if (!ScreenLinks::call("setingwidget", "slot_getVersionNumber")) {
-        Json::Value version(Json::objectValue);
-        version["version"] = MainWindowLogic::programRelease().toStdString();
-        send(0x3402, version);
-        writeLog(tr("获取控制器版本"), 1);
-    }
-    if (!m_controlVersionReceived) {
-        delayMsec(100);
-        if (!waitForVersionReply()) {
-            if (exchangeAlive(generation))
-                writeLog(tr("控制器版本应答超时"), 2);
-            return;
-        }
-    }
-    if (!exchangeAlive(generation))
-        return;
-    const int n = currentRobotNumber();
-    // Each step first checks that the link it belongs to is still up.
-    const auto pause = [&](int ms) {
-        delayMsec(ms);
-        return exchangeAlive(generation);
-    };
-    if (App::pendingOperation == 5) {
-        send(0x2102);
-        if (!pause(500))
-            return;
-        showModeText(m_pRobot->operationMode(), false);
-        return;
-    }
-    send(0x4302);
-    if (!pause(100))
-        return;
-    send(0x5052);
-    send(0x50A2);
-    m_pRobot->requestControllerState();
-    if (!exchangeAlive(generation))
-        return;
-    if (!App::manualDisconnect)
-        showModeText(m_pRobot->operationMode(), true);
-    send(0x8102);
-    send(0x2E0E);
-    if (!pause(10))
-        return;
-    send(0x2E15);
-    if (!pause(10))
-        return;
-    send(0x2F22);
-    ScreenLinks::call("setingwidget", "startIoInitDelay");
-    if (!pause(10))
-        return;
-    send(0x3B05);
-    send(0x2F48);
-    send(0x2F4B);
-    send(0x2F4E);
-    send(0x2F51);
-    if (!pause(10))
-        return;
-    send(0x7016);
-    if (!pause(10))
-        return;
-    Json::Value laser(Json::objectValue);
-    laser["fileNum"] = 1;
-    laser["robot"] = n;
-    send(0x4131, laser);
-    send(0x4024);
-    send(0x7016);
-    send(0x3A02);
-    if (!pause(1000))
-        return;
-    if (!ScreenLinks::call("setingwidget", "downloadJobFilesIfAllowed") && jobSyncAllowed) {
-        // Without the settings screen the job files are brought into step here.
-        if (QObject *transfer = m_pWindowsManager->screen(WindowsManager::FileTransfer))
-            QMetaObject::invokeMethod(transfer, "startDownLoadJobFileFromController");
-    }
-    send(0x3305, robotBody(n));
-    Json::Value unit(Json::objectValue);
-    unit["isDeg"] = App::isDeg;
-    send(0x50A4, unit);
-    emit sig_haveConnectToControl(true);
-    send(0x2E18);
-    send(0x2F05, robotBody(n));
-    m_pRobot->setTeachboxFinishInit(true);
-    startConfigurationGuide();
-    if (!pause(500))
-        return;
-    recordRelease();
+    m_startup->initStateReply(data);
 }
 
 void CMainInterface::recordRelease()
@@ -2030,7 +2016,8 @@ void CMainInterface::recordRelease()
         return;
     if (order > 0 && QFile::exists(DevicePaths::appDir() + QStringLiteral("/Readme.txt"))) {
         App::pendingOperation = 30;
-        ScreenLinks::open("UpdateContentTips");
+        if (QWidget *notes = ScreenLinks::screen("UpdateContentTips"))
+            notes->show();
     }
     if (order != 0)
         App::rtlVersion = MainWindowLogic::programRelease();
@@ -2042,12 +2029,14 @@ void CMainInterface::startConfigurationGuide()
 {
     qDebug() << "App::ControllerModifyBoot = " << App::ControllerModifyBoot;
     if (App::ControllerModifyBoot == 2) {
-        ScreenLinks::call("setingwidget", "resumeGuide", Q_ARG(int, 2));
+        if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+            hub->resumeGuide(2);
         return;
     }
     openWindow(1);
     slot_showClickBtn(QStringLiteral("setting"));
-    ScreenLinks::call("setingwidget", "resumeGuide", Q_ARG(int, App::ControllerModifyBoot));
+    if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+        hub->resumeGuide(App::ControllerModifyBoot);
     if (App::userLevel != 2) {
         App::userLevel = 2;
         m_guideRaisedLevel = true;

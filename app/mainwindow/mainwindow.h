@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "robot.h"
+#include "screenlinks.h"
 
 class QLabel;
 class QPushButton;
@@ -17,12 +18,14 @@ class QTimer;
 class QCloseEvent;
 class WindowsManager;
 class ShowRunningStateWidget;
+class RobotSwitch;
+class StartupExchange;
 
 namespace Ui {
 class CMainInterface;
 }
 
-class CMainInterface : public QWidget, public TeachBoxWidgetFoundation
+class CMainInterface : public QWidget, public TeachBoxWidgetFoundation, public MainWindowLink
 {
     Q_OBJECT
 public:
@@ -46,6 +49,9 @@ public:
 
     // ---- robots ----
     int nextRobotNumber() const;
+    // A switch's queries are still going out, or the Rob key is locked out.
+    bool isSwitchingRobot() const;
+    RobotSwitch *robotSwitch() const { return m_robotSwitch; }
     void leaveRobotSettingsPage();
     void showRemoteRobot(int robot);
     void leaveSyncAxisJog();
@@ -56,13 +62,13 @@ public:
     void resetMenuButtonImages();
     void showMenuButtonPressed(int button);
 
+    void followWindowManager(WindowsManager *manager) override;
+
     // ---- start-up exchange ----
     void requestControllerInitState();
-    // Waits (processing events) until the version reply was handled. False
-    // when it did not come within `timeoutMs` or the link went down.
-    bool waitForVersionReply(int timeoutMs = 10000);
     void startConfigurationGuide();
-    bool isStartupExchangeRunning() const { return m_exchangeRunning; }
+    bool isStartupExchangeRunning() const;
+    StartupExchange *startupExchange() const { return m_startup; }
 
     // Program state of robots 1 to 4: 0 stopped, 1 paused, 2 running.
     int m_programRunState[4] = {0, 0, 0, 0};
@@ -164,8 +170,10 @@ private:
     void openSpeedPopup();
     bool guideRunningToast();
     void dropGuideLevelIfFinished();
-    bool exchangeAlive(int generation) const;
-    void runStartupExchange(int generation);
+    void createStartupExchange();
+    int currentUserFrame() const;
+    void closeManualOperation(const char *pageName);
+    bool showSwitchedRobot(int mode, int curRobot);
     void recordRelease();
 
     Ui::CMainInterface *ui = nullptr;
@@ -179,12 +187,10 @@ private:
     // The running-state menu, hosted below the control board.
     ShowRunningStateWidget *m_pRunningStateWidget = nullptr;
     int m_toolNumber = 0;
-    bool m_controlVersionReceived = false;
-    bool m_changingRobot = false;
+    RobotSwitch *m_robotSwitch = nullptr;
 
     // Start-up exchange: one at a time, abandoned when the link drops.
-    bool m_exchangeRunning = false;
-    int m_linkGeneration = 0;
+    StartupExchange *m_startup = nullptr;
     // The configuration guide raised the level to manager.
     bool m_guideRaisedLevel = false;
     // The Settings button is forwarding its own request to the key path.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class QTranslator;
 
 class App
@@ -21,7 +23,7 @@ public:
     static int ControllerModifyBoot;
     static QString ManagerPassword;
     static QString TechnicianPassword;
-    static bool Simulation;
+    static std::atomic<bool> Simulation;   // read by the link thread
     static bool isLanguageEnglish;
     static bool isQZWidnows;
     static int uiLanguage;
@@ -86,8 +88,8 @@ public:
     static bool taskControlEditorOpen;
     static bool backgroundTaskLocal;
     static double decareMaxVel;
-    static bool manualDisconnect;        // read by the link thread
-    static bool palletPlanPending;       // read by the link thread
+    static std::atomic<bool> manualDisconnect;    // read by the link thread
+    static std::atomic<bool> palletPlanPending;   // read by the link thread
     static bool controllerDisconnected;
     static bool configFileMismatch;
     static bool encoderUndervoltage;

@@ -4,7 +4,7 @@
 
 #include "devicepaths.h"
 #include "helpers.h"
-#include "teachboxdatabase.h"
+#include "layerhooks.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -17,6 +17,12 @@
 #include <QTranslator>
 
 namespace {
+void saveAppConfigNow()
+{
+    if (foundationHooks().saveAppConfig)
+        foundationHooks().saveAppConfig();
+}
+
 constexpr int kLegacyLineCount = 10;
 
 QString unknownText()
@@ -67,7 +73,8 @@ void importPresentKeys(QSettings &ini)
     if (has("uiLanguage")) {
         App::uiLanguage = value("uiLanguage").toInt();
         // The row's own language column is written separately from the row.
-        TeachboxDatabase::getInstance()->saveUiLanguage(App::uiLanguage);
+        if (foundationHooks().saveUiLanguage)
+            foundationHooks().saveUiLanguage(App::uiLanguage);
     }
     ini.endGroup();
 }
@@ -172,12 +179,12 @@ bool App::checkLegacyConfig()
         // its values are not lost when the files are removed afterwards.
         if (QFileInfo::exists(legacyBackupPath()) && restoreLegacyBackup() && QFileInfo(path).size() > 0)
             return checkLegacyConfig();
-        TeachboxDatabase::getInstance()->saveAppConfig();
+        saveAppConfigNow();
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        TeachboxDatabase::getInstance()->saveAppConfig();
+        saveAppConfigNow();
         return false;
     }
     bool damaged = false;
@@ -192,7 +199,7 @@ bool App::checkLegacyConfig()
     }
     if (lines > kLegacyLineCount)
         QFile::remove(path);
-    TeachboxDatabase::getInstance()->saveAppConfig();
+    saveAppConfigNow();
     return false;
 }
 
@@ -215,7 +222,7 @@ void App::removeLegacyConfig()
 
 void App::saveConfig()
 {
-    TeachboxDatabase::getInstance()->saveAppConfig();
+    saveAppConfigNow();
 }
 
 void App::loadTranslator()

@@ -17,6 +17,7 @@
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 #include "waitingwnd.h"
+#include "screenlinks.h"
 #include "windowsmanager.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@
 
 namespace {
 
-class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation
+class MainWindowStub : public QWidget, public TeachBoxWidgetFoundation, public MainWindowLink
 {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ public:
         setFixedSize(1181, 600);
     }
     QStringList marked;
+    void followWindowManager(WindowsManager *manager) override
+    {
+        connect(manager, &WindowsManager::signal_showClickBtn, this, &MainWindowStub::slot_showClickBtn);
+    }
 
 public slots:
     void slot_showClickBtn(QString button) { marked.append(button); }

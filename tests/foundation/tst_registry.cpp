@@ -1,5 +1,6 @@
 // The widget registry: page types, the one-deletable-main-page rule, name
 // look-ups and the position helper.
+#include "layerhooks.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 
@@ -22,10 +23,19 @@ public:
 } // namespace
 
 // Stand-ins of the program editor and its operation pop-up, reached by name.
+// Installs the editor's hook while it lives, as the program editor does.
 class CommandInsert : public QWidget
 {
     Q_OBJECT
 public:
+    CommandInsert()
+    {
+        foundationHooks().leaveEditorMultiSelect = [this] {
+            leaveMultiSelectMode();
+            return true;
+        };
+    }
+    ~CommandInsert() override { foundationHooks().leaveEditorMultiSelect = nullptr; }
     int leaveCalls = 0;
 public slots:
     void leaveMultiSelectMode() { ++leaveCalls; }

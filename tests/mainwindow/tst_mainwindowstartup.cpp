@@ -19,17 +19,9 @@
 namespace {
 constexpr int kFastPeriod = 30000;   // a connection check every 166 ms
 
-template <class F>
-bool waitUntil(F done, int timeoutMs = 20000)
+bool waitUntil(const std::function<bool()> &done)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return TestSupport::waitUntil(done, 20000);
 }
 } // namespace
 

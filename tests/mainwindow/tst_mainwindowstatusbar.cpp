@@ -19,6 +19,8 @@
 #include "promptwidget.h"
 #include "robot.h"
 #include "snackbarmessage.h"
+#include "robotswitch.h"
+#include "startupexchange.h"
 #include "statuspopups.h"
 #include "testsupport.h"
 
@@ -153,6 +155,8 @@ void TestMainWindowStatusBar::setMode(int mode)
 {
     Robot::getInstance()->m_operationMode = OperationMode(mode);
     window->slot_setModeState(OperationMode(mode));
+    // The queries that follow go out with their pauses.
+    QTRY_VERIFY(!window->robotSwitch()->isRunning());
 }
 
 void TestMainWindowStatusBar::setRobotSum(int sum)
@@ -678,8 +682,13 @@ void TestMainWindowStatusBar::robotKeyTwiceGivesOneSwitch()
     // ignored; the label waits for the controller's answer.
     setRobotSum(4);
     currentRobot = 4;
-    QTimer::singleShot(20, window, [] { emit Robot::getInstance()->robot_key_sig_robPressed(); });
+    bool secondPressed = false;
+    QTimer::singleShot(20, window, [&] {
+        emit Robot::getInstance()->robot_key_sig_robPressed();
+        secondPressed = true;
+    });
     emit Robot::getInstance()->robot_key_sig_robPressed();
+    QTRY_VERIFY(secondPressed && !window->isSwitchingRobot());
     QCOMPARE(codes(), (QList<quint16>{0x2002, 0x5001, 0x3D02, 0x5012}));
     QCOMPARE(sent.at(1).json, QByteArray("{\"mode\":0,\"robot\":1}\n"));
     QCOMPARE(currentRobot, 4);
@@ -692,6 +701,7 @@ void TestMainWindowStatusBar::robotKeyTwiceGivesOneSwitch()
     window->slot_changeRobot(true);
     QCOMPARE(codes(), (QList<quint16>{0x5001, 0x2002, 0x3D02, 0x5012}));
     QCOMPARE(sent.first().json, QByteArray("{\"mode\":1,\"robot\":1}\n"));
+    QTRY_VERIFY(!window->isSwitchingRobot());
     // The guide stepping back from robot 1 with three robots goes to 3.
     setMode(0);
     currentRobot = 1;
@@ -709,6 +719,7 @@ void TestMainWindowStatusBar::labelChangesOnlyOnControllerAnswer()
     setCurrentRobot(1, 2);
     window->m_programRunState[1] = 1;
     window->CurrentRobot(1, 2);
+    QTRY_VERIFY(!window->isSwitchingRobot());
     QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("多机-R2"));
     QCOMPARE(window->programStatusText(), QStringLiteral("暂停"));
     QCOMPARE(window->displayedRobotNumber(), 0);
@@ -719,6 +730,7 @@ void TestMainWindowStatusBar::labelChangesOnlyOnControllerAnswer()
     setCurrentRobot(0, 3);
     sent.clear();
     window->CurrentRobot(0, 3);
+    QTRY_VERIFY(!window->isSwitchingRobot());
     QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot3"));
     QCOMPARE(window->displayedRobotNumber(), 3);
     // The robot layer reaches the same answer by name.
@@ -743,8 +755,10 @@ void TestMainWindowStatusBar::startupExchangeSequence()
     });
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":false}"));
     window->slot_updateRobotInitState(QByteArray("{}"));
-    QCOMPARE(codes(), (QList<quint16>{0x4305, 0x4305}));
+    QTRY_COMPARE(codes(), (QList<quint16>{0x4305, 0x4305}));
+    QSignalSpy finished(window->startupExchange(), &StartupExchange::finished);
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":true}"));
+    QVERIFY(finished.wait(15000));
     MainWindowRequests::setObserver([this](quint16 c, const QByteArray &j) { sent.append({c, j}); });
     const QList<quint16> expected = {0x4305, 0x4305, 0x3402, 0x4302, 0x5052, 0x50A2, 0x8102, 0x2E0E, 0x2E15, 0x2F22,
                                      0x3B05, 0x2F48, 0x2F4B, 0x2F4E, 0x2F51, 0x7016, 0x4131, 0x4024, 0x7016, 0x3A02,
@@ -772,7 +786,9 @@ void TestMainWindowStatusBar::startupExchangeLocked()
     });
     App::ControllerModifyBoot = 0;
     App::userLevel = 0;
+    QSignalSpy finished(window->startupExchange(), &StartupExchange::finished);
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":true}"));
+    QVERIFY(finished.wait(15000));
     MainWindowRequests::setObserver([this](quint16 c, const QByteArray &j) { sent.append({c, j}); });
     QCOMPARE(codes(), (QList<quint16>{0x3402, 0x2102}));
     QCOMPARE(window->teachModeText(), QStringLiteral("示教模式"));
@@ -797,7 +813,9 @@ void TestMainWindowStatusBar::startupExchangeSingleAndAbortedOnLinkLoss()
             });
         }
     });
+    QSignalSpy abandoned(window->startupExchange(), &StartupExchange::abandoned);
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":true}"));
+    QVERIFY(abandoned.wait(15000));
     MainWindowRequests::setObserver([this](quint16 c, const QByteArray &j) { sent.append({c, j}); });
     QCOMPARE(finished, 1);
     QCOMPARE(codes().count(0x3402), 1);
@@ -811,12 +829,21 @@ void TestMainWindowStatusBar::startupExchangeSingleAndAbortedOnLinkLoss()
 
 void TestMainWindowStatusBar::versionWaitIsBounded()
 {
+    // The window's own exchange with a short version time-out: no answer
+    // ends the wait, it does not hang.
+    StartupExchange::Timing timing = window->startupExchange()->timing();
+    timing.versionFirstLook = 0;
+    timing.versionTimeout = 300;
+    window->startupExchange()->setTiming(timing);
+    MainWindowRequests::setObserver([this](quint16 c, const QByteArray &j) { sent.append({c, j}); });
+    QSignalSpy timedOut(window->startupExchange(), &StartupExchange::versionTimedOut);
     QElapsedTimer t;
     t.start();
-    window->setControlVersionReceived(false);
-    QVERIFY(!window->waitForVersionReply(300));
+    window->slot_updateRobotInitState(QByteArray("{\"finishinit\":true}"));
+    QVERIFY(timedOut.wait(5000));
     QVERIFY(t.elapsed() >= 300);
     QVERIFY(t.elapsed() < 5000);
+    window->startupExchange()->setTiming(StartupExchange::Timing());
 }
 
 // ---------------------------------------------------------------- menu

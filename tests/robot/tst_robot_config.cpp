@@ -328,6 +328,11 @@ void TestRobotConfig::wiringReachesOneTargetEach()
         const QMetaMethod m = mo->method(i);
         if (m.methodType() != QMetaMethod::Signal)
             continue;
+        // The generic reply signal is passed on by the robot object alone.
+        if (m.name() == "replyReceived") {
+            QCOMPARE(peek->receivers(SIGNAL(replyReceived(ControllerReply))), 1);
+            continue;
+        }
         ++signalCount;
         const QByteArray sig = QByteArray("2") + m.methodSignature();
         const int expected = (m.name() == "receivedTestMode" || m.name() == "receiveRobotCycleTimes") ? 0 : 1;

@@ -85,10 +85,21 @@ const QString kTechnician = QStringLiteral("135791");
 
 // Stands in for the main window: the signal and slots the screens reach by
 // name.
+// Installs the main window's hooks of the store layer while it lives, as
+// the main window does.
 class FakeMainWindow : public QWidget
 {
     Q_OBJECT
 public:
+    FakeMainWindow()
+    {
+        StorageLinks::MainWindowHooks &hooks = StorageLinks::mainWindow();
+        hooks.userChanged = [this] { slot_setChangeCurrentUser(); };
+        hooks.connectShowLogs = [this](QObject *receiver, std::function<void(int)> show) {
+            connect(this, &FakeMainWindow::sig_logsWindows, receiver, std::move(show));
+        };
+    }
+    ~FakeMainWindow() override { StorageLinks::mainWindow() = StorageLinks::MainWindowHooks(); }
     int userChanges = 0;
     QList<int> titles;
 signals:

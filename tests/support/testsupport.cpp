@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "devicepaths.h"
+#include "layerhooks.h"
 
 #include "snackbarmessage.h"
 #include "teachboxdatabase.h"
@@ -15,6 +16,14 @@
 namespace {
 QMutex g_mutex;
 QStringList g_lines;
+} // namespace
+
+namespace {
+// A wiring fault between our own parts fails the suite at once.
+[[maybe_unused]] const bool wiringFaultsFail = [] {
+    foundationHooks().wiringFault = [](const QString &what) { qFatal("wiring fault: %s", qPrintable(what)); };
+    return true;
+}();
 } // namespace
 
 namespace TestSupport {

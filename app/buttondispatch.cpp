@@ -3,6 +3,7 @@
 #include "app.h"
 #include "buttonwidget.h"
 #include "digitalkeyboard.h"
+#include "layerhooks.h"
 #include "maskwidget.h"
 #include "permissions.h"
 #include "popwidget.h"
@@ -30,17 +31,28 @@ QWidget *registered(const char *name, const char *className)
     return (!w.isNull() && w->inherits(className)) ? w.data() : nullptr;
 }
 
-// Calls a slot (or emits a signal) of a screen by its name.
+// A button's target lacks the slot its name dispatches to: a wiring fault.
+void reportMissingSlot(QObject *target, const char *method)
+{
+    const QString what = QStringLiteral("image button: no %1 on %2")
+                             .arg(QLatin1String(method), QLatin1String(target->metaObject()->className()));
+    qWarning().noquote() << what;
+    if (foundationHooks().wiringFault)
+        foundationHooks().wiringFault(what);
+}
+
+// Calls a slot (or emits a signal) of a screen by its name: the buttons'
+// actions are defined by their object names.
 void invoke(QObject *target, const char *method)
 {
     if (target && !QMetaObject::invokeMethod(target, method))
-        qDebug() << "image button: no" << method << "on" << target->metaObject()->className();
+        reportMissingSlot(target, method);
 }
 
 void invoke(QObject *target, const char *method, int value)
 {
     if (target && !QMetaObject::invokeMethod(target, method, Q_ARG(int, value)))
-        qDebug() << "image button: no" << method << "(int) on" << target->metaObject()->className();
+        reportMissingSlot(target, method);
 }
 
 // The one live instance of a singleton screen that is not in the registry.
@@ -344,7 +356,7 @@ void variableAndXmlRows(const QString &name)
         App::buttonReleaseFlag = true;
         QWidget *popup = registered("VariateForButtonPopWidget", "VariateForButtonPopWidget");
         if (popup && name == tr("PartVariateButton")) {
-            QMetaObject::invokeMethod(registered("commandinsert", "CommandInsert"), "showLocalVariablePage", Q_ARG(int, 0));
+            invoke(registered("commandinsert", "CommandInsert"), "showLocalVariablePage", 0);
             closePopup(popup);
         }
         App::buttonReleaseFlag = false;

@@ -1,0 +1,46 @@
+#include "screenlinks.h"
+
+#include "layerhooks.h"
+#include "screenplaceholder.h"
+#include "teachboxwidgetfoundation.h"
+
+Q_LOGGING_CATEGORY(lcScreenLinks, "velmo.links")
+
+namespace ScreenLinks {
+
+QWidget *screen(const char *pageName)
+{
+    const QString name = QString::fromLatin1(pageName);
+    if (QPointer<QWidget> w = TeachBoxWidgetFoundation::findGlobalWidget(name))
+        return w.data();
+    if (QPointer<QWidget> w = TeachBoxWidgetFoundation::findMainPage(name))
+        return w.data();
+    return nullptr;
+}
+
+bool exists(const char *pageName)
+{
+    return screen(pageName) != nullptr;
+}
+
+bool isShown(const char *pageName)
+{
+    QWidget *w = screen(pageName);
+    return w && w->isVisible();
+}
+
+bool isStandIn(const QWidget *page)
+{
+    return qobject_cast<const ScreenPlaceholder *>(page) != nullptr;
+}
+
+void reportMissingInterface(const char *pageName, const char *interfaceName)
+{
+    const QString what = QStringLiteral("screen %1 is registered but does not offer %2")
+                             .arg(QLatin1String(pageName), QLatin1String(interfaceName));
+    qCCritical(lcScreenLinks).noquote() << what;
+    if (foundationHooks().wiringFault)
+        foundationHooks().wiringFault(what);
+}
+
+} // namespace ScreenLinks

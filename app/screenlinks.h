@@ -1,0 +1,197 @@
+#pragma once
+// How the main window and the app layer reach screens of the layers above
+// (the program editor, the settings hub, the process screens, ...). A screen
+// is found in the widget registry by the page name it registers under, and
+// is then called through the interface below that it implements: the calls
+// are checked by the compiler. A screen that does not exist yet is skipped,
+// as the main window's rules say for screens that may not have been created;
+// a screen that exists but does not offer the interface is a wiring fault: it
+// is logged under "velmo.links" (critical) and reported to the foundation's
+// wiring-fault hook, which fails the tests.
+#include <QLoggingCategory>
+#include <QString>
+#include <QWidget>
+
+#include <typeinfo>
+
+Q_DECLARE_LOGGING_CATEGORY(lcScreenLinks)
+
+class WindowsManager;
+
+// The main window as the start-up knows it: it follows the window manager's
+// signals (titles, pressed menu button, program start and stop).
+class MainWindowLink
+{
+public:
+    virtual ~MainWindowLink() = default;
+    virtual void followWindowManager(WindowsManager *manager) = 0;
+};
+
+// The program editor ("commandinsert").
+class ProgramEditorLink
+{
+public:
+    virtual ~ProgramEditorLink() = default;
+    virtual void updateEditButtons(int row) = 0;
+    virtual void clearRobotJobNames() = 0;
+    virtual void setVariableButtonsEnabled(bool enabled) = 0;
+    virtual void removeCycleDialog() = 0;
+    virtual void setModeState(int mode) = 0;
+    virtual void showCycleButtons() = 0;
+    virtual void hideCycleButtons() = 0;
+    virtual void setJobTablesClickable(bool clickable) = 0;
+    virtual void resetInsertButton() = 0;
+    virtual void showReservation() = 0;
+    virtual void fillReservationRobots() = 0;
+    virtual void keepSingleSelection() = 0;
+    virtual void setCurrentIndex(int index) = 0;
+    virtual void updateSelectProgramButton(int robot) = 0;
+    virtual void updateJobFileLastLine() = 0;
+    virtual void disableRobotTabs() = 0;
+    virtual void setEnableR1() = 0;
+    virtual bool isSelectingProgram() const = 0;
+    virtual void setSelectingProgram(bool selecting) = 0;
+    virtual int jobTableRowCount() const = 0;
+    virtual void showJobPage(int robot) = 0;
+    virtual bool hideOpenErrorLabel(int robot) = 0;
+    virtual void openJobFile(int robot, const QString &job) = 0;
+    virtual void loadJobFileIfEmpty(int robot, const QString &job) = 0;
+    virtual void showNoJobOpen() = 0;
+};
+
+// The settings hub ("setingwidget").
+class SettingsHubLink
+{
+public:
+    virtual ~SettingsHubLink() = default;
+    virtual void showVersionPage() = 0;
+    virtual void showSystemSettingPage() = 0;
+    virtual void showPageWithTitle(int window, int page, int number) = 0;
+    virtual int currentUserCoordNum() const = 0;
+    virtual bool isJobPickMode() const = 0;
+    virtual void setJobPickMode(bool picking) = 0;
+    virtual int currentIndex() const = 0;
+    virtual void setCurrentIndex(int index) = 0;
+    virtual void applyRobotType(int robotType) = 0;
+    virtual bool isControllerRestarting() const = 0;
+    // Asks the controller's version and checks the answer itself.
+    virtual void askVersionNumber() = 0;
+    virtual void startIoInitDelay() = 0;
+    virtual void downloadJobFilesIfAllowed() = 0;
+    virtual void resumeGuide(int step) = 0;
+};
+
+// The project list ("creatprojectWidget").
+class ProjectListLink
+{
+public:
+    virtual ~ProjectListLink() = default;
+    virtual void resetToListMode() = 0;
+    virtual void refreshProjectTable(int robot, int page, const QString &filter, const QString &selected) = 0;
+    virtual void restoreListButtons() = 0;
+    virtual void clearProjectTable() = 0;
+};
+
+// The process menu ("TechnologyWidget").
+class ProcessMenuLink
+{
+public:
+    virtual ~ProcessMenuLink() = default;
+    virtual int palletUserCoordNum() const = 0;
+    virtual void resetXmlProjectState() = 0;
+    virtual void showXmlProjectListPage() = 0;
+    virtual void showXmlRunPage() = 0;
+};
+
+// The press-tending programs ("PunchTechnologyWidget").
+class PressTendingLink
+{
+public:
+    virtual ~PressTendingLink() = default;
+    virtual int programCount() const = 0;
+    virtual void refreshProgramList() = 0;
+    virtual void clearCurrentProgramName() = 0;
+};
+
+// The shortcut keys of the running-state monitor ("ShortCutKeysWidget").
+class ShortcutKeysLink
+{
+public:
+    virtual ~ShortcutKeysLink() = default;
+    virtual void setSpeedText(const QString &text) = 0;
+    virtual void setCurrentSpeed(int speed) = 0;
+    virtual bool isSpeedChangeFromShortcut() const = 0;
+    virtual void setSpeedChangeFromShortcut(bool fromShortcut) = 0;
+};
+
+// The point-to-point motion editor ("PointToPointCommand").
+class MotionEditorLink
+{
+public:
+    virtual ~MotionEditorLink() = default;
+    virtual void hideEditor() = 0;
+    virtual void setCoordinateDisplay(const QString &coordinate, int robotType) = 0;
+};
+
+// The tool-frame page ("ToolHandWidget").
+class ToolFramePageLink
+{
+public:
+    virtual ~ToolFramePageLink() = default;
+    virtual int currentIndex() const = 0;
+};
+
+// The controller file transfer ("TcpUpDownFile").
+class FileTransferLink
+{
+public:
+    virtual ~FileTransferLink() = default;
+    virtual void disconnectFromController() = 0;
+};
+
+// A process's manual-operation pop-up ("WeldManulOperate",
+// "lasermanualoperate", "PalletManulOperate").
+class ManualOperationLink
+{
+public:
+    virtual ~ManualOperationLink() = default;
+    virtual void closeStateWindows() = 0;
+};
+
+namespace ScreenLinks {
+
+// The registered screen of that page name, or nullptr.
+QWidget *screen(const char *pageName);
+bool exists(const char *pageName);
+bool isShown(const char *pageName);
+
+// Logs a screen that exists but does not offer the interface asked for.
+void reportMissingInterface(const char *pageName, const char *interfaceName);
+// The page stands in for a screen not built yet (it offers nothing).
+bool isStandIn(const QWidget *page);
+
+// The registered screen of that page name through its interface; nullptr
+// when there is no such screen (or, logged, when it lacks the interface).
+template <class Link>
+Link *find(const char *pageName)
+{
+    QWidget *w = screen(pageName);
+    if (!w)
+        return nullptr;
+    auto *link = dynamic_cast<Link *>(w);
+    if (!link && !isStandIn(w))
+        reportMissingInterface(pageName, typeid(Link).name());
+    return link;
+}
+
+inline ProgramEditorLink *programEditor() { return find<ProgramEditorLink>("commandinsert"); }
+inline SettingsHubLink *settingsHub() { return find<SettingsHubLink>("setingwidget"); }
+inline ProjectListLink *projectList() { return find<ProjectListLink>("creatprojectWidget"); }
+inline ProcessMenuLink *processMenu() { return find<ProcessMenuLink>("TechnologyWidget"); }
+inline PressTendingLink *pressTending() { return find<PressTendingLink>("PunchTechnologyWidget"); }
+inline ShortcutKeysLink *shortcutKeys() { return find<ShortcutKeysLink>("ShortCutKeysWidget"); }
+inline MotionEditorLink *motionEditor() { return find<MotionEditorLink>("PointToPointCommand"); }
+inline ToolFramePageLink *toolFramePage() { return find<ToolFramePageLink>("ToolHandWidget"); }
+inline FileTransferLink *fileTransfer() { return find<FileTransferLink>("TcpUpDownFile"); }
+
+} // namespace ScreenLinks
