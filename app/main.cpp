@@ -1,5 +1,4 @@
 // The pendant program.
-#include "filesscreens.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     StartupOptions options;
     options.createMainWindow = [] { return static_cast<QWidget *>(new CMainInterface); };
-    registerFilesScreens();
     startApplication(app, options);
     return app.exec();
 }
