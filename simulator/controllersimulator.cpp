@@ -194,6 +194,7 @@ void ControllerSimulator::onNewConnection(Channel channel)
         Peer &p = peer(channel);
         p.socket = s;
         p.buffer.clear();
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(s, &QTcpSocket::readyRead, this, [this, channel] { onReadyRead(channel); });
         connect(s, &QTcpSocket::disconnected, this, [this, channel, s] {
             if (peer(channel).socket == s) {
@@ -238,9 +239,12 @@ void ControllerSimulator::dispatch(Channel channel, quint16 command, const QByte
     r.channel = channel;
     r.command = command;
     r.payload = payload;
-    r.isJson = JsonPayload::parse(payload, r.json);
+    // Data chunks of the file transfer are never JSON.
+    const bool binary = channel == FileTransfer && (command == 0x5511 || command == 0x5521);
+    r.isJson = !binary && JsonPayload::parse(payload, r.json);
     r.atMs = m_clock.elapsed();
-    m_requests.append(r);
+    if (m_recording)
+        m_requests.append(r);
     emit requestReceived(command, payload);
 
     // The pendant echoes every heartbeat it receives, so the controller side

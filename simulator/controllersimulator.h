@@ -55,6 +55,8 @@ struct SimState {
 
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
+    // The controller's file system as the file transfer sees it (simfiles.h).
+    std::shared_ptr<class SimFileStore> files;
 
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
@@ -115,6 +117,8 @@ public:
     QList<Request> requests(quint16 command) const;
     int count(quint16 command) const;
     void clearRequests() { m_requests.clear(); }
+    // Off: requests are answered but not kept (long transfers in benchmarks).
+    void setRecording(bool on) { m_recording = on; }
     // Waits (processing events) until `command` has been received `n` times
     // in total or the timeout passed. True on success.
     bool waitFor(quint16 command, int n = 1, int timeoutMs = 5000);
@@ -175,6 +179,7 @@ private:
     QTimer *m_aliveTimer = nullptr;
     QTimer *m_positionTimer = nullptr;
     QElapsedTimer m_clock;
+    bool m_recording = true;
 };
 
 // Installs the default handler table (the requests the pendant sends today).
@@ -196,3 +201,5 @@ void installMonitorHandlers(ControllerSimulator &sim);
 // monitor handlers report.
 void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);
 void setSimulatorScrewResults(ControllerSimulator &sim, int results);
+// The file-transfer port and the file lists of the link (simfiles.h).
+void installFileHandlers(ControllerSimulator &sim);

@@ -10,4 +10,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installJobHandlers(sim);
     installEditorHandlers(sim);
     installMonitorHandlers(sim);
+    installFileHandlers(sim);
 }

@@ -124,13 +124,23 @@ void TestSimulator::fileTransferPortAcceptsFrames()
     QVERIFY(files.waitForConnected(3000));
     QVERIFY(sim->waitForClient(3000, ControllerSimulator::FileTransfer));
     QSignalSpy unhandled(sim, &ControllerSimulator::fileTransferUnhandled);
+    // An upload request without name and size is refused.
     files.write(ControllerFrame::write(0x5501, "{\"robot\":1}\n"));
     QVERIFY(sim->waitFor(0x5501));
     QCOMPARE(sim->requests(0x5501).first().channel, ControllerSimulator::FileTransfer);
-    // No file transfer here: the frame is recorded and reported, never answered
-    // and the connection stays open.
+    QByteArray received;
+    QVector<ControllerFrame::Frame> answer;
+    QTRY_VERIFY_WITH_TIMEOUT((received += files.readAll(), answer += ControllerFrame::scan(received), !answer.isEmpty()),
+                             3000);
+    QCOMPARE(answer.first().command, quint16(0x5502));
+    QVERIFY(answer.first().payload.contains("\"answer\":\"no\""));
+    // A frame the simulator has no answer for is recorded and reported,
+    // never answered, and the connection stays open.
+    files.readAll();
+    files.write(ControllerFrame::write(0x55F0, QByteArray()));
+    QVERIFY(sim->waitFor(0x55F0));
     QTRY_COMPARE_WITH_TIMEOUT(unhandled.count(), 1, 3000);
-    QCOMPARE(unhandled.first().first().value<quint16>(), quint16(0x5501));
+    QCOMPARE(unhandled.first().first().value<quint16>(), quint16(0x55F0));
     QTest::qWait(100);
     QCOMPARE(files.bytesAvailable(), qint64(0));
     QCOMPARE(files.state(), QAbstractSocket::ConnectedState);
