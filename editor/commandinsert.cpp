@@ -2,6 +2,7 @@
 #include "ui_commandinsert.h"
 
 #include "instructioncatalogue.h"
+#include "instructiontext.h"
 
 #include "app/robotview.h"
 #include "app/switchbutton.h"
@@ -1133,17 +1134,14 @@ QString CommandInsert::commandDescriptionText(Command *command)
 {
     if (!command)
         return QString();
-    const QString text = QString::fromStdString(command->toJobText());
-    if (text == QLatin1String("NOP"))
-        return tr("开始");
-    if (text == QLatin1String("END"))
-        return tr("结束");
-    return text;
+    return instructionDescriptionText(*command, pendantInstructionTextOptions(Robot::getInstance()->ioBoards));
 }
 
 QString CommandInsert::commandKeywordText(Command *command)
 {
-    return command ? QString::fromStdString(command->toJobText()) : QString();
+    if (!command)
+        return QString();
+    return instructionKeywordText(*command, pendantInstructionTextOptions(Robot::getInstance()->ioBoards));
 }
 
 QString CommandInsert::removeDisableMark(const QString &text)

@@ -1,6 +1,7 @@
 // The pendant program.
 #include "editor/commandinsert.h"
 #include "editor/editorscreens.h"
+#include "files/filesscreens.h"
 #include "mainwindow.h"
 #include "runningstatepages.h"
 #include "startup.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     registerEditorScreens();
+    registerFilesScreens();
     registerVariableScreens();
     registerStatusPages();
     registerRunningStatePages();
