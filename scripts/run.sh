@@ -20,6 +20,6 @@ sleep 0.5
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run: no display; starting the pendant under Xvfb"
-  exec xvfb-run -a -s "-screen 0 1400x900x24" ./build/app/velmo "$@"
+  exec xvfb-run -a -s "-screen 0 1400x900x24" ./build/pendant/velmo "$@"
 fi
-./build/app/velmo "$@"
+./build/pendant/velmo "$@"
