@@ -1,10 +1,7 @@
-// Installs the instruction editor families when the program starts: the
-// program (and every suite) that links this layer gets its kinds in the
-// editor catalogue before main(), without a lower layer naming this one.
+// The instruction editor families are registered by the program at start-up
+// (registerInstructionEditors, called from the program's main once the
+// application exists); registering from a static initialiser would run before
+// the shared texts of other files are constructed.
 #include "instructioneditors.h"
 
 extern "C" void velmo_instructions_hooks() {}
-
-namespace {
-const bool registered = (registerInstructionEditors(), true);
-}

@@ -2,6 +2,7 @@
 #include "editor/commandinsert.h"
 #include "editor/editorscreens.h"
 #include "files/filesscreens.h"
+#include "instructions/instructioneditors.h"
 #include "mainwindow.h"
 #include "runningstatepages.h"
 #include "startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     registerEditorScreens();
     registerFilesScreens();
+    registerInstructionEditors();
     registerVariableScreens();
     registerStatusPages();
     registerRunningStatePages();

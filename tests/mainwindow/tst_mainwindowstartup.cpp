@@ -19,9 +19,9 @@
 namespace {
 constexpr int kFastPeriod = 30000;   // a connection check every 166 ms
 
-bool waitUntil(const std::function<bool()> &done)
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 20000)
 {
-    return TestSupport::waitUntil(done, 20000);
+    return TestSupport::waitUntil(done, timeoutMs);
 }
 } // namespace
 

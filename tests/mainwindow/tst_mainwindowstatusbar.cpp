@@ -763,8 +763,9 @@ void TestMainWindowStatusBar::runModeSwitchShowsTheEditorDirectly()
     sent.clear();
     setCurrentRobot(0, 2);
     window->CurrentRobot(0, 2);
+    QTRY_VERIFY(!window->isSwitchingRobot());
     QCOMPARE(label("m_pLabelStatusRobotText")->text(), QStringLiteral("Robot2"));
-    QCOMPARE(shownScreen(), QStringLiteral("编辑"));
+    QCOMPARE(shownScreen(), QStringLiteral("程序指令"));
     QVERIFY(window->findChild<QPushButton *>(QStringLiteral("btnJobFile"))->styleSheet().contains(QLatin1String("OnPressed")));
     QCOMPARE(currentWnd, 4);
     QCOMPARE(currentWndPage, 13);
