@@ -5,7 +5,7 @@
 // checks the operands (red row labels only), writes a condition's JSON
 // object and shows a loaded one. Operand kinds: 0 constant, 1-6 variables
 // (I, D, B, GI, GD, GB), 7 DIN, 8 AIN, 9 READ_DOUT (where offered).
-#include "editorspec.h"
+#include "editordeclaration.h"
 
 #include <QObject>
 #include <QPointer>

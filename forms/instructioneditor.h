@@ -6,7 +6,7 @@
 // order on OK, rebuilds the instruction from the loaded JSON with the rows
 // written in, and hands it (and a new block's closing line) to the sink its
 // opener installed. Cancel tells the sink and closes the page.
-#include "editorspec.h"
+#include "editordeclaration.h"
 #include "instructionsink.h"
 
 #include "teachboxwidgetfoundation.h"

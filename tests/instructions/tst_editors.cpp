@@ -4,7 +4,7 @@
 // bounds, picking, the disabled state and the English interface.
 #include "conditionpanel.h"
 #include "editorcatalogue.h"
-#include "editorspec.h"
+#include "editordeclaration.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
