@@ -43,11 +43,7 @@ void setupOneRowTable(QTableWidget *t, const QStringList &texts)
 
 QPointer<InputOutputStatus> InputOutputStatus::getInstance()
 {
-    QPointer<InputOutputStatus> page = qobject_cast<InputOutputStatus *>(findMainPage(QStringLiteral("InputOutputStatus")).data());
-    if (!page)
-        page = new InputOutputStatus(nullptr);
-    placeStatusPage(page);
-    return page;
+    return statusPageInstance<InputOutputStatus>(QStringLiteral("InputOutputStatus"));
 }
 
 InputOutputStatus::InputOutputStatus(QWidget *parent)

@@ -16,11 +16,7 @@ QString LaserStatus::faultLamp() { return QStringLiteral("border-image:url(:/new
 
 QPointer<LaserStatus> LaserStatus::getInstance()
 {
-    QPointer<LaserStatus> page = qobject_cast<LaserStatus *>(findMainPage(QStringLiteral("LaserStatus")).data());
-    if (!page)
-        page = new LaserStatus(nullptr);
-    placeStatusPage(page);
-    return page;
+    return statusPageInstance<LaserStatus>(QStringLiteral("LaserStatus"));
 }
 
 LaserStatus::LaserStatus(QWidget *parent)

@@ -36,11 +36,7 @@ QString numberText(const Json::Value &a, int i)
 
 QPointer<ScrewStatus> ScrewStatus::getInstance()
 {
-    QPointer<ScrewStatus> page = qobject_cast<ScrewStatus *>(findMainPage(QStringLiteral("ScrewStatus")).data());
-    if (!page)
-        page = new ScrewStatus(nullptr);
-    placeStatusPage(page);
-    return page;
+    return statusPageInstance<ScrewStatus>(QStringLiteral("ScrewStatus"));
 }
 
 ScrewStatus::ScrewStatus(QWidget *parent)

@@ -72,11 +72,7 @@ void ShowCPUMemory::GetCpuMemory()
 
 QPointer<SystemStateWidget> SystemStateWidget::getInstance()
 {
-    QPointer<SystemStateWidget> page = qobject_cast<SystemStateWidget *>(findMainPage(QStringLiteral("SystemStateWidget")).data());
-    if (!page)
-        page = new SystemStateWidget(nullptr);
-    placeStatusPage(page);
-    return page;
+    return statusPageInstance<SystemStateWidget>(QStringLiteral("SystemStateWidget"));
 }
 
 SystemStateWidget::SystemStateWidget(QWidget *parent)

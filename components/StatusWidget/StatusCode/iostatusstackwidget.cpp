@@ -21,11 +21,7 @@ const char *const plainLook = "border:1px solid;color:black;background-color:whi
 
 QPointer<IoStatusStackWidget> IoStatusStackWidget::getInstance()
 {
-    QPointer<IoStatusStackWidget> page = qobject_cast<IoStatusStackWidget *>(findMainPage(QStringLiteral("IoStatusStackWidget")).data());
-    if (!page)
-        page = new IoStatusStackWidget(nullptr);
-    placeStatusPage(page);
-    return page;
+    return statusPageInstance<IoStatusStackWidget>(QStringLiteral("IoStatusStackWidget"));
 }
 
 IoStatusStackWidget::IoStatusStackWidget(QWidget *parent)
