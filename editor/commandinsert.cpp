@@ -146,6 +146,7 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(ui->m_pBtnCommandListCancel, &QPushButton::clicked, this, &CommandInsert::slotStackedWidgetPageTwoCancel);
     connect(ui->m_pBtnMultyModifyCancel, &QPushButton::clicked, this, &CommandInsert::slotCmdInsertCancelClicked);
     connect(ui->m_pJobCmdTableWidget, &QTableWidget::cellClicked, this, [this] { updateEditButtons(-1); });
+    setupListOperations();
     setCurrentIndex(JobPage);
 }
 
@@ -844,21 +845,39 @@ void CommandInsert::slotCmdInsertCancelClicked()
 
 bool CommandInsert::openJob(QString name)
 {
+    // Nothing copied or cut in another job can be pasted into this one,
+    // whether the open succeeds or not.
+    m_cutRows.clear();
+    m_copyBuffer.clear();
+    m_copiedRows.clear();
     const QString type = RobotView::robotTypeCode();
+    const bool reset = App::isResetJob || name == QLatin1String(kResetProgramName);
     bool opened;
-    if (App::isResetJob || name == QLatin1String(kResetProgramName))
+    if (reset)
         opened = m_pJobDocument->openResetProgram(type);
     else
         opened = m_pJobDocument->openJob(name.toUtf8().constData(), type.toUtf8().constData());
-    if (!opened)
+    if (!opened) {
+        if (!reset)
+            ui->m_pLabelCycleIndex->setText(QStringLiteral("0/1"));
         return false;
-    m_lastJobName = name;
-    ui->m_pLabelFileNameContent->setText(name);
-    clearLastMoveParameters();
+    }
+    ui->m_pLabelFileNameContent->setText(reset ? tr("RobotResetProgram") : name);
+    if (name != m_lastJobName) {
+        m_lastJobName = name;
+        clearLastMoveParameters();
+        if (!reset) {
+            Json::Value query(Json::objectValue);
+            query["robot"] = currentRobotNumber();
+            Robot::getInstance()->sendCommand(0x5012, JsonPayload::toBytes(query));
+        }
+    }
+    m_startLine = 0;
+    m_currentPage = 0;
     setModifyState(0);
     lineKeysEnabled = true;
-    m_startLine = 0;
     fillJobTable();
+    enableEditButtons();
     return true;
 }
 
@@ -900,6 +919,8 @@ int CommandInsert::jobTableRowCount() const
 void CommandInsert::showNoJobOpen()
 {
     setCurrentIndex(NoJobPage);
+    ui->m_pBtnReturnReset_2->hide();
+    forbidEditButtons(true);
 }
 
 void CommandInsert::fillJobTable()
@@ -953,15 +974,25 @@ int CommandInsert::currentRow() const
 void CommandInsert::selectProgramLine(int row)
 {
     QTableWidget *table = ui->m_pJobCmdTableWidget;
-    if (table->rowCount() == 0) {
-        updateEditButtons(-1);
+    const int rows = table->rowCount();
+    if (rows > 2) {
+        if (row != table->currentRow() && row >= 0 && row < rows - 1)
+            table->setCurrentCell(row, 2);
+    } else if (rows == 2) {
+        table->setCurrentCell(0, 2);
+    } else {
+        if (App::backgroundTaskEditing)
+            return;
+        if (RobotView::operationMode() != 1)
+            showNoJobOpen();
+        m_currentPage = row >= 0 ? row / 10 : 0;
+        updatePageIndicator();
         return;
     }
-    row = qBound(0, row, table->rowCount() - 1);
-    table->setCurrentCell(row, 2);
-    table->selectRow(row);
-    m_currentPage = row / 10;
-    updateEditButtons(row);
+    updateEditButtons(-1);
+    if (RobotView::operationMode() == 0 && RobotView::servoStatus() != 3)
+        emit cmdType_end();
+    m_currentPage = row >= 0 ? row / 10 : 0;
     updatePageIndicator();
 }
 
@@ -984,25 +1015,21 @@ void CommandInsert::setButtonLook(QPushButton *button, bool enabled)
 
 void CommandInsert::updateEditButtons(int row)
 {
-    QTableWidget *table = ui->m_pJobCmdTableWidget;
-    if (row < 0)
-        row = table->currentRow();
-    const int last = table->rowCount() - 1;
-    const bool teach = RobotView::operationMode() == 0;
-    const bool any = row >= 0 && teach;
-    setButtonLook(ui->m_pBtnInsert, any && row != last);
-    setButtonLook(ui->m_pBtnAlter, any && row > 0 && row < last);
-    setButtonLook(ui->m_pBtnDelete, any && row > 0 && row < last);
+    applyEditButtonState(row);
 }
 
 void CommandInsert::forbidEditButtons(bool hidePopup)
 {
-    Q_UNUSED(hidePopup)
     setButtonLook(ui->m_pBtnInsert, false);
     setButtonLook(ui->m_pBtnAlter, false);
     setButtonLook(ui->m_pBtnDelete, false);
+    for (QPushButton *b : {ui->m_pBtnInsertNoSelect, ui->m_pBtnAlterNoSelect, ui->m_pBtnDeleteNoSelect,
+                           ui->m_pBtnSetPositonCursorNoSelect, ui->m_pBtnPageUpNoSelect, ui->m_pBtnPageDownNoSelect})
+        b->setStyleSheet(QLatin1String(kForbiddenLook));
     ui->m_pBtnSetPositonCursor->forbidden = true;
     ui->m_pBtnSetPositonCursor->update();
+    if (hidePopup)
+        hideOperateWidget();
 }
 
 void CommandInsert::enableInsertButton()
@@ -1031,7 +1058,15 @@ void CommandInsert::setVariableButtonsEnabled(bool enabled)
 
 void CommandInsert::setModeState(int mode)
 {
-    Q_UNUSED(mode)
+    // The live lines of the previous mode are dropped; remote and run mode
+    // follow the running line every 200 ms.
+    m_runLines->resetLive();
+    if (mode == 1 || mode == 2) {
+        m_pStepLineTimer->stop();
+        m_pJobLineTimer->start(200);
+    } else {
+        m_pJobLineTimer->stop();
+    }
     updateEditButtons(-1);
 }
 
@@ -1042,8 +1077,11 @@ void CommandInsert::setJobTablesClickable(bool clickable)
 
 void CommandInsert::resetInsertButton()
 {
+    ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->m_pBtnInsert->setText(tr("插入"));
-    m_multiSelectMode = 0;
+    forbidEditButtons(true);
+    ui->m_pBtnVariate->forbidden = false;
+    ui->m_pBtnVariate->update();
 }
 
 void CommandInsert::refreshPageTitle()

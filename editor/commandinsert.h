@@ -11,6 +11,8 @@
 // One instance for the program's life (getInstance). The window manager
 // shows it as the program window and calls the slots it lists by name.
 #include "editorcatalogue.h"
+#include "joblistops.h"
+#include "runlinetracker.h"
 #include "instructionsink.h"
 #include "screenlinks.h"
 #include "teachboxwidgetfoundation.h"
@@ -27,6 +29,7 @@
 class Command;
 class JobDocument;
 class QComboBox;
+class QTableWidget;
 class QTimer;
 struct ROBOT_CURRENT_POS;
 
@@ -98,7 +101,7 @@ public:
     void keepSingleSelection() override { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
     void updateSelectProgramButton(int) override {}
-    void updateJobFileLastLine() override {}
+    void updateJobFileLastLine() override;
     void disableRobotTabs() override {}
     void setEnableR1() override {}
     void showJobPage(int) override {}
@@ -173,6 +176,23 @@ public:
     QTimer *moveRefreshTimer() const { return m_pPositionTimer; }
     QTimer *exPositionRefreshTimer() const { return m_pExPositionTimer; }
 
+    // ---- line operations, selection, the running line (commandinsert_ops.cpp) ----
+    // The copy buffer (copies, not the job's own instructions).
+    const JobListOps::CopyBuffer &copyBuffer() const { return m_copyBuffer; }
+    QVector<int> cutRows() const { return m_cutRows; }
+    int startLine() const { return m_startLine; }
+    // The text of the run-from-line question ("是否从%1行运行").
+    QString runFromLineText() const { return m_runFromLineText; }
+    int selectionMode() const { return m_multiSelectMode; }
+    QStringList labelNames() const { return m_labelNames; }
+    bool craftLinesInOrder() const { return m_craftLinesInOrder; }
+    QVector<int> craftLineRows() const { return m_craftLineRows; }
+    QVector<int> craftLineNumbers() const { return m_craftLineNumbers; }
+    QVector<QString> getPointValues(const QString &name) const;
+    RunLineTracker *runLineTracker() const { return m_runLines.get(); }
+    QTableWidget *jobTable() const;
+    void logModifyCommand(Command *command);
+
 signals:
     void ci_WidgetTitle(int kind, int index, int number);
     void insertJbpCmd(Command *addcmd, int modifystate);
@@ -222,6 +242,62 @@ public slots:
     void enableInsertButton();
     void enableEditButtons();
 
+    // ---- line operations and selection ----
+    void clickCmdOperationButton();
+    void clickVariateButton();
+    void hideOperateWidget();
+    void doCmdOperation(int op);
+    void setSelectionMode(int mode);
+    void applySelectionMode();
+    void applyMultiSelection(int kind);
+    void leaveMultiSelectMode();
+    QVector<int> getCurSelectarrAngementRows() const;
+    void determineCpCmd(int line);
+    void cancleCpCmd();
+    void determinCpCmdError();
+    void sureCutSomeCmdUP(int lineAfter);
+    void sureCutSomeCmd(int line);
+    void cancleCutSomeCmd();
+    void sureLogoutSomeCmd();
+    void cancelLogoutCmd();
+    void markStartLine();
+    void slot_deleteJobCmd();
+    void determineDeleteCmdJob();
+    void cancelDeleteCmdJob();
+    void sureDelSomeCmd();
+    void deleteCurrentLine();
+    void cancelPendingOperationDisplay();
+    void selectNextLine();
+    void selectPreviousLine();
+    void selectLastLine();
+    void changeCmdCurrentLine(int key);
+    void closeJobIfOpen(const QString &name);
+    void checkCraftlineOrder();
+
+    // ---- several instructions at once ----
+    void setMultyModifyValidators();
+    void fillProcessNumberKinds();
+    void multySwitchCheck();
+    void slot_techNumComboxChange(int index);
+    bool validateMultyModifyFields();
+    void multyCommandModify();
+
+    // ---- the running line ----
+    void setRobotJobFileLine(int robot, QString jobName, int line);
+    void updateJobFileLine();
+    void on_m_pShowProm_clicked();
+
+    // ---- local points, global points, per-robot jobs ----
+    void on_m_pBtnMoveToP_clicked();
+    void on_m_pBtnMoveToE_clicked();
+    void stopPointMove();
+    void slot_receiveGlobalPosition(QByteArray data);
+    void slot_receiveCurrentGExternPosValue(QByteArray data);
+    void on_OpenProject_Button_R1_clicked() { openProjectOfRobot(1); }
+    void on_OpenProject_Button_R2_clicked() { openProjectOfRobot(2); }
+    void on_OpenProject_Button_R3_clicked() { openProjectOfRobot(3); }
+    void on_OpenProject_Button_R4_clicked() { openProjectOfRobot(4); }
+
     // ---- positions for the editors ----
     void getCurGPositon(QString posName);
     void getCurGEPositon(QString varname);
@@ -229,6 +305,9 @@ public slots:
     void slot_refreshEXPosition() { slot_updateSyncPos(); }
     void slot_updateSyncPos();
     void updateCurEXPosition(const QByteArray &json);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildCatalogue();
@@ -247,6 +326,42 @@ private:
     void refuseHandOver(const QString &text);
     void afterHandOver(int row);
     static QString slotText(const QString *texts, int slot);
+
+    // ---- line operations (commandinsert_ops.cpp) ----
+    friend class EditorRunLineHost;
+    void setupListOperations();
+    void applyEditButtonState(int row);
+    bool controllerReachable();
+    void reportSendFailure();
+    void returnToJobTable();
+    void reselectCurrentRow();
+    void setTableSelectionMode(bool multi);
+    void releaseVariableButton();
+    void releaseOperationButton();
+    void refreshAfterBlockMove(int row);
+    void refreshAfterListChange(int currentRow);
+    // Moves the block so that it follows lineAfter; false when something
+    // could not reach the controller (reported).
+    bool moveBlock(const QVector<int> &rows, int lineAfter, int *lastMovedRow);
+    void correctStartLineAfterDelete();
+    void removeLabelName(Command *command);
+    void openProjectOfRobot(int robot);
+    QString rowText(int row) const;
+
+    JobListOps::CopyBuffer m_copyBuffer;
+    QVector<int> m_copiedRows;
+    QVector<int> m_cutRows;
+    int m_clipboardKind = 0;
+    int m_deleteRow = 0;
+    QVector<int> m_craftLineRows;
+    QVector<int> m_craftLineNumbers;
+    bool m_craftLinesInOrder = true;
+    QVector<QString> m_globalPointValues;
+    QVector<QString> m_globalExtPointValues;
+    bool m_pointMoveSent = false;
+    QString m_runFromLineText;
+    std::unique_ptr<RunLineTracker> m_runLines;
+    std::unique_ptr<RunLineTracker::Host> m_runLineHost;
 
     JobDocument *m_pJobDocument = nullptr;
     QPointer<QWidget> m_editorPage;

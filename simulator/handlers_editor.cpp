@@ -1,6 +1,7 @@
 // What the program editor asks the controller besides job edits: the current
-// position of a robot (0x2F07 -> 0x2F08) and the line a robot runs or will
-// run from (0x3503 -> 0x3504, 0x9105 -> 0x9106).
+// position of a robot (0x2F07 -> 0x2F08), the line a robot runs or will run
+// from (0x3503 -> 0x3504, 0x9105 -> 0x9106) and the start line the pendant
+// marks (0x9104, no answer).
 #include "controllersimulator.h"
 #include "simjobs.h"
 
@@ -27,7 +28,7 @@ void runningLine(ControllerSimulator &s, int robot, QString *job, int *line)
     *line = store.runLine(robot);
     if (job->isEmpty()) {
         *job = store.openJob(robot);
-        *line = 1;
+        *line = store.startLine(robot) > 0 ? store.startLine(robot) : 1;
     }
     const int dot = job->indexOf(QLatin1Char('.'));
     if (dot > 0)
@@ -70,6 +71,13 @@ void installEditorHandlers(ControllerSimulator &sim)
         v["jobname"] = job.toStdString();
         v["num"] = line;
         s.send(0x3504, v);
+    });
+    sim.setHandler(0x9104, [](ControllerSimulator &s, const Req &r) {
+        if (!r.isJson || !r.json.isObject() || !r.json["num"].isInt())
+            return;
+        const QString job = r.json["jobfilename"].isString() ? QString::fromStdString(r.json["jobfilename"].asString())
+                                                             : QString();
+        simJobStore(s).setStartLine(robotOf(s, r), job, r.json["num"].asInt());
     });
     sim.setHandler(0x9105, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);

@@ -298,6 +298,20 @@ void SimJobStore::recordEdit(int robot, const QString &edit)
         r->edits << edit;
 }
 
+int SimJobStore::startLine(int robot) const
+{
+    const RobotJobs *r = jobs(robot);
+    return r ? r->startLine : -1;
+}
+
+void SimJobStore::setStartLine(int robot, const QString &job, int line)
+{
+    if (RobotJobs *r = jobs(robot)) {
+        r->startJob = job;
+        r->startLine = line;
+    }
+}
+
 void SimJobStore::setRun(int robot, const QString &job, int line)
 {
     if (RobotJobs *r = jobs(robot)) {

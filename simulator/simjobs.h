@@ -33,6 +33,8 @@ public:
     int savedCount(int robot) const;
     QString runJob(int robot) const;
     int runLine(int robot) const;
+    // The start line the pendant marked (0x9104), -1 when none.
+    int startLine(int robot) const;
 
     // The job commands applied for one robot, in order, each as the code and
     // its line ("0x3121 3", "0x3123 2", "0x3120").
@@ -49,6 +51,7 @@ public:
     bool open(int robot, const QString &fileName);
     void markSaved(int robot, const QString &fileName);
     void setRun(int robot, const QString &job, int line);
+    void setStartLine(int robot, const QString &job, int line);
     void error(const QString &text) { m_errors << text; }
     void recordEdit(int robot, const QString &edit);
 
@@ -59,6 +62,8 @@ private:
         int saved = 0;
         QString runJob;
         int runLine = -1;
+        QString startJob;
+        int startLine = -1;
         QStringList edits;
     };
     RobotJobs *jobs(int robot);
