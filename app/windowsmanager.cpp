@@ -325,6 +325,11 @@ struct PageStepRunner {
 
 // ---- the window manager ----
 
+WindowsManager *WindowsManager::existingInstance()
+{
+    return s_manager;
+}
+
 WindowsManager *WindowsManager::getInstance()
 {
     if (!s_manager) {

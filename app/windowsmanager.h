@@ -79,6 +79,8 @@ public:
     };
 
     static WindowsManager *getInstance();
+    // The window manager when it exists already, else null (never creates it).
+    static WindowsManager *existingInstance();
 
     // Registers the accessor of a screen (creating it on first use). May be
     // called before or after the window manager exists; the screen's signals

@@ -560,6 +560,7 @@ void CommandInsert::slotAlterCmd()
     if (m_multiSelectMode == 1) {
         m_cmdOperation = 11;
         setCurrentIndex(MultiModifyPage);
+        fillProcessCategories();
         const char *valueLook = "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;";
         const struct {
             QLineEdit *edit;

@@ -245,6 +245,8 @@ public slots:
     // ---- line operations and selection ----
     void clickCmdOperationButton();
     void clickVariateButton();
+    // Teach and remote mode: the operation button in its normal look.
+    void applyEditModeLook();
     void hideOperateWidget();
     void doCmdOperation(int op);
     void setSelectionMode(int mode);
@@ -276,7 +278,7 @@ public slots:
 
     // ---- several instructions at once ----
     void setMultyModifyValidators();
-    void fillProcessNumberKinds();
+    void fillProcessCategories();
     void multySwitchCheck();
     void slot_techNumComboxChange(int index);
     bool validateMultyModifyFields();

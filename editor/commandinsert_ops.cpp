@@ -271,7 +271,7 @@ void CommandInsert::applyEditButtonState(int row)
     in.multiSelect = m_multiSelectMode == 1;
     in.markedRowsPending = (m_cmdOperation == 1 && !m_copiedRows.isEmpty()) || (m_cmdOperation == 3 && !m_cutRows.isEmpty());
     in.insertReadsInsert = ui->m_pBtnInsert->text() == tr("插入");
-    in.operationPending = ui->m_pBtnSetPositonCursor->text() != tr("操作");
+    in.operationPending = ui->m_pBtnSetPositonCursor->text != tr("操作");
     in.rowText = row >= 0 ? rowText(row) : QString();
     in.currentPage = m_currentPage;
     in.pageCount = qMax(1, (in.rowCount + 9) / 10);
@@ -317,10 +317,10 @@ void CommandInsert::applyEditButtonState(int row)
                                ui->m_pBtnPageDownNoSelect})
             b->setStyleSheet(QLatin1String(kForbiddenLook));
     }
-    if (!s.isEnabled(Operation) && s.isDecided(Operation) && !in.multiSelect)
-        table->setStyleSheet(table->styleSheet());
-    if (s.isEnabled(Operation))
+    if (s.isEnabled(Operation)) {
         table->setEnabled(true);
+        table->setStyleSheet(QStringLiteral("border-width:0px"));
+    }
     if (s.hidePopup)
         hideOperateWidget();
 }
@@ -468,7 +468,7 @@ void CommandInsert::leaveMultiSelectMode()
 void CommandInsert::cancelPendingOperationDisplay()
 {
     static const char *const waiting[] = {"确认修改", "确认复制", "确认删除", "确认剪切", "确认注销", "重新选择"};
-    const QString text = ui->m_pBtnSetPositonCursor->text();
+    const QString text = ui->m_pBtnSetPositonCursor->text;
     bool pending = ui->m_pBtnInsert->text() == tr("上移");
     for (const char *w : waiting)
         pending = pending || text == tr(w);
@@ -540,7 +540,7 @@ void CommandInsert::closeJobIfOpen(const QString &name)
     }
     if (m_lastJobName == name)
         m_lastJobName.clear();
-    if (WindowsManager *wm = WindowsManager::getInstance())
+    if (WindowsManager *wm = WindowsManager::existingInstance())
         wm->clearOpenJobNames();
     jobTable()->clearContents();
     jobTable()->setRowCount(0);
@@ -606,6 +606,14 @@ void CommandInsert::clickVariateButton()
         mask->showMask();
     }
     popup->raise();
+}
+
+void CommandInsert::applyEditModeLook()
+{
+    hideCycleButtons();
+    ui->m_pBtnSetPositonCursor->setNormalImage(cachedImage(QStringLiteral("ButtonReturnNormal.png")));
+    if (ui->m_pBtnSetPositonCursor->isVisible())
+        ui->m_pBtnSetPositonCursor->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -1294,7 +1302,7 @@ void CommandInsert::setMultyModifyValidators()
         new QRegExpValidator(QRegExp(QStringLiteral("^[0-5](\\.\\d{1,2})$")), this));
 }
 
-void CommandInsert::fillProcessNumberKinds()
+void CommandInsert::fillProcessCategories()
 {
     ui->techNumCombox->clear();
     for (const QString &kind : processNumberKinds())

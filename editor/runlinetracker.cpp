@@ -61,7 +61,7 @@ void RunLineTracker::apply(int robot, const QString &job, int line)
     }
     if (!h->hasCurrentRow() || robot != h->currentRobot())
         return;
-    if (line != startLine && startLine >= 0 && startLine < h->rowCount())
+    if (line != startLine && startLine > 0 && startLine < h->rowCount())
         h->clearStartMark(startLine);
     if (h->resetProgramOpen()) {
         startLine = line;

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 
@@ -548,7 +549,6 @@ void TestLineOps::severalInstructionsAtOnce()
     select({1, 2, 3, 4, 5});
     editor->slotAlterCmd();
     QCOMPARE(editor->currentIndex(), int(CommandInsert::MultiModifyPage));
-    editor->fillProcessNumberKinds();
     auto *combo = editor->findChild<QComboBox *>("techNumCombox");
     combo->setCurrentText(QStringLiteral("焊接参数"));
     auto press = [this](const char *name) {
@@ -676,6 +676,7 @@ void TestLineOps::selectionAndLineKeys()
     QCOMPARE(table()->currentRow(), 10);
 
     // line keys reach NOP and END; not while another operation waits
+    editor->show();
     selectOne(10);
     editor->changeCmdCurrentLine(1);
     QCOMPARE(table()->currentRow(), 11);
@@ -687,6 +688,10 @@ void TestLineOps::selectionAndLineKeys()
     editor->changeCmdCurrentLine(1);
     QCOMPARE(table()->currentRow(), 3);
     App::pendingOperation = 0;
+    editor->hide();
+    selectOne(3);
+    editor->changeCmdCurrentLine(1);
+    QCOMPARE(table()->currentRow(), 3);     // a hidden page takes no keys
 
     // the edit buttons follow the line
     auto *alter = editor->findChild<QPushButton *>("m_pBtnAlter");

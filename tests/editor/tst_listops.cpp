@@ -53,7 +53,6 @@ const char *const kMovl = "MOVL P002 V = 100 mm/s PL = 0 ACC = 10 DEC = 10 0\n";
 
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<int>)
 Q_DECLARE_METATYPE(JobListOps::BlockCheck)
 
 class TestListOps : public QObject
