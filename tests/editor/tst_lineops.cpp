@@ -166,7 +166,8 @@ void TestLineOps::probe()
 
 void TestLineOps::init()
 {
-    TestSupport::resetScratchRoot();
+    // The scratch folder stays for the whole run: the log database the
+    // pendant keeps open lives in it.
     TestSupport::clearToasts();
     App::ControllerNumber = QStringLiteral("SIM-0001");
     App::specialProcess = 0;
@@ -424,6 +425,7 @@ void TestLineOps::lineMoves()
 {
     selectOne(3);
     editor->doCmdOperation(4);
+    probe();
     QCOMPARE(jobLines(), QStringList({"1", "3", "2", "4", "5", "6", "7", "8", "9", "10"}));
     QCOMPARE(positions(0x3121), QList<int>({2}));
     QCOMPARE(positions(0x3123), QList<int>({4}));
@@ -433,6 +435,7 @@ void TestLineOps::lineMoves()
     sim->clearRequests();
     selectOne(5);
     editor->doCmdOperation(5);
+    probe();
     QCOMPARE(jobLines(), QStringList({"1", "3", "2", "4", "6", "5", "7", "8", "9", "10"}));
     QCOMPARE(positions(0x3121), QList<int>({7}));
     QCOMPARE(positions(0x3123), QList<int>({5}));
@@ -593,6 +596,7 @@ void TestLineOps::severalInstructionsAtOnce()
 
 void TestLineOps::linkDownRefusesEveryOperation()
 {
+    const QByteArray controllerBefore = simJobStore(*sim).fileText(1, jobName + QStringLiteral(".JBR"));
     select({2, 3});
     editor->doCmdOperation(1);
     const QByteArray before = readFile(filePath());
@@ -617,7 +621,9 @@ void TestLineOps::linkDownRefusesEveryOperation()
 
     link->startByHand();
     QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }, 30000));
-    compareWithController();
+    probe();
+    QVERIFY(simJobStore(*sim).errors().isEmpty());
+    QCOMPARE(simJobStore(*sim).fileText(1, jobName + QStringLiteral(".JBR")), controllerBefore);
 }
 
 void TestLineOps::editSequenceKeepsTheControllerInStep()
