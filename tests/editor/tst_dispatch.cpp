@@ -496,7 +496,7 @@ void TestDispatch::modifyRefusals()
     editor->slotAlterCmd();
     QVERIFY(opened.isEmpty());
     QVERIFY(insert->isEnabled());
-    editor->selectProgramLine(2);
+    table->setCurrentCell(2, 2);     // END (the editor never moves onto it itself)
     editor->slotAlterCmd();
     QVERIFY(opened.isEmpty());
     QCOMPARE(CommandInsert::modifyState(), 0);

@@ -281,7 +281,10 @@ void TestInsert::refusedHandOversFreeTheInstructionOnce()
     probe();
     sim->clearRequests();
 
-    editor->selectProgramLine(situation == QLatin1String("end") ? 2 : situation == QLatin1String("modify-nop") ? 0 : 1);
+    if (situation == QLatin1String("end"))     // the editor never moves onto END itself
+        editor->findChild<QTableWidget *>("m_pJobCmdTableWidget")->setCurrentCell(2, 2);
+    else
+        editor->selectProgramLine(situation == QLatin1String("modify-nop") ? 0 : 1);
     if (situation.startsWith(QLatin1String("operator")))
         App::userLevel = 0;
     if (situation.endsWith(QLatin1String("modify")) || situation == QLatin1String("modify-nop"))
