@@ -3,6 +3,8 @@
 
 #include "instructioncatalogue.h"
 #include "instructiontext.h"
+#include "localvariablepage.h"
+#include "runcontrol.h"
 
 #include "app/robotview.h"
 #include "app/switchbutton.h"
@@ -146,6 +148,8 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(ui->m_pBtnCommandListCancel, &QPushButton::clicked, this, &CommandInsert::slotStackedWidgetPageTwoCancel);
     connect(ui->m_pBtnMultyModifyCancel, &QPushButton::clicked, this, &CommandInsert::slotCmdInsertCancelClicked);
     connect(ui->m_pJobCmdTableWidget, &QTableWidget::cellClicked, this, [this] { updateEditButtons(-1); });
+    m_runControl = new RunControl(this);
+    m_localVariables = new ::LocalVariablePage(this);
     setCurrentIndex(JobPage);
 }
 
@@ -1031,7 +1035,7 @@ void CommandInsert::setVariableButtonsEnabled(bool enabled)
 
 void CommandInsert::setModeState(int mode)
 {
-    Q_UNUSED(mode)
+    resetLineTracking(mode);
     updateEditButtons(-1);
 }
 

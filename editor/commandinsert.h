@@ -26,6 +26,8 @@
 
 class Command;
 class JobDocument;
+class LocalVariablePage;
+class RunControl;
 class QComboBox;
 class QTimer;
 struct ROBOT_CURRENT_POS;
@@ -85,12 +87,12 @@ public:
     // ---- what the main window asks of the program page ----
     // (the run, reservation and multi-robot parts of the page come with the
     // program view; until then these leave the page as it is)
-    void clearRobotJobNames() override {}
+    void clearRobotJobNames() override;
     void setVariableButtonsEnabled(bool enabled) override;
-    void removeCycleDialog() override {}
+    void removeCycleDialog() override;
     void setModeState(int mode) override;
-    void showCycleButtons() override {}
-    void hideCycleButtons() override {}
+    void showCycleButtons() override;
+    void hideCycleButtons() override;
     void setJobTablesClickable(bool clickable) override;
     void resetInsertButton() override;
     void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
@@ -99,12 +101,12 @@ public:
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
     void updateSelectProgramButton(int) override {}
     void updateJobFileLastLine() override {}
-    void disableRobotTabs() override {}
-    void setEnableR1() override {}
-    void showJobPage(int) override {}
-    bool hideOpenErrorLabel(int) override { return false; }
-    void openJobFile(int, const QString &) override {}
-    void loadJobFileIfEmpty(int, const QString &) override {}
+    void disableRobotTabs() override;
+    void setEnableR1() override;
+    void showJobPage(int robot) override;
+    bool hideOpenErrorLabel(int robot) override;
+    void openJobFile(int robot, const QString &name) override;
+    void loadJobFileIfEmpty(int robot, const QString &name) override;
     Q_INVOKABLE bool isCooperativeJob() const;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);
     int shownPageIndex() const { return currentIndex(); }
@@ -173,6 +175,12 @@ public:
     QTimer *moveRefreshTimer() const { return m_pPositionTimer; }
     QTimer *exPositionRefreshTimer() const { return m_pExPositionTimer; }
 
+    // Run control and the local-variable page (their own classes).
+    RunControl *runControl() const { return m_runControl; }
+    ::LocalVariablePage *localVariables() const { return m_localVariables; }
+    int markedStartLine() const { return m_startLine; }
+    QString shownJobName() const { return m_lastJobName; }
+
 signals:
     void ci_WidgetTitle(int kind, int index, int number);
     void insertJbpCmd(Command *addcmd, int modifystate);
@@ -203,6 +211,28 @@ public slots:
     void slotCmdInsertCancelClicked();
     void updatePageIndicator();
 
+    // ---- run control (the window manager calls these by name) ----
+    bool JudgeCmdIsRightLogic();
+    void runStateQuerySent();
+    int startLine() const;
+    int startLineR1() const;
+    int startLineR2() const;
+    int startLineR3() const;
+    int startLineR4() const;
+    QString multiRobotJobName(int robot) const;
+    void resetMultiRobotStartCount();
+    void hideMultiRobotMarkers();
+    void startMoreRobotR1();
+    void startMoreRobotR2();
+    void startMoreRobotR3();
+    void startMoreRobotR4();
+    void stepProcessRespond();
+    void requestRunLine();
+    void resetLineTracking(int operationMode);
+    void setCycleIndexOnce();
+    void changeMoreRobotTab(int sum);
+    void showLocalVariablePage(int mode);
+
     // ---- instruction list ----
     QStringList getAllowCommandType();
     void slotPageTwoListWidgetRowChanged();
@@ -231,6 +261,8 @@ public slots:
     void updateCurEXPosition(const QByteArray &json);
 
 private:
+    friend class RunControl;
+    friend class LocalVariablePage;
     void buildCatalogue();
     void setupForm();
     void fillJobTable();
@@ -249,6 +281,8 @@ private:
     static QString slotText(const QString *texts, int slot);
 
     JobDocument *m_pJobDocument = nullptr;
+    RunControl *m_runControl = nullptr;
+    ::LocalVariablePage *m_localVariables = nullptr;
     QPointer<QWidget> m_editorPage;
     CurrentPosition m_currentPosition;
     QString m_lastJobName;
