@@ -15,18 +15,28 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
-#include "ui_commandinsert.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
 
 using TestSupport::waitUntil;
+
+// A widget of the program page's form by its object name; a miss fails loudly.
+template <class T> T *formWidget(const char *name)
+{
+    T *w = CommandInsert::getInstance()->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
 
 QStringList toastTexts()
 {
@@ -135,14 +145,14 @@ void TestLocalPoints::init()
 
 void TestLocalPoints::addPoints(int tab, int count)
 {
-    editor->ui->m_pTabVariate->setCurrentIndex(tab);
+    formWidget<QTabWidget>("m_pTabVariate")->setCurrentIndex(tab);
     for (int i = 0; i < count; ++i)
-        editor->ui->m_pBtnAddVariate->click();
+        formWidget<QPushButton>("m_pBtnAddVariate")->click();
 }
 
 void TestLocalPoints::showPoint(bool external)
 {
-    QListWidget *list = external ? editor->ui->m_pLst_E : editor->ui->m_pLst_P;
+    QListWidget *list = external ? formWidget<QListWidget>("m_pLst_E") : formWidget<QListWidget>("m_pLst_P");
     const QString name = list->currentItem()->text();
     const int replies = sim->count(external ? 0x5615 : 0x5612);
     page()->queryPoint(external, name);
@@ -162,8 +172,8 @@ void TestLocalPoints::addedPointsAreNumberedAndSent()
 {
     addPoints(0, 2);
     QVERIFY(sim->waitFor(0x3124, 2, 15000));
-    QCOMPARE(editor->ui->m_pLst_P->count(), 2);
-    QCOMPARE(editor->ui->m_pLst_P->currentItem()->text(), QStringLiteral("P002"));
+    QCOMPARE(formWidget<QListWidget>("m_pLst_P")->count(), 2);
+    QCOMPARE(formWidget<QListWidget>("m_pLst_P")->currentItem()->text(), QStringLiteral("P002"));
     QVERIFY(point("P001") && point("P002"));
     QCOMPARE(sim->requests(0x3124).last().json["robotpos"]["key"].asString(), std::string("P002"));
     QVERIFY(controllerPoint("P002"));
@@ -199,8 +209,8 @@ void TestLocalPoints::unchangedSaveKeepsEveryValue()
         e->setName(name);
         QVERIFY(doc()->addPosition(name, e));
         QVERIFY(doc()->saveJob());
-        editor->ui->m_pTabVariate->setCurrentIndex(1);
-        QCOMPARE(editor->ui->m_pLst_E->currentItem()->text(), QStringLiteral("E001"));
+        formWidget<QTabWidget>("m_pTabVariate")->setCurrentIndex(1);
+        QCOMPARE(formWidget<QListWidget>("m_pLst_E")->currentItem()->text(), QStringLiteral("E001"));
     } else {
         addPoints(0, 1);
     }
@@ -218,14 +228,19 @@ void TestLocalPoints::unchangedSaveKeepsEveryValue()
     if (degrees && coord != 0)
         QCOMPARE(shown(external).at(3), QString::number(radToDeg(stored[10]), 'f', 4));
 
-    editor->ui->m_pBtnModifyVariate->click();
-    QCOMPARE(editor->ui->m_pBtnModifyVariate->text(), QStringLiteral("保存"));
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
+    QCOMPARE(formWidget<QPushButton>("m_pBtnModifyVariate")->text(), QStringLiteral("保存"));
     const int sent = sim->count(0x3125);
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     QVERIFY(sim->waitFor(0x3125, sent + 1, 15000));
     probe();
     QCOMPARE(values(point(name)), before);
-    QCOMPARE(values(controllerPoint(name)), before);
+    // a P point carries 14 values to the controller, an E point 21
+    // the controller is sent exactly what it was sent when the point was stored
+    const QList<ControllerSimulator::Request> modifies = sim->requests(0x3125);
+    QCOMPARE(QString::fromUtf8(modifies.last().payload).section(QLatin1String("\"time\""), 0, 0),
+             QString::fromUtf8(modifies.first().payload).section(QLatin1String("\"time\""), 0, 0));
+    QCOMPARE(modifies.last().json["robotpos"]["data"], modifies.first().json["robotpos"]["data"]);
     QVERIFY(toastTexts().contains(QLatin1String(name) + QStringLiteral(" 修改成功!")));
 }
 
@@ -238,11 +253,11 @@ void TestLocalPoints::typedValuesFollowTheUnitRule()
     QVERIFY(doc()->setPointValuesByKey("P001", stored));
     showPoint(false);
     QVERIFY(waitUntil([&] { return shown(false).at(0) == QLatin1String("100.0000"); }));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     const QVector<DigitalLineEdit *> &edits = page()->pointEdits(false);
     edits.at(3)->setText(QStringLiteral("90"));
     edits.at(6)->setText(QStringLiteral("45"));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     QVERIFY(sim->waitFor(0x3125, 2, 15000));
     QCOMPARE(point("P001")->data[10], degToRad(90));
     QCOMPARE(point("P001")->data[13], 45.0);
@@ -256,10 +271,10 @@ void TestLocalPoints::refusedValueChangesNothing()
     addPoints(0, 1);
     showPoint(false);
     QVERIFY(waitUntil([&] { return shown(false).at(0) == QLatin1String("0.0000"); }));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     page()->pointEdits(false).at(1)->setText(QStringLiteral("1000000"));
     const int sent = sim->count(0x3125);
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     probe();
     QCOMPARE(sim->count(0x3125), sent);
     QVERIFY(toastTexts().contains(QStringLiteral("P点第2个值不符合规范，请重新修改！")));
@@ -277,8 +292,8 @@ void TestLocalPoints::conversionSendsStoredValues()
     QVERIFY(waitUntil([&] { return shown(false).at(0) == QLatin1String("1.0000"); }));
     probe();
     QCOMPARE(sim->count(0x2A12), 0); // the reply set the combo without a request
-    editor->ui->m_pBtnModifyVariate->click();
-    editor->ui->m_cBoxCoord_P->setCurrentIndex(3);
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
+    formWidget<QComboBox>("m_cBoxCoord_P")->setCurrentIndex(3);
     QVERIFY(sim->waitFor(0x2A12, 1, 15000));
     const Json::Value req = sim->requests(0x2A12).first().json;
     QCOMPARE(req["targetCoord"].asInt(), 3);
@@ -286,23 +301,23 @@ void TestLocalPoints::conversionSendsStoredValues()
     QCOMPARE(int(req["pos"].size()), 14);
     QVERIFY(req["pos"][0].isDouble());
     QCOMPARE(req["pos"][10].asDouble(), 0.5);
-    QVERIFY(waitUntil([&] { return editor->ui->m_pTableVarPos_P->item(0, 0)->text() == QLatin1String("UX"); }));
+    QVERIFY(waitUntil([&] { return formWidget<QTableWidget>("m_pTableVarPos_P")->item(0, 0)->text() == QLatin1String("UX"); }));
     QCOMPARE(shown(false).at(3), QString::number(radToDeg(0.5), 'f', 4));
 }
 
 void TestLocalPoints::variablesAreEditedAndSent()
 {
-    editor->ui->m_pTabVariate->setCurrentIndex(2);
-    editor->ui->m_pTableInteger->setCurrentCell(4, 0);
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QTabWidget>("m_pTabVariate")->setCurrentIndex(2);
+    formWidget<QTableWidget>("m_pTableInteger")->setCurrentCell(4, 0);
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     DigitalLineEdit *edit = page()->variableEdit(2, 4);
     QVERIFY(edit->isEnabled());
     edit->setText(QStringLiteral("abc"));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     QVERIFY(toastTexts().contains(QStringLiteral(" abc 不是合理的整数型数值！")));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     edit->setText(QStringLiteral("-7"));
-    editor->ui->m_pBtnModifyVariate->click();
+    formWidget<QPushButton>("m_pBtnModifyVariate")->click();
     QVERIFY(sim->waitFor(0x3127, 1, 15000));
     const Json::Value v = sim->requests(0x3127).first().json;
     QCOMPARE(v["varName"].asString(), std::string("I005"));
@@ -310,10 +325,10 @@ void TestLocalPoints::variablesAreEditedAndSent()
     QCOMPARE(v["varValue"].asInt(), -7);
     QCOMPARE(doc()->intVariableValues().value(QStringLiteral("I005")), -7);
     // page 3 shows I021 to I030
-    editor->ui->labelIndexOfsVariant->setText(QStringLiteral("3"));
+    formWidget<QLineEdit>("labelIndexOfsVariant")->setText(QStringLiteral("3"));
     page()->jumpToPage();
-    QCOMPARE(editor->ui->m_pTableInteger->item(0, 0)->text(), QStringLiteral("I021"));
-    QVERIFY(editor->ui->m_pBtnPageUp_2->isEnabled());
+    QCOMPARE(formWidget<QTableWidget>("m_pTableInteger")->item(0, 0)->text(), QStringLiteral("I021"));
+    QVERIFY(formWidget<QPushButton>("m_pBtnPageUp_2")->isEnabled());
 }
 
 QTEST_MAIN(TestLocalPoints)

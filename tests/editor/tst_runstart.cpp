@@ -5,9 +5,11 @@
 // gives. Also the pane buttons of the multi-robot view and the running line.
 #include "commandinsert.h"
 #include "editorscreens.h"
+#include "linetracker.h"
 #include "runcontrol.h"
 #include "runstartflow.h"
 
+#include "app/waitingwnd.h"
 #include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
 #include "controllersimulator.h"
@@ -20,16 +22,29 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
-#include "ui_commandinsert.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QListWidget>
 #include <QtTest>
 
 namespace {
 
 using TestSupport::waitUntil;
+
+// A widget of the program page's form by its object name; a miss fails loudly.
+template <class T> T *formWidget(const char *name)
+{
+    T *w = CommandInsert::getInstance()->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
 
 QPushButton *questionButton(const char *dialog, const char *button)
 {
@@ -73,6 +88,7 @@ private slots:
 private:
     void probe();
     void setMode(int mode);
+    void setProgramState(int status);
     int starts() const { return sim->count(0x2501); }
 
     ControllerSimulator *sim = nullptr;
@@ -90,14 +106,15 @@ void TestRunStart::initTestCase()
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
     App::Simulation = false;
     Robot::getInstance()->setTeachboxFinishInit(true);
-    Robot::getInstance()->startLink();
-    QVERIFY(sim->waitForClient(20000));
-    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
     mainWindow = new TestSupport::StandInMainWindow;
     mainWindow->show();
     registerEditorScreens();
     WindowsManager::getInstance()->attachScreens(mainWindow);
     editor = CommandInsert::getInstance();
+    // The start window brings the link up; until then no job counts as open.
+    QTRY_VERIFY_WITH_TIMEOUT(WaitingWnd::getInstance()->connected, 20000);
+    QVERIFY(sim->waitForClient(20000));
+    Robot::getInstance()->setTeachboxFinishInit(true);
 }
 
 void TestRunStart::cleanupTestCase()
@@ -107,11 +124,16 @@ void TestRunStart::cleanupTestCase()
     delete sim;
 }
 
+// A round trip through the link that changes nothing here (the servo query
+// answers with the servo state the simulator already reported), so every
+// earlier request has reached the simulator and every earlier reply the page.
 void TestRunStart::probe()
 {
-    const int probes = sim->count(0x9105);
-    QVERIFY(Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x9105, probes + 1, 15000));
+    const int probes = sim->count(0x2002);
+    QVERIFY(Robot::getInstance()->sendCommand(0x2002, QByteArray("{\"robot\":1}\n")));
+    QVERIFY(sim->waitFor(0x2002, probes + 1, 15000));
+    QVERIFY(Robot::getInstance()->sendCommand(0x2002, QByteArray("{\"robot\":1}\n")));
+    QVERIFY(sim->waitFor(0x2002, probes + 2, 15000));
 }
 
 void TestRunStart::setMode(int mode)
@@ -120,6 +142,16 @@ void TestRunStart::setMode(int mode)
     sim->pushMode();
     QVERIFY(waitUntil([mode] { return Robot::getInstance()->operationMode() == mode; }));
     editor->setModeState(mode);
+}
+
+// The robot's own program state (0x3D03), which a paused start follows.
+void TestRunStart::setProgramState(int status)
+{
+    Json::Value v(Json::objectValue);
+    v["robot"] = 1;
+    v["status"] = status;
+    sim->send(0x3D03, v);
+    QVERIFY(waitUntil([status] { return Robot::getInstance()->programRunStatus() == status; }));
 }
 
 void TestRunStart::init()
@@ -141,6 +173,7 @@ void TestRunStart::init()
     sim->state().jobContinueRun = 0;
     sim->state().jobRunStatus = 0;
     sim->state().reportRunLines = false;
+    setProgramState(0);
     editor->setModifyState(0);
     probe();
     simJobStore(*sim).clear();
@@ -187,6 +220,7 @@ void TestRunStart::startFlow()
     QFETCH(int, continueFlag);
     sim->state().jobContinueRun = continueRun;
     sim->state().jobRunStatus = status;
+    setProgramState(status);
     editor->runControl()->markStartLine(marked);
 
     WindowsManager::getInstance()->wm_startProcess();
@@ -250,7 +284,7 @@ void TestRunStart::stepRunsTheMarkedLineOrAsks()
     QCOMPARE(sim->count(0x9104), 1);
     QCOMPARE(sim->requests(0x9104).first().json["num"].asInt(), 1);
     QCOMPARE(editor->markedStartLine(), 1);
-    QCOMPARE(editor->ui->m_pJobCmdTableWidget->item(1, 0)->text(), QStringLiteral(">"));
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->item(1, 0)->text(), QStringLiteral(">"));
 
     editor->selectProgramLine(3);
     editor->stepProcessRespond();
@@ -260,8 +294,8 @@ void TestRunStart::stepRunsTheMarkedLineOrAsks()
     QVERIFY(sim->waitFor(0x2501, 2, 15000));
     QCOMPARE(sim->requests(0x9104).last().json["num"].asInt(), 3);
     QCOMPARE(sim->requests(0x2501).last().json["line"].asInt(), 3);
-    QCOMPARE(editor->ui->m_pJobCmdTableWidget->item(1, 0)->text(), QString());
-    QCOMPARE(editor->ui->m_pJobCmdTableWidget->item(3, 0)->text(), QStringLiteral(">"));
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->item(1, 0)->text(), QString());
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->item(3, 0)->text(), QStringLiteral(">"));
 }
 
 // Run mode: the controller's line reports move the table at the next tick;
@@ -276,7 +310,7 @@ void TestRunStart::runningLineFollowsTheController()
     v["jobname"] = "RUN1";
     v["num"] = 4;
     sim->send(0x3501, v);
-    QTRY_COMPARE(editor->ui->m_pJobCmdTableWidget->currentRow(), 4);
+    QTRY_COMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->currentRow(), 4);
     QCOMPARE(editor->markedStartLine(), 4);
     QCOMPARE(editor->runControl()->lineQuestionText(), QStringLiteral("是否从4行运行"));
 
@@ -289,7 +323,7 @@ void TestRunStart::runningLineFollowsTheController()
     }
     probe();
     QTest::qWait(300);
-    QCOMPARE(editor->ui->m_pJobCmdTableWidget->currentRow(), 4);
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->currentRow(), 4);
     setMode(0);
 }
 
@@ -301,7 +335,7 @@ void TestRunStart::cycleCountShownByMode()
     v["count"] = 3;
     v["index"] = 0;
     sim->send(0x5013, v);
-    QTRY_COMPARE(editor->ui->m_pLabelCycleIndex->text(), QStringLiteral("3/∞"));
+    QTRY_COMPARE(formWidget<QLabel>("m_pLabelCycleIndex")->text(), QStringLiteral("3/∞"));
     RunControl *rc = editor->runControl();
     QVERIFY(rc->cycleButton(0, 1)->isEnabled());
     QVERIFY(!rc->cycleButton(0, 2)->isEnabled());
@@ -309,7 +343,7 @@ void TestRunStart::cycleCountShownByMode()
     QVERIFY(sim->waitFor(0x5011, 1, 15000));
     QCOMPARE(sim->requests(0x5011).first().json["index"].asInt(), 1);
     // the simulator reports the new count; the next tick shows it
-    QTRY_COMPARE(editor->ui->m_pLabelCycleIndex->text(), QStringLiteral("0/1"));
+    QTRY_COMPARE(formWidget<QLabel>("m_pLabelCycleIndex")->text(), QStringLiteral("0/1"));
     QVERIFY(!rc->cycleButton(0, 1)->isEnabled());
     QVERIFY(rc->cycleButton(0, 2)->isEnabled());
     setMode(0);
@@ -325,25 +359,25 @@ void TestRunStart::paneButtonsNameTheirRobot()
     sim->state().robot(2).servo = 2;
     sim->pushServoState(2);
     QVERIFY(waitUntil([] { return Robot::getInstance()->servoStatusR2() == 2; }));
-    editor->ui->m_ErrorR2->click();
+    formWidget<QPushButton>("m_ErrorR2")->click();
     QVERIFY(sim->waitFor(0x3201, 1, 15000));
     QCOMPARE(sim->requests(0x3201).first().json["robot"].asInt(), 2);
 
     sim->state().robot(2).servo = 0;
     sim->pushServoState(2);
     QVERIFY(waitUntil([] { return Robot::getInstance()->servoStatusR2() == 0; }));
-    QTRY_COMPARE(editor->ui->m_MotR2->text(), QStringLiteral("伺服准备"));
-    editor->ui->m_MotR2->click();
+    QTRY_COMPARE(formWidget<QPushButton>("m_MotR2")->text(), QStringLiteral("伺服准备"));
+    formWidget<QPushButton>("m_MotR2")->click();
     QVERIFY(sim->waitFor(0x2001, 1, 15000));
     QCOMPARE(sim->requests(0x2001).first().json["robot"].asInt(), 2);
     QCOMPARE(sim->requests(0x2001).first().json["status"].asInt(), 1);
 
     // a pane's start button: refused for a stopped servo, and outside run mode
-    editor->ui->m_StartR2->click();
+    formWidget<QPushButton>("m_StartR2")->click();
     probe();
     QCOMPARE(sim->count(0x9102), 0);
 
-    editor->ui->m_StopR2->click();
+    formWidget<QPushButton>("m_StopR2")->click();
     QVERIFY(sim->waitFor(0x2401, 1, 15000));
     QCOMPARE(sim->requests(0x2401).first().json["robot"].asInt(), 2);
     QCOMPARE(sim->requests(0x2401).first().json["type"].asInt(), 1);
