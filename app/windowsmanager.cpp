@@ -805,6 +805,8 @@ void WindowsManager::wm_startProcess()
         request["robot"] = number;
         request["jobfilename"] = openJobName(number).toStdString();
         request["suffix"] = App::specialProcess == 1 ? ".xml" : ".JBR";
+        // The program page takes one reply for this query and no other.
+        call(screen(ProgramEditor), "runStateQuerySent()");
         send(0x9102, request);
         return;
     }

@@ -3,6 +3,8 @@
 
 #include "instructioncatalogue.h"
 #include "instructiontext.h"
+#include "localvariablepage.h"
+#include "runcontrol.h"
 
 #include "app/robotview.h"
 #include "app/switchbutton.h"
@@ -147,6 +149,8 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(ui->m_pBtnMultyModifyCancel, &QPushButton::clicked, this, &CommandInsert::slotCmdInsertCancelClicked);
     connect(ui->m_pJobCmdTableWidget, &QTableWidget::cellClicked, this, [this] { updateEditButtons(-1); });
     setupListOperations();
+    m_runControl = new RunControl(this);
+    m_localVariables = new ::LocalVariablePage(this);
     setCurrentIndex(JobPage);
 }
 
@@ -1068,6 +1072,7 @@ void CommandInsert::setModeState(int mode)
     } else {
         m_pJobLineTimer->stop();
     }
+    resetLineTracking(mode);
     updateEditButtons(-1);
 }
 

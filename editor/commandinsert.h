@@ -28,6 +28,8 @@
 
 class Command;
 class JobDocument;
+class LocalVariablePage;
+class RunControl;
 class QComboBox;
 class QTableWidget;
 class QTimer;
@@ -88,12 +90,12 @@ public:
     // ---- what the main window asks of the program page ----
     // (the run, reservation and multi-robot parts of the page come with the
     // program view; until then these leave the page as it is)
-    void clearRobotJobNames() override {}
+    void clearRobotJobNames() override;
     void setVariableButtonsEnabled(bool enabled) override;
-    void removeCycleDialog() override {}
+    void removeCycleDialog() override;
     void setModeState(int mode) override;
-    void showCycleButtons() override {}
-    void hideCycleButtons() override {}
+    void showCycleButtons() override;
+    void hideCycleButtons() override;
     void setJobTablesClickable(bool clickable) override;
     void resetInsertButton() override;
     void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
@@ -102,12 +104,12 @@ public:
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
     void updateSelectProgramButton(int) override {}
     void updateJobFileLastLine() override;
-    void disableRobotTabs() override {}
-    void setEnableR1() override {}
-    void showJobPage(int) override {}
-    bool hideOpenErrorLabel(int) override { return false; }
-    void openJobFile(int, const QString &) override {}
-    void loadJobFileIfEmpty(int, const QString &) override {}
+    void disableRobotTabs() override;
+    void setEnableR1() override;
+    void showJobPage(int robot) override;
+    bool hideOpenErrorLabel(int robot) override;
+    void openJobFile(int robot, const QString &name) override;
+    void loadJobFileIfEmpty(int robot, const QString &name) override;
     Q_INVOKABLE bool isCooperativeJob() const;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);
     int shownPageIndex() const { return currentIndex(); }
@@ -192,6 +194,11 @@ public:
     RunLineTracker *runLineTracker() const { return m_runLines.get(); }
     QTableWidget *jobTable() const;
     void logModifyCommand(Command *command);
+    // Run control and the local-variable page (their own classes).
+    RunControl *runControl() const { return m_runControl; }
+    ::LocalVariablePage *localVariables() const { return m_localVariables; }
+    int markedStartLine() const { return m_startLine; }
+    QString shownJobName() const { return m_lastJobName; }
 
 signals:
     void ci_WidgetTitle(int kind, int index, int number);
@@ -222,6 +229,28 @@ public slots:
     void setSelectingProgram(bool selecting) override { m_selectingProgram = selecting; }
     void slotCmdInsertCancelClicked();
     void updatePageIndicator();
+
+    // ---- run control (the window manager calls these by name) ----
+    bool JudgeCmdIsRightLogic();
+    void runStateQuerySent();
+    int startLine() const;
+    int startLineR1() const;
+    int startLineR2() const;
+    int startLineR3() const;
+    int startLineR4() const;
+    QString multiRobotJobName(int robot) const;
+    void resetMultiRobotStartCount();
+    void hideMultiRobotMarkers();
+    void startMoreRobotR1();
+    void startMoreRobotR2();
+    void startMoreRobotR3();
+    void startMoreRobotR4();
+    void stepProcessRespond();
+    void requestRunLine();
+    void resetLineTracking(int operationMode);
+    void setCycleIndexOnce();
+    void changeMoreRobotTab(int sum);
+    void showLocalVariablePage(int mode);
 
     // ---- instruction list ----
     QStringList getAllowCommandType();
@@ -312,6 +341,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    friend class RunControl;
+    friend class LocalVariablePage;
     void buildCatalogue();
     void setupForm();
     void fillJobTable();
@@ -366,6 +397,8 @@ private:
     std::unique_ptr<RunLineTracker::Host> m_runLineHost;
 
     JobDocument *m_pJobDocument = nullptr;
+    RunControl *m_runControl = nullptr;
+    ::LocalVariablePage *m_localVariables = nullptr;
     QPointer<QWidget> m_editorPage;
     CurrentPosition m_currentPosition;
     QString m_lastJobName;

@@ -23,10 +23,11 @@ JobPointSources &jobPointSources()
 
 namespace {
 
-// The values of a Cartesian-type point that are angles: stored in radians,
-// shown in degrees while App::isDeg is set. Typed values 10 to 12 are taken
-// back from degrees; value 13 is stored as typed.
-const int kAngleValues[] = {10, 11, 12, 13};
+// The values of a non-joint point that are angles (A, B and C): stored in
+// radians, shown and typed in degrees while App::isDeg is set. The same rule
+// as the point codec of the editors; value 13 (D) is never converted, so a
+// point shown and handed back unchanged keeps every value.
+const int kAngleValues[] = {10, 11, 12};
 const int kTypedAngleValues[] = {10, 11, 12};
 
 bool showsDegrees(const double *values)

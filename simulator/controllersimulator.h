@@ -52,6 +52,13 @@ struct SimState {
     bool isDeg = true;         // angle unit last set with 0x50A4
     int jobRunStatus = 0;      // 0x9103 "status": 0 stopped, 1 paused, 2 running
     int jobContinueRun = 0;    // 0x9103 "continueRun": 1 when an interrupted run can go on
+    // A run or step request (0x2501) is answered with the line reports a
+    // running controller sends on its own: 0x3504 for a run, 0x3501 at the
+    // end of a step (after 0x2401 "type" 0). Off: requests are only stored.
+    bool reportRunLines = false;
+    bool stepMode[4] = {false, false, false, false};
+    int cycleIndex[4] = {0, 0, 0, 0};   // 0x5011 "index" per robot (0 endless)
+    int cycleCount[4] = {-1, -1, -1, -1}; // cycles run; -1: count by time
 
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
@@ -195,6 +202,9 @@ void installJobHandlers(ControllerSimulator &sim);
 void installAppHandlers(ControllerSimulator &sim);
 // Positions and running lines the program editor asks for.
 void installEditorHandlers(ControllerSimulator &sim);
+// Running a job: stop and step mode, start lines, cycle counts, the open
+// job's local points and variables and point conversion.
+void installRunHandlers(ControllerSimulator &sim);
 // The status pages, the running-state monitor and the global variables.
 void installMonitorHandlers(ControllerSimulator &sim);
 // Length of the instruction history and number of screwdriver results the

@@ -135,9 +135,17 @@ void modifyPoint(ControllerSimulator &, SimJobStore &store, int robot, const Jso
         point->data[i] = incoming.data[i];
 }
 
-void runFromLine(ControllerSimulator &, SimJobStore &store, int robot, const Json::Value &v)
+void runFromLine(ControllerSimulator &s, SimJobStore &store, int robot, const Json::Value &v)
 {
     store.setRun(robot, text(v, "jobname"), integer(v, "line"));
+    if (s.state().reportRunLines) {
+        Json::Value report(Json::objectValue);
+        report["robot"] = robot;
+        report["jobname"] = text(v, "jobname").toStdString();
+        const bool step = s.state().stepMode[robot - 1];
+        report["num"] = step ? integer(v, "line") + 1 : integer(v, "line");
+        s.send(step ? 0x3501 : 0x3504, report);
+    }
 }
 
 struct JobRequest {

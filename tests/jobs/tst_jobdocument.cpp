@@ -774,13 +774,13 @@ void TestJobDocument::degreesShownAreDegreesTaken()
     first->positionId = "E001";
     QVERIFY(doc->bindCommandPositions(first, QString(), false, 0));
     QCOMPARE(first->RobotPos->data[10], 90 * 0.017453292222222222);
-    // Value 13 is shown in degrees but stored as typed.
+    // Value 13 (D) is not an angle: stored as typed.
     QCOMPARE(first->RobotPos->data[13], 30.0);
     QVERIFY(doc->insertCommand(1, first));
     QVERIFY(doc->saveJob());
 
-    // What the page shows is what it hands back for a new point unchanged,
-    // except value 13, which comes back as the degrees it showed.
+    // What the page shows is what it hands back for a new point unchanged:
+    // value 13 (D) is shown and stored as it is.
     delete doc;
     doc = new JobDocument;
     QVERIFY(doc->openJob("DEG1", kType));
@@ -788,7 +788,7 @@ void TestJobDocument::degreesShownAreDegreesTaken()
     QCOMPARE(shown.size(), 22);
     QCOMPARE(shown.at(1 + 10), QString::number(radToDeg(doc->findPosition("E001")->data[10]), 'g', 6));
     QVERIFY(shown.at(1 + 10).startsWith(QLatin1String("90")));
-    QCOMPARE(shown.at(1 + 13), QString::number(radToDeg(doc->findPosition("E001")->data[13]), 'g', 6));
+    QCOMPARE(shown.at(1 + 13), QString::number(doc->findPosition("E001")->data[13], 'g', 6));
     QCOMPARE(shown.at(1 + 7), QStringLiteral("0"));
     page = shown.mid(1, 19);
     auto *second = new MoveCommand(MOVJEXT);
@@ -797,8 +797,7 @@ void TestJobDocument::degreesShownAreDegreesTaken()
     QVERIFY(doc->insertCommand(2, second));
     JobPosition *a = doc->findPosition("E001");
     JobPosition *b = doc->findPosition("E002");
-    QCOMPARE(b->data[13], QString::number(radToDeg(a->data[13]), 'g', 6).toDouble());
-    b->data[13] = a->data[13];
+    QCOMPARE(b->data[13], a->data[13]);
     std::string ta = a->toText();
     std::string tb = b->toText();
     QCOMPARE(QString::fromStdString(tb.substr(tb.find('='))), QString::fromStdString(ta.substr(ta.find('='))));

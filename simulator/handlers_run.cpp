@@ -1,0 +1,144 @@
+// A controller that runs jobs: stop and step mode (0x2401), the marked start
+// line (0x9104), cycle counts (0x5011 / 0x5012 -> 0x5013), the open job's
+// local points (0x5612 / 0x5615) and variables (0x5618) and the conversion
+// of a point to another coordinate system (0x2A12 -> 0x2A13).
+#include "controllersimulator.h"
+#include "simjobs.h"
+
+#include "program/jobprogram.h"
+
+#include <cmath>
+
+namespace {
+
+using Req = ControllerSimulator::Request;
+
+int robotOf(ControllerSimulator &s, const Req &r)
+{
+    if (r.isJson && r.json.isObject() && r.json["robot"].isInt()) {
+        const int robot = r.json["robot"].asInt();
+        if (robot >= 1 && robot <= 4)
+            return robot;
+    }
+    return s.state().currentRobot;
+}
+
+// Degrees for A, B and C of a non-joint point, as the controller's "posDeg".
+double shownDegrees(const double *data, int i)
+{
+    const bool angle = data[0] != 0 && i >= 10 && i <= 12;
+    return angle ? data[i] * 180.0 / 3.1415926 : data[i];
+}
+
+void pointReply(ControllerSimulator &s, const Req &r, int count, quint16 reply)
+{
+    const int robot = robotOf(s, r);
+    const std::string name = r.json.get("varname", "").asString();
+    SimJobStore &store = simJobStore(s);
+    JobProgram *program = store.openProgram(robot);
+    const JobPosition *point = program ? program->findPosition(name) : nullptr;
+    if (!point)
+        return;
+    Json::Value v(Json::objectValue);
+    v["varname"] = name;
+    v["robot"] = robot;
+    QString job = store.openJob(robot);
+    job = job.left(job.indexOf(QLatin1Char('.')) > 0 ? job.indexOf(QLatin1Char('.')) : job.size());
+    v["jobname"] = job.toStdString();
+    Json::Value pos(Json::arrayValue), deg(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        pos.append(point->data[i]);
+        deg.append(shownDegrees(point->data, i));
+    }
+    v["pos"] = pos;
+    v["posDeg"] = deg;
+    s.send(reply, v);
+}
+
+} // namespace
+
+void installRunHandlers(ControllerSimulator &sim)
+{
+    sim.setHandler(0x2401, [](ControllerSimulator &s, const Req &r) {
+        s.state().jogAxes.clear();
+        const int robot = robotOf(s, r);
+        const int type = r.json.get("type", 1).asInt();
+        s.state().stepMode[robot - 1] = type == 0;
+        if (type == 1)
+            s.state().robot(robot).runStatus = 0;
+    });
+    sim.setHandler(0x9104, [](ControllerSimulator &s, const Req &r) {
+        const int robot = robotOf(s, r);
+        simJobStore(s).setRun(robot, QString::fromStdString(r.json.get("jobfilename", "").asString()),
+                              r.json.get("num", 1).asInt());
+    });
+    sim.setHandler(0x5011, [](ControllerSimulator &s, const Req &r) {
+        const int robot = robotOf(s, r);
+        s.state().cycleIndex[robot - 1] = r.json.get("index", 0).asInt();
+        s.state().cycleCount[robot - 1] = 0;
+        Json::Value v(Json::objectValue);
+        v["robot"] = robot;
+        v["count"] = 0;
+        v["index"] = s.state().cycleIndex[robot - 1];
+        s.send(0x5013, v);
+    });
+    sim.setHandler(0x5012, [](ControllerSimulator &s, const Req &r) {
+        const int robot = robotOf(s, r);
+        Json::Value v(Json::objectValue);
+        v["robot"] = robot;
+        const int count = s.state().cycleCount[robot - 1];
+        v["count"] = count >= 0 ? count : int(s.elapsedMs() / 5000);
+        v["index"] = s.state().cycleIndex[robot - 1];
+        s.send(0x5013, v);
+    });
+    sim.setHandler(0x5612, [](ControllerSimulator &s, const Req &r) { pointReply(s, r, 14, 0x5613); });
+    sim.setHandler(0x5615, [](ControllerSimulator &s, const Req &r) { pointReply(s, r, 21, 0x5616); });
+    sim.setHandler(0x5618, [](ControllerSimulator &s, const Req &r) {
+        const int robot = robotOf(s, r);
+        const std::string name = r.json.get("varname", "").asString();
+        const int type = r.json.get("vartype", 2).asInt();
+        JobProgram *program = simJobStore(s).openProgram(robot);
+        Json::Value v(Json::objectValue);
+        v["varname"] = name;
+        QString job = simJobStore(s).openJob(robot);
+        if (job.indexOf(QLatin1Char('.')) > 0)
+            job = job.left(job.indexOf(QLatin1Char('.')));
+        v["jobname"] = job.toStdString();
+        v["vartype"] = type;
+        double value = 0;
+        if (program) {
+            const JobVariableTable *vars = program->variableTable();
+            if (type == 2 && vars->intMap.count(name))
+                value = vars->intMap.at(name);
+            else if (type == 3 && vars->floatMap.count(name))
+                value = vars->floatMap.at(name);
+            else if (type == 1 && vars->boolMap.count(name))
+                value = vars->boolMap.at(name) ? 1 : 0;
+        }
+        v["value"] = value;
+        s.send(0x5619, v);
+    });
+    // Conversion: the values stay, the point is named in the new system.
+    sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
+        const Json::Value &in = r.json["pos"];
+        if (!in.isArray() || in.size() < 14)
+            return;
+        double data[21] = {};
+        for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i)
+            data[i] = in[i].asDouble();
+        const int target = r.json.get("targetCoord", 0).asInt();
+        data[0] = target;
+        data[1] = target == 0 ? 0 : 1;
+        Json::Value v(Json::objectValue);
+        v["robot"] = robotOf(s, r);
+        v["name"] = r.json.get("name", "");
+        Json::Value pos(Json::arrayValue), deg(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i) {
+            pos.append(data[i]);
+            deg.append(shownDegrees(data, int(i)));
+        }
+        v["pos"] = pos;
+        v["posDeg"] = deg;
+        s.send(0x2A13, v);
+    });
+}
