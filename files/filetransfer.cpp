@@ -101,7 +101,9 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
     m_robot = Robot::getInstance();
     m_progress = UpdateSoftWare::getInstance();
     m_socket = new QTcpSocket(this);
-    m_socket->setReadBufferSize(4096);
+    // A data frame of up to 64 KB is taken in one read; the buffer still
+    // bounds what a flooding peer can make the pendant hold.
+    m_socket->setReadBufferSize(1 << 20);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpUpDownFile::onTcpSocketReadyRead, Qt::DirectConnection);
     connect(m_socket, &QTcpSocket::disconnected, this, &TcpUpDownFile::onSocketDisconnected);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpUpDownFile::onBytesWritten);
@@ -113,9 +115,14 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
             m_logTimer.stop();
             return;
         }
-        const QPair<int, QString> row = m_logQueue.takeFirst();
-        writeLog(row.second, row.first);
+        // What queued up since the last turn goes in one write of the log.
+        constexpr int kRowsPerWrite = 500;
+        const QList<QPair<int, QString>> rows = m_logQueue.mid(0, kRowsPerWrite);
+        m_logQueue.erase(m_logQueue.begin(), m_logQueue.begin() + rows.size());
+        writeLogRows(rows);
     });
+    m_compareTimer.setInterval(0);
+    connect(&m_compareTimer, &QTimer::timeout, this, &TcpUpDownFile::compareListedJobs);
     connect(m_robot, &Robot::robot_job_Sum_list, this, &TcpUpDownFile::recvJobFileSumList);
     connect(m_robot, &Robot::robot_job_File_list, this, &TcpUpDownFile::recvJobFileList);
     connect(m_robot, &Robot::robot_job_File_Info_Finish, this, &TcpUpDownFile::recvJobFileInfoFinish);
@@ -254,7 +261,7 @@ bool TcpUpDownFile::connectAndStart(const QHostAddress &host, quint16 port, int 
 
 void TcpUpDownFile::disconnectFromController()
 {
-    if (m_state != Idle && m_state != Ending && m_state != ListsRequested)
+    if (m_state != Idle && m_state != Ending)
         failTransfer(tr("与控制器连接断开"));
     m_socket->abort();
     m_rx.clear();
@@ -831,6 +838,8 @@ void TcpUpDownFile::endTransfer(const End &end)
     const int kind = m_kind;
     setState(Ending);
     m_timer.stop();
+    m_compareTimer.stop();
+    m_listedJobs.clear();
     discardDownloadFile();
     m_uploadFile.reset();
     m_uploading = false;

@@ -11,4 +11,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installEditorHandlers(sim);
     installMonitorHandlers(sim);
     installFileHandlers(sim);
+    installJobFileHandlers(sim);
 }
