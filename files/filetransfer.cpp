@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -290,6 +291,10 @@ void TcpUpDownFile::sendFrame(const quint16 &command, const QByteArray &payload)
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     m_socket->write(ControllerFrame::write(command, payload));
+    // Request and answer alternate: a single frame goes out now, not on the
+    // next turn of the event loop. Upload data is handed over in batches.
+    if (!m_bulkWriting)
+        m_socket->flush();
     static qint64 lastPing = 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastPing >= 200) {
@@ -654,18 +659,36 @@ void TcpUpDownFile::pumpUpload()
         return;
     }
     bool fullChunk = false;
-    while (m_remaining > 0 && m_socket->bytesToWrite() < kWriteWindow
-           && m_socket->state() == QAbstractSocket::ConnectedState) {
-        const qint64 n = qMin(m_chunkSize, m_remaining);
-        m_chunk = file->read(n);
-        if (m_chunk.size() != n) {
-            failTransfer(tr("无法读取文件：") + file->fileName());
-            return;
+    // Frames are queued up to the write window and handed to the system in
+    // one go; while the system takes them at once the loop goes on, for a
+    // few milliseconds per turn of the event loop at most. A full system
+    // buffer resumes the pump through bytesWritten, a used-up slice through
+    // a queued call.
+    QElapsedTimer slice;
+    slice.start();
+    m_bulkWriting = true;
+    while (m_remaining > 0 && m_socket->state() == QAbstractSocket::ConnectedState) {
+        while (m_remaining > 0 && m_socket->bytesToWrite() < kWriteWindow) {
+            const qint64 n = qMin(m_chunkSize, m_remaining);
+            m_chunk = file->read(n);
+            if (m_chunk.size() != n) {
+                m_bulkWriting = false;
+                failTransfer(tr("无法读取文件：") + file->fileName());
+                return;
+            }
+            m_remaining -= n;
+            fullChunk = fullChunk || n == m_chunkSize;
+            sendFrame(0x5511, m_chunk);
         }
-        m_remaining -= n;
-        fullChunk = fullChunk || n == m_chunkSize;
-        sendFrame(0x5511, m_chunk);
+        m_socket->flush();
+        if (m_socket->bytesToWrite() > 0)
+            break;
+        if (m_remaining > 0 && slice.elapsed() >= 4) {
+            QMetaObject::invokeMethod(this, &TcpUpDownFile::pumpUpload, Qt::QueuedConnection);
+            break;
+        }
     }
+    m_bulkWriting = false;
     m_chunk.clear();
     if (m_kind == ControllerSoftware && fullChunk)
         setProgress(75);

@@ -111,14 +111,16 @@ void TestTransferLink::linkLossEndsTheTransfer()
     QCOMPARE(t->state(), TcpUpDownFile::DownloadRequested);
     QElapsedTimer clock;
     clock.start();
-    sim.close();
-    QVERIFY(ended.wait(10000));
-    QVERIFY(clock.elapsed() < 15000);
+    // The controller link drops; the file connection stays up, so only the
+    // main window's link loss can end the transfer.
+    sim.disconnectClient(ControllerSimulator::Link);
+    QVERIFY(ended.wait(15000));
+    QVERIFY(clock.elapsed() < 19000);
     QCOMPARE(ended.first().at(1).toBool(), false);
     QCOMPARE(ended.first().at(2).toString(), QStringLiteral("与控制器连接断开"));
     QCOMPARE(t->state(), TcpUpDownFile::Idle);
-    QVERIFY(!QFile::exists(folder + QStringLiteral("/robot.cfg")));
     simFileStore(sim).faults.silent = false;
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/robot.cfg")));
 }
 
 QTEST_MAIN(TestTransferLink)
