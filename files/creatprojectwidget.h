@@ -67,11 +67,12 @@ public:
     // Renames the job to `newName` (a new, valid name), then sends 0x3112.
     bool renameJobFrom(const QString &oldName, const QString &newName);
 
-    // ProjectListLink
-    void resetToListMode() override;
-    void refreshProjectTable(int robot, int placeCopyAfterSource, const QString &source, const QString &copy) override;
-    void restoreListButtons() override;
-    void clearProjectTable() override;
+    // ProjectListLink (the window manager also calls these by name)
+    Q_INVOKABLE void resetToListMode() override;
+    Q_INVOKABLE void refreshProjectTable(int robot, int placeCopyAfterSource, const QString &source,
+                                         const QString &copy) override;
+    Q_INVOKABLE void restoreListButtons() override;
+    Q_INVOKABLE void clearProjectTable() override;
 
 public slots:
     void slot_hideDelAndOperateBtns();
