@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -651,8 +652,11 @@ void TcpUpDownFile::beginUploadData(QFile *file)
 
 void TcpUpDownFile::pumpUpload()
 {
-    if (m_state != Sending)
+    // Handing data to the system reports bytesWritten at once, which calls
+    // here again: the pump that runs goes on, the nested call does nothing.
+    if (m_state != Sending || m_inPump)
         return;
+    QScopedValueRollback<bool> pumping(m_inPump, true);
     QFile *file = m_kind == ControllerSoftware ? m_softwareFile.get() : m_uploadFile.get();
     if (!file) {
         failTransfer(tr("无法读取文件"));

@@ -241,6 +241,7 @@ private:
     qint64 m_chunkSize = 2048;
     QByteArray m_chunk;
     bool m_bulkWriting = false;   // upload data: frames handed over in batches
+    bool m_inPump = false;
     bool m_dataEndSent = false;
     std::unique_ptr<QFile> m_softwareFile;
     QString m_softwarePath;
