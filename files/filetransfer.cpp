@@ -653,8 +653,13 @@ void TcpUpDownFile::beginUploadData(QFile *file)
 void TcpUpDownFile::pumpUpload()
 {
     // Handing data to the system reports bytesWritten at once, which calls
-    // here again: the pump that runs goes on, the nested call does nothing.
-    if (m_state != Sending || m_inPump)
+    // here again: the pump that runs goes on, and the nested call comes back
+    // once it returned (whatever started meanwhile then gets its turn).
+    if (m_inPump) {
+        QMetaObject::invokeMethod(this, &TcpUpDownFile::pumpUpload, Qt::QueuedConnection);
+        return;
+    }
+    if (m_state != Sending)
         return;
     QScopedValueRollback<bool> pumping(m_inPump, true);
     QFile *file = m_kind == ControllerSoftware ? m_softwareFile.get() : m_uploadFile.get();
