@@ -55,14 +55,14 @@ private:
 void TestTransferLink::initTestCase()
 {
     TestSupport::resetScratchRoot();
-    registerFilesScreens();
-    QVERIFY(ScreenLinks::fileTransfer() == TcpUpDownFile::getInstance());
     QVERIFY(sim.listen(0, 0));
     linkPort = sim.linkPort();
     filePort = sim.filePort();
     qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
     qputenv("VELMO_LINK_PORT", QByteArray::number(linkPort));
     qputenv("VELMO_FILE_PORT", QByteArray::number(filePort));
+    registerFilesScreens();
+    QVERIFY(ScreenLinks::fileTransfer() == TcpUpDownFile::getInstance());
     TcpUpDownFile::setPauseFactor(0.01);
     TcpUpDownFile::setTimeouts(20000, 20000);
     App::ControllerModifyBoot = 2;
@@ -87,7 +87,9 @@ void TestTransferLink::connectionSynchronisesJobs()
     window->show();
     MessagePopup::getInstance()->setParent(window);
     RobotView::startLink();
-    QVERIFY(TestSupport::waitUntil([this] { return linkUp(); }, 30000));
+    QVERIFY2(TestSupport::waitUntil([this] { return linkUp(); }, 30000),
+             qPrintable(window->teachModeText() + QStringLiteral(" running=")
+                        + QString::number(window->isStartupExchangeRunning())));
     QVERIFY(sim.waitFor(0x5532, 1, 20000));
     QVERIFY(TestSupport::waitUntil([&] { return !ended.isEmpty(); }, 20000));
     QCOMPARE(ended.first().at(0).toInt(), int(TcpUpDownFile::SyncDownload));
