@@ -668,34 +668,19 @@ void TcpUpDownFile::pumpUpload()
         return;
     }
     bool fullChunk = false;
-    // Frames are queued up to the write window and handed to the system in
-    // one go; while the system takes them at once the loop goes on, for a
-    // few milliseconds per turn of the event loop at most. A full system
-    // buffer resumes the pump through bytesWritten, a used-up slice through
-    // a queued call.
-    QElapsedTimer slice;
-    slice.start();
     m_bulkWriting = true;
-    while (m_remaining > 0 && m_socket->state() == QAbstractSocket::ConnectedState) {
-        while (m_remaining > 0 && m_socket->bytesToWrite() < kWriteWindow) {
-            const qint64 n = qMin(m_chunkSize, m_remaining);
-            m_chunk = file->read(n);
-            if (m_chunk.size() != n) {
-                m_bulkWriting = false;
-                failTransfer(tr("无法读取文件：") + file->fileName());
-                return;
-            }
-            m_remaining -= n;
-            fullChunk = fullChunk || n == m_chunkSize;
-            sendFrame(0x5511, m_chunk);
+    while (m_remaining > 0 && m_socket->bytesToWrite() < kWriteWindow
+           && m_socket->state() == QAbstractSocket::ConnectedState) {
+        const qint64 n = qMin(m_chunkSize, m_remaining);
+        m_chunk = file->read(n);
+        if (m_chunk.size() != n) {
+            m_bulkWriting = false;
+            failTransfer(tr("无法读取文件：") + file->fileName());
+            return;
         }
-        m_socket->flush();
-        if (m_socket->bytesToWrite() > 0)
-            break;
-        if (m_remaining > 0 && slice.elapsed() >= 4) {
-            QMetaObject::invokeMethod(this, &TcpUpDownFile::pumpUpload, Qt::QueuedConnection);
-            break;
-        }
+        m_remaining -= n;
+        fullChunk = fullChunk || n == m_chunkSize;
+        sendFrame(0x5511, m_chunk);
     }
     m_bulkWriting = false;
     m_chunk.clear();

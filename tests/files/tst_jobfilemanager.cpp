@@ -55,6 +55,10 @@ private:
     ControllerSimulator sim;
     TestSupport::StandInMainWindow *window = nullptr;
     CreatProjectWidget *list = nullptr;
+    // Main-program reports the pendant received, and the requests for one
+    // the controller answered: a case starts once the earlier answers are in.
+    QSignalSpy *mainReports = nullptr;
+    int mainAsked = 0;
 };
 
 void TestJobFileManager::initTestCase()
@@ -62,6 +66,7 @@ void TestJobFileManager::initTestCase()
     QVERIFY(start(&sim, &window));
     App::userLevel = 1;
     App::ControllerModifyBoot = 2;
+    mainReports = new QSignalSpy(Robot::getInstance(), &Robot::signal_mainJob);
     list = CreatProjectWidget::getInstance();
     list->setParent(window);
     list->show();
@@ -69,6 +74,12 @@ void TestJobFileManager::initTestCase()
 
 void TestJobFileManager::init()
 {
+    // Requests go in order: once a marker is in, so are the earlier ones.
+    const int markers = sim.count(0x9105);
+    Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n"));
+    QVERIFY(sim.waitFor(0x9105, markers + 1, 5000));
+    mainAsked += sim.count(0x3118);
+    QTRY_VERIFY_WITH_TIMEOUT(mainReports->count() >= mainAsked, 5000);
     reset(&sim);
     list->resetToListMode();
     list->setCurrentIndex(0);
