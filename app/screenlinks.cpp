@@ -4,6 +4,8 @@
 #include "screenplaceholder.h"
 #include "teachboxwidgetfoundation.h"
 
+#include "app.h"
+
 Q_LOGGING_CATEGORY(lcScreenLinks, "velmo.links")
 
 namespace ScreenLinks {
@@ -41,6 +43,33 @@ void reportMissingInterface(const char *pageName, const char *interfaceName)
     qCCritical(lcScreenLinks).noquote() << what;
     if (foundationHooks().wiringFault)
         foundationHooks().wiringFault(what);
+}
+
+namespace {
+std::function<FileTransferLink *()> &fileTransferAccessor()
+{
+    static std::function<FileTransferLink *()> accessor;
+    return accessor;
+}
+} // namespace
+
+void setFileTransfer(std::function<FileTransferLink *()> accessor)
+{
+    fileTransferAccessor() = std::move(accessor);
+}
+
+FileTransferLink *fileTransfer()
+{
+    const auto &accessor = fileTransferAccessor();
+    return accessor ? accessor() : nullptr;
+}
+
+void downloadJobFilesIfAllowed()
+{
+    if (!jobSyncAllowed)
+        return;
+    if (FileTransferLink *transfer = fileTransfer())
+        transfer->startJobSynchronisation();
 }
 
 } // namespace ScreenLinks

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <typeinfo>
 
 Q_DECLARE_LOGGING_CATEGORY(lcScreenLinks)
@@ -141,12 +142,17 @@ public:
     virtual int currentIndex() const = 0;
 };
 
-// The controller file transfer ("TcpUpDownFile").
+// The controller file transfer. It is no screen: its layer registers it
+// with ScreenLinks::setFileTransfer at start-up.
 class FileTransferLink
 {
 public:
     virtual ~FileTransferLink() = default;
+    // The controller link went down: a transfer in progress ends (its job
+    // lists or answers can no longer come) and the connection is closed.
     virtual void disconnectFromController() = 0;
+    // Brings the pendant's job folders into step with the controller's.
+    virtual void startJobSynchronisation() = 0;
 };
 
 // A process's manual-operation pop-up ("WeldManulOperate",
@@ -192,6 +198,14 @@ inline PressTendingLink *pressTending() { return find<PressTendingLink>("PunchTe
 inline ShortcutKeysLink *shortcutKeys() { return find<ShortcutKeysLink>("ShortCutKeysWidget"); }
 inline MotionEditorLink *motionEditor() { return find<MotionEditorLink>("PointToPointCommand"); }
 inline ToolFramePageLink *toolFramePage() { return find<ToolFramePageLink>("ToolHandWidget"); }
-inline FileTransferLink *fileTransfer() { return find<FileTransferLink>("TcpUpDownFile"); }
+
+// The file transfer as its layer registered it (an accessor that creates it
+// on first use); nullptr before the registration.
+void setFileTransfer(std::function<FileTransferLink *()> accessor);
+FileTransferLink *fileTransfer();
+// The job synchronisation after a connection: started only while
+// jobSyncAllowed is set (the versions matched, or the link had been lost).
+// The settings hub's downloadJobFilesIfAllowed does the same.
+void downloadJobFilesIfAllowed();
 
 } // namespace ScreenLinks

@@ -171,6 +171,7 @@ void BM_Synchronise(benchmark::State &state)
     askSimulator("jobs " + QByteArray::number(jobs) + '\n');
     TcpUpDownFile *t = TcpUpDownFile::getInstance();
     double worstStall = 0;
+    double seconds = 0;
     for (auto _ : state) {
         QDir(DevicePaths::appPath(App::ControllerNumber)).removeRecursively();
         QElapsedTimer clock;
@@ -181,9 +182,11 @@ void BM_Synchronise(benchmark::State &state)
         if (!waitEnded(t, &ok, &stall) || !ok)
             state.SkipWithError("synchronisation failed");
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        seconds += double(clock.nsecsElapsed()) / 1e9;
         worstStall = qMax(worstStall, stall);
     }
     state.counters["jobs"] = 4.0 * jobs;
+    state.counters["ms_per_job"] = 1000.0 * seconds / double(state.iterations()) / (4.0 * jobs);
     state.counters["max_stall_ms"] = worstStall;
     state.counters["stall_goal_ratio"] = worstStall / 50.0;   // below 1 meets the goal
 }

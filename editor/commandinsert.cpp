@@ -646,6 +646,46 @@ bool CommandInsert::isBackgroundTask() const
     return App::backgroundTaskEditing;
 }
 
+namespace {
+CommandInsert::ProgramPicker &programPicker()
+{
+    static CommandInsert::ProgramPicker picker;
+    return picker;
+}
+} // namespace
+
+void CommandInsert::setProgramPicker(ProgramPicker picker)
+{
+    programPicker() = std::move(picker);
+}
+
+bool CommandInsert::pickProgram(PickKind kind, std::function<void(const QString &name)> done)
+{
+    const ProgramPicker &picker = programPicker();
+    if (!picker)
+        return false;
+    m_selectingProgram = kind == PickKind::Job;
+    auto finished = [this, kind, done](const QString &name) {
+        if (kind == PickKind::Job)
+            m_selectingProgram = false;
+        if (done)
+            done(name);
+    };
+    if (picker(kind, finished))
+        return true;
+    m_selectingProgram = false;
+    return false;
+}
+
+void CommandInsert::closeJobIfOpen(const QString &name)
+{
+    if (!m_pJobDocument->hasJob() || QString::fromUtf8(m_pJobDocument->jobName()) != name)
+        return;
+    m_pJobDocument->closeJob();
+    fillJobTable();
+    showNoJobOpen();
+}
+
 void CommandInsert::editorCancelled()
 {
     slotCmdInsertCancelClicked();

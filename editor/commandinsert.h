@@ -129,6 +129,16 @@ public:
     bool acceptInstruction(std::unique_ptr<Command> command) override;
     void editorCancelled() override;
     bool isBackgroundTask() const override;
+    // Job picking for an editor's program field goes to the chooser the
+    // job-file layer installs; background-task programs are offered by the
+    // background-task screen once it installs its own.
+    bool pickProgram(PickKind kind, std::function<void(const QString &name)> done) override;
+    using ProgramPicker = std::function<bool(PickKind kind, std::function<void(const QString &name)> done)>;
+    static void setProgramPicker(ProgramPicker picker);
+
+    // Closes the open job when it is `name` (the job was deleted or is given
+    // a new name); the page then shows that no job is open.
+    void closeJobIfOpen(const QString &name);
     // The instruction passes to the job (or is freed when refused).
     void insertCommand(Command *cmd);
     // Settles the points the instruction names in the open job; false when

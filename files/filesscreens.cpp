@@ -1,5 +1,6 @@
 #include "filesscreens.h"
 
+#include "creatprojectwidget.h"
 #include "filetransfer.h"
 #include "filetransferusb.h"
 
@@ -7,6 +8,10 @@
 
 void registerFilesScreens()
 {
+    ScreenLinks::setFileTransfer([]() -> FileTransferLink * { return TcpUpDownFile::getInstance(); });
+    WindowsManager::registerScreen(WindowsManager::JobList,
+                                   [] { return static_cast<QObject *>(CreatProjectWidget::getInstance()); });
+    installJobChooser();
     WindowsManager::registerScreen(WindowsManager::FileTransfer,
                                    [] { return static_cast<QObject *>(TcpUpDownFile::getInstance()); });
 }

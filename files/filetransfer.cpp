@@ -20,6 +20,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +103,9 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
     m_robot = Robot::getInstance();
     m_progress = UpdateSoftWare::getInstance();
     m_socket = new QTcpSocket(this);
-    m_socket->setReadBufferSize(4096);
+    // A data frame of up to 64 KB is taken in one read; the buffer still
+    // bounds what a flooding peer can make the pendant hold.
+    m_socket->setReadBufferSize(1 << 20);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpUpDownFile::onTcpSocketReadyRead, Qt::DirectConnection);
     connect(m_socket, &QTcpSocket::disconnected, this, &TcpUpDownFile::onSocketDisconnected);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpUpDownFile::onBytesWritten);
@@ -113,9 +117,14 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
             m_logTimer.stop();
             return;
         }
-        const QPair<int, QString> row = m_logQueue.takeFirst();
-        writeLog(row.second, row.first);
+        // What queued up since the last turn goes in one write of the log.
+        constexpr int kRowsPerWrite = 500;
+        const QList<QPair<int, QString>> rows = m_logQueue.mid(0, kRowsPerWrite);
+        m_logQueue.erase(m_logQueue.begin(), m_logQueue.begin() + rows.size());
+        writeLogRows(rows);
     });
+    m_compareTimer.setInterval(0);
+    connect(&m_compareTimer, &QTimer::timeout, this, &TcpUpDownFile::compareListedJobs);
     connect(m_robot, &Robot::robot_job_Sum_list, this, &TcpUpDownFile::recvJobFileSumList);
     connect(m_robot, &Robot::robot_job_File_list, this, &TcpUpDownFile::recvJobFileList);
     connect(m_robot, &Robot::robot_job_File_Info_Finish, this, &TcpUpDownFile::recvJobFileInfoFinish);
@@ -254,7 +263,7 @@ bool TcpUpDownFile::connectAndStart(const QHostAddress &host, quint16 port, int 
 
 void TcpUpDownFile::disconnectFromController()
 {
-    if (m_state != Idle && m_state != Ending && m_state != ListsRequested)
+    if (m_state != Idle && m_state != Ending)
         failTransfer(tr("与控制器连接断开"));
     m_socket->abort();
     m_rx.clear();
@@ -283,6 +292,10 @@ void TcpUpDownFile::sendFrame(const quint16 &command, const QByteArray &payload)
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     m_socket->write(ControllerFrame::write(command, payload));
+    // Request and answer alternate: a single frame goes out now, not on the
+    // next turn of the event loop. Upload data is handed over in batches.
+    if (!m_bulkWriting)
+        m_socket->flush();
     static qint64 lastPing = 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastPing >= 200) {
@@ -639,19 +652,29 @@ void TcpUpDownFile::beginUploadData(QFile *file)
 
 void TcpUpDownFile::pumpUpload()
 {
+    // Handing data to the system reports bytesWritten at once, which calls
+    // here again: the pump that runs goes on, and the nested call comes back
+    // once it returned (whatever started meanwhile then gets its turn).
+    if (m_inPump) {
+        QMetaObject::invokeMethod(this, &TcpUpDownFile::pumpUpload, Qt::QueuedConnection);
+        return;
+    }
     if (m_state != Sending)
         return;
+    QScopedValueRollback<bool> pumping(m_inPump, true);
     QFile *file = m_kind == ControllerSoftware ? m_softwareFile.get() : m_uploadFile.get();
     if (!file) {
         failTransfer(tr("无法读取文件"));
         return;
     }
     bool fullChunk = false;
+    m_bulkWriting = true;
     while (m_remaining > 0 && m_socket->bytesToWrite() < kWriteWindow
            && m_socket->state() == QAbstractSocket::ConnectedState) {
         const qint64 n = qMin(m_chunkSize, m_remaining);
         m_chunk = file->read(n);
         if (m_chunk.size() != n) {
+            m_bulkWriting = false;
             failTransfer(tr("无法读取文件：") + file->fileName());
             return;
         }
@@ -659,6 +682,7 @@ void TcpUpDownFile::pumpUpload()
         fullChunk = fullChunk || n == m_chunkSize;
         sendFrame(0x5511, m_chunk);
     }
+    m_bulkWriting = false;
     m_chunk.clear();
     if (m_kind == ControllerSoftware && fullChunk)
         setProgress(75);
@@ -831,6 +855,8 @@ void TcpUpDownFile::endTransfer(const End &end)
     const int kind = m_kind;
     setState(Ending);
     m_timer.stop();
+    m_compareTimer.stop();
+    m_listedJobs.clear();
     discardDownloadFile();
     m_uploadFile.reset();
     m_uploading = false;

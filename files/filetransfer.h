@@ -12,6 +12,8 @@
 // into place only after size (and, for jobs, MD5) matched. Every name that
 // comes from the controller becomes a path only as a plain file name whose
 // path stays inside its target folder.
+#include "app/screenlinks.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QHostAddress>
@@ -31,7 +33,7 @@ class UpdateSoftWare;
 // Waits like delayMsec, scaled by TcpUpDownFile::setPauseFactor.
 void transferPause(int ms);
 
-class TcpUpDownFile : public QObject
+class TcpUpDownFile : public QObject, public FileTransferLink
 {
     Q_OBJECT
 public:
@@ -50,6 +52,7 @@ public:
         Idle,
         Connecting,
         ListsRequested,     // job lists or the log list asked on the link
+        Comparing,          // job lists in: local copies compared, a slice per turn
         DownloadRequested,  // 0x5504 sent
         Receiving,          // data chunks of a download
         UploadRequested,    // 0x5501 sent
@@ -119,7 +122,12 @@ public slots:
     void recvJobFileList(QByteArray data);
     void recvJobFileInfoFinish();
     void recvControlLogList(QByteArray data);
-    void disconnectFromController();
+    // The controller link went down: whatever runs ends, the lists it waits
+    // for included.
+    void disconnectFromController() override;
+
+public:
+    void startJobSynchronisation() override { startDownLoadJobFileFromController(); }
 
 signals:
     void reflushprolist();
@@ -232,6 +240,8 @@ private:
     qint64 m_total = 0;
     qint64 m_chunkSize = 2048;
     QByteArray m_chunk;
+    bool m_bulkWriting = false;   // upload data: frames handed over in batches
+    bool m_inPump = false;
     bool m_dataEndSent = false;
     std::unique_ptr<QFile> m_softwareFile;
     QString m_softwarePath;
@@ -240,6 +250,14 @@ private:
     QString m_controllerJobDir[4];
     int m_pendingJobCount[4] = {0, 0, 0, 0};
     QStringList m_controllerJobNames[4];
+    // Listed jobs still to be compared with the local copies: robot, name,
+    // the controller's MD5.
+    struct ListedJob { int robot; QString name; QString md5; };
+    QList<ListedJob> m_listedJobs;
+    int m_compareIndex = 0;
+    QTimer m_compareTimer;
+    void compareListedJobs();
+    void finishJobLists();
     QStringList m_jobDownloads;       // controller paths
     QHash<QString, QString> m_jobMd5; // controller path -> MD5 the controller listed
     int m_jobIndex = 0;

@@ -18,6 +18,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpSocket>
@@ -97,6 +99,8 @@ void TcpUpDownFile::startDownLoadJobFileFromController()
     }
     m_jobDownloads.clear();
     m_jobMd5.clear();
+    m_listedJobs.clear();
+    m_compareIndex = 0;
     m_uploadAfterDownload = false;
     setState(ListsRequested);
     armAnswerTimer();
@@ -113,6 +117,7 @@ void TcpUpDownFile::recvJobFileSumList(QByteArray data)
     armAnswerTimer();   // the lists that follow have the same time limit
     m_jobDownloads.clear();
     m_jobMd5.clear();
+    m_listedJobs.clear();
     for (int n = 0; n < 4; ++n)
         m_controllerJobNames[n].clear();
     Json::Value v;
@@ -150,28 +155,54 @@ void TcpUpDownFile::recvJobFileList(QByteArray data)
         const QString name = QString::fromStdString(entry["name"].asString());
         const QString md5 = entry["MD5"].isString() ? QString::fromStdString(entry["MD5"].asString()) : QString();
         m_controllerJobNames[r] << name;
-        const QString local = TransferPaths::confinedPath(robotJobFolder(robot), name, TransferPaths::jobSuffixes());
+        // Compared with the local copy once every list is in, a slice per
+        // turn of the event loop (compareListedJobs).
+        m_listedJobs.append(ListedJob{robot, name, md5});
+    }
+}
+
+void TcpUpDownFile::compareListedJobs()
+{
+    if (m_state != Comparing) {
+        m_compareTimer.stop();
+        return;
+    }
+    // Hashing local files is the slow part: at most a few milliseconds of
+    // it per turn, so the screen keeps answering through a long list.
+    QElapsedTimer slice;
+    slice.start();
+    while (m_compareIndex < m_listedJobs.size() && slice.elapsed() < 8) {
+        const ListedJob &job = m_listedJobs.at(m_compareIndex++);
+        const QString local =
+            TransferPaths::confinedPath(robotJobFolder(job.robot), job.name, TransferPaths::jobSuffixes());
         if (local.isEmpty()) {
-            logLater(tr("控制器程序名不合规，跳过：") + printable(name), 3);
+            logLater(tr("控制器程序名不合规，跳过：") + printable(job.name), 3);
             continue;
         }
-        if (m_controllerJobDir[r].isEmpty())
+        const QString &dir = m_controllerJobDir[job.robot - 1];
+        if (dir.isEmpty())
             continue;
         QString localMd5;
         // Equal sums: nothing to do. A differing or missing local copy is
         // fetched; the local file stays until the new one arrived whole.
-        if (fileMd5(local, localMd5) && localMd5 == md5)
+        if (fileMd5(local, localMd5) && localMd5 == job.md5)
             continue;
-        const QString controllerPath = m_controllerJobDir[r] + name;
+        const QString controllerPath = dir + job.name;
         m_jobDownloads << controllerPath;
-        m_jobMd5.insert(controllerPath, md5);
+        m_jobMd5.insert(controllerPath, job.md5);
     }
+    if (m_compareIndex < m_listedJobs.size())
+        return;
+    m_compareTimer.stop();
+    m_listedJobs.clear();
+    finishJobLists();
 }
 
 bool TcpUpDownFile::collectJobUploads()
 {
     m_uploadNames.clear();
     for (int n = 1; n <= 4; ++n) {
+        const QSet<QString> listed(m_controllerJobNames[n - 1].cbegin(), m_controllerJobNames[n - 1].cend());
         const QString folder = robotJobFolder(n);
         QDir dir(folder);
         const QFileInfoList files = dir.entryInfoList(
@@ -182,7 +213,7 @@ bool TcpUpDownFile::collectJobUploads()
                 QFile::remove(file.absoluteFilePath());
                 continue;
             }
-            if (!m_controllerJobDir[n - 1].isEmpty() && !m_controllerJobNames[n - 1].contains(file.fileName()))
+            if (!m_controllerJobDir[n - 1].isEmpty() && !listed.contains(file.fileName()))
                 m_uploadNames << QStringLiteral("R%1").arg(n) + file.fileName();
         }
     }
@@ -222,6 +253,15 @@ void TcpUpDownFile::recvJobFileInfoFinish()
             return;
         }
     }
+    m_jobDownloads.clear();
+    m_jobMd5.clear();
+    m_compareIndex = 0;
+    setState(Comparing);
+    m_compareTimer.start();
+}
+
+void TcpUpDownFile::finishJobLists()
+{
     for (const QString &entry : m_jobDownloads)
         logLater(tr("需要下载的程序列表: ") + entry, 1);
     m_uploadAfterDownload = collectJobUploads();

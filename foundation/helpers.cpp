@@ -154,6 +154,16 @@ void writeLog(const QString &text, int logType)
         foundationHooks().writeLog(logType, text);
 }
 
+void writeLogRows(const QList<QPair<int, QString>> &rows)
+{
+    if (foundationHooks().writeLogRows) {
+        foundationHooks().writeLogRows(rows);
+        return;
+    }
+    for (const QPair<int, QString> &row : rows)
+        writeLog(row.second, row.first);
+}
+
 int startupHook()
 {
     return 0;

@@ -26,6 +26,9 @@ QString interfaceFontFamily();
 
 // One row of the log table: 0 message, 1 operation, 2 warning, 3 error.
 void writeLog(const QString &text, int logType);
+// Many rows (log type, text) at once, in order: one write of the log table
+// instead of one per row.
+void writeLogRows(const QList<QPair<int, QString>> &rows);
 
 // The layout chosen at start (always 0 here).
 int startupHook();

@@ -5,6 +5,8 @@
 // (storage: the log table, the settings row and the pinyin table; app: the
 // waiting window and the shared prompt). Unset, a hook does nothing and a
 // query answers as if its owner did not exist yet.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,8 @@ struct FoundationHooks
     // ---- storage ----
     // One row of the pendant's log (0 message, 1 operation, 2 warning, 3 error).
     std::function<void(int logType, const QString &text)> writeLog;
+    // Many rows (log type, text) in one write, in order.
+    std::function<void(const QList<QPair<int, QString>> &rows)> writeLogRows;
     // Writes the configuration's persistent settings to the settings row.
     std::function<void()> saveAppConfig;
     // Writes the interface language alone.

@@ -44,7 +44,7 @@ void JobFileList::refresh(int robot, bool reposition, const QString &anchorName,
     if (reposition) {
         int moved = -1;
         for (int i = 0; i < m_files.size(); ++i) {
-            if (m_files.at(i).baseName() == movedName) {
+            if (jobNameOf(m_files.at(i), suffix) == movedName) {
                 moved = i;
                 break;
             }
@@ -53,7 +53,7 @@ void JobFileList::refresh(int robot, bool reposition, const QString &anchorName,
             const QFileInfo entry = m_files.takeAt(moved);
             int anchor = -1;
             for (int i = 0; i < m_files.size(); ++i) {
-                if (m_files.at(i).baseName() == anchorName) {
+                if (jobNameOf(m_files.at(i), suffix) == anchorName) {
                     anchor = i;
                     break;
                 }
@@ -73,7 +73,7 @@ bool JobFileList::containsJob(const QString &name) const
     const QString wanted = name.toUpper();
     const QFileInfoList entries = listFolder(jobFolder(), QStringLiteral("*.JB*"));
     for (const QFileInfo &info : entries) {
-        if (info.baseName().toUpper() == wanted)
+        if (info.completeBaseName().toUpper() == wanted)
             return true;
     }
     return false;
@@ -138,6 +138,14 @@ bool JobFileList::deleteSelectedJob()
         return false;
     }
     return QFile::remove(path);
+}
+
+QString JobFileList::jobNameOf(const QFileInfo &info, const QString &suffix)
+{
+    const QString file = info.fileName();
+    if (file.size() > suffix.size() && file.endsWith(suffix, Qt::CaseInsensitive))
+        return file.left(file.size() - suffix.size());
+    return info.completeBaseName();
 }
 
 QFileInfo JobFileList::fileAt(int index) const

@@ -47,6 +47,9 @@ public:
     int pageCount() const { return m_pageCount; }
     // A copy of the record at a list position; an empty record outside it.
     QFileInfo fileAt(int index) const;
+    // The name a listed file goes by: its file name without the suffix the
+    // list was made for (in any letter case), so "a.b.JBR" is "a.b".
+    static QString jobNameOf(const QFileInfo &info, const QString &suffix = QStringLiteral(".JBR"));
 
     void nextPage();
     void previousPage();

@@ -4,6 +4,19 @@
 
 #include "robot.h"
 
+#include "app/promptwidget.h"
+#include "files/filetransfer.h"
+#include "files/filetransferdialogs.h"
+#include "foundation/devicepaths.h"
+#include "foundation/helpers.h"
+#include "foundation/snackbarmessage.h"
+#include "program/jobnames.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+
 #include <QComboBox>
 #include <QPointer>
 
@@ -28,7 +41,68 @@ void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKi
 
 } // namespace
 
-SetingWidget::SetingWidget(QWidget *parent) : QWidget(parent) {}
+SetingWidget::SetingWidget(QWidget *parent) : QWidget(parent)
+{
+    connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
+}
+
+namespace {
+QString stamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-hh-mm"));
+}
+
+// Copies a folder tree; false when a file could not be copied.
+bool copyTree(const QString &from, const QString &to)
+{
+    bool ok = QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && ok;
+        ok = copyFile(file, target, true) && ok;
+    }
+    return ok;
+}
+} // namespace
+
+void SetingWidget::slot_ExportControlLog()
+{
+    TcpUpDownFile::getInstance()->startExportLogs(500, DevicePaths::appPath(QStringLiteral("controlLogs")) + stamp());
+}
+
+void SetingWidget::slot_exportMyConfigFile()
+{
+    if (m_backupRunning) {
+        SnackbarMessage::showMessage(tr("请勿重复操作!"), 500, 1, true);
+        return;
+    }
+    m_backupRunning = true;
+    const QString time = stamp();
+    const QString folder = DevicePaths::appPath(QStringLiteral("SystemBackup")) + time;
+    ControlConfigFileExportDialog dialog(1, folder, nullptr);
+    TcpUpDownFile::getInstance()->addDownloadTask(TcpUpDownFile::ConfigDownload, folder, 1,
+                                                   {QStringLiteral("kvx.out")});
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        // Nothing of an earlier backup of the same minute is mixed in; the
+        // transfer's own files land in their own (unique) folder.
+        QDir().mkpath(folder);
+        const QString jobs = jobRootFolder() + QStringLiteral("/robotJob");
+        const QString copy = folder + QStringLiteral("/robotJob") + time;
+        if (QDir(jobs).exists() && copyTree(jobs, copy)) {
+            for (int n = 1; n <= 4; ++n)
+                QFile::remove(copy + QStringLiteral("/R%1/RobotResetProgram.ResetPro").arg(n));
+            SnackbarMessage::showMessage(tr("作业文件下载完成,保存在目录：") + copy, 3000, 1, true);
+        }
+        const QString program = QCoreApplication::applicationFilePath();
+        copyFile(program, folder + QLatin1Char('/') + QFileInfo(program).fileName(), true);
+        copyFile(DevicePaths::appPath(QStringLiteral("config.db")), folder + QStringLiteral("/config.db"), true);
+        flushFileSystem();
+    }
+    m_backupRunning = false;
+}
 
 SetingWidget *SetingWidget::getInstance()
 {

@@ -26,6 +26,19 @@ public:
     void fillAinPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
     void fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
 
+public slots:
+    // The controller-log export the shared prompt confirms: the last 500
+    // controller logs into <application folder>/controlLogs<MM-dd-hh-mm>.
+    void slot_ExportControlLog();
+    // The system backup (also run before an upgrade): the configuration
+    // export and the controller program into <application folder>/
+    // SystemBackup<MM-dd-hh-mm>; once the dialog was accepted, the current
+    // controller's job folders (without the reset programs), the program
+    // and config.db are copied beside them. A second start while one runs
+    // is refused.
+    void slot_exportMyConfigFile();
+
 private:
     explicit SetingWidget(QWidget *parent = nullptr);
+    bool m_backupRunning = false;
 };

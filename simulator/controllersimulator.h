@@ -213,3 +213,6 @@ void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);
 void setSimulatorScrewResults(ControllerSimulator &sim, int results);
 // The file-transfer port and the file lists of the link (simfiles.h).
 void installFileHandlers(ControllerSimulator &sim);
+// Copy, rename and delete of job files and the main program of each robot,
+// applied to the controller's files (simfiles.h).
+void installJobFileHandlers(ControllerSimulator &sim);

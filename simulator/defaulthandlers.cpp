@@ -12,4 +12,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installMonitorHandlers(sim);
     installFileHandlers(sim);
     installRunHandlers(sim);
+    installJobFileHandlers(sim);
 }

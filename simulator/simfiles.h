@@ -53,6 +53,12 @@ public:
     void putLog(const QString &name, const QByteArray &content);
     void putConfig(const QString &name, const QByteArray &content);
 
+    // The main program of robot 1 to 4 (0x3117, reported by 0x3119).
+    QString mainJob[4];
+    // File requests of the job-file manager the controller could not apply
+    // (0x3111, 0x3112, 0x3115), in order.
+    QStringList jobFileErrors;
+
     // Verdicts the pendant sent (0x5523) and the uploads the controller took.
     QList<bool> downloadVerdicts;
     QStringList storedUploads;

@@ -8,6 +8,7 @@ bool install()
 {
     FoundationHooks &hooks = foundationHooks();
     hooks.writeLog = [](int logType, const QString &text) { TeachboxDatabase::insertLog(logType, text); };
+    hooks.writeLogRows = [](const QList<QPair<int, QString>> &rows) { TeachboxDatabase::insertLogRows(rows); };
     hooks.saveAppConfig = [] { TeachboxDatabase::getInstance()->saveAppConfig(); };
     hooks.saveUiLanguage = [](int language) { TeachboxDatabase::getInstance()->saveUiLanguage(language); };
     hooks.openStore = [] { TeachboxDatabase::getInstance(); };

@@ -688,6 +688,43 @@ bool TeachboxDatabase::insertLogHere(int logType, const QString &text)
     return ok;
 }
 
+bool TeachboxDatabase::insertLogRows(const QList<QPair<int, QString>> &rows)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        return QMetaObject::invokeMethod(
+            app, [rows] { insertLogRows(rows); }, Qt::QueuedConnection);
+    }
+    if (rows.isEmpty() || g_logCleaning.load())
+        return false;
+    const bool skipOperations = g_operationMode && g_operationMode() == 2;
+    TeachboxDatabase *self = getInstance();
+    QSqlDatabase &db = self->logConnection();
+    if (!db.isOpen() && !db.open()) {
+        qDebug().noquote() << db.lastError().text();
+        return false;
+    }
+    bool ok = db.transaction();
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO teachboxlog (logText, logType, logTime) VALUES "
+                                     "(:logText, :logType, datetime('now', 'localtime'))"));
+        for (const QPair<int, QString> &row : rows) {
+            if (row.first == 1 && skipOperations)
+                continue;
+            query.bindValue(QStringLiteral(":logText"), row.second);
+            query.bindValue(QStringLiteral(":logType"), row.first);
+            if (!query.exec()) {
+                qDebug().noquote() << query.lastError().text();
+                ok = false;
+            }
+        }
+    }
+    ok = db.commit() && ok;
+    db.close();
+    return ok;
+}
+
 bool TeachboxDatabase::logMessage(const QString &text) { return insertLog(0, text); }
 bool TeachboxDatabase::logOperation(const QString &text) { return insertLog(1, text); }
 bool TeachboxDatabase::logWarning(const QString &text) { return insertLog(2, text); }

@@ -3,7 +3,9 @@
 // operation log (teachbox.db) and the two read-only look-up databases
 // (Pinyin.db, ServoError.db). Every file lies in the application folder; each
 // operation opens its connection, runs bound statements and closes it again.
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -28,6 +30,9 @@ public:
     // handed to the GUI thread and written there (the result then only says
     // that it was handed over).
     static bool insertLog(int logType, const QString &text);
+    // Many rows in one transaction (GUI thread), in order; rows the log
+    // would refuse one by one are left out the same way.
+    static bool insertLogRows(const QList<QPair<int, QString>> &rows);
     static bool logMessage(const QString &text);
     static bool logOperation(const QString &text);
     static bool logWarning(const QString &text);

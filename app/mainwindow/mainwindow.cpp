@@ -1951,6 +1951,8 @@ void CMainInterface::createStartupExchange()
     host.downloadJobFiles = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->downloadJobFilesIfAllowed();
+        else
+            ScreenLinks::downloadJobFilesIfAllowed();
     };
     host.connectedToController = [this] { emit sig_haveConnectToControl(true); };
     host.finishInit = [this] { m_pRobot->setTeachboxFinishInit(true); };

@@ -1,0 +1,76 @@
+// The settings' export openers against the controller simulator: the shared
+// prompt's confirmation of the controller-log export starts the export of
+// the last 500 controller logs into a folder of its own, and the logs arrive
+// whole.
+#include "app.h"
+#include "controllersimulator.h"
+#include "currentrobot.h"
+#include "devicepaths.h"
+#include "filetransfer.h"
+#include "promptwidget.h"
+#include "robot.h"
+#include "setingwidget.h"
+#include "simfiles.h"
+#include "teachboxdatabase.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSettingsExports : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void confirmedLogExportFetchesTheLogs();
+
+private:
+    ControllerSimulator sim;
+    TestSupport::StandInMainWindow *window = nullptr;
+};
+
+void TestSettingsExports::initTestCase()
+{
+    TestSupport::resetScratchRoot();
+    TeachboxDatabase::getInstance();
+    window = new TestSupport::StandInMainWindow;
+    QVERIFY(sim.listen(0, 0));
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
+    qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
+    App::Simulation = false;
+    setCurrentRobot(0, 1);
+    Robot *robot = Robot::getInstance();
+    robot->startLink();
+    QVERIFY(sim.waitForClient(20000));
+    QVERIFY(TestSupport::waitUntil([robot] { return robot->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
+    robot->connected = true;
+    TcpUpDownFile::setPauseFactor(0.01);
+    TcpUpDownFile::setTimeouts(3000, 3000);
+}
+
+void TestSettingsExports::confirmedLogExportFetchesTheLogs()
+{
+    SetingWidget::getInstance();
+    QSignalSpy ended(TcpUpDownFile::getInstance(), &TcpUpDownFile::transferEnded);
+    emit PromptWidget::getInstance()->sureExportControlLog();
+    QVERIFY(sim.waitFor(0x5542, 1, 10000));
+    QCOMPARE(sim.requests(0x5542).first().json["num"].asInt(), 500);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.first().at(0).toInt(), int(TcpUpDownFile::ControllerLogs));
+    QVERIFY(ended.first().at(1).toBool());
+    const QStringList folders =
+        QDir(DevicePaths::appDir()).entryList({QStringLiteral("controlLogs*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    const QString folder = DevicePaths::appDir() + QLatin1Char('/') + folders.first();
+    SimFileStore &store = simFileStore(sim);
+    for (int i = 1; i <= 3; ++i) {
+        QFile log(folder + QStringLiteral("/run%1.log").arg(i));
+        QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+        QCOMPARE(log.readAll(), store.files.value(SimFileStore::logDir() + QStringLiteral("run%1.log").arg(i)));
+    }
+}
+
+QTEST_MAIN(TestSettingsExports)
+#include "tst_settingsexports.moc"
