@@ -1,7 +1,6 @@
 // Frame scanning (payloads handed on in place) with CRC checks over 1 MB of
-// back-to-back frames, next to
-// zlib's crc32 over the same bytes (the ceiling). Goal: the scan runs at
-// least at 0.8 of zlib's crc32 speed; BM_ScanGoal measures both in the same
+// back-to-back frames, next to zlib's crc32 over the same bytes. Goal: the
+// scan runs at least at 0.8 of zlib's crc32 speed; BM_ScanGoal measures both in the same
 // run and prints the ratio ("scan/zlib", goal_met 1 or 0).
 #include "controllerframe.h"
 #include "jsonpayload.h"
