@@ -1,6 +1,6 @@
-// Frame scanning with CRC checks over 1 MB of back-to-back frames, next to
-// zlib's crc32 over the same bytes (the ceiling). Goal: the scan runs at
-// least at 0.8 of zlib's crc32 speed; BM_ScanGoal measures both in the same
+// Frame scanning (payloads handed on in place) with CRC checks over 1 MB of
+// back-to-back frames, next to zlib's crc32 over the same bytes. Goal: the
+// scan runs at least at 0.8 of zlib's crc32 speed; BM_ScanGoal measures both in the same
 // run and prints the ratio ("scan/zlib", goal_met 1 or 0).
 #include "controllerframe.h"
 #include "jsonpayload.h"
@@ -39,7 +39,7 @@ void BM_ScanFrames(benchmark::State &state)
     const QByteArray &s = stream();
     for (auto _ : state) {
         QByteArray buffer = s;
-        int n = ControllerFrame::scan(buffer, [](quint16, const QByteArray &p) { benchmark::DoNotOptimize(p.size()); });
+        int n = ControllerFrame::scanInPlace(buffer, [](quint16, ControllerFrame::PayloadView p) { benchmark::DoNotOptimize(p.size); });
         benchmark::DoNotOptimize(n);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * s.size());
@@ -76,7 +76,7 @@ void BM_ScanGoal(benchmark::State &state)
     for (auto _ : state) {
         QByteArray buffer = s;
         const double t0 = threadNs();
-        int n = ControllerFrame::scan(buffer, [](quint16, const QByteArray &p) { benchmark::DoNotOptimize(p.size()); });
+        int n = ControllerFrame::scanInPlace(buffer, [](quint16, ControllerFrame::PayloadView p) { benchmark::DoNotOptimize(p.size); });
         const double t1 = threadNs();
         uLong crc = ::crc32(0L, reinterpret_cast<const Bytef *>(s.constData()), uInt(s.size()));
         const double t2 = threadNs();

@@ -8,7 +8,7 @@
 // a program that opens job after job would want: on virtual machines the
 // first touch of fresh pages costs more than parsing the lines on them, and
 // that cost belongs to the machine, not to the parser. BM_ParseGoal reports
-// the first (cold) read of each size too.
+// the first (cold) read of each size too, each in a fresh process.
 #include "commands.h"
 #include "jobprogram.h"
 
@@ -17,7 +17,10 @@
 #include <ctime>
 #include <malloc.h>
 #include <string>
+#include <algorithm>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +187,37 @@ double bestParseSeconds(const std::string &text, int expectedCommands, int runs,
     return best;
 }
 
+// The first read in a process of its own (forked before any read): a fresh
+// allocator whose every page the read takes it must touch for the first time.
+// Best of `runs` such processes.
+double coldParseSeconds(const std::string &text, int expectedCommands, int runs)
+{
+    double best = 1e30;
+    for (int r = 0; r < runs; ++r) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return -1.0;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(fds[0]);
+            const double s = parseSeconds(text, expectedCommands);
+            const ssize_t n = ::write(fds[1], &s, sizeof s);
+            ::_exit(n == ssize_t(sizeof s) ? 0 : 1);
+        }
+        ::close(fds[1]);
+        double s = -1.0;
+        if (child < 0 || ::read(fds[0], &s, sizeof s) != ssize_t(sizeof s))
+            s = -1.0;
+        ::close(fds[0]);
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+        if (s < 0)
+            return -1.0;
+        best = std::min(best, s);
+    }
+    return best;
+}
+
 // Both reading goals in one run: lines a second for the 100 000-line job
 // with its 4 000 points (goal >= 2 M), and the cost per line at 640 000 lines
 // over the cost at 10 000 (goal <= 1.5).
@@ -192,11 +226,15 @@ void BM_ParseGoal(benchmark::State &state)
     const std::string small = makeJob(10000, 1000);
     const std::string large = makeJob(640000, 1000);
     for (auto _ : state) {
-        double coldBig = 0, coldSmall = 0, coldLarge = 0;
-        const double big = bestParseSeconds(bigJob(), 100002, 5, &coldBig);
-        const double perSmall = bestParseSeconds(small, 10002, 20, &coldSmall) / 10002.0;
-        const double perLarge = bestParseSeconds(large, 640002, 3, &coldLarge) / 640002.0;
-        if (big < 0 || perSmall < 0 || perLarge < 0) {
+        // Cold first, each read in a process of its own forked from this
+        // one before it has read anything.
+        const double coldBig = coldParseSeconds(bigJob(), 100002, 3);
+        const double coldSmall = coldParseSeconds(small, 10002, 3) / 10002.0;
+        const double coldLarge = coldParseSeconds(large, 640002, 1) / 640002.0;
+        const double big = bestParseSeconds(bigJob(), 100002, 5, nullptr);
+        const double perSmall = bestParseSeconds(small, 10002, 20, nullptr) / 10002.0;
+        const double perLarge = bestParseSeconds(large, 640002, 3, nullptr) / 640002.0;
+        if (big < 0 || perSmall < 0 || perLarge < 0 || coldBig < 0 || coldSmall < 0 || coldLarge < 0) {
             state.SkipWithError("parse failed");
             break;
         }
@@ -205,8 +243,11 @@ void BM_ParseGoal(benchmark::State &state)
         state.counters["ns/line_10k"] = perSmall * 1e9;
         state.counters["ns/line_640k"] = perLarge * 1e9;
         state.counters["640k/10k"] = perLarge / perSmall;
-        state.counters["640k/10k_cold"] = (coldLarge / 640002.0) / (coldSmall / 10002.0);
+        state.counters["ns/line_10k_cold"] = coldSmall * 1e9;
+        state.counters["ns/line_640k_cold"] = coldLarge * 1e9;
+        state.counters["640k/10k_cold"] = coldLarge / coldSmall;
         state.counters["goal_met"] = (100002.0 / big >= 2e6 && perLarge / perSmall <= 1.5) ? 1 : 0;
+        state.counters["goal_met_cold"] = (100002.0 / coldBig >= 2e6 && coldLarge / coldSmall <= 1.5) ? 1 : 0;
     }
 }
 

@@ -17,22 +17,32 @@ namespace {
 // 16 at a time and the remainder is reduced (Barrett) to 32 bits. Frames are
 // a few hundred bytes, where zlib's table code spends most of its time in
 // setting up and finishing; this runs at several bytes per cycle from 64
-// bytes on. The input is the 64 bytes at `head` followed by `length` bytes
-// at `buf` (a multiple of 16, possibly 0); `crc` is the register before the
-// input (pre-conditioned, inverted) and the result the register after it.
-__attribute__((target("pclmul,sse4.1"))) quint32 foldCrc(const unsigned char *head, const unsigned char *buf,
-                                                          size_t length, quint32 crc)
+// bytes on. The input (at least 64 bytes) is read in place as if `pad` zero
+// bytes stood in front of it, which makes its length a multiple of 16 and
+// leaves the CRC unchanged once the register starts at the value those zero
+// bytes turn into 0xFFFFFFFF (`lead`); the result is the register after it.
+__attribute__((target("pclmul,ssse3,sse4.1"))) quint32 foldCrc(const unsigned char *data, size_t length, size_t pad,
+                                                          quint32 lead)
 {
     alignas(16) static const quint64 k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
     alignas(16) static const quint64 k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
     alignas(16) static const quint64 k5k0[2] = {0x0163cd6124ull, 0x0000000000ull};
     alignas(16) static const quint64 poly[2] = {0x01db710641ull, 0x01f7011641ull};
 
-    __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x00));
-    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x10));
-    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x20));
-    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(head + 0x30));
-    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(crc)));
+    // The first block holds the zero bytes and the first 16 - pad bytes: the
+    // first 16 bytes moved up by `pad` places. The rest is read in place, no
+    // copy (a copy into a stack buffer stalls the loads that follow it).
+    const __m128i shift = _mm_sub_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                       _mm_set1_epi8(char(pad)));
+    // Lanes below `pad` turn negative (top bit set): pshufb makes them zero.
+    __m128i x1 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data)), shift);
+    const unsigned char *buf = data - pad;
+    __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x10));
+    __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x20));
+    __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(buf + 0x30));
+    buf += 64;
+    length -= 64 - pad;
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(lead)));
     __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i *>(k1k2));
     while (length >= 64) {
         const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
@@ -91,7 +101,8 @@ __attribute__((target("pclmul,sse4.1"))) quint32 foldCrc(const unsigned char *he
 
 bool haveClmul()
 {
-    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3") &&
+                             __builtin_cpu_supports("sse4.1");
     return have;
 }
 
@@ -147,12 +158,8 @@ quint32 calcCrc32(const char *data, int length)
     if (haveClmul()) {
         if (n < 64)
             return byteCrc(0xFFFFFFFFu, p, n) ^ 0xFFFFFFFFu;
-        // The first 64 bytes of the (zero-led) input are put together here;
-        // the rest is a multiple of 16 and is read in place.
         const size_t pad = (16 - n % 16) % 16;
-        alignas(16) unsigned char head[64] = {};
-        std::memcpy(head + pad, p, 64 - pad);
-        return foldCrc(head, p + (64 - pad), n - (64 - pad), kByteTable.lead[pad]) ^ 0xFFFFFFFFu;
+        return foldCrc(p, n, pad, kByteTable.lead[pad]) ^ 0xFFFFFFFFu;
     }
 #endif
     return quint32(::crc32(0L, p, uInt(n)));
@@ -183,7 +190,7 @@ QByteArray write(quint16 command, const QByteArray &payload)
     return frame;
 }
 
-int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray &)> &sink)
+int scanInPlace(QByteArray &buffer, const std::function<void(quint16, PayloadView)> &sink)
 {
     // Work with an offset and trim the buffer once at the end, so a long run
     // of garbage costs linear time.
@@ -210,14 +217,10 @@ int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray 
             qDebug().noquote() << "onTcpSocketReadyRead: crc32 error";
             continue;
         }
-        const QByteArray payload(p + kHeaderSize, length);
         pos += length + kOverhead;
         ++frames;
-        if (sink) {
-            // The sink may append to nothing but its own state; keep our view
-            // of the buffer valid by not touching it until the loop ends.
-            sink(command, payload);
-        }
+        if (sink)
+            sink(command, PayloadView{p + kHeaderSize, length});
     }
     // Keep only what follows the last frame taken, without copying the
     // consumed part (the buffer may still be shared with its source).
@@ -226,6 +229,14 @@ int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray 
     else if (pos > 0)
         buffer = buffer.mid(pos);
     return frames;
+}
+
+int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray &)> &sink)
+{
+    return scanInPlace(buffer, [&sink](quint16 command, PayloadView payload) {
+        if (sink)
+            sink(command, payload.copy());
+    });
 }
 
 QVector<Frame> scan(QByteArray &buffer)

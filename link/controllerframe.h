@@ -22,11 +22,23 @@ struct Frame {
 // the result is empty and the caller must not send it.
 QByteArray write(quint16 command, const QByteArray &payload = QByteArray());
 
+// A payload where it lies in the buffer being scanned. It is valid only
+// during the sink's call: a sink that keeps the payload keeps a copy.
+struct PayloadView {
+    const char *data = nullptr;
+    int size = 0;
+    QByteArray copy() const { return QByteArray(data, size); }
+};
+
 // Cuts every complete, verified frame from the front of `buffer` and hands it
-// to `sink` in order. Garbage is dropped one byte at a time with the debug
-// lines "onTcpSocketReadyRead: head error" (bad magic) or the received CRC in
-// hex followed by "onTcpSocketReadyRead: crc32 error" (bad CRC). An
-// incomplete frame stays in the buffer. Returns the number of frames handed on.
+// to `sink` in order, without copying its payload. Garbage is dropped one
+// byte at a time with the debug lines "onTcpSocketReadyRead: head error" (bad
+// magic) or the received CRC in hex followed by "onTcpSocketReadyRead: crc32
+// error" (bad CRC). An incomplete frame stays in the buffer. The sink must not
+// touch `buffer`. Returns the number of frames handed on.
+int scanInPlace(QByteArray &buffer, const std::function<void(quint16, PayloadView)> &sink);
+
+// The same with each payload copied for the sink.
 int scan(QByteArray &buffer, const std::function<void(quint16, const QByteArray &)> &sink);
 
 // Convenience form that collects the frames.

@@ -239,22 +239,24 @@ void TcpConnectModulePrivate::onTcpSocketReadyRead()
     if (quitting.loadAcquire() || reconnectPending.loadAcquire() || !socket)
         return;
     receiveBuffer.append(socket->readAll());
-    ControllerFrame::scan(receiveBuffer, [this](quint16 command, const QByteArray &payload) {
+    ControllerFrame::scanInPlace(receiveBuffer, [this](quint16 command, ControllerFrame::PayloadView payload) {
         handleFrame(command, payload);
     });
 }
 
-void TcpConnectModulePrivate::handleFrame(quint16 command, const QByteArray &payload)
+void TcpConnectModulePrivate::handleFrame(quint16 command, ControllerFrame::PayloadView payload)
 {
     if (command == kHeartbeat) {
-        writeFrame(kHeartbeat, payload);
+        // Framed anew (a copy) before the buffer moves on.
+        writeFrame(kHeartbeat, QByteArray::fromRawData(payload.data, payload.size));
         return;
     }
     setLastReceiveTime(QDateTime::currentDateTime());
     if (command == kAlive)
         return;
-    // Queued into the thread this object belongs to (the GUI thread).
-    QMetaObject::invokeMethod(this, [this, command, payload] { emit receivedData(command, payload); },
+    // Queued into the thread this object belongs to (the GUI thread), with a
+    // payload of its own: the scanned buffer moves on.
+    QMetaObject::invokeMethod(this, [this, command, owned = payload.copy()] { emit receivedData(command, owned); },
                               Qt::QueuedConnection);
 }
 

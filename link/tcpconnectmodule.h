@@ -3,6 +3,7 @@
 // kept alive by its own thread (heartbeat, receive timeout, reconnection),
 // and a facade in the GUI thread that sends requests and turns every reply
 // code into a signal of its own.
+#include "controllerframe.h"
 #include "controllerreply.h"
 #include "controllertypes.h"
 
@@ -86,7 +87,7 @@ protected:
 
 private:
     void postToLinkThread(std::function<void()> fn);
-    void handleFrame(quint16 command, const QByteArray &payload);
+    void handleFrame(quint16 command, ControllerFrame::PayloadView payload);
 
     QAtomicInt started{0};
     QAtomicInt quitting{0};

@@ -3,7 +3,9 @@
 #include "jsonpayload.h"
 #include "testsupport.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+#include <zlib.h>
 
 namespace {
 
@@ -56,6 +58,8 @@ class TestControllerFrame : public QObject
     Q_OBJECT
 private slots:
     void crcMatchesStandard();
+    void crcMatchesZlibOverRandomBuffers();
+    void scanHandsPayloadsInPlace();
     void workedExamplesByteForByte();
     void scanner_data();
     void scanner();
@@ -77,6 +81,56 @@ void TestControllerFrame::crcMatchesStandard()
         mixed.append(char((i * 37) ^ (i >> 3)));
     QCOMPARE(calcCrc32(mixed), referenceCrc(mixed));
     QCOMPARE(calcCrc32(mixed.constData(), mixed.size()), referenceCrc(mixed));
+}
+
+void TestControllerFrame::crcMatchesZlibOverRandomBuffers()
+{
+    // Every length up to a few frames (each remainder modulo 16 and 64, the
+    // short path and the folded one), from every alignment, then long ones.
+    QRandomGenerator rng(20261217);
+    QByteArray pool(70000 + 64, Qt::Uninitialized);
+    for (char &c : pool)
+        c = char(rng.generate());
+    auto zlibCrc = [](const char *p, int n) {
+        return quint32(::crc32(0L, reinterpret_cast<const Bytef *>(p), uInt(n)));
+    };
+    for (int length = 0; length <= 600; ++length) {
+        for (int offset = 0; offset < 16; ++offset) {
+            const char *p = pool.constData() + offset + length % 37;
+            QCOMPARE(calcCrc32(p, length), length ? zlibCrc(p, length) : 0u);
+        }
+    }
+    for (int round = 0; round < 200; ++round) {
+        const int length = int(rng.bounded(65536 + 10));
+        const char *p = pool.constData() + rng.bounded(64);
+        QCOMPARE(calcCrc32(p, length), length ? zlibCrc(p, length) : 0u);
+    }
+}
+
+void TestControllerFrame::scanHandsPayloadsInPlace()
+{
+    // The in-place scan hands out views into the buffer itself; the copying
+    // form hands out payloads that outlive it.
+    QByteArray buffer = ControllerFrame::write(0x2002, "{\"robot\":1}\n") + ControllerFrame::write(0x7267)
+                        + ControllerFrame::write(0x2003, "x").left(7);
+    const char *start = buffer.constData();
+    QList<QPair<quint16, qptrdiff>> seen;
+    QCOMPARE(ControllerFrame::scanInPlace(buffer, [&](quint16 cmd, ControllerFrame::PayloadView p) {
+                 seen.append({cmd, p.data - start});
+                 if (cmd == 0x2002)
+                     QCOMPARE(p.copy(), QByteArray("{\"robot\":1}\n"));
+                 else
+                     QCOMPARE(p.size, 0);
+             }),
+             2);
+    QCOMPARE(seen, (QList<QPair<quint16, qptrdiff>>{{0x2002, 6}, {0x7267, 12 + 10 + 6}}));
+    QCOMPARE(buffer.size(), 7);   // the incomplete frame waits
+
+    QByteArray again = ControllerFrame::write(0x2004, "abc");
+    const QVector<ControllerFrame::Frame> frames = ControllerFrame::scan(again);
+    again.fill('z', 64);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.first().payload, QByteArray("abc"));
 }
 
 void TestControllerFrame::workedExamplesByteForByte()
