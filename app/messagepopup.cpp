@@ -4,6 +4,7 @@
 #include "app.h"
 #include "helpers.h"
 #include "robotview.h"
+#include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 
 namespace {
@@ -121,7 +122,13 @@ void MessagePopup::answer(int option)
     Json::Value reply(Json::objectValue);
     reply["node"] = m_nodes.first().toStdString();
     reply["option"] = option;
-    RobotView::send(0x2B07, reply);
+    // An answer that cannot reach the controller is refused, and the
+    // question stays open, rather than being lost without a word. Without a
+    // controller at all (simulation) there is nobody to answer.
+    if (!RobotView::send(0x2B07, reply) && !App::Simulation) {
+        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
+        return;
+    }
     m_texts.removeFirst();
     m_counts.removeFirst();
     m_option1.removeFirst();

@@ -1,7 +1,10 @@
 #pragma once
 // The controller's questions to the operator. Each message (command 0x2B06)
 // is queued; the oldest one is shown with one to three option buttons and the
-// chosen option goes back as 0x2B07 with the message's node.
+// chosen option goes back as 0x2B07 with the message's node. An answer given
+// while the controller cannot be reached is refused with a toast and the
+// question stays; the main window withdraws open questions when the link
+// goes down.
 #include <QList>
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include "runcontrol.h"
 
 #include "app/robotview.h"
+#include "app/setcycleindexdialog.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
@@ -19,10 +20,14 @@
 #include "link/jsonpayload.h"
 #include "program/command.h"
 #include "program/jobdocument.h"
+#include "program/jobpointsources.h"
 #include "robot/robot.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QRegExp>
 #include <QTableWidget>
@@ -139,6 +144,12 @@ CommandInsert::CommandInsert(QWidget *parent)
     Robot *robot = Robot::getInstance();
     connect(robot, &Robot::robot_curExPosition, this, &CommandInsert::updateCurEXPosition);
     connect(robot, &Robot::receive_MoreRobot_CurPosition, this, &CommandInsert::receiveCurrentPosition);
+    // A job whose edit a link loss cut short goes to the controller again,
+    // whole, as soon as the link is back.
+    connect(robot, &Robot::robot_connect_succeed, this, [this](int state) {
+        if (state == 1 && m_pJobDocument->controllerCopyUncertain())
+            m_pJobDocument->resendToController();
+    });
 
     connect(ui->m_pBtnInsert, &QPushButton::clicked, this, &CommandInsert::slotInsert);
     connect(ui->m_pBtnAlter, &QPushButton::clicked, this, &CommandInsert::slotAlterCmd);
@@ -371,8 +382,23 @@ void CommandInsert::slotStackedWidgetPageTwoCancel()
 void CommandInsert::slotInsert()
 {
     if (ui->m_pBtnInsert->text() != tr("插入")) {
-        if (ui->m_pBtnInsert->text() == tr("单行模式") && checkTechnicianLevel(App::userLevel, QString()))
-            m_multiSelectMode = 0;
+        if (ui->m_pBtnInsert->text() != tr("单行模式"))
+            return;
+        // In batch mode the insert button leads back to single-line
+        // selection; the operation pop-up then opens (also when the level
+        // refuses the switch).
+        if (checkTechnicianLevel(App::userLevel, QString())) {
+            keepSingleSelection();
+            resetInsertButton();
+            ui->m_pBtnAlter->setText(tr("修改"));
+            ui->m_pBtnDelete->setText(tr("删除"));
+            ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+            selectProgramLine(qMax(0, currentRow()));
+        }
+        if (QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>()) {
+            popup->show();
+            popup->raise();
+        }
         return;
     }
     if (!checkTechnicianLevel(App::userLevel, tr("插入指令")))
@@ -785,6 +811,17 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
     std::unique_ptr<Command> old;
     QString oldText;
     int line = row + 1;
+    // A step that fails: the operator is told why. When the link went down
+    // in the middle of the sequence the controller may hold part of the edit;
+    // the job then goes to it again, whole, once the link is back.
+    auto failed = [&] {
+        if (doc->canReachController()) {
+            refuseHandOver(tr(kSendFailed));
+            return;
+        }
+        doc->markControllerCopyUncertain();
+        refuseHandOver(tr(kLinkDown));
+    };
     if (replacing) {
         old.reset(doc->takeCommand(row));
         if (!old) {
@@ -794,7 +831,7 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
         oldText = QString::fromStdString(old->toJobText());
         if (!doc->sendDeleteCommand(row)) {
             doc->restoreCommand(row, old.release());
-            refuseHandOver(tr(kSendFailed));
+            failed();
             return false;
         }
         line = row;
@@ -810,7 +847,9 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
     const QString newText = QString::fromStdString(raw->toJobText());
     if (!doc->insertCommand(line, raw)) {
         putOldBack();
-        refuseHandOver(tr(kSendFailed));
+        failed();
+        fillJobTable();
+        selectProgramLine(row);
         return false;       // `command` still owns the instruction and frees it
     }
     command.release();      // the job owns it now
@@ -823,7 +862,7 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
         putOldBack();
         if (fileWritten)
             doc->writeJobFile();
-        refuseHandOver(tr(kSendFailed));
+        failed();
         fillJobTable();
         selectProgramLine(row);
         return false;
@@ -930,11 +969,7 @@ void CommandInsert::openCreatedJob(QString name)
 {
     qDebug() << "the_jobName = " << name;
     setModifyState(0);
-    Json::Value once(Json::objectValue);
-    once["robot"] = currentRobotNumber();
-    once["index"] = 1;
-    Robot::getInstance()->sendCommand(0x5011, JsonPayload::toBytes(once));
-    writeLog(QStringLiteral("发送设置机器人循环次数 robot=%1 index=%2").arg(currentRobotNumber()).arg(1), 1);
+    setCycleIndexOnce();
     Json::Value query(Json::objectValue);
     query["robot"] = currentRobotNumber();
     Robot::getInstance()->sendCommand(0x5012, JsonPayload::toBytes(query));
@@ -1132,8 +1167,24 @@ void CommandInsert::resetInsertButton()
 
 void CommandInsert::refreshPageTitle()
 {
-    if (currentIndex() == JobPage)
+    // The title of the page shown: the instruction list, the reservation
+    // queue and the local variables have their own; the job table, the page
+    // without an open job, the batch page and the multi-robot view show the
+    // program title with the line count.
+    switch (currentIndex()) {
+    case CommandListPage:
+        emitTitle(4, 1, jobTableRowCount());
+        break;
+    case ReservationPage:
+        emitTitle(4, 20, 0);
+        break;
+    case LocalVariablePage:
+        emitTitle(4, 83, 0);
+        break;
+    default:
         emitTitle(4, 0, jobTableRowCount());
+        break;
+    }
 }
 
 void CommandInsert::queryRunState()
@@ -1508,4 +1559,163 @@ void CommandInsert::updateCurEXPosition(const QByteArray &json)
         table->setItem(7 + i, 1, centredItem(number(v["posSync"], i)));
     if (v["configuration"].isInt())
         currentConfiguration = v["configuration"].asInt();
+}
+
+// ---------------------------------------------------------------------------
+// point readers
+
+namespace {
+
+// A page's 21-value point block as the position record: the block itself,
+// and read back from it the coordinate system (value 0), the posture by the
+// robot family (value 2: hand or configuration), the tool and user frames
+// (values 3 and 4) and the robot axes (values 7 to 13).
+ROBOT_CURRENT_POS recordFrom(const JobPointSources::RecordReader &reader, bool &valid)
+{
+    ROBOT_CURRENT_POS record;
+    record.robot = currentRobotNumber();
+    QVector<double> values;
+    valid = reader && reader(values);
+    if (!valid)
+        return record;
+    for (int i = 0; i < 21; ++i)
+        record.point[i] = i < values.size() ? values.at(i) : 0.0;
+    record.coord = int(record.point[0]);
+    record.configuration = int(record.point[2]);
+    record.toolcoord = int(record.point[3]);
+    record.usercoord = int(record.point[4]);
+    for (int i = 0; i < 7; ++i)
+        record.pos[i] = record.point[7 + i];
+    return record;
+}
+
+QStringList listFrom(const JobPointSources::ListReader &reader, bool &valid)
+{
+    valid = false;
+    if (!reader)
+        return QStringList();
+    QStringList list = reader(valid);
+    if (!valid)
+        list.clear();
+    return list;
+}
+
+} // namespace
+
+ROBOT_CURRENT_POS CommandInsert::readPointToPointPoint(bool &valid)
+{
+    return recordFrom(jobPointSources().pointToPoint, valid);
+}
+
+ROBOT_CURRENT_POS CommandInsert::readLaserCirclePoint(bool &valid)
+{
+    return recordFrom(jobPointSources().laserCircle, valid);
+}
+
+ROBOT_CURRENT_POS CommandInsert::readPunchSafePosPoint(bool &valid)
+{
+    return recordFrom(jobPointSources().punchSafePos, valid);
+}
+
+QStringList CommandInsert::readOuterAxisPtpPoints(bool &valid)
+{
+    return listFrom(jobPointSources().outerAxisPtp, valid);
+}
+
+QStringList CommandInsert::readDoublePtpPoints(bool &valid)
+{
+    return listFrom(jobPointSources().doublePtp, valid);
+}
+
+QStringList CommandInsert::readConveyorOnPoint(bool &valid)
+{
+    return listFrom(jobPointSources().conveyorOn, valid);
+}
+
+QStringList CommandInsert::readRefpPoint(bool &valid)
+{
+    return listFrom(jobPointSources().refp, valid);
+}
+
+QStringList CommandInsert::readPunchSafePosPoints(bool &valid)
+{
+    return listFrom(jobPointSources().punchSafePosList, valid);
+}
+
+// ---------------------------------------------------------------------------
+// the variables of a background-task program
+
+void CommandInsert::showJbpVariablePage(const QString &programName)
+{
+    show();
+    setCurrentIndex(LocalVariablePage);
+    emitTitle(1, 69, 0);
+    QTabWidget *tabs = ui->m_pTabVariate;
+    // Points belong to jobs only: the background-task program shows its
+    // numeric and Boolean variables, starting with the integers.
+    tabs->setTabEnabled(0, false);
+    tabs->setTabEnabled(1, false);
+    tabs->setCurrentIndex(2);
+    ui->m_pBtnAddVariate->hide();
+    ui->m_pBtnPageUp_2->show();
+    ui->m_pBtnPageDown_2->show();
+    ui->m_pBtnModifyVariate->setText(tr("修改"));
+    ui->m_pLblJobName->clear();
+    ui->m_pLblJobName->setText(programName);
+    // The values are the running program's: read only here.
+    for (QTableWidget *table : {ui->m_pTableInteger, ui->m_pTableFloat, ui->m_pTableBool}) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, c))) {
+                    edit->setEnabled(false);
+                    edit->clearFocus();
+                }
+            }
+        }
+    }
+    m_pLocalVariableTimer->start(400);
+}
+
+// ---------------------------------------------------------------------------
+// cycle count
+
+QPushButton *CommandInsert::cycleButton(int pane, CycleButton which) const
+{
+    return m_runControl->cycleButton(pane, which);
+}
+
+void CommandInsert::setCycleIndexEver()
+{
+    m_runControl->setCycleEver();
+}
+
+void CommandInsert::setCycleIndex()
+{
+    m_runControl->askCycleCount();
+}
+
+void CommandInsert::hideCycleButtons()
+{
+    // Teach and remote mode: no cycle buttons, and the operation button
+    // looks usable again after run mode.
+    m_runControl->showCycleButtons(false);
+    ui->m_pBtnSetPositonCursor->setNormalImage(cachedImage(QStringLiteral("ButtonReturnNormal.png")));
+    ui->m_pBtnSetPositonCursor->update();
+}
+
+void CommandInsert::applyRunModeLook()
+{
+    m_runControl->showCycleButtons(true);
+    ButtonWidget *operation = ui->m_pBtnSetPositonCursor;
+    operation->setNormalImage(cachedImage(QStringLiteral("ButtonMenuForbidden.png")));
+    if (operation->isVisible())
+        operation->update();
+    // An operation pop-up left open from teach mode closes, back in single
+    // selection.
+    QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>();
+    if (popup && popup->isVisible()) {
+        popup->hide();
+        keepSingleSelection();
+        resetInsertButton();
+    }
 }

@@ -32,6 +32,7 @@ class LocalVariablePage;
 class RunControl;
 class QComboBox;
 class QTableWidget;
+class QPushButton;
 class QTimer;
 struct ROBOT_CURRENT_POS;
 
@@ -94,7 +95,9 @@ public:
     void setVariableButtonsEnabled(bool enabled) override;
     void removeCycleDialog() override;
     void setModeState(int mode) override;
-    void showCycleButtons() override;
+    // Run mode shows the cycle-count buttons (applyRunModeLook); teach and
+    // remote mode hide them.
+    void showCycleButtons() override { applyRunModeLook(); }
     void hideCycleButtons() override;
     void setJobTablesClickable(bool clickable) override;
     void resetInsertButton() override;
@@ -182,6 +185,29 @@ public:
     const CurrentPosition &currentPosition() const { return m_currentPosition; }
     void resetCurrentPosition() { m_currentPosition = CurrentPosition(); }
     void receiveCurrentPosition(const ROBOT_CURRENT_POS &record);
+
+    // ---- point readers ----
+    // The position the editor page that built an instruction shows, for a
+    // new local point (each page installs its reader in jobPointSources()).
+    // `valid` is false when the page holds no usable position or does not
+    // exist; the record then is all zero.
+    static ROBOT_CURRENT_POS readPointToPointPoint(bool &valid);
+    static ROBOT_CURRENT_POS readLaserCirclePoint(bool &valid);
+    static ROBOT_CURRENT_POS readPunchSafePosPoint(bool &valid);
+    // The same as texts, entry i being value i of the point.
+    static QStringList readOuterAxisPtpPoints(bool &valid);
+    static QStringList readDoublePtpPoints(bool &valid);
+    static QStringList readConveyorOnPoint(bool &valid);
+    static QStringList readRefpPoint(bool &valid);
+    static QStringList readPunchSafePosPoints(bool &valid);
+
+    // ---- cycle count buttons ----
+    enum CycleButton { CycleSet = 0, CycleOnce = 1, CycleEver = 2 };
+    // pane 0 is the program page, 1 to 4 the robots' job pages.
+    QPushButton *cycleButton(int pane, CycleButton which) const;
+    // Run mode look: cycle buttons shown, the operation button forbidden,
+    // an open operation pop-up closed in single selection.
+    void applyRunModeLook();
 
     // The editor page opened last (null when none is open).
     QWidget *openEditorPage() const { return m_editorPage.data(); }
@@ -346,6 +372,14 @@ public slots:
     void slot_refreshEXPosition() { slot_updateSyncPos(); }
     void slot_updateSyncPos();
     void updateCurEXPosition(const QByteArray &json);
+
+    // ---- the variables of a background-task program ----
+    // Called by the background-task editor with the name of its program.
+    void showJbpVariablePage(const QString &programName = QString());
+
+    // ---- cycle count (the buttons belong to the run control) ----
+    void setCycleIndex();
+    void setCycleIndexEver();
 
 protected:
     void hideEvent(QHideEvent *event) override;

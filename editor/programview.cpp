@@ -101,16 +101,6 @@ void CommandInsert::removeCycleDialog()
     m_runControl->closeCycleDialog();
 }
 
-void CommandInsert::showCycleButtons()
-{
-    m_runControl->showCycleButtons(true);
-}
-
-void CommandInsert::hideCycleButtons()
-{
-    m_runControl->showCycleButtons(false);
-}
-
 void CommandInsert::disableRobotTabs()
 {
     ui->moreRobottabWidget->setEnabled(false);

@@ -708,6 +708,8 @@ void RunControl::buildCycleButtons()
                 b->setGeometry(84 * which, 448, 85, 57);
             else
                 b->setGeometry(100 + 100 * which, 418, 100, 57);
+            if (set == 0 && screenMode == 1)
+                scaleWidget(b, 1.28, 1.28);
             b->hide();
             m_cycleButtons[set][which] = b;
             if (which == 0)
@@ -761,10 +763,13 @@ void RunControl::askCycleCount()
         }
         return;
     }
-    QWidget *main = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("mainWindow")).data();
+    // The dialog checks the number and sends it itself; it is window-modal
+    // without a nested event loop.
+    QWidget *main = TeachBoxWidgetFoundation::mainWindow().data();
     m_cycleDialog = new SetCycleIndexDialog(main ? main : m_page);
     m_cycleDialog->move(200, 200);
-    m_cycleDialog->show();
+    scaleWidgetTree(m_cycleDialog);
+    m_cycleDialog->open();
 }
 
 void RunControl::closeCycleDialog()

@@ -237,7 +237,10 @@ QString applicationFontFamily()
 {
     if (!g_fontFamily.isEmpty())
         return g_fontFamily;
-    if (App::uiLanguage == 0 || App::uiLanguage == 1) {
+    // Chinese, English and Korean all draw with the compiled-in face (it
+    // carries the Hangul of the Korean translation), so no language depends
+    // on what fonts the machine happens to have.
+    if (App::uiLanguage == 0 || App::uiLanguage == 1 || App::uiLanguage == 2) {
         initVelmoResources();
         QString fontFile = QStringLiteral(":/fonts/VelmoSans-Regular.otf");
         const QString custom = DevicePaths::appPath(QStringLiteral("change/LTQH.ttf"));
@@ -246,11 +249,6 @@ QString applicationFontFamily()
         const int id = QFontDatabase::addApplicationFont(fontFile);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         g_fontFamily = families.isEmpty() ? QStringLiteral("WenQuanyi Zen Hei") : families.first();
-        return g_fontFamily;
-    }
-    if (App::uiLanguage == 2) {
-        qDebug().noquote() << QStringLiteral("切换为韩文 ") << QFontDatabase().families();
-        g_fontFamily = QStringLiteral("Droid Sans Fallback");
         return g_fontFamily;
     }
     return g_fontFamily;

@@ -113,6 +113,45 @@ bool JobDocument::send(quint16 code, const Json::Value &body) const
     return true;
 }
 
+bool JobDocument::resendToController()
+{
+    if (!m_program || !canReachController())
+        return false;
+    const int robot = currentRobotNumber();
+    Json::Value job;
+    job["robot"] = robot;
+    job["jobName"] = m_jobName;
+    job["suffixname"] = m_program->jobNameSuffix();
+    job["time"] = timeText();
+    bool ok = send(0x3113, job);
+    for (const auto &entry : m_program->positionTable()->points) {
+        if (!ok)
+            break;
+        if (!entry.second)
+            continue;
+        Json::Value body;
+        body["robotpos"] = entry.second->toJson();
+        body["time"] = timeText();
+        body["robot"] = robot;
+        ok = send(0x3124, body);
+    }
+    for (int line = 1; ok && line < commandCount() - 1; ++line)
+        ok = sendInsertCommand(line, commandAt(line));
+    if (ok) {
+        Json::Value saved;
+        saved["robot"] = robot;
+        saved["jobname"] = m_program->name();
+        saved["suffix"] = m_program->jobNameSuffix();
+        saved["time"] = timeText();
+        ok = send(0x3120, saved);
+    }
+    if (!ok)
+        return false;
+    m_controllerCopyUncertain = false;
+    writeLog(QStringLiteral("控制器的程序 %1 已按示教盒的文件重新发送").arg(QString::fromStdString(m_jobName)), 1);
+    return true;
+}
+
 bool JobDocument::canReachController() const
 {
     if (App::Simulation)

@@ -73,6 +73,18 @@ public:
     // without one).
     bool canReachController() const;
 
+    // ---- a controller copy that may differ from the file ----
+    // An edit cut short by a link loss is taken back on the pendant, but the
+    // controller may hold part of it: what was on the wire when the link
+    // went down may or may not have arrived. Such a job is marked, and once
+    // the link is back resendToController() rebuilds the controller's copy
+    // from the file: the job anew (0x3113), its points (0x3124), its lines
+    // in order (0x3121) and the saved notice (0x3120). False, with the mark
+    // kept, when something could not be sent.
+    void markControllerCopyUncertain() { m_controllerCopyUncertain = m_program != nullptr; }
+    bool controllerCopyUncertain() const { return m_controllerCopyUncertain; }
+    bool resendToController();
+
     // The name of the program open on the press-tending screens; installed
     // by those screens.
     static std::function<QString()> pressTendingProgramName;
@@ -153,4 +165,5 @@ private:
     std::string m_jobName;
     std::string m_jobFilePath;
     bool m_lastSaveWroteFile = false;
+    bool m_controllerCopyUncertain = false;
 };

@@ -4,7 +4,9 @@
 The pendant must render the same on every machine, so the font is compiled
 into the program. The whole CJK face is ~16 MB; the pendant needs Latin
 text, punctuation, the GB2312 characters (what the pinyin keyboard and job
-comments use) and every character of its own interface texts. Run it again
+comments use), the KS X 1001 Hangul syllables and jamo (what the Korean
+translation is written in) and every character of its own interface texts.
+Run it again
 after adding texts with characters outside that set:
 
     scripts/make-ui-font.py            (needs fonts-noto-cjk, python3-fonttools)
@@ -38,6 +40,13 @@ def wanted_characters():
                 chars.add(ord(bytes([hi, lo]).decode("gb2312")))
             except UnicodeDecodeError:
                 pass
+    chars |= set(range(0x3130, 0x3190))   # Hangul compatibility jamo
+    for hi in range(0xB0, 0xC9):          # KS X 1001 Hangul syllables
+        for lo in range(0xA1, 0xFF):
+            try:
+                chars.add(ord(bytes([hi, lo]).decode("euc_kr")))
+            except UnicodeDecodeError:
+                pass
     for hi in range(0xA1, 0xAA):
         for lo in range(0xA1, 0xFF):
             try:
@@ -51,7 +60,7 @@ def wanted_characters():
                 text = path.read_text(encoding="utf-8")
             except (UnicodeDecodeError, OSError):
                 continue
-            chars |= {ord(c) for c in text if ord(c) >= 0x80 and not 0xAC00 <= ord(c) <= 0xD7AF}
+            chars |= {ord(c) for c in text if ord(c) >= 0x80}
     return chars
 
 

@@ -150,6 +150,17 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("报错"));
         // The controller's text is never read as markup.
         QCOMPARE(text->textFormat(), Qt::PlainText);
+        // No controller link here: the answer is refused and the question
+        // stays, nothing is silently lost.
+        App::Simulation = false;
+        popup->slot_clickedPushBtn1();
+        QCOMPARE(toastTexts(), QStringList{QStringLiteral("请连接控制器！")});
+        QCOMPARE(popup->queuedCount(), 2);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(text->text(), QStringLiteral("第一"));
+        // In simulation there is no controller to answer: the answer only
+        // takes the question away.
+        App::Simulation = true;
         popup->slot_clickedPushBtn1();
         // The second message is of an unknown kind: it still replaces the
         // title, the text and the buttons together.
@@ -161,6 +172,7 @@ private slots:
         QVERIFY(!popup->isVisible());
         QVERIFY(!mask->isVisible());
 
+        App::Simulation = false;
         popup->addMessage(QStringLiteral("x"), 1, QStringLiteral("好"), QString(), QString(), 1, QStringLiteral("c"));
         popup->addMessage(QStringLiteral("y"), 1, QStringLiteral("好"), QString(), QString(), 1, QStringLiteral("d"));
         popup->clearMessages();

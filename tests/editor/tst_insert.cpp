@@ -10,6 +10,7 @@
 #include "components/ConfigFile/app.h"
 #include "controllersimulator.h"
 #include "foundation/currentrobot.h"
+#include "foundation/layerhooks.h"
 #include "foundation/openjobregistry.h"
 #include "app/windowsmanager.h"
 #include "foundation/snackbarmessage.h"
@@ -18,6 +19,8 @@
 #include "program/command.h"
 #include "program/commands.h"
 #include "program/jobdocument.h"
+#include "program/jobpointsources.h"
+#include "program/jobprogram.h"
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
@@ -26,6 +29,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -110,9 +116,16 @@ private slots:
     void refusedHandOversFreeTheInstructionOnce_data();
     void refusedHandOversFreeTheInstructionOnce();
     void linkDownChangesNothing();
+    void linkLostInTheMiddleIsMadeGood_data();
+    void linkLostInTheMiddleIsMadeGood();
     void failedSaveIsTakenBack();
     void positionServices();
+    void newPointComesFromTheEditorPage();
     void programWindowShowsTheOpenJob();
+    void createdJobsAndCycleCount();
+    void runModeLook();
+    void singleLineButtonInBatchMode();
+    void backgroundTaskVariablePage();
 
 private:
     JobDocument *doc() const { return editor->jobDocument(); }
@@ -127,6 +140,8 @@ private:
     ControllerSimulator *sim = nullptr;
     CommandInsert *editor = nullptr;
     TestSupport::StandInMainWindow *mainWindow = nullptr;
+    // Stands in for the operation pop-up under the job table.
+    QWidget *operationPopup = nullptr;
 };
 
 void TestInsert::initTestCase()
@@ -143,11 +158,14 @@ void TestInsert::initTestCase()
     QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
     mainWindow = new TestSupport::StandInMainWindow;
     editor = CommandInsert::getInstance();
+    operationPopup = new QWidget;
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("CmdOperationForButtonPopWidget"), operationPopup);
 }
 
 void TestInsert::cleanupTestCase()
 {
     delete editor;
+    delete operationPopup;
     delete mainWindow;
     delete sim;
 }
@@ -347,6 +365,77 @@ void TestInsert::linkDownChangesNothing()
     QCOMPARE(withoutDateLine(readFile(filePath())), withoutDateLine(before));
 }
 
+void TestInsert::linkLostInTheMiddleIsMadeGood_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("insert") << 0;
+    QTest::newRow("replace") << 1;
+}
+
+void TestInsert::linkLostInTheMiddleIsMadeGood()
+{
+    QFETCH(int, state);
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(timer(1)));
+    QVERIFY(editor->acceptInstruction(dout(2)));
+    QVERIFY(sim->waitFor(0x3120, 3, 15000));
+    compareWithController();
+    const QByteArray before = withoutDateLine(readFile(filePath()));
+
+    // The link goes down right after the line went out, before the save.
+    TcpConnectModule *link = Robot::getInstance()->link();
+    const auto originalLog = foundationHooks().writeLog;
+    bool armed = true;
+    foundationHooks().writeLog = [&](int type, const QString &text) {
+        if (originalLog)
+            originalLog(type, text);
+        if (armed && text.startsWith(QStringLiteral("发送插入第"))) {
+            armed = false;
+            link->stopByHand();
+            QVERIFY(waitUntil([link] { return !link->isConnected(); }));
+        }
+    };
+    TestSupport::clearToasts();
+    editor->selectProgramLine(1);
+    editor->setModifyState(state);
+    QVERIFY(!editor->acceptInstruction(timer(7)));
+    foundationHooks().writeLog = originalLog;
+    QVERIFY(!armed);
+
+    // The operator is told; the pendant's job and file are as before.
+    QVERIFY2(toastTexts().contains(QStringLiteral("与控制器的连接已断开，程序未修改！")),
+             qPrintable(toastTexts().join(" | ")));
+    QCOMPARE(CountedTimer::deaths, 1);
+    QCOMPARE(doc()->commandCount(), 4);
+    QCOMPARE(doc()->commandAt(1)->type, int(TIMER));
+    QCOMPARE(doc()->commandAt(2)->type, int(DOUT));
+    QCOMPARE(editor->jobTableRowCount(), 4);
+    QCOMPARE(withoutDateLine(readFile(filePath())), before);
+    // What of the edit reached the controller before the link went down is
+    // not known on the pendant.
+    QVERIFY(doc()->controllerCopyUncertain());
+    editor->setModifyState(0);
+
+    // Once the link is back the job goes to the controller again, whole,
+    // and its copy equals the file.
+    sim->clearRequests();
+    link->startByHand();
+    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }, 30000));
+    QVERIFY(waitUntil([this] { return !doc()->controllerCopyUncertain(); }, 30000));
+    probe();
+    QCOMPARE(sim->count(0x3113), 1);
+    QCOMPARE(QString::fromStdString(sim->requests(0x3113).first().json["jobName"].asString()), QStringLiteral("EDIT1"));
+    // (frames of the old connection may still be read after the clearing)
+    QList<quint16> resent;
+    for (const ControllerSimulator::Request &r : sim->requests()) {
+        if ((r.command == 0x3113 || !resent.isEmpty()) && r.command >= 0x3113 && r.command <= 0x3124
+            && r.command != 0x3114)
+            resent << r.command;
+    }
+    QCOMPARE(resent, QList<quint16>({0x3113, 0x3121, 0x3121, 0x3120}));
+    compareWithController();
+}
+
 void TestInsert::failedSaveIsTakenBack()
 {
     editor->selectProgramLine(0);
@@ -426,8 +515,8 @@ void TestInsert::positionServices()
     }
     reply["configuration"] = 4;
     sim->send(0x2F08, reply);
-    QVERIFY(waitUntil([this] { return editor->currentPosition().valid; }));
-    QCOMPARE(editor->currentPosition().pos[6], 16.0);
+    // (an answer to an earlier request may come first)
+    QVERIFY(waitUntil([this] { return editor->currentPosition().valid && editor->currentPosition().pos[6] == 16.0; }));
     Json::Value other = reply;
     other["robot"] = 2;
     other["pos"][0] = 999.0;
@@ -461,6 +550,84 @@ void TestInsert::positionServices()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.5000"));
     editor->setCurrentIndex(CommandInsert::JobPage);
     CommandInsert::setCoordinateTextSource(nullptr);
+}
+
+void TestInsert::newPointComesFromTheEditorPage()
+{
+    // The motion page's position: a Cartesian point, posture 2, tool 3,
+    // user frame 4, axes 10 to 16.
+    QVector<double> page(21, 0.0);
+    page[0] = 1;
+    page[1] = 1;
+    page[2] = 2;
+    page[3] = 3;
+    page[4] = 4;
+    for (int i = 0; i < 7; ++i)
+        page[7 + i] = 10 + i;
+    bool pageValid = false;
+    jobPointSources().pointToPoint = [&](QVector<double> &values) {
+        values = page;
+        return pageValid;
+    };
+    jobPointSources().refp = nullptr;
+
+    // The readers hand out the page's position and its verdict.
+    bool valid = true;
+    ROBOT_CURRENT_POS record = CommandInsert::readPointToPointPoint(valid);
+    QVERIFY(!valid);
+    QCOMPARE(record.pos[0], 0.0);
+    pageValid = true;
+    record = CommandInsert::readPointToPointPoint(valid);
+    QVERIFY(valid);
+    QCOMPARE(record.robot, 1);
+    QCOMPARE(record.coord, 1);
+    QCOMPARE(record.configuration, 2);
+    QCOMPARE(record.toolcoord, 3);
+    QCOMPARE(record.usercoord, 4);
+    QCOMPARE(record.pos[6], 16.0);
+    QCOMPARE(record.point[13], 16.0);
+    valid = true;
+    QVERIFY(CommandInsert::readRefpPoint(valid).isEmpty());
+    QVERIFY(!valid);
+    jobPointSources().laserCircle = nullptr;
+    CommandInsert::readLaserCirclePoint(valid);
+    QVERIFY(!valid);
+
+    auto movj = [] {
+        return fromJson(QStringLiteral(R"({"type":1,"positionId":"P001","ParaV":{"value":0,"data":30}})")).release();
+    };
+    editor->selectProgramLine(0);
+    const QByteArray before = readFile(filePath());
+
+    // The page has shown no position from the controller yet: refused,
+    // nothing sent, nothing changed.
+    pageValid = false;
+    TestSupport::clearToasts();
+    editor->insertCommandWithPoints(movj());
+    QVERIFY(toastTexts().contains(QStringLiteral("获取当前位置坐标失败，请重试！")));
+    QVERIFY(!doc()->findPosition("P001"));
+    QCOMPARE(doc()->commandCount(), 2);
+    QCOMPARE(readFile(filePath()), before);
+    probe();
+    QCOMPARE(sim->count(0x3124), 0);
+    QCOMPARE(editCodes(), QList<quint16>({0x3120}));
+
+    // With a position: the new point travels inside the line's instruction
+    // (0x3121), then the save; the controller's copy holds it as well.
+    pageValid = true;
+    sim->clearRequests();
+    editor->insertCommandWithPoints(movj());
+    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    QCOMPARE(editCodes(), QList<quint16>({0x3121, 0x3120}));
+    QCOMPARE(sim->count(0x3124), 0);
+    QCOMPARE(QString::fromStdString(sim->requests(0x3121).first().json["cmd"]["positionId"].asString()),
+             QStringLiteral("P001"));
+    JobPosition *point = doc()->findPosition("P001");
+    QVERIFY(point);
+    QCOMPARE(point->data[13], 16.0);
+    QCOMPARE(doc()->commandAt(1)->type, int(MOVJ));
+    compareWithController();
+    jobPointSources().pointToPoint = nullptr;
 }
 
 void TestInsert::programWindowShowsTheOpenJob()
@@ -497,6 +664,109 @@ void TestInsert::programWindowShowsTheOpenJob()
     wm->shownJobName.clear();
     wm->wm_openJobfile(QString());
     QCOMPARE(editor->currentIndex(), int(CommandInsert::NoJobPage));
+}
+
+void TestInsert::createdJobsAndCycleCount()
+{
+    // A created job runs once: the count is set and asked for before the
+    // job is made on the controller.
+    QCOMPARE(editor->jobTableRowCount(), 2);
+    QList<quint16> order;
+    for (const ControllerSimulator::Request &r : sim->requests()) {
+        if (r.command == 0x5011 || r.command == 0x5012 || r.command == 0x3113)
+            order << r.command;
+    }
+    QCOMPARE(order, QList<quint16>({0x5011, 0x5012, 0x3113}));
+    QCOMPARE(sim->requests(0x5011).first().json["index"].asInt(), 1);
+    // The recorded jobs are read back only with a controller link.
+    const auto linkConnected = foundationHooks().linkConnected;
+    foundationHooks().linkConnected = [] { return true; };
+    QCOMPARE(openJobName(1), QStringLiteral("EDIT1"));
+
+    // The reset program is made and shown but never recorded as the
+    // robot's job.
+    editor->openCreatedJob(QStringLiteral("RobotResetProgram"));
+    QCOMPARE(editor->jobTableRowCount(), 2);
+    QCOMPARE(openJobName(1), QStringLiteral("EDIT1"));
+    foundationHooks().linkConnected = linkConnected;
+
+    // The cycle buttons: once is 1, endless is 0, each logged.
+    probe();
+    sim->clearRequests();
+    editor->cycleButton(0, CommandInsert::CycleEver)->click();
+    editor->cycleButton(3, CommandInsert::CycleOnce)->click();
+    QVERIFY(sim->waitFor(0x5011, 2, 15000));
+    QCOMPARE(sim->requests(0x5011).at(0).json["index"].asInt(), 0);
+    QCOMPARE(sim->requests(0x5011).at(1).json["index"].asInt(), 1);
+}
+
+void TestInsert::runModeLook()
+{
+    // Fifteen cycle buttons, hidden until run mode shows them.
+    QList<QPushButton *> buttons;
+    for (int pane = 0; pane < 5; ++pane) {
+        for (auto which : {CommandInsert::CycleSet, CommandInsert::CycleOnce, CommandInsert::CycleEver})
+            buttons << editor->cycleButton(pane, which);
+    }
+    QCOMPARE(buttons.size(), 15);
+    QCOMPARE(buttons.at(4)->objectName(), QStringLiteral("cycleOnceButtonR1"));
+    QCOMPARE(buttons.at(1)->text(), QStringLiteral("单次运行"));
+    for (QPushButton *b : buttons)
+        QVERIFY(b->isHidden());
+
+    // An operation pop-up left open closes, and batch mode ends.
+    QWidget *popup = operationPopup;
+    popup->show();
+    auto *insert = editor->findChild<QPushButton *>(QStringLiteral("m_pBtnInsert"));
+    insert->setText(QStringLiteral("单行模式"));
+    editor->showCycleButtons();
+    for (QPushButton *b : buttons)
+        QVERIFY(!b->isHidden());
+    QVERIFY(popup->isHidden());
+    QCOMPARE(insert->text(), QStringLiteral("插入"));
+    editor->hideCycleButtons();
+    for (QPushButton *b : buttons)
+        QVERIFY(b->isHidden());
+}
+
+void TestInsert::singleLineButtonInBatchMode()
+{
+    QWidget *popup = operationPopup;
+    auto *insert = editor->findChild<QPushButton *>(QStringLiteral("m_pBtnInsert"));
+    for (int level : {0, 1}) {
+        App::userLevel = level;
+        TestSupport::clearToasts();
+        popup->hide();
+        insert->setText(QStringLiteral("单行模式"));
+        editor->slotInsert();
+        // The operation pop-up opens either way; only a technician leaves
+        // batch mode, and no instruction list opens.
+        QVERIFY(popup->isVisible());
+        QCOMPARE(editor->currentIndex(), int(CommandInsert::JobPage));
+        QCOMPARE(insert->text(), level == 0 ? QStringLiteral("单行模式") : QStringLiteral("插入"));
+        QCOMPARE(toastTexts().size(), level == 0 ? 1 : 0);
+    }
+    popup->hide();
+}
+
+void TestInsert::backgroundTaskVariablePage()
+{
+    QSignalSpy titles(editor, &CommandInsert::ci_WidgetTitle);
+    editor->showJbpVariablePage(QStringLiteral("TASK3"));
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::LocalVariablePage));
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(titles.first(), (QList<QVariant>{1, 69, 0}));
+    auto *tabs = editor->findChild<QTabWidget *>(QStringLiteral("m_pTabVariate"));
+    QVERIFY(!tabs->isTabEnabled(0));
+    QVERIFY(!tabs->isTabEnabled(1));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QVERIFY(editor->findChild<QWidget *>(QStringLiteral("m_pBtnAddVariate"))->isHidden());
+    QCOMPARE(editor->findChild<QPushButton *>(QStringLiteral("m_pBtnModifyVariate"))->text(), QStringLiteral("修改"));
+    QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("m_pLblJobName"))->text(), QStringLiteral("TASK3"));
+    editor->stopRefreshTimers();
+    tabs->setTabEnabled(0, true);
+    tabs->setTabEnabled(1, true);
+    editor->setCurrentIndex(CommandInsert::JobPage);
 }
 
 QTEST_MAIN(TestInsert)

@@ -8,6 +8,8 @@
 #include "waitingwnd.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QtTest>
 
 class TestHelpers : public QObject
@@ -32,6 +34,7 @@ private slots:
     void timestampAndCodePage();
     void comboBoxChildren();
     void openJobs();
+    void interfaceFontCarriesKorean();
     void fontFamilyFromOverrideIsCached();
 
 private:
@@ -284,6 +287,36 @@ void TestHelpers::openJobs()
     QCOMPARE(openJobName(1), QString());
     renameOpenJob(3, QStringLiteral(""), QStringLiteral("NEW"));
     QCOMPARE(openJobName(3), QString());
+}
+
+void TestHelpers::interfaceFontCarriesKorean()
+{
+    // The Korean translation draws with the compiled-in face as well: every
+    // glyph of its texts must be in that face, not left to whatever fallback
+    // the machine has (or has not).
+    const QStringList texts = {
+        QStringLiteral("시작"), QStringLiteral("일시 정지"), QStringLiteral("프로그램"), QStringLiteral("편집"),
+        QStringLiteral("설정"), QStringLiteral("상태"), QStringLiteral("변수"), QStringLiteral("사용자 좌표"),
+        QStringLiteral("서보 운행"), QStringLiteral("교시 모드"), QStringLiteral("재생 모드"),
+        QStringLiteral("원격 모드"), QStringLiteral("관절"), QStringLiteral("직교"), QStringLiteral("공구 없음"),
+        QStringLiteral("컨트롤러를 연결하십시오!"), QStringLiteral("삽입"), QStringLiteral("수정"),
+        QStringLiteral("삭제"), QStringLiteral("확인"), QStringLiteral("취소"), QStringLiteral("오류 지우기"),
+        QStringLiteral("비밀번호"), QStringLiteral("단일 행 모드"), QStringLiteral("ㄱㄴㄷㅏㅑ")};
+    const int language = App::uiLanguage;
+    App::uiLanguage = 2;
+    const QFont font = makeFont(14, 50);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName(), interfaceFontFamily());
+    const QFontMetrics metrics(font);
+    for (const QString &text : texts) {
+        for (const QChar c : text) {
+            if (c.isSpace() || c.unicode() < 0x80)
+                continue;
+            QVERIFY2(raw.supportsCharacter(c) && metrics.inFont(c),
+                     qPrintable(QStringLiteral("%1 in \"%2\"").arg(c).arg(text)));
+        }
+    }
+    App::uiLanguage = language;
 }
 
 void TestHelpers::fontFamilyFromOverrideIsCached()
