@@ -43,4 +43,10 @@ void reportMissingInterface(const char *pageName, const char *interfaceName)
         foundationHooks().wiringFault(what);
 }
 
+void reportMissingMethod(const char *className, const char *signature)
+{
+    const QString what = QStringLiteral("screen %1 has no %2").arg(QLatin1String(className), QLatin1String(signature));
+    qCCritical(lcScreenLinks).noquote() << what;
+}
+
 } // namespace ScreenLinks

@@ -5,6 +5,7 @@
 #include "instructiontext.h"
 
 #include "app/robotview.h"
+#include "app/screenevents.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
@@ -137,6 +138,10 @@ CommandInsert::CommandInsert(QWidget *parent)
     Robot *robot = Robot::getInstance();
     connect(robot, &Robot::robot_curExPosition, this, &CommandInsert::updateCurEXPosition);
     connect(robot, &Robot::receive_MoreRobot_CurPosition, this, &CommandInsert::receiveCurrentPosition);
+    ScreenEvents *events = ScreenEvents::instance();
+    connect(events, &ScreenEvents::operationModeReported, this, &CommandInsert::onOperationModeReported);
+    connect(events, &ScreenEvents::operationModeEntered, this, &CommandInsert::onOperationModeEntered);
+    connect(events, &ScreenEvents::controllerLinkLost, this, &CommandInsert::onControllerLinkLost);
 
     connect(ui->m_pBtnInsert, &QPushButton::clicked, this, &CommandInsert::slotInsert);
     connect(ui->m_pBtnAlter, &QPushButton::clicked, this, &CommandInsert::slotAlterCmd);
@@ -1033,6 +1038,57 @@ void CommandInsert::setModeState(int mode)
 {
     Q_UNUSED(mode)
     updateEditButtons(-1);
+}
+
+void CommandInsert::onOperationModeReported(int)
+{
+    updateEditButtons(-1);
+    clearRobotJobNames();
+}
+
+// Teach: editing again; remote: the reservation page with its robots; run:
+// the job table without editing, and in the general process the running look.
+void CommandInsert::onOperationModeEntered(int mode)
+{
+    switch (mode) {
+    case 0:
+        setVariableButtonsEnabled(true);
+        removeCycleDialog();
+        setModeState(0);
+        hideCycleButtons();
+        setJobTablesClickable(true);
+        break;
+    case 1:
+        setVariableButtonsEnabled(false);
+        resetInsertButton();
+        removeCycleDialog();
+        setModeState(1);
+        hideCycleButtons();
+        showReservation();
+        fillReservationRobots();
+        break;
+    case 2:
+        setVariableButtonsEnabled(false);
+        keepSingleSelection();
+        resetInsertButton();
+        if (App::specialProcess != 1 && App::specialProcess != 2) {
+            setModeState(2);
+            setCurrentIndex(0);
+            showCycleButtons();
+            setJobTablesClickable(false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CommandInsert::onControllerLinkLost()
+{
+    showNoJobOpen();
+    updateEditButtons(-1);
+    if (RobotView::operationMode() == 1)
+        showReservation();
 }
 
 void CommandInsert::setJobTablesClickable(bool clickable)
