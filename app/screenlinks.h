@@ -65,6 +65,8 @@ public:
     virtual void setCurrentIndex(int index) = 0;
     virtual void applyRobotType(int robotType) = 0;
     virtual bool isControllerRestarting() const = 0;
+    // The controller restarts after a transfer (1) or not (0).
+    virtual void setControllerRestarting(int restarting) = 0;
     // Asks the controller's version and checks the answer itself.
     virtual void askVersionNumber() = 0;
     virtual void startIoInitDelay() = 0;
@@ -92,6 +94,7 @@ public:
     virtual void resetXmlProjectState() = 0;
     virtual void showXmlProjectListPage() = 0;
     virtual void showXmlRunPage() = 0;
+    virtual void refreshXmlProjectList() = 0;
 };
 
 // The press-tending programs ("PunchTechnologyWidget").
