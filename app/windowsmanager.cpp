@@ -21,6 +21,7 @@
 
 #include <QDebug>
 #include <QMetaMethod>
+#include <QSet>
 #include <QStackedWidget>
 #include <QWidget>
 #include <vector>
@@ -469,12 +470,21 @@ void WindowsManager::connectScreens()
             continue;
         const int signalIndex = from->metaObject()->indexOfSignal(signal.constData());
         const int slotIndex = to->metaObject()->indexOfMethod(slot.constData());
-        if (signalIndex < 0)
-            ScreenLinks::reportMissingMethod(from->metaObject()->className(), l.signal);
-        if (slotIndex < 0)
-            ScreenLinks::reportMissingMethod(to->metaObject()->className(), l.slot);
-        if (signalIndex < 0 || slotIndex < 0)
+        if (signalIndex < 0 || slotIndex < 0) {
+            // Reported once per screen object and name, not on every pass.
+            static QSet<QString> reported;
+            const auto report = [](QObject *o, const char *name) {
+                if (!reported.contains(QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name)))) {
+                    reported.insert(QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name)));
+                    ScreenLinks::reportMissingMethod(o->metaObject()->className(), name);
+                }
+            };
+            if (signalIndex < 0)
+                report(from, l.signal);
+            if (slotIndex < 0)
+                report(to, l.slot);
             continue;
+        }
         const QString key = QStringLiteral("%1/%2/%3/%4")
                                 .arg(quintptr(from))
                                 .arg(QString::fromLatin1(signal))
