@@ -474,8 +474,9 @@ void WindowsManager::connectScreens()
             // Reported once per screen object and name, not on every pass.
             static QSet<QString> reported;
             const auto report = [](QObject *o, const char *name) {
-                if (!reported.contains(QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name)))) {
-                    reported.insert(QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name)));
+                const QString key = QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name));
+                if (!reported.contains(key)) {
+                    reported.insert(key);
                     ScreenLinks::reportMissingMethod(o->metaObject()->className(), name);
                 }
             };
