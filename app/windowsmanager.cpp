@@ -19,6 +19,7 @@
 #include "virtualkeyboard.h"
 #include "waitingwnd.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaMethod>
 #include <QSet>
