@@ -23,6 +23,15 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QListWidget>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QTableWidgetItem>
 #include <QRegExp>
 #include <QTableWidget>
 #include <QTimer>

@@ -27,6 +27,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <QTcpSocket>
+#include <QAbstractSocket>
 
 namespace {
 double g_pauseFactor = 1.0;

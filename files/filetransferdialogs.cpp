@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QListWidgetItem>
 
 namespace {
 

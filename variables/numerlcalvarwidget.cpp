@@ -16,6 +16,10 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <cmath>
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const char *const prefixes[4] = {"", "GB", "GI", "GD"};

@@ -9,6 +9,11 @@
 #include "jsonpayload.h"
 
 #include <QRandomGenerator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace TransferFixture;
 

@@ -270,3 +270,6 @@ void TestRobotLink::quitStopsLinkAndKeyThreads()
 
 QTEST_MAIN(TestRobotLink)
 #include "tst_robot_link.moc"
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>

@@ -739,3 +739,5 @@ void TestRobotReplies::lookUps()
 
 QTEST_MAIN(TestRobotReplies)
 #include "tst_robot_replies.moc"
+#include <QSignalSpy>
+#include <QTest>

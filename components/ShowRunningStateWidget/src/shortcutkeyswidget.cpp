@@ -15,6 +15,10 @@
 
 #include <QDateTime>
 #include <QRegularExpressionValidator>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
 
 namespace {
 QPointer<ShortCutKeysWidget> s_page;
