@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QMetaMethod>
 
 namespace {
 QPointer<ShortCutKeysWidget> s_page;
