@@ -10,6 +10,7 @@
 #include "screwstatus.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace RobotFixture;
