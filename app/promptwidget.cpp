@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "helpers.h"
+#include "layerhooks.h"
 #include "promptkinds.h"
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
@@ -351,8 +352,12 @@ struct PromptKindRunner {
         } else if (qstrcmp(signal, "vitalEnsureModifyDKEYes") == 0) {
             bool accepted = true;
             emit w->vitalEnsureModifyDKEYes(accepted);
-        } else {
-            QMetaObject::invokeMethod(w, signal, Qt::DirectConnection, a, b);
+        } else if (!QMetaObject::invokeMethod(w, signal, Qt::DirectConnection, a, b)) {
+            // The kinds' table names a signal the prompt does not have.
+            const QString what = QStringLiteral("the prompt has no signal %1 with these arguments").arg(QLatin1String(signal));
+            qCritical().noquote() << what;
+            if (foundationHooks().wiringFault)
+                foundationHooks().wiringFault(what);
         }
     }
 

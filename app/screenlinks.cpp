@@ -72,4 +72,10 @@ void downloadJobFilesIfAllowed()
         transfer->startJobSynchronisation();
 }
 
+void reportMissingMethod(const char *className, const char *signature)
+{
+    const QString what = QStringLiteral("screen %1 has no %2").arg(QLatin1String(className), QLatin1String(signature));
+    qCCritical(lcScreenLinks).noquote() << what;
+}
+
 } // namespace ScreenLinks

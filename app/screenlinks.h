@@ -28,23 +28,14 @@ public:
     virtual void followWindowManager(WindowsManager *manager) = 0;
 };
 
-// The program editor ("commandinsert").
+// The program editor ("commandinsert"). Its reactions to mode reports and to
+// a lost link it takes itself from ScreenEvents.
 class ProgramEditorLink
 {
 public:
     virtual ~ProgramEditorLink() = default;
     virtual void updateEditButtons(int row) = 0;
-    virtual void clearRobotJobNames() = 0;
-    virtual void setVariableButtonsEnabled(bool enabled) = 0;
-    virtual void removeCycleDialog() = 0;
-    virtual void setModeState(int mode) = 0;
-    virtual void showCycleButtons() = 0;
-    virtual void hideCycleButtons() = 0;
-    virtual void setJobTablesClickable(bool clickable) = 0;
-    virtual void resetInsertButton() = 0;
     virtual void showReservation() = 0;
-    virtual void fillReservationRobots() = 0;
-    virtual void keepSingleSelection() = 0;
     virtual void setCurrentIndex(int index) = 0;
     virtual void updateSelectProgramButton(int robot) = 0;
     virtual void updateJobFileLastLine() = 0;
@@ -75,6 +66,8 @@ public:
     virtual void setCurrentIndex(int index) = 0;
     virtual void applyRobotType(int robotType) = 0;
     virtual bool isControllerRestarting() const = 0;
+    // The controller restarts after a transfer (1) or not (0).
+    virtual void setControllerRestarting(int restarting) = 0;
     // Asks the controller's version and checks the answer itself.
     virtual void askVersionNumber() = 0;
     virtual void startIoInitDelay() = 0;
@@ -102,6 +95,7 @@ public:
     virtual void resetXmlProjectState() = 0;
     virtual void showXmlProjectListPage() = 0;
     virtual void showXmlRunPage() = 0;
+    virtual void refreshXmlProjectList() = 0;
 };
 
 // The press-tending programs ("PunchTechnologyWidget").
@@ -173,6 +167,10 @@ bool isShown(const char *pageName);
 
 // Logs a screen that exists but does not offer the interface asked for.
 void reportMissingInterface(const char *pageName, const char *interfaceName);
+// Logs a screen that exists but lacks a signal, slot or invokable that is
+// reached by its name (the window manager's calls and connections). Logged
+// as critical under "velmo.links"; the caller goes on as without the screen.
+void reportMissingMethod(const char *className, const char *signature);
 // The page stands in for a screen not built yet (it offers nothing).
 bool isStandIn(const QWidget *page);
 

@@ -2,11 +2,13 @@
 
 #include "app.h"
 #include "currentrobot.h"
+#include "digitalkeyboard.h"
 #include "helpers.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "screenplaceholder.h"
 #include "promptwidget.h"
+#include "screenlinks.h"
 #include "robot.h"
 #include "robotview.h"
 #include "snackbarmessage.h"
@@ -14,10 +16,13 @@
 #include "storagelinks.h"
 #include "teachboxwidgetfoundation.h"
 #include "userstackedwidget.h"
+#include "virtualkeyboard.h"
 #include "waitingwnd.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QSet>
 #include <QStackedWidget>
 #include <QWidget>
 #include <vector>
@@ -46,23 +51,37 @@ template <typename T> QGenericArgument arg(const T &value)
     return QGenericArgument(QMetaType::typeName(qMetaTypeId<T>()), &value);
 }
 
+// The screens of the layers above are reached by the names their pages
+// declare. A stand-in page offers none of them; a real screen that lacks one
+// is a wiring fault, reported loudly rather than skipped in silence.
+bool hasMethod(QObject *o, const char *signature)
+{
+    if (!o)
+        return false;
+    if (methodIndex(o, signature) >= 0)
+        return true;
+    if (!ScreenLinks::isStandIn(qobject_cast<QWidget *>(o)))
+        ScreenLinks::reportMissingMethod(o->metaObject()->className(), signature);
+    return false;
+}
+
 // Calls signature on o when o has it; false otherwise.
 bool call(QObject *o, const char *signature, QGenericArgument a = QGenericArgument(),
           QGenericArgument b = QGenericArgument(), QGenericArgument c = QGenericArgument(),
           QGenericArgument d = QGenericArgument())
 {
-    const int index = methodIndex(o, signature);
-    if (index < 0)
+    if (!hasMethod(o, signature))
         return false;
+    const int index = methodIndex(o, signature);
     return o->metaObject()->method(index).invoke(o, Qt::DirectConnection, a, b, c, d);
 }
 
 template <typename R>
 R callFor(QObject *o, const char *signature, R fallback, QGenericArgument a = QGenericArgument())
 {
-    const int index = methodIndex(o, signature);
-    if (index < 0)
+    if (!hasMethod(o, signature))
         return fallback;
+    const int index = methodIndex(o, signature);
     R result = fallback;
     o->metaObject()->method(index).invoke(o, Qt::DirectConnection,
                                           QGenericReturnArgument(QMetaType::typeName(qMetaTypeId<R>()), &result), a);
@@ -452,10 +471,27 @@ void WindowsManager::connectScreens()
             continue;
         const QByteArray signal = QMetaObject::normalizedSignature(l.signal);
         const QByteArray slot = QMetaObject::normalizedSignature(l.slot);
+        // A link to or from a stand-in page waits for the real screen.
+        if (ScreenLinks::isStandIn(qobject_cast<QWidget *>(from)) || ScreenLinks::isStandIn(qobject_cast<QWidget *>(to)))
+            continue;
         const int signalIndex = from->metaObject()->indexOfSignal(signal.constData());
         const int slotIndex = to->metaObject()->indexOfMethod(slot.constData());
-        if (signalIndex < 0 || slotIndex < 0)
+        if (signalIndex < 0 || slotIndex < 0) {
+            // Reported once per screen object and name, not on every pass.
+            static QSet<QString> reported;
+            const auto report = [](QObject *o, const char *name) {
+                const QString key = QStringLiteral("%1/%2").arg(quintptr(o)).arg(QLatin1String(name));
+                if (!reported.contains(key)) {
+                    reported.insert(key);
+                    ScreenLinks::reportMissingMethod(o->metaObject()->className(), name);
+                }
+            };
+            if (signalIndex < 0)
+                report(from, l.signal);
+            if (slotIndex < 0)
+                report(to, l.slot);
             continue;
+        }
         const QString key = QStringLiteral("%1/%2/%3/%4")
                                 .arg(quintptr(from))
                                 .arg(QString::fromLatin1(signal))
@@ -568,10 +604,10 @@ void WindowsManager::wm_shownumvw(int currendwnd, int index, int number) { emit 
 
 void WindowsManager::wm_keyboardSetInvisable()
 {
-    if (QObject *keyboard = TeachBoxWidgetFoundation::virtualKeyboard<QWidget>())
-        call(keyboard, "closeIfOpen()");
-    if (QObject *keyboard = TeachBoxWidgetFoundation::digitalKeyboard<QWidget>())
-        call(keyboard, "closeIfOpen()");
+    if (QPointer<VirtualKeyboard> keyboard = TeachBoxWidgetFoundation::virtualKeyboard())
+        keyboard->closeIfOpen();
+    if (QPointer<DigitalKeyboard> keyboard = TeachBoxWidgetFoundation::digitalKeyboard())
+        keyboard->closeIfOpen();
 }
 
 void WindowsManager::wm_userWindowProcess()
@@ -874,7 +910,7 @@ void WindowsManager::wm_stepProcess()
     QWidget *settings = screenWidget(SettingsHub);
     if (App::backgroundTaskEditing && settings && !settings->isHidden() && teach && deadman) {
         QObject *tasks = screen(BackgroundTasks);
-        if (methodIndex(tasks, "slot_jbpStepProcessRespond()") < 0)
+        if (!hasMethod(tasks, "slot_jbpStepProcessRespond()"))
             return;
         const QMetaObject::Connection once =
             connect(this, SIGNAL(jbp_step_sig()), tasks, SLOT(slot_jbpStepProcessRespond()));

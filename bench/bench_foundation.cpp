@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QLineEdit>
 
 static QWidget *g_main = nullptr;
 static VirtualKeyboard *g_keyboard = nullptr;

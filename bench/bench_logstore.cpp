@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <QSqlQuery>
 
 static void BM_InsertLog(benchmark::State &state)
 {

@@ -6,9 +6,14 @@ set(VELMO_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Xml
 # Tiny libraries whose only job is to own the precompiled Qt headers; every
 # other target reuses one of them so the Qt headers are parsed once per build.
 # The program's libraries never see Qt Test; the suites get their own copy.
+# Only the headers nearly every file uses: loading a precompiled header costs
+# in proportion to its size, and the whole Qt modules (250 MB precompiled)
+# made each file about twice as expensive as with no precompiled header at
+# all. Every file includes what it uses.
 set(VELMO_PCH_HEADERS
-  <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtNetwork/QtNetwork>
-  <QtSql/QtSql> <json/json.h> <functional> <memory> <vector>)
+  <QObject> <QString> <QStringList> <QByteArray> <QList> <QVector> <QMap>
+  <QPointer> <QVariant> <QDebug> <QTimer> <QWidget> <json/json.h>
+  <functional> <memory> <vector>)
 add_library(velmo_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
 target_link_libraries(velmo_pch PUBLIC ${VELMO_QT_LIBS} PkgConfig::JSONCPP)
 target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})

@@ -8,6 +8,7 @@
 
 #include "app/robotview.h"
 #include "app/setcycleindexdialog.h"
+#include "app/screenevents.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
@@ -29,6 +30,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QTableWidgetItem>
 #include <QRegExp>
 #include <QTableWidget>
 #include <QTimer>
@@ -150,6 +160,10 @@ CommandInsert::CommandInsert(QWidget *parent)
         if (state == 1 && m_pJobDocument->controllerCopyUncertain())
             m_pJobDocument->resendToController();
     });
+    ScreenEvents *events = ScreenEvents::instance();
+    connect(events, &ScreenEvents::operationModeReported, this, &CommandInsert::onOperationModeReported);
+    connect(events, &ScreenEvents::operationModeEntered, this, &CommandInsert::onOperationModeEntered);
+    connect(events, &ScreenEvents::controllerLinkLost, this, &CommandInsert::onControllerLinkLost);
 
     connect(ui->m_pBtnInsert, &QPushButton::clicked, this, &CommandInsert::slotInsert);
     connect(ui->m_pBtnAlter, &QPushButton::clicked, this, &CommandInsert::slotAlterCmd);
@@ -1149,6 +1163,57 @@ void CommandInsert::setModeState(int mode)
     }
     resetLineTracking(mode);
     updateEditButtons(-1);
+}
+
+void CommandInsert::onOperationModeReported(int)
+{
+    updateEditButtons(-1);
+    clearRobotJobNames();
+}
+
+// Teach: editing again; remote: the reservation page with its robots; run:
+// the job table without editing, and in the general process the running look.
+void CommandInsert::onOperationModeEntered(int mode)
+{
+    switch (mode) {
+    case 0:
+        setVariableButtonsEnabled(true);
+        removeCycleDialog();
+        setModeState(0);
+        hideCycleButtons();
+        setJobTablesClickable(true);
+        break;
+    case 1:
+        setVariableButtonsEnabled(false);
+        resetInsertButton();
+        removeCycleDialog();
+        setModeState(1);
+        hideCycleButtons();
+        showReservation();
+        fillReservationRobots();
+        break;
+    case 2:
+        setVariableButtonsEnabled(false);
+        keepSingleSelection();
+        resetInsertButton();
+        if (App::specialProcess != 1 && App::specialProcess != 2) {
+            setModeState(2);
+            setCurrentIndex(0);
+            showCycleButtons();
+            setJobTablesClickable(false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CommandInsert::onControllerLinkLost()
+{
+    showNoJobOpen();
+    updateEditButtons(-1);
+    if (RobotView::operationMode() == 1)
+        showReservation();
 }
 
 void CommandInsert::setJobTablesClickable(bool clickable)

@@ -91,19 +91,18 @@ public:
     // ---- what the main window asks of the program page ----
     // (the run, reservation and multi-robot parts of the page come with the
     // program view; until then these leave the page as it is)
-    void clearRobotJobNames() override;
-    void setVariableButtonsEnabled(bool enabled) override;
-    void removeCycleDialog() override;
-    void setModeState(int mode) override;
+    void clearRobotJobNames();
+    void setVariableButtonsEnabled(bool enabled);
+    void removeCycleDialog();
+    void setModeState(int mode);
     // Run mode shows the cycle-count buttons (applyRunModeLook); teach and
     // remote mode hide them.
-    void showCycleButtons() override { applyRunModeLook(); }
-    void hideCycleButtons() override;
-    void setJobTablesClickable(bool clickable) override;
-    void resetInsertButton() override;
-    void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
-    void fillReservationRobots() override {}
-    void keepSingleSelection() override { m_multiSelectMode = 0; }
+    void showCycleButtons() { applyRunModeLook(); }
+    void hideCycleButtons();
+    void setJobTablesClickable(bool clickable);
+    void resetInsertButton();
+    void fillReservationRobots() {}
+    void keepSingleSelection() { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
     void updateSelectProgramButton(int) override {}
     void updateJobFileLastLine() override;
@@ -244,9 +243,33 @@ signals:
     void OpenControllerNewJobFileDisplay(QString, int);
     void cmdType_end();
     void signal_conveyorONchange(const quint8);
+    void signal_callopenProjectWnd();
 
 public slots:
     // ---- window manager ----
+    // What the window manager reaches by name on the parts of the page that
+    // come with the program view, the local variables and the multi-robot
+    // run: until then they leave the page as it is and answer as a page
+    // without them would.
+    void adjustLayout() {}
+    void showLocalVariablePage(int) {}
+    void updateResetButtonVisibility() {}
+    void endPendingOperation() {}
+    bool JudgeCmdIsRightLogic() { return true; }
+    void resetMultiRobotStartCount() {}
+    void hideMultiRobotMarkers() {}
+    int startLine() { return 1; }
+    int startLineR1() { return 1; }
+    int startLineR2() { return 1; }
+    int startLineR3() { return 1; }
+    int startLineR4() { return 1; }
+    QString multiRobotJobName(int) { return QString(); }
+    void stepProcessRespond() {}
+    void startMoreRobotR1() {}
+    void startMoreRobotR2() {}
+    void startMoreRobotR3() {}
+    void startMoreRobotR4() {}
+    void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
     bool openJob(QString name);
     void openCreatedJob(QString name);
     int jobTableRowCount() const override;
@@ -387,6 +410,10 @@ protected:
 private:
     friend class RunControl;
     friend class LocalVariablePage;
+    // The editor's own part of a mode report and of a lost link.
+    void onOperationModeReported(int mode);
+    void onOperationModeEntered(int mode);
+    void onControllerLinkLost();
     void buildCatalogue();
     void setupForm();
     void fillJobTable();

@@ -7,6 +7,7 @@
 #include "filetransferpaths.h"
 #include "filetransferprogress.h"
 
+#include "app/screenlinks.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/devicepaths.h"
 #include "foundation/helpers.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <QTcpSocket>
+#include <QAbstractSocket>
 
 namespace {
 double g_pauseFactor = 1.0;
@@ -37,16 +39,11 @@ int g_dataMs = 5000;
 // large file never sits in memory whole.
 constexpr qint64 kWriteWindow = 256 * 1024;
 
-// The settings screen, when it exists, is told of a controller restart.
+// The settings hub, when it exists, is told of a controller restart.
 void tellSettingsRestarting()
 {
-    for (const char *name : {"SetingWidget", "setingwidget"}) {
-        QPointer<QWidget> w = TeachBoxWidgetFoundation::findGlobalWidget(QLatin1String(name));
-        if (w && w->metaObject()->indexOfMethod("setControllerRestarting(int)") >= 0) {
-            QMetaObject::invokeMethod(w, "setControllerRestarting", Q_ARG(int, 1));
-            return;
-        }
-    }
+    if (SettingsHubLink *hub = ScreenLinks::settingsHub())
+        hub->setControllerRestarting(1);
 }
 
 bool isDownloadKind(int kind)

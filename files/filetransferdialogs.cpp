@@ -5,6 +5,7 @@
 #include "filetransferprogress.h"
 
 #include "app/promptwidget.h"
+#include "app/screenlinks.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/currentrobot.h"
@@ -26,6 +27,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QListWidgetItem>
 
 namespace {
 
@@ -239,8 +243,8 @@ void VersionUpdateDialog::on_pBsure_clicked()
             transferPause(3000);
             SnackbarMessage::showMessage(name + tr("导入成功！"), 5000, 1, true);
             hidePopMask();
-            if (QPointer<QWidget> process = TeachBoxWidgetFoundation::findGlobalWidget(QStringLiteral("TechnologyWidget")))
-                QMetaObject::invokeMethod(process, "refreshXmlProjectList");
+            if (ProcessMenuLink *process = ScreenLinks::processMenu())
+                process->refreshXmlProjectList();
         } else {
             hidePopMask();
             SnackbarMessage::showMessage(name + tr("导入失败！"), 5000, 1, true);

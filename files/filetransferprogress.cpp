@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <QGuiApplication>
+#include <QPushButton>
 
 namespace {
 QString formatMessage(const QString &text)

@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QAbstractItemView>
 
 namespace {
 const QString kStickMount = QStringLiteral("/mnt/udisk");

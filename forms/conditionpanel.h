@@ -8,6 +8,8 @@
 #include "editordeclaration.h"
 
 #include <QObject>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <json/json.h>

@@ -188,8 +188,8 @@ void LogWidget::slot_showLogsWidget(int typeIndex)
 
 void LogWidget::selectTypeFilter(int typeIndex)
 {
-    if (StorageLinks::showTitle)
-        StorageLinks::showTitle(1, 12, 0);
+    if (StorageLinks::mainWindow().showTitle)
+        StorageLinks::mainWindow().showTitle(1, 12, 0);
     ui->l_typeComboBox->setCurrentIndex(typeIndex);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // What the user and log screens ask of the layers above them (window manager,
-// main window title, settings hub). The title and export calls reach the
-// registered main window and settings hub by their slot names when those
-// declare them; a layer may install its own call instead. The window-manager
-// call is installed by the window manager; unset, it does nothing.
+// main window, settings hub). Each call is installed by its owner; one that
+// nobody installed does nothing, except the controller-log export, which says
+// that it is not supported until the settings hub installs its own.
 #include <QString>
 
 #include <functional>
@@ -14,11 +13,10 @@ namespace StorageLinks {
 
 // WindowsManager::show with a window kind.
 extern std::function<void(int windType)> showWindow;
-// The main window's page title (widgetTittleShow).
-extern std::function<void(int, int, int)> showTitle;
-// The settings hub's title signal (emitWidgetTitle).
+// The settings hub's title signal (emitWidgetTitle), installed by the hub.
 extern std::function<void(int, int, int)> settingsTitle;
-// The settings hub's controller-log export (slot_exportControlLog).
+// The settings hub's controller-log export (slot_exportControlLog), installed
+// by the hub.
 extern std::function<void()> exportControllerLog;
 
 // The shared prompt, installed by the app layer before main().
@@ -38,6 +36,8 @@ struct MainWindowHooks
 {
     // The user changed (slot_setChangeCurrentUser).
     std::function<void()> userChanged;
+    // The page title (widgetTittleShow).
+    std::function<void(int, int, int)> showTitle;
     // Connects the main window's request to show the log page of a log type.
     std::function<void(QObject *receiver, std::function<void(int logType)> show)> connectShowLogs;
 };

@@ -16,6 +16,10 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <cmath>
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const char *const prefixes[4] = {"", "GB", "GI", "GD"};
@@ -107,7 +111,8 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     // A running-state review of the same variables closes first.
     if (QPointer<QWidget> review = TeachBoxWidgetFoundation::showRunningStateWidget<QWidget>())
         if (QWidget *page = review->findChild<QWidget *>(QStringLiteral("VariableReview")))
-            QMetaObject::invokeMethod(page, "slot_returnShowRunningStateWidget");
+            if (!QMetaObject::invokeMethod(page, "slot_returnShowRunningStateWidget"))
+                qWarning("global variables: the variable review offers no slot_returnShowRunningStateWidget");
 
     m_refreshTimer = new QTimer(this);
     connect(ui->m_pBtnGlobalVarModify, &QPushButton::clicked, this, &NumerlcalVarWidget::slot_modifyGVarValue);

@@ -19,6 +19,13 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const int kAxisRows = 7;

@@ -17,6 +17,7 @@
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "promptwidget.h"
+#include "screenevents.h"
 #include "screenlinks.h"
 #include "showrunningstatewidget.h"
 #include "snackbarmessage.h"
@@ -286,6 +287,7 @@ CMainInterface::CMainInterface(QWidget *parent)
     // The user and log pages of the store layer.
     StorageLinks::MainWindowHooks &storeHooks = StorageLinks::mainWindow();
     storeHooks.userChanged = [this] { slot_setChangeCurrentUser(); };
+    storeHooks.showTitle = [this](int window, int index, int number) { widgetTittleShow(window, index, number); };
     storeHooks.connectShowLogs = [this](QObject *receiver, std::function<void(int)> show) {
         connect(this, &CMainInterface::sig_logsWindows, receiver, std::move(show));
     };
@@ -1112,10 +1114,7 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     for (int &state : m_programRunState)
         state = 0;
     slot_setProgramStop();
-    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-        editor->updateEditButtons(-1);
-    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-        editor->clearRobotJobNames();
+    emit ScreenEvents::instance()->operationModeReported(int(mode));
     for (int n = 1; n <= 4; ++n)
         setServoStateOf(m_pRobot, n, 0);
     if (QWidget *variables = ScreenLinks::screen("VariateForButtonPopWidget"))
@@ -1136,16 +1135,7 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     switch (int(mode)) {
     case 0: {
         emit signal_operationModeChange(0);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setVariableButtonsEnabled(true);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->removeCycleDialog();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setModeState(0);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->hideCycleButtons();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setJobTablesClickable(true);
+        emit ScreenEvents::instance()->operationModeEntered(0);
         showModeText(0, true);
         if (ScreenLinks::isShown("commandinsert")) {
             openWindow(4);
@@ -1178,25 +1168,12 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     }
     case 1:
         emit signal_operationModeChange(1);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setVariableButtonsEnabled(false);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->resetInsertButton();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->removeCycleDialog();
+        emit ScreenEvents::instance()->operationModeEntered(1);
         hidePopMask();
         PromptWidget::getInstance()->close();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setModeState(1);
         openWindow(4);
         slot_showClickBtn(QStringLiteral("job"));
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->hideCycleButtons();
         showModeText(1, false);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->showReservation();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->fillReservationRobots();
         if (QWidget *speed = ScreenLinks::screen(kSpeedPopup.pageName))
             speed->hide();
         if (QWidget *robots = ScreenLinks::screen(kRobotPopup.pageName))
@@ -1221,12 +1198,7 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     case 2:
         emit signal_operationModeChange(2);
         App::backgroundTaskEditing = false;
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->setVariableButtonsEnabled(false);
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->keepSingleSelection();
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->resetInsertButton();
+        emit ScreenEvents::instance()->operationModeEntered(2);
         if (m_pRobot->fbState()) {
             m_pRobot->toggleFb();
             m_pRobot->emitFbState();
@@ -1259,17 +1231,9 @@ void CMainInterface::slot_setModeState(OperationMode mode)
             steps.append({[n] { return send(0x380B, robotBody(n)), true; }, 0});
             m_robotSwitch->run(std::move(steps));
         } else {
-            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-                editor->setModeState(2);
-            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-                editor->setCurrentIndex(0);
             closeAllMainPages();
             slot_showClickBtn(QStringLiteral("job"));
             openWindow(4);
-            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-                editor->showCycleButtons();
-            if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-                editor->setJobTablesClickable(false);
             showModeText(2, false);
             if (currentRobot == 0)
                 CurrentRobot(1, 1);
@@ -2049,13 +2013,7 @@ void CMainInterface::slot_receivenotconnect()
         if (PressTendingLink *pressTending = ScreenLinks::pressTending())
             pressTending->clearCurrentProgramName();
     setOpenJob(currentRobotNumber(), QString());
-    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-        editor->showNoJobOpen();
-    if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-        editor->updateEditButtons(-1);
-    if (m_pRobot->operationMode() == 1)
-        if (ProgramEditorLink *editor = ScreenLinks::programEditor())
-            editor->showReservation();
+    emit ScreenEvents::instance()->controllerLinkLost();
     const int settingsPage = ScreenLinks::settingsHub() ? ScreenLinks::settingsHub()->currentIndex() : 0;
     if (settingsPage >= 67 && settingsPage <= 69)
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())

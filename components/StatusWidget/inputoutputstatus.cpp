@@ -14,6 +14,11 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const char *const kindPrefix[4] = {"DIN[", "DOUT[", "AIN[", "AOUT["};

@@ -9,6 +9,7 @@
 #include "statuspages.h"
 
 #include <QDebug>
+#include <QPushButton>
 
 QString LaserStatus::activeLamp() { return QStringLiteral("border-image:url(:/new/picture/Resources/res/circle_open.png);"); }
 QString LaserStatus::inactiveLamp() { return QStringLiteral("border-image:url(:/new/picture/Resources/res/circle_close.png);"); }

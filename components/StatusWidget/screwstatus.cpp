@@ -15,6 +15,11 @@
 #include <QHeaderView>
 #include <QSaveFile>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 bool s_exporting = false;

@@ -11,6 +11,8 @@
 #include <QRadialGradient>
 #include <QString>
 #include <cmath>
+#include <QFileInfo>
+#include <QPen>
 
 namespace {
 

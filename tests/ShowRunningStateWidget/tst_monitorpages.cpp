@@ -10,6 +10,7 @@
 #include "screwstatus.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace RobotFixture;
@@ -142,7 +143,7 @@ void TestMonitorPages::hiddenPagePollsNothing()
     hidden->show();
     QVERIFY(sim->waitFor(0x440e, 1, 3000));
     hidden->hide();
-    QTest::qWait(0);
+    QVERIFY(TestSupport::settle(robot, sim));   // a poll sent before the hide has arrived
     const int before = sim->count(0x440e);
     QVERIFY(sim->waitFor(0x2A08, sim->count(0x2A08) + 3, 5000));
     QCOMPARE(sim->count(0x440e), before);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace RobotFixture;

@@ -128,7 +128,7 @@ void TestShortcutKeys::runModeSpeedWaitsForTheConfirmation()
     type(QStringLiteral("50"));
     QCOMPARE(main->asked, 1);
     QCOMPARE(page->pendingSpeed(), 50);
-    QTest::qWait(0);
+    QVERIFY(TestSupport::settle(robot, sim));
     QCOMPARE(sim->count(0x2601), 0);
     App::pendingOperation = 0;
     emit PromptWidget::getInstance()->sureChangeSpeed();

@@ -10,6 +10,7 @@
 #include "setcycleindexdialog.h"
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
+#include "linksettle.h"
 #include "testsupport.h"
 #include "waitingwnd.h"
 #include "windowsmanager.h"
@@ -98,7 +99,7 @@ private slots:
         // Hidden, the page still exists and still blocks a start.
         user->hide();
         wm->wm_startProcess();
-        QTest::qWait(300);
+        QVERIFY(TestSupport::settle(Robot::getInstance(), &sim));
         QCOMPARE(sim.count(0x9102), 0);
         // Once the page is gone a start goes out.
         delete user.data();
@@ -150,7 +151,7 @@ private slots:
         for (SnackbarMessage *t : qAsConst(SnackbarMessage::messageList))
             shown << t->text;
         QCOMPARE(shown, QStringList{QStringLiteral("未打开或找到程序，请在工程预览里打开或者新建一个程序")});
-        QTest::qWait(300);   // a wrongly sent request has time to arrive
+        QVERIFY(TestSupport::settle(Robot::getInstance(), &sim));   // a wrongly sent request would be there
         QCOMPARE(sim.count(0x9102), 0);
         QCOMPARE(sim.count(0x2501), 0);
         setOpenJob(1, QStringLiteral("WELD1"));
@@ -187,8 +188,9 @@ private slots:
         if (sends) {
             QVERIFY(sim.waitFor(0x2501, 1, 10000));
         } else {
-            // Give a wrongly sent request the time to arrive.
-            QTest::qWait(500);
+            // The answer to the query is handled; a wrongly sent request
+            // would be there.
+            QVERIFY(TestSupport::settle(Robot::getInstance(), &sim));
         }
         QCOMPARE(sim.count(0x2501), sends);
         if (sends) {

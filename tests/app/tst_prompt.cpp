@@ -74,10 +74,22 @@ private slots:
         QVERIFY(PromptKinds::rows().size() > 80);
         for (const PromptKinds::Row &row : PromptKinds::rows()) {
             for (const auto *steps : {&row.ok, &row.cancel, &row.third})
-                for (const PromptKinds::Step &s : *steps)
-                    if (s.signal)
-                        QVERIFY2(!signalSignature(prompt, s.signal).isEmpty(),
-                                 qPrintable(QStringLiteral("kind %1: %2").arg(row.kind).arg(QLatin1String(s.signal))));
+                for (const PromptKinds::Step &s : *steps) {
+                    if (!s.signal)
+                        continue;
+                    const QByteArray found = signalSignature(prompt, s.signal);
+                    QVERIFY2(!found.isEmpty(),
+                             qPrintable(QStringLiteral("kind %1: %2").arg(row.kind).arg(QLatin1String(s.signal))));
+                    // The arguments the step passes are the ones the signal takes.
+                    QByteArray args = "()";
+                    if (s.op == PromptKinds::Op::EmitArg || s.op == PromptKinds::Op::EmitCombo || s.op == PromptKinds::Op::EmitLine)
+                        args = "(int)";
+                    else if (s.op == PromptKinds::Op::EmitCombos)
+                        args = "(int,int)";
+                    else if (found.endsWith("(bool&)"))
+                        args = "(bool&)";   // answered through its own typed emission
+                    QCOMPARE(found, QByteArray(s.signal) + args);
+                }
         }
         for (int sub : {0, 1, 2, 3, 4, 5, 9, 10}) {
             QVERIFY(!signalSignature(prompt, PromptKinds::subKindOkSignal(sub)).isEmpty());

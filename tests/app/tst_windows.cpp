@@ -472,6 +472,16 @@ private slots:
         QCOMPARE(titles.at(0), (QVariantList{4, 3, 9}));
     }
 
+    // A real screen reached by a name it does not declare is not skipped in
+    // silence: the miss is logged with the screen's class and the name.
+    void missingNameOnARealScreenIsLogged()
+    {
+        TestSupport::MessageCapture capture;
+        WindowsManager::getInstance()->hideAllWindows();   // the settings stub has no resetPages()
+        QCOMPARE(capture.count(QStringLiteral("screen StubScreen has no resetPages()")), 1);
+        QCOMPARE(capture.count(QStringLiteral("screen StubScreen has no setJobPickMode(bool)")), 1);
+    }
+
     void stopInMultiRobotModeLogsAllRobots()
     {
         currentRobot = 0;

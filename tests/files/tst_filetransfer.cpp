@@ -9,6 +9,11 @@
 #include "jsonpayload.h"
 
 #include <QRandomGenerator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace TransferFixture;
 
@@ -259,7 +264,7 @@ void TestFileTransfer::faults_endThroughOneRoutine()
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/one.cfg")));
     if (QDir(folder).exists())
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 0);
-    QTest::qWait(150);   // nothing may follow the end
+    QTest::qWait(150);   // proves that nothing follows the end: a bounded wait on the file channel
     QCOMPARE(fileFramesAfter(endedAt), 0);
     QCOMPARE(ended.count(), 1);
 }

@@ -11,6 +11,7 @@
 #include "tcpconnectmodule.h"
 #include "teachboxdatabase.h"
 #include "teachboxwidgetfoundation.h"
+#include "linksettle.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -95,7 +96,7 @@ void TestBoardLive::initTestCase()
 
 void TestBoardLive::init()
 {
-    QTest::qWait(20);
+    QVERIFY(TestSupport::settle(robot, sim));   // answers of the previous case arrive first
     robot->stopJogTimer();
     robot->connected = true;
     robot->m_operationMode = TEACH_MODE;
@@ -161,7 +162,7 @@ void TestBoardLive::jogKeys()
     QTest::mouseRelease(button, Qt::LeftButton);
     if (!stop.isEmpty())
         QVERIFY(waitUntil([&] { return !sim->requests(0x2902).isEmpty(); }));
-    QTest::qWait(100);
+    QVERIFY(TestSupport::settle(robot, sim));
     QCOMPARE(payloads(0x2901).mid(0, 1), start.isEmpty() ? QStringList() : QStringList{start});
     QCOMPARE(payloads(0x2902), stop.isEmpty() ? QStringList() : QStringList{stop});
     QVERIFY(!robot->isJogging());
@@ -177,8 +178,9 @@ void TestBoardLive::heldJogRepeatsUntilRelease()
     QCoreApplication::sendEvent(button, &move);
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
     QVERIFY(waitUntil([&] { return sim->requests(0x2902).size() == 1; }));
+    QVERIFY(TestSupport::settle(robot, sim));
     const int sent = sim->requests(0x2901).size();
-    QTest::qWait(500);
+    QTest::qWait(500);   // proves that the repetition stopped: a bounded wait
     QCOMPARE(sim->requests(0x2901).size(), sent);
     QCOMPARE(payloads(0x2902), QStringList{QStringLiteral("{\"axis\":3}")});
 }
@@ -265,7 +267,7 @@ void TestBoardLive::speedInRemoteMode()
     QTest::mouseClick(boardButton(QStringLiteral("buttonWidgetForSpeedMinus")), Qt::LeftButton);
     QTest::mouseClick(boardButton(QStringLiteral("buttonWidgetForSpeedPlus")), Qt::LeftButton);
     QCOMPARE(toasts(), (QStringList{"远程模式无法修改速度！", "远程模式无法修改速度！"}));
-    QTest::qWait(100);
+    QVERIFY(TestSupport::settle(robot, sim));
     QVERIFY(sim->requests(0x2601).isEmpty());
 }
 
@@ -316,7 +318,7 @@ void TestBoardLive::boardRequests()
     QSignalSpy confirm(robot, signature.constData());
     QTest::mouseClick(boardButton(button), Qt::LeftButton);
     if (payload.isEmpty()) {
-        QTest::qWait(200);
+        QVERIFY(TestSupport::settle(robot, sim));
         QCOMPARE(payloads(quint16(code)), QStringList());
     } else {
         QVERIFY(waitUntil([&] { return !sim->requests(quint16(code)).isEmpty(); }));

@@ -17,6 +17,7 @@
 #include "link/jsonpayload.h"
 #include "robot/robot.h"
 #include "simjobs.h"
+#include "linksettle.h"
 #include "testsupport.h"
 
 #include <QDirIterator>
@@ -536,7 +537,7 @@ void TestJobDocument::failedSaveIsNotAnnounced()
     runScript("ins timer:1 end");
     const int sent = frames();
     QVERIFY(!doc->saveJob());
-    QTest::qWait(300);
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     QCOMPARE(sim->count(0x3120), 1);
     QVERIFY(frames() >= sent);
     QVERIFY(QFileInfo(path + QStringLiteral("/blocked")).isDir());
@@ -664,7 +665,7 @@ void TestJobDocument::hostileNamesAndRobotsTouchNothing()
     QVERIFY(!doc->saveJob());
     QVERIFY(!doc->sendNewJob(robot, name));
     QVERIFY(!doc->sendOpenJob(robot, name));
-    QTest::qWait(100);
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     const QStringList after = snapshot(DevicePaths::root());
     QVERIFY2(after == before, qPrintable(after.join(QLatin1Char('\n'))));
     QCOMPARE(sim->count(0x3113) + sim->count(0x3114) + sim->count(0x3120), 0);
@@ -685,7 +686,7 @@ void TestJobDocument::pointNamesAndSizes()
     QVERIFY(!doc->setPointValues(QStringLiteral("P002"), values));     // not in the job
     QVERIFY(!doc->setPositionValues("E001", QVector<double>(20, 1.0)));
     QVERIFY(!doc->setRobotPositionValues("P001", QVector<double>(13, 1.0)));
-    QTest::qWait(100);
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     QCOMPARE(frames(), sent);
 
     QVERIFY(doc->setPointValues(QStringLiteral("P001"), values));

@@ -172,17 +172,18 @@ void TestTcpLink::echoesHeartbeatAndSwallowsSignOfLife()
         return false;
     }));
 
-    // A sign of life refreshes the receive time and goes no further.
+    // A sign of life refreshes the receive time and goes no further. (The
+    // wait is what makes the later receive time tell from the earlier one.)
     const QDateTime before = link->linkThread()->lastReceiveTime();
     QTest::qWait(1100);
     sim->sendRaw(0x7267, QByteArray());
     QVERIFY(waitUntil([&] { return link->linkThread()->lastReceiveTime() > before; }));
-    QTest::qWait(100);
-    QCOMPARE(data.count(), 0);
 
-    // Any other code is passed to the GUI thread.
+    // Any other code is passed to the GUI thread; it arrives behind the sign
+    // of life, so the sign of life would have come first.
     sim->sendRaw(0x6001, "x");
-    QVERIFY(waitUntil([&] { return data.count() == 1; }));
+    QVERIFY(waitUntil([&] { return data.count() >= 1; }));
+    QCOMPARE(data.count(), 1);
     QCOMPARE(data.first().at(0).value<ushort>(), ushort(0x6001));
 }
 
@@ -231,7 +232,7 @@ void TestTcpLink::lostConnectionIsRetriedWithFreshBuffer()
     // Half a frame, then the connection breaks.
     const QByteArray frame = ControllerFrame::write(0x6001, json("{\"a\":1}"));
     sim->sendBytes(frame.left(7));
-    QTest::qWait(200);
+    QTest::qWait(200);   // the half frame reaches the pendant before the break (scenario)
     sim->disconnectClient();
     QVERIFY(waitUntil([&] {
         for (const auto &s : states)
@@ -267,7 +268,7 @@ void TestTcpLink::manualStopAndStart()
             QVERIFY(t != QThread::currentThread());
     }
     QVERIFY(!link->send(0x2002, json("{\"robot\":1}")));
-    QTest::qWait(800);   // several checks: none reconnects
+    QTest::qWait(800);   // proves that none of several checks reconnects: a bounded wait
     QVERIFY(!sim->isClientConnected());
 
     link->startByHand();
@@ -294,7 +295,7 @@ void TestTcpLink::addressChangeReconnects()
         return false;
     }));
     QVERIFY(waitUntil([&] { return !sim->isClientConnected(); }));
-    QTest::qWait(500);
+    QTest::qWait(500);   // proves that it does not come back by itself: a bounded wait
     QVERIFY(!sim->isClientConnected());
     QVERIFY(!watch.threads().isEmpty());
     for (QThread *t : watch.threads())
@@ -310,6 +311,7 @@ void TestTcpLink::simulationNeverConnects()
     App::Simulation = true;
     makeLink();
     link->start();
+    // Proves that no connection is made: bounded waits across the checks.
     QTest::qWait(600);
     QVERIFY(!sim->isClientConnected());
     QVERIFY(!link->send(0x2002, json("{\"robot\":1}")));

@@ -14,6 +14,7 @@
 #include "robot.h"
 #include "robotview.h"
 #include "snackbarmessage.h"
+#include "linksettle.h"
 #include "testsupport.h"
 #include "waitingwnd.h"
 
@@ -166,7 +167,7 @@ void TestLinkLoss::enableFollowsTheController()
     QCOMPARE(enable->text, QStringLiteral("上电"));
     QVERIFY(!SnackbarMessage::messageList.isEmpty());
     QCOMPARE(SnackbarMessage::messageList.last()->text, QStringLiteral("伺服未就绪，无法上电"));
-    QTest::qWait(200);
+    QVERIFY(TestSupport::settle(Robot::getInstance(), &sim));
     QCOMPARE(sim.count(0x2301), 0);
     // Ready: the request goes out and the caption turns with it.
     servoOn();

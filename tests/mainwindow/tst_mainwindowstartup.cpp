@@ -132,8 +132,10 @@ void TestMainWindowStartup::linkLossAbandonsTheExchange()
     QCOMPARE(sim->count(0x3402), 2);   // the abandoned exchange and the new one
     QCOMPARE(sim->count(0x2E0E), 2);
     QVERIFY(waitUntil([this] { return !window->isStartupExchangeRunning(); }));
+    // Proves that the abandoned exchange sends nothing more, not even from a
+    // timer it had running: a bounded wait of a few of its pauses.
     QTest::qWait(300);
-    QCOMPARE(sim->count(0x2F05), 1);   // the abandoned exchange sent nothing more
+    QCOMPARE(sim->count(0x2F05), 1);
 }
 
 void TestMainWindowStartup::slowVersionReplyStillCompletes()

@@ -21,6 +21,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "robotswitch.h"
+#include "screenevents.h"
 #include "startupexchange.h"
 #include "statuspopups.h"
 #include "testsupport.h"
@@ -494,7 +495,20 @@ void TestMainWindowStatusBar::modeChange()
     currentRobot = current;
     this->window->m_programRunState[1] = 2;
     App::speedKeysReady = false;
+    // The screens hear of the change themselves: every report, then the mode
+    // entered, right after the main window's own signal of it.
+    QStringList heard;
+    ScreenEvents *events = ScreenEvents::instance();
+    QObject context;
+    connect(events, &ScreenEvents::operationModeReported, &context, [&](int m) { heard << QStringLiteral("reported %1").arg(m); });
+    connect(window, &CMainInterface::signal_operationModeChange, &context, [&](int m) { heard << QStringLiteral("main window %1").arg(m); });
+    connect(events, &ScreenEvents::operationModeEntered, &context, [&](int m) {
+        heard << QStringLiteral("entered %1").arg(m);
+        QCOMPARE(App::pendingOperation, 0);
+    });
     setMode(mode);
+    QCOMPARE(heard, (QStringList{QStringLiteral("reported %1").arg(mode), QStringLiteral("main window %1").arg(mode),
+                                 QStringLiteral("entered %1").arg(mode)}));
     QCOMPARE(this->window->teachModeText(), modeText);
     QCOMPARE(this->window->programStatusText(), QStringLiteral("停止"));
     QCOMPARE(this->window->m_programRunState[1], 0);
@@ -512,7 +526,11 @@ void TestMainWindowStatusBar::versionLockSurvivesModeChange()
     App::pendingOperation = 5;
     App::pendingOperationText = QStringLiteral("控制器版本不匹配");
     PromptWidget::getInstance()->show();   // an open prompt is cancelled by the change
+    QSignalSpy reported(ScreenEvents::instance(), &ScreenEvents::operationModeReported);
+    QSignalSpy entered(ScreenEvents::instance(), &ScreenEvents::operationModeEntered);
     setMode(2);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(entered.count(), 0);   // the screens keep their mode too
     QCOMPARE(App::pendingOperation, 5);
     QCOMPARE(window->teachModeText(), QStringLiteral("示教模式"));   // the mode is not applied
     // Back in teach mode the Settings button takes even an operator to the

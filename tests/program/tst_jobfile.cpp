@@ -222,6 +222,7 @@ void TstJobFile::killedWriter()
             for (int k = 0;; ++k)
                 (k % 2 ? a : b)->writeJobFile(cpath.c_str(), kDate);
         }
+        // A random moment to kill the writer at (the scenario, not a wait).
         usleep(useconds_t(QRandomGenerator::global()->bounded(2000, 60000)));
         kill(child, SIGKILL);
         int status = 0;

@@ -6,6 +6,7 @@
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "jsonpayload.h"
+#include "linksettle.h"
 #include "testsupport.h"
 #include "robot.h"
 #include "snackbarmessage.h"
@@ -19,6 +20,7 @@
 
 namespace RobotFixture {
 
+using TestSupport::settle;
 using TestSupport::waitUntil;
 
 inline QByteArray json(const char *text)
@@ -65,7 +67,7 @@ inline Robot *startSharedRobot(ControllerSimulator *sim)
 // the servo running and a technician logged in.
 inline void resetState(Robot *robot, ControllerSimulator *sim)
 {
-    QTest::qWait(20);   // let answers of the previous case arrive first
+    settle(robot, sim);   // answers of the previous case arrive first
     robot->stopJogTimer();
     robot->m_operationMode = TEACH_MODE;
     robot->m_servoStatus = 3;
@@ -94,7 +96,7 @@ inline void resetState(Robot *robot, ControllerSimulator *sim)
     setCurrentRobot(0, 1);
     for (SnackbarMessage *t : SnackbarMessage::messageList)
         t->delSnackbarMessage();
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sim->clearRequests();
 }
 

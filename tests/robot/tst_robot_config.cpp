@@ -6,6 +6,10 @@
 #include "devicepaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace RobotFixture;
 

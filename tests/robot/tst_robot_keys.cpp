@@ -10,6 +10,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace RobotFixture;
 
@@ -122,14 +126,15 @@ void TestRobotKeys::keyRecords()
     connect(&manager, &DeviceManager::dm_key_up, this, [&](uint k) { seenKeys << "up:" + QString::number(k, 16); });
     connect(&manager, &DeviceManager::dm_teachModeChanged, this,
             [&](int m) { seenModes << "mode:" + QString::number(m); });
-    for (const Rec &r : records) {
+    // Fed back to back: the switch report waits for 200 ms without a change.
+    for (const Rec &r : records)
         manager.feedRecord(makeKeyRecord(r.code, r.sw).left(r.len));
-        QTest::qWait(30);
-    }
     QCOMPARE(seenKeys, keys);
     if (!modes.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(seenModes, modes, 3000);
-    QTest::qWait(300);   // nothing more arrives once the switch has settled
+    // Proves that nothing more arrives once the switch has settled: a short
+    // bounded wait, longer than the switch's 200 ms.
+    QTest::qWait(300);
     QCOMPARE(seenModes, modes);
     QCOMPARE(seenKeys, keys);
 }
@@ -140,9 +145,9 @@ void TestRobotKeys::modeSwitchRefusedDuringGuide()
     DeviceManager manager;
     QSignalSpy modes(&manager, &DeviceManager::dm_teachModeChanged);
     manager.feedRecord(makeKeyRecord(0, 2));
-    QTest::qWait(300);
+    // The settled switch is refused with a toast in place of the report.
+    QTRY_VERIFY(toastTexts().contains(QStringLiteral("正在进行向导配置，不允许操作！")));
     QCOMPARE(modes.count(), 0);
-    QVERIFY(toastTexts().contains(QStringLiteral("正在进行向导配置，不允许操作！")));
     // After the guide, moving the switch back is reported normally.
     App::ControllerModifyBoot = 2;
     manager.feedRecord(makeKeyRecord(0, 0));
@@ -366,7 +371,7 @@ void TestRobotKeys::keyDownChain()
         QCOMPARE(payloads(sim, code).first(), r.section(' ', 1));
     }
     if (requests.isEmpty()) {
-        QTest::qWait(100);
+        QVERIFY(settle(robot, sim));
         for (quint16 code : {0x2901, 0x2001, 0x3201, 0x3002, 0x2403, 0x2201})
             QCOMPARE(sim->count(code), 0);
     }
@@ -426,7 +431,7 @@ void TestRobotKeys::speedKeys()
         robot->robot_key_slot_velocityDecProcess();
     QCOMPARE(int(robot->m_speedIndex), newIndex);
     if (sent < 0) {
-        QTest::qWait(100);
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2601), 0);
     } else {
         QVERIFY(sim->waitFor(0x2601));
@@ -452,7 +457,7 @@ void TestRobotKeys::speedKeyInSimulationFeedsReply()
     const QStringList logs = TestSupport::logRows(1);
     QVERIFY(logs.contains(QStringLiteral("接收当前速度为35%")));
     QCOMPARE(logs.last(), QStringLiteral("发送设置速度为35%"));
-    QTest::qWait(100);
+    QVERIFY(settle(robot, sim));
     QCOMPARE(sim->count(0x2601), 0);
 }
 
@@ -480,7 +485,7 @@ void TestRobotKeys::modeSwitchFrameOrder()
     robot->robot_key_slot_modeChangedProcess(mode);
     if (!frames.isEmpty())
         QVERIFY(sim->waitFor(quint16(frames.last().section(' ', 0, 0).toUInt(nullptr, 16))));
-    QTest::qWait(150);
+    QVERIFY(settle(robot, sim));
     QStringList seen;
     for (const auto &r : sim->requests()) {
         if (r.command == 0x7266 || r.command == 0x2105 || r.command == 0x800F)
@@ -554,7 +559,7 @@ void TestRobotKeys::keyReleaseStopsAxis()
     robot->m_syncAxisJogMode = syncMode;
     robot->robot_key_slot_key_up_process(key);
     if (axis == 0) {
-        QTest::qWait(100);
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2902), 0);
     } else {
         QVERIFY(sim->waitFor(0x2902));
@@ -571,7 +576,9 @@ void TestRobotKeys::jogRepeatsUntilKeyUp()
     robot->robot_key_slot_key_up_process(J3Minus);
     QVERIFY(!robot->isJogging());
     QVERIFY(sim->waitFor(0x2902));
+    QVERIFY(settle(robot, sim));
     const int jogs = sim->count(0x2901);
+    // Proves that the repetition stopped: a bounded wait of three periods.
     QTest::qWait(600);
     QCOMPARE(sim->count(0x2901), jogs);
     for (const QString &p : payloads(sim, 0x2901))
@@ -608,17 +615,19 @@ void TestRobotKeys::onScreenJogGuards()
         App::pendingOperation = 19;
     }
     robot->jogAxis(4, true);
-    QTest::qWait(450);   // two repetitions would have come by now
-    robot->stopJogTimer();
-    App::Simulation = false;
     if (sent) {
-        QVERIFY(sim->count(0x2901) >= 2);
+        QVERIFY(sim->waitFor(0x2901, 2, 3000));   // it repeats
+        robot->stopJogTimer();
         QCOMPARE(payloads(sim, 0x2901).first(), QStringLiteral("{\"axis\":4,\"direction\":1}"));
     } else {
-        QTest::qWait(100);
+        // Proves that no repetition starts: two periods would have come by now.
+        QTest::qWait(450);
+        robot->stopJogTimer();
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2901), 0);
         QVERIFY(!robot->isJogging());
     }
+    App::Simulation = false;
 }
 
 void TestRobotKeys::emergencyStopWhenLinkDown()
@@ -673,7 +682,7 @@ void TestRobotKeys::modeSwitchGuards()
         QVERIFY(sim->waitFor(0x2101));
         QCOMPARE(App::pendingOperation, 0);
     } else {
-        QTest::qWait(150);
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2101), 0);
         QCOMPARE(sim->count(0x2401), 0);
     }
@@ -698,7 +707,7 @@ void TestRobotKeys::reservedKeyTogglesTeachType()
     sim->clearRequests();
     robot->m_operationMode = REMOTE_MODE;
     robot->robot_key_slot_yuliuPressed();
-    QTest::qWait(100);
+    QVERIFY(settle(robot, sim));
     QCOMPARE(sim->count(0x2104), 0);
 }
 
@@ -748,7 +757,7 @@ void TestRobotKeys::safetySwitch()
     sim->removeHandler(0x2301);
     QCOMPARE(robot->robot_key_slot_saftySwitchProcess(status), !sent.isEmpty());
     if (sent.isEmpty()) {
-        QTest::qWait(100);
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2301), 0);
     } else {
         QVERIFY(sim->waitFor(0x2301));

@@ -138,7 +138,9 @@ void TestRobotLink::controllerKilledDuringJog()
     }));
     QVERIFY(!robot->isJogging());
 
-    // It comes back on the same port; the link reconnects by itself.
+    // It stays away for half a second (part of the scenario, not a wait for
+    // an event), then comes back on the same port; the link reconnects by
+    // itself.
     QTest::qWait(500);
     sim->clearRequests();
     QVERIFY(sim->listen(port, filePort));
@@ -146,6 +148,8 @@ void TestRobotLink::controllerKilledDuringJog()
     QVERIFY(waitUntil([&] { return robot->link()->isConnected(); }));
     // The report of the new connection arrives queued, after the link is up.
     QVERIFY(waitUntil([&] { return states.last().first().toInt() == 1; }));
+    // Proves that the jog does not resume on the new link: a bounded wait of
+    // several repetition periods.
     QTest::qWait(1000);
     QCOMPARE(sim->count(0x2901), 0);
     // The key released after the reconnection sends one stop, no jog.
@@ -201,8 +205,9 @@ void TestRobotLink::jogTiming()
         robot->stopJogTimer();
     }
     QVERIFY(waitUntil([&] { return !robot->isJogging(); }, 3000));
-    QTest::qWait(50);
+    QVERIFY(settle(robot, sim));
     const int count = sim->count(0x2901);
+    // Proves that the repetition stopped: a bounded wait of three periods.
     QTest::qWait(600);
     QCOMPARE(sim->count(0x2901), count);
     // Only one axis repeats at a time.
@@ -239,7 +244,7 @@ void TestRobotLink::externalAxisJogCodes()
         QVERIFY(sim->waitFor(0x2901));
         QCOMPARE(payloads(sim, 0x2901).first(), QStringLiteral("{\"axis\":%1,\"direction\":1}").arg(code));
     } else {
-        QTest::qWait(150);
+        QVERIFY(settle(robot, sim));
         QCOMPARE(sim->count(0x2901), 0);
     }
 }
@@ -265,3 +270,6 @@ void TestRobotLink::quitStopsLinkAndKeyThreads()
 
 QTEST_MAIN(TestRobotLink)
 #include "tst_robot_link.moc"
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>

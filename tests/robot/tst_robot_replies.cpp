@@ -298,7 +298,7 @@ void TestRobotReplies::everyRelayedReplyReachesItsSignal()
                 return false;
         return true;
     }));
-    QTest::qWait(50);
+    QVERIFY(settle(robot, sim));   // a second emission would have come by now
     for (int k = 0; k < spies.size(); ++k) {
         QCOMPARE(spies[k]->count(), 1);
         QCOMPARE(spies[k]->first().first().toByteArray(), sent[k]);
@@ -586,8 +586,7 @@ void TestRobotReplies::controllerMessages()
 
     // The error-clear key removes every toast, the permanent ones included.
     robot->robot_key_slot_errClearProcess();
-    QTest::qWait(50);
-    QVERIFY(toastTexts().isEmpty());
+    QTRY_VERIFY(toastTexts().isEmpty());
     QVERIFY(sim->waitFor(0x3201));
 
     // A question goes to the message pop-up, which is made for it.
@@ -608,8 +607,9 @@ void TestRobotReplies::servoReplyStopsJog()
     QVERIFY(robot->isJogging());
     feed(0x2003, json("{\"mode\":0,\"robot\":1,\"status\":0}"));
     QVERIFY(!robot->isJogging());
-    QTest::qWait(100);
+    QVERIFY(settle(robot, sim));
     const int jogs = sim->count(0x2901);
+    // Proves that the repetition stopped: a bounded wait of a few periods.
     QTest::qWait(500);
     QCOMPARE(sim->count(0x2901), jogs);
     QVERIFY(App::speedKeysReady);
@@ -739,3 +739,5 @@ void TestRobotReplies::lookUps()
 
 QTEST_MAIN(TestRobotReplies)
 #include "tst_robot_replies.moc"
+#include <QSignalSpy>
+#include <QTest>

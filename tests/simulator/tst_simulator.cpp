@@ -49,8 +49,10 @@ QList<ControllerFrame::Frame> TestSimulator::readFrames(int atLeast, int timeout
     QElapsedTimer t;
     t.start();
     while (out.size() < atLeast && t.elapsed() < timeoutMs) {
-        if (client->bytesAvailable() == 0)
-            QTest::qWait(5);
+        if (client->bytesAvailable() == 0) {
+            QSignalSpy ready(client, &QIODevice::readyRead);
+            ready.wait(int(qMax<qint64>(1, timeoutMs - t.elapsed())));
+        }
         buffer.append(client->readAll());
         for (const auto &f : ControllerFrame::scan(buffer))
             out << f;
@@ -141,8 +143,14 @@ void TestSimulator::fileTransferPortAcceptsFrames()
     QVERIFY(sim->waitFor(0x55F0));
     QTRY_COMPARE_WITH_TIMEOUT(unhandled.count(), 1, 3000);
     QCOMPARE(unhandled.first().first().value<quint16>(), quint16(0x55F0));
-    QTest::qWait(100);
-    QCOMPARE(files.bytesAvailable(), qint64(0));
+    // A request asked behind it is answered, and its answer is the first
+    // frame to come back.
+    files.write(ControllerFrame::write(0x5501, "{\"robot\":1}\n"));
+    received.clear();
+    answer.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((received += files.readAll(), answer += ControllerFrame::scan(received), !answer.isEmpty()),
+                             3000);
+    QCOMPARE(answer.first().command, quint16(0x5502));
     QCOMPARE(files.state(), QAbstractSocket::ConnectedState);
 }
 

@@ -84,8 +84,7 @@ void fillLog(int n, int type = 3)
 const QString kManager = QStringLiteral("246810");
 const QString kTechnician = QStringLiteral("135791");
 
-// Stands in for the main window: the signal and slots the screens reach by
-// name.
+// Stands in for the main window: its signal and slots.
 // Installs the main window's hooks of the store layer while it lives, as
 // the main window does.
 class FakeMainWindow : public QWidget
@@ -96,6 +95,7 @@ public:
     {
         StorageLinks::MainWindowHooks &hooks = StorageLinks::mainWindow();
         hooks.userChanged = [this] { slot_setChangeCurrentUser(); };
+        hooks.showTitle = [this](int wnd, int index, int number) { widgetTittleShow(wnd, index, number); };
         hooks.connectShowLogs = [this](QObject *receiver, std::function<void(int)> show) {
             connect(this, &FakeMainWindow::sig_logsWindows, receiver, std::move(show));
         };

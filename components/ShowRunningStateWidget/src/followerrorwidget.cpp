@@ -9,6 +9,7 @@
 #include "runningstatepages.h"
 
 #include <QDebug>
+#include <QToolButton>
 
 namespace {
 QPointer<FollowErrorWidget> s_page;

@@ -8,6 +8,10 @@
 
 #include <QHeaderView>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QToolButton>
 
 namespace {
 QPointer<HistoryCmdWidget> s_page;

@@ -12,6 +12,10 @@
 
 #include <QHeaderView>
 #include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 QPointer<IOReviewWiget> s_page;

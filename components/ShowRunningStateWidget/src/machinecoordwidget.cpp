@@ -10,6 +10,10 @@
 #include "runningstatepages.h"
 
 #include <QTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 
 int MachineCoordWidget::lastCoordIndex = 0;
 

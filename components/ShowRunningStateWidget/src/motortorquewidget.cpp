@@ -8,6 +8,8 @@
 #include "runningstatepages.h"
 
 #include <QTimer>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 QPointer<MotorTorqueWidget> s_page;

@@ -8,6 +8,11 @@
 #include "runningstatepages.h"
 
 #include <QHeaderView>
+#include <QAbstractItemView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QToolButton>
 
 namespace {
 QPointer<ProgramOperationWidget> s_page;

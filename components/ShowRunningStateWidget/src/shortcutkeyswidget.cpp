@@ -15,6 +15,11 @@
 
 #include <QDateTime>
 #include <QRegularExpressionValidator>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QMetaMethod>
 
 namespace {
 QPointer<ShortCutKeysWidget> s_page;

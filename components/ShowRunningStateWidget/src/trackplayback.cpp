@@ -11,6 +11,8 @@
 #include "snackbarmessage.h"
 
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 QPointer<TrackPlayback> s_page;

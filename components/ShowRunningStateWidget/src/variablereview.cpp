@@ -12,6 +12,9 @@
 #include "showrunningstatewidget.h"
 
 #include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 
 std::function<ReviewedProgram()> VariableReview::programSource;
 

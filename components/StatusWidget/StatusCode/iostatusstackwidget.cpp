@@ -12,6 +12,12 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QTime>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const char *const kindNames[4] = {"DIN", "DOUT", "AIN", "AOUT"};
