@@ -717,15 +717,6 @@ bool CommandInsert::pickProgram(PickKind kind, std::function<void(const QString 
     return false;
 }
 
-void CommandInsert::closeJobIfOpen(const QString &name)
-{
-    if (!m_pJobDocument->hasJob() || QString::fromUtf8(m_pJobDocument->jobName()) != name)
-        return;
-    m_pJobDocument->closeJob();
-    fillJobTable();
-    showNoJobOpen();
-}
-
 void CommandInsert::editorCancelled()
 {
     slotCmdInsertCancelClicked();

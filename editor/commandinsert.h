@@ -138,9 +138,6 @@ public:
     using ProgramPicker = std::function<bool(PickKind kind, std::function<void(const QString &name)> done)>;
     static void setProgramPicker(ProgramPicker picker);
 
-    // Closes the open job when it is `name` (the job was deleted or is given
-    // a new name); the page then shows that no job is open.
-    void closeJobIfOpen(const QString &name);
     // The instruction passes to the job (or is freed when refused).
     void insertCommand(Command *cmd);
     // Settles the points the instruction names in the open job; false when
@@ -217,7 +214,6 @@ public:
     // The copy buffer (copies, not the job's own instructions).
     const JobListOps::CopyBuffer &copyBuffer() const { return m_copyBuffer; }
     QVector<int> cutRows() const { return m_cutRows; }
-    int startLine() const { return m_startLine; }
     // The text of the run-from-line question ("是否从%1行运行").
     QString runFromLineText() const { return m_runFromLineText; }
     int selectionMode() const { return m_multiSelectMode; }
@@ -252,23 +248,8 @@ public slots:
     // run: until then they leave the page as it is and answer as a page
     // without them would.
     void adjustLayout() {}
-    void showLocalVariablePage(int) {}
     void updateResetButtonVisibility() {}
     void endPendingOperation() {}
-    bool JudgeCmdIsRightLogic() { return true; }
-    void resetMultiRobotStartCount() {}
-    void hideMultiRobotMarkers() {}
-    int startLine() { return 1; }
-    int startLineR1() { return 1; }
-    int startLineR2() { return 1; }
-    int startLineR3() { return 1; }
-    int startLineR4() { return 1; }
-    QString multiRobotJobName(int) { return QString(); }
-    void stepProcessRespond() {}
-    void startMoreRobotR1() {}
-    void startMoreRobotR2() {}
-    void startMoreRobotR3() {}
-    void startMoreRobotR4() {}
     void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
     bool openJob(QString name);
     void openCreatedJob(QString name);

@@ -518,7 +518,7 @@ void TestLineOps::deletesAreLoggedAndMoveTheStartLine()
     // the marker fell behind END: it moves to the last instruction line
     QVERIFY(sim->waitFor(0x9104, 2, 15000));
     QCOMPARE(sim->requests(0x9104).last().json["num"].asInt(), 7);
-    QCOMPARE(editor->startLine(), 7);
+    QCOMPARE(editor->markedStartLine(), 7);
     QCOMPARE(table()->item(7, 0)->text(), QStringLiteral(">"));
     QCOMPARE(table()->currentRow(), 0);
     compareWithController();
