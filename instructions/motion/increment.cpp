@@ -4,7 +4,7 @@
 // in the program being edited: a new instruction naming an existing point
 // takes that point's values, a modified one writes its values into it, and
 // a point the program lacks is added (0x3124) before the line goes in.
-#include "incrementpoint.h"
+#include "motion/incrementpoint.h"
 #include "instructioneditors.h"
 
 #include "instructioneditor.h"
@@ -154,7 +154,8 @@ bool acceptSpeed(const QString &text, const InstructionEditor &e)
 bool settlePoint(InstructionEditor &e, const std::string &name, QVector<double> &values)
 {
     InstructionSink *sink = e.sink();
-    if (!sink)
+    // A sink that keeps no program has no point to settle.
+    if (!sink || (!sink->isBackgroundTask() && !sink->jobDocument()))
         return true;
     const int kind = isR(e) ? 4 : 3;
     const bool modifying = e.isModifying();

@@ -1,4 +1,4 @@
-#include "incrementpoint.h"
+#include "motion/incrementpoint.h"
 
 #include "helpers.h"
 #include "robot.h"

@@ -3,8 +3,8 @@
 // group of the mechanism, the point its point chooser; the live point panel
 // (motionpointpanel.h) is the page's own code.
 #include "instructioneditors.h"
-#include "motionpointpanel.h"
-#include "pointcomboxwidget.h"
+#include "motion/motionpointpanel.h"
+#include "shared/pointcomboxwidget.h"
 
 #include "instructioneditor.h"
 

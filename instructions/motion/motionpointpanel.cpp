@@ -1,6 +1,8 @@
-#include "motionpointpanel.h"
+#include "motion/motionpointpanel.h"
 
-#include "pointcomboxwidget.h"
+#include "shared/pointcomboxwidget.h"
+
+#include "pointcodec.h"
 
 #include "instructioneditor.h"
 
@@ -52,47 +54,22 @@ bool send(quint16 code, const Json::Value &v)
     return Robot::getInstance()->sendCommand(code, compact(v));
 }
 
-// Point fields in use by robot family (0: no family).
+// Point fields in use by the robot's family (0: no family).
 int familyFields(int type)
 {
-    switch (type) {
-    case R_GENERAL_7S: return 7;
-    case R_GENERAL_6S: case R_GENERAL_6S_1: case R_SIXAXIS_SPRAY_ZKT: case R_GENERAL_6S_2: return 6;
-    case R_GENERAL_5S: return 5;
-    case R_SCARA: case R_SCARA_1: case R_FOURAXIS_PALLET: case R_FOURAXIS_PALLET_1: case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE: case R_FOUR_POLAR_COORDINATE_1: case R_SCARA_THREEAXIS: case R_SCARA_TWOAXIS:
-        return 4;
-    case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: return 3;
-    case R_GENERAL_1S: return 1;
-    default: return 0;
-    }
+    const PointCodec::Family f = PointCodec::familyOf(type);
+    return f == PointCodec::Family::None ? 0 : PointCodec::fieldCount(f);
 }
 
-bool handFamily(int type)
+PointCodec::AngleUnit unit()
 {
-    return familyFields(type) == 4;
-}
-
-// The posture value a taught or typed point takes.
-int posture(int type, int configurationChoice, int reportedConfiguration, int hand)
-{
-    if (type == R_GENERAL_6S || type == R_GENERAL_6S_2)
-        return configurationChoice != 0 ? configurationChoice - 1 : reportedConfiguration;
-    if (handFamily(type))
-        return hand;
-    return 0;
+    return App::isDeg ? PointCodec::AngleUnit::Degrees : PointCodec::AngleUnit::Radians;
 }
 
 int selectorValue(const char *key)
 {
     QPointer<PointComboxWidget> s = PointComboxWidget::getInstance();
     return s ? std::max(0, s->attributeValue(QString::fromLatin1(key))) : 0;
-}
-
-QString nameOfCoord(int coord)
-{
-    static const char *const names[] = {"关节", "直角", "工具", "用户"};
-    return coord >= 0 && coord < 4 ? tr(names[coord]) : QString();
 }
 
 void toast(const QString &text, int msecs = 2000, int logType = 4)
@@ -141,22 +118,9 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
             Json::Value v(Json::objectValue);
             v["name"] = name.toStdString();
             v["robot"] = currentRobotNumber();
-            QStringList values = source == 0 ? localPointTexts(name) : m_globalTexts.mid(1);
-            if (values.size() == 14) {
-                Json::Value pos(Json::arrayValue);
-                const int frame = values.value(0).left(1).toInt();
-                for (int i = 0; i < 14; ++i) {
-                    if (i < 7) {
-                        pos.append(i == 0 ? frame : values.at(i).toInt());
-                        continue;
-                    }
-                    double x = values.at(i).toDouble();
-                    if (App::isDeg && frame != 0 && i >= 10 && i <= 12)
-                        x = degToRad(x);
-                    pos.append(x);
-                }
-                v["pos"] = pos;
-            }
+            const QVector<double> block = source == 0 ? localPoint(name) : m_globalBlock;
+            if (block.size() >= 14)
+                v["pos"] = PointCodec::conversionPositions(block, 14, false);
             v["targetCoord"] = coord;
             send(kConvert, v);
         });
@@ -274,8 +238,8 @@ QVector<double> MotionPointPanel::blockFromPosition() const
     const int coord = m_position["coord"].asInt();
     block[0] = coord;
     block[1] = coord != 0 ? 1 : 0;
-    block[2] = posture(type, selectorValue("configuration"), m_position["configuration"].asInt(),
-                       selectorValue("leftOrRight"));
+    block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
+                                        m_position["configuration"].asInt());
     block[3] = selectorValue("toolcoord");
     block[4] = selectorValue("usercoord");
     for (int i = 0; i < 7; ++i)
@@ -295,46 +259,41 @@ bool MotionPointPanel::currentPoint(QVector<double> &block) const
     return true;
 }
 
-QStringList MotionPointPanel::localPointTexts(const QString &name) const
+JobPosition *MotionPointPanel::programPoint(const QString &name) const
 {
     InstructionSink *sink = m_page->sink();
     if (!sink)
-        return QStringList();
+        return nullptr;
     // The program being edited: the background-task program, else the job.
-    if (sink->isBackgroundTask()) {
-        JobProgram *program = sink->taskProgram();
-        JobPosition *p = program ? program->findPosition(name.toStdString()) : nullptr;
-        QStringList texts;
-        if (p)
-            for (int i = 0; i < 14; ++i)
-                texts << QString::number(p->data[i], 'g', 10);
-        return texts;
-    }
-    JobDocument *doc = sink->jobDocument();
-    if (!doc)
-        return QStringList();
-    const QStringList entry = doc->positionTexts(1).value(name.left(4));
-    return entry.size() >= 15 ? entry.mid(1, 14) : QStringList();
+    if (sink->isBackgroundTask())
+        return sink->taskProgram() ? sink->taskProgram()->findPosition(name.toStdString()) : nullptr;
+    return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
 }
 
-void MotionPointPanel::showValues(const QStringList &values, int decimals)
+QVector<double> MotionPointPanel::localPoint(const QString &name) const
 {
-    const int n = fieldCount() == 0 ? 7 : fieldCount();
-    const int coord = values.value(0).left(1).toInt();
-    for (int i = 0; i < 7; ++i) {
-        auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i));
-        if (!e)
-            continue;
-        if (i >= n || values.size() < 14) {
-            e->setText(values.isEmpty() ? QStringLiteral("0") : e->text());
-            continue;
-        }
-        int index = 7 + i;
-        if (n == 4 && i == 3 && coord != 0)
-            index = 12;
-        e->setText(decimals < 0 ? values.at(index) : QString::number(values.at(index).toDouble(), 'f', decimals));
+    QVector<double> block;
+    if (JobPosition *p = programPoint(name))
+        for (int i = 0; i < JobPosition::kValues; ++i)
+            block << p->data[i];
+    return block;
+}
+
+void MotionPointPanel::showBlock(const QVector<double> &block, int decimals)
+{
+    if (block.size() < 14) {
+        for (int i = 0; i < 7; ++i)
+            if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+                e->setText(QStringLiteral("0"));
+        return;
     }
-    if (m_pointCoord && values.size() >= 1 && coord >= 0 && coord < 4)
+    const int coord = int(block[0]);
+    const QVector<int> rows = PointCodec::familyRows(PointCodec::familyOf(Robot::getInstance()->robotType), coord);
+    const QStringList texts = PointCodec::showRows(block, rows, unit(), decimals);
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+            e->setText(texts.value(i, QStringLiteral("0")));
+    if (m_pointCoord && coord >= 0 && coord < 4)
         m_pointCoord->setCurrentIndex(coord);
 }
 
@@ -354,7 +313,7 @@ void MotionPointPanel::showPoint()
             setHandEditing(false);
     } else if (source == 0) {
         const int n = fieldCount();
-        showValues(localPointTexts(m_page->shownPointName()), n >= 6 ? 4 : 2);
+        showBlock(localPoint(m_page->shownPointName()), n >= 6 ? 4 : 2);
     } else {
         requestGlobal(m_page->shownPointName());
     }
@@ -383,8 +342,10 @@ void MotionPointPanel::updateButtons()
 
 void MotionPointPanel::requestGlobal(const QString &name)
 {
-    if (m_globalTexts.value(0) != name)
-        m_globalTexts.clear();
+    if (m_globalName != name) {
+        m_globalName.clear();
+        m_globalBlock.clear();
+    }
     Json::Value v(Json::objectValue);
     v["robot"] = currentRobotNumber();
     v["posName"] = name.toStdString();
@@ -393,7 +354,7 @@ void MotionPointPanel::requestGlobal(const QString &name)
 
 bool MotionPointPanel::globalPointKnown(const QString &name) const
 {
-    return m_globalTexts.size() == 15 && m_globalTexts.value(0) == name;
+    return !m_globalBlock.isEmpty() && m_globalName == name;
 }
 
 void MotionPointPanel::onGlobalPoint(const Json::Value &r)
@@ -402,25 +363,23 @@ void MotionPointPanel::onGlobalPoint(const Json::Value &r)
     if (r["robot"].asInt() != currentRobotNumber() || m_page->pointSource() != 1
         || name != m_page->shownPointName() || !r["posValue"].isArray() || r["posValue"].size() != 14)
         return;
-    const Json::Value &values = App::isDeg && r["posValueDeg"].isArray() && r["posValueDeg"].size() == 14
-                                    ? r["posValueDeg"] : r["posValue"];
-    QStringList texts{name};
-    for (Json::ArrayIndex i = 0; i < 14; ++i)
-        texts << (i < 7 ? QString::number(int(values[i].asDouble())) : QString::number(values[i].asDouble(), 'f', 4));
+    const QVector<double> block = PointCodec::blockFromJson(r["posValue"], 14);
     if (!m_pendingGlobal.isEmpty() && m_pendingGlobal == name) {
         // A write is confirmed only by reading the same values back.
-        bool same = true;
-        for (int i = 0; i < 14; ++i)
-            same = same && std::fabs(r["posValue"][i].asDouble() - m_pendingValues.value(i)) < 1e-6;
+        bool same = block.size() >= 14;
+        for (int i = 0; same && i < 14; ++i)
+            same = std::fabs(block[i] - m_pendingValues.value(i)) < 1e-6;
         toast(name + (same ? tr(" 修改成功!") : tr(" 修改失败!")));
         m_pendingGlobal.clear();
         if (!same) {
-            m_globalTexts.clear();
+            m_globalName.clear();
+            m_globalBlock.clear();
             return;
         }
     }
-    m_globalTexts = texts;
-    showValues(texts.mid(1), -1);
+    m_globalName = name;
+    m_globalBlock = block;
+    showBlock(block, 4);
 }
 
 void MotionPointPanel::onConverted(const Json::Value &r)
@@ -572,80 +531,44 @@ bool MotionPointPanel::applyTypedValues()
     if (source != 0 && source != 1)
         return true;
     const int type = Robot::getInstance()->robotType;
-    const int n = familyFields(type);
+    const PointCodec::Family family = PointCodec::familyOf(type);
     const QString name = m_page->shownPointName();
-    if (source == 0 && m_page->isNewPoint())
-        return false;
-    if (source == 1 && !globalPointKnown(name))
-        return false;
-    static const char *const ordinals[] = {"一", "二", "三", "四", "五", "六", "七"};
-    double t[7] = {0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < n; ++i) {
-        auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i));
-        bool ok = false;
-        t[i] = e ? e->text().toDouble(&ok) : 0;
-        if (!ok) {
-            const QString text = (source == 0 ? QStringLiteral("P点第%1个值不符合规范，请重新修改！")
-                                              : QStringLiteral("G点第%1个值不符合规范，请重新修改！"))
-                                     .arg(tr(ordinals[i]));
-            toast(text, 3000, 3);
+    // The stored point: the program's local point, or the global point read.
+    QVector<double> block;
+    if (source == 0) {
+        if (m_page->isNewPoint())
             return false;
-        }
+        block = localPoint(name);
+    } else if (globalPointKnown(name)) {
+        block = m_globalBlock;
+    }
+    if (block.size() < 14)
+        return false;
+    block.resize(PointCodec::kBlockSize);
+    if (family == PointCodec::Family::None)
+        return true;
+    QStringList texts;
+    for (int i = 0; i < PointCodec::fieldCount(family); ++i) {
+        auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i));
+        texts << (e ? e->text() : QString());
     }
     const int coord = m_pointCoord ? std::max(0, m_pointCoord->currentIndex()) : 0;
-    QVector<double> block(21, 0.0);
-    if (source == 0) {
-        // Start from the stored point: values the page does not show stay.
-        const QStringList stored = localPointTexts(name);
-        for (int i = 0; i < stored.size() && i < 14; ++i)
-            block[i] = stored.at(i).toDouble();
-        if (InstructionSink *sink = m_page->sink()) {
-            JobPosition *p = nullptr;
-            if (sink->isBackgroundTask() && sink->taskProgram())
-                p = sink->taskProgram()->findPosition(name.toStdString());
-            else if (!sink->isBackgroundTask() && sink->jobDocument())
-                p = sink->jobDocument()->findPosition(name.toStdString());
-            if (!p)
-                return false;
-            for (int i = 0; i < 21; ++i)
-                block[i] = p->data[i];
-        }
+    int bad = 0;
+    if (!PointCodec::storeFamilyFields(block, family, coord, texts, unit(), &bad)) {
+        static const char *const ordinals[] = {"一", "二", "三", "四", "五", "六", "七"};
+        const QString text = (source == 0 ? tr("P点第%1个值不符合规范，请重新修改！") : tr("G点第%1个值不符合规范，请重新修改！"))
+                                 .arg(tr(ordinals[qBound(1, bad, 7) - 1]));
+        toast(text, 3000, 3);
+        return false;
     }
-    if (n == 0)
-        return true;
-    const bool fourJoint = n == 4 && coord == 0;
-    block[0] = fourJoint ? 0 : coord;
-    block[1] = block[0] != 0 ? 1 : 0;
-    block[2] = posture(type, selectorValue("configuration"), m_position["configuration"].asInt(),
-                       selectorValue("leftOrRight"));
+    // A four-axis robot in joint keeps joint values whatever the combo said.
+    PointCodec::setCoordinate(block, family == PointCodec::Family::FourAxis && coord == 0 ? 0 : coord);
+    block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
+                                        m_position["configuration"].asInt());
     block[3] = selectorValue("toolcoord");
     block[4] = selectorValue("usercoord");
-    const bool degrees = App::isDeg && block[0] != 0;
-    const auto conv = [degrees](double x) { return degrees ? degToRad(x) : x; };
-    // A robot without an A angle of its own gets pi (180 degrees when typed
-    // and shown in degrees).
-    const double fixedA = source == 1 && degrees ? 180.0 : 3.14159;
-    double v[7] = {0, 0, 0, 0, 0, 0, 0};
-    switch (n) {
-    case 7: v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = t[3]; v[4] = t[4]; v[5] = t[5]; v[6] = t[6]; break;
-    case 6: v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = t[3]; v[4] = t[4]; v[5] = t[5]; break;
-    case 5: v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = t[3]; v[4] = t[4]; break;
-    case 4:
-        if (fourJoint) {
-            v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = t[3];
-        } else {
-            v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = fixedA; v[5] = t[3];
-        }
-        break;
-    case 3: v[0] = t[0]; v[1] = t[1]; v[2] = t[2]; v[3] = fixedA; break;
-    case 1: v[0] = t[0]; break;
-    default: break;
-    }
-    for (int i = 0; i < 7; ++i)
-        block[7 + i] = i >= 3 && i <= 5 ? conv(v[i]) : v[i];
-    if (n == 3 || (n == 4 && !fourJoint))
-        block[10] = source == 1 ? conv(fixedA) : fixedA;
     if (source == 1) {
+        block[5] = block[6] = 0;
         onGlobalWritten(name, block);
         return true;
     }

@@ -54,12 +54,12 @@ public:
     void setHandEditing(bool on);
 
     // Requests sent this way are also what the tests count.
-    static const quint16 kCurrentPosition = 0x2F07;
-    static const quint16 kConvert = 0x2A12;
-    static const quint16 kReadGlobal = 0x5605;
-    static const quint16 kWriteGlobal = 0x5604;
-    static const quint16 kMove = 0x3005;
-    static const quint16 kCartesianQuery = 0x3B05;
+    static constexpr quint16 kCurrentPosition = 0x2F07;
+    static constexpr quint16 kConvert = 0x2A12;
+    static constexpr quint16 kReadGlobal = 0x5605;
+    static constexpr quint16 kWriteGlobal = 0x5604;
+    static constexpr quint16 kMove = 0x3005;
+    static constexpr quint16 kCartesianQuery = 0x3B05;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,19 +73,21 @@ private:
     void showPoint();
     void showLocalPoint(const QString &name);
     void requestGlobal(const QString &name);
-    void showValues(const QStringList &values, int decimals);
+    void showBlock(const QVector<double> &block, int decimals);
     void updateButtons();
     void started();
     void stopped();
     int fieldCount() const;
     QVector<double> blockFromPosition() const;
-    QStringList localPointTexts(const QString &name) const;
+    class JobPosition *programPoint(const QString &name) const;
+    QVector<double> localPoint(const QString &name) const;
 
     InstructionEditor *m_page;
     QTimer *m_timer;
     bool m_hasPosition = false;
     Json::Value m_position;           // last 0x2F08 of the current robot since shown
-    QStringList m_globalTexts;        // name, then values 0 to 13
+    QString m_globalName;             // the global point read back, and its values
+    QVector<double> m_globalBlock;
     bool m_handEditing = false;
     // A GP write waiting for its read-back.
     QString m_pendingGlobal;

@@ -5,7 +5,7 @@
 // the point text of IMOV and SAMOV.
 #include "editorcatalogue.h"
 #include "editordeclaration.h"
-#include "incrementpoint.h"
+#include "motion/incrementpoint.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
