@@ -291,6 +291,56 @@ private slots:
         QCOMPARE(doc()->findPosition("P005")->data[7], 1.0);
     }
 
+    // Only the operator's choice of a frame asks for a conversion; the
+    // answer for the point shown fills the point column.
+    void convertingTheShownPoint()
+    {
+        addJobPoint("P006", 1);
+        Json::Value loaded = std::unique_ptr<Command>(createCommandOfType(MOVJ))->toJson();
+        loaded["positionId"] = "P006";
+        std::unique_ptr<Command> existing(createCommandFromJson(loaded, doc()->program()));
+        InstructionEditor *e = openMotion(MOVJ, existing.get());
+        QCOMPARE(w<QLabel>(e, "label_posname")->text(), QStringLiteral("P006"));
+        QTest::qWait(100);
+        QCOMPARE(sim->count(0x2A12), 0); // loading converts nothing
+        auto *frame = w<QComboBox>(e, "pPointCombox");
+        frame->setCurrentIndex(1);
+        emit frame->activated(1);
+        QVERIFY(sim->waitFor(0x2A12, 1, 5000));
+        const Json::Value request = sim->requests(0x2A12).value(0).json;
+        QCOMPARE(request["targetCoord"].asInt(), 1);
+        QCOMPARE(QString::fromStdString(request["name"].asString()), QStringLiteral("P006"));
+        QCOMPARE(request["pos"][7].asDouble(), 1.0);
+        QVERIFY(waitUntil([&] { return w<QLineEdit>(e, "label_P0")->text() == QStringLiteral("1.0000"); }));
+    }
+
+    // Hand-typed values: a field that is no number is refused with its
+    // message; typed values are written into the job point and saved.
+    void handTypedValues()
+    {
+        addJobPoint("P008", 1);
+        InstructionEditor *e = openMotion(MOVJ);
+        auto *names = w<QComboBox>(e, "m_Pname");
+        names->setCurrentIndex(names->findText("P008"));
+        MotionPointPanel *panel = MotionPointPanel::of(e);
+        panel->setHandEditing(true);
+        QVERIFY(!w<QLineEdit>(e, "label_P0")->isReadOnly());
+        for (int i = 0; i < 6; ++i)
+            w<QLineEdit>(e, QString("label_P%1").arg(i).toLatin1().constData())->setText(QString::number(10 * (i + 1)));
+        w<QLineEdit>(e, "label_P3")->clear();
+        QVERIFY(!panel->applyTypedValues());
+        QCOMPARE(toastTexts().value(0), QString::fromUtf8("P点第四个值不符合规范，请重新修改！"));
+        QCOMPARE(doc()->findPosition("P008")->data[10], 4.0);
+        w<QLineEdit>(e, "label_P3")->setText("40");
+        sim->clearRequests();
+        QVERIFY(panel->applyTypedValues());
+        QVERIFY(sim->waitFor(0x3120, 1, 5000));
+        QCOMPARE(sent({0x3125, 0x3120}), (QList<quint16>{0x3125, 0x3120}));
+        QCOMPARE(doc()->findPosition("P008")->data[7], 10.0);
+        QCOMPARE(doc()->findPosition("P008")->data[10], 40.0);
+        panel->setHandEditing(false);
+    }
+
     // The simulator moves to a point only while the enabling switch is held.
     void moveRunsOnlyWhileTheSwitchIsHeld()
     {
