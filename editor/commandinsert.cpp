@@ -1,4 +1,5 @@
 #include "commandinsert.h"
+#include "pointbinding.h"
 #include "ui_commandinsert.h"
 
 #include "instructioncatalogue.h"
@@ -715,6 +716,32 @@ bool CommandInsert::pickProgram(PickKind kind, std::function<void(const QString 
         return true;
     m_selectingProgram = false;
     return false;
+}
+
+QStringList CommandInsert::pointNames(int kind) const
+{
+    QStringList names;
+    if (!m_pJobDocument || !m_pJobDocument->hasJob() || App::backgroundTaskEditing)
+        return names;
+    const QMap<QString, QStringList> texts = m_pJobDocument->positionTexts(kind);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        names << it.key();
+    return names;
+}
+
+QString CommandInsert::openJobName() const
+{
+    return m_pJobDocument && m_pJobDocument->hasJob() ? QString::fromLatin1(m_pJobDocument->jobName()) : QString();
+}
+
+bool CommandInsert::bindInstructionPoint(Command *command, int hand)
+{
+    if (!command)
+        return false;
+    if (App::backgroundTaskEditing)
+        return bindTaskMovePosition(nullptr, command);
+    return m_pJobDocument && m_pJobDocument->hasJob()
+           && m_pJobDocument->bindCommandPositions(command, QString(), false, hand);
 }
 
 void CommandInsert::editorCancelled()

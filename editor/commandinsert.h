@@ -63,7 +63,7 @@ public:
     ~CommandInsert() override;
 
     Ui::CommandInsert *ui = nullptr;
-    JobDocument *jobDocument() const { return m_pJobDocument; }
+    JobDocument *jobDocument() const override { return m_pJobDocument; }
 
     // ---- the instruction catalogue (filled once by the first instance) ----
     static QStringList commandCategories;
@@ -138,6 +138,12 @@ public:
     using ProgramPicker = std::function<bool(PickKind kind, std::function<void(const QString &name)> done)>;
     static void setProgramPicker(ProgramPicker picker);
 
+    QStringList pointNames(int kind) const override;
+    QString openJobName() const override;
+    // Job: the job binds the point (or makes it from the motion page's
+    // record). Background task: only MOVJ and MOVL bind, in the
+    // background-task program, which this editor does not hold yet.
+    bool bindInstructionPoint(Command *command, int hand) override;
     // The instruction passes to the job (or is freed when refused).
     void insertCommand(Command *cmd);
     // Settles the points the instruction names in the open job; false when

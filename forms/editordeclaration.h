@@ -10,6 +10,7 @@
 // Adding an editor is a form, a row table and a catalogue line; code goes
 // only into the hooks, for what a table cannot say.
 #include "editorlists.h"
+#include "motionoperands.h"
 
 #include <QMap>
 #include <QString>
@@ -189,6 +190,51 @@ struct RowBinding
     RowBinding &shown(char f, int p) { format = f; precision = p; return *this; }
 };
 
+// One operand of the motion-operand group (motionoperands.h): a source
+// combo, a constant widget (a line edit, or a combo whose index is the
+// value, as SPIN's posture list) and a variable-name combo in one cell, bound
+// to an operand object of the instruction's JSON ({"value", "data",
+// "varname"}). Load shows the constant or selects the variable; OK checks a
+// typed constant (an empty one stores `emptyValue`, or is refused when that
+// is null) and refuses a variable source without a variable name.
+struct OperandRow
+{
+    std::string member;  // "ParaV", "ParaPL", ...
+    QString source, constant, names;
+    QString label;       // comment label: red when refused, black when accepted
+    OperandSources sources = OperandSources::All;
+    bool integerData = false; // data stored as an int (PL)
+    QString validator;        // OK test of a typed constant (editorvalidators.h); empty: none
+    QString emptyValue;       // stored for an empty constant; null: refused
+    Refusal refusal;          // a refused constant (default: the label turns red)
+    std::vector<RowCheck> checks;
+    std::set<int> onlyFor;
+
+    static OperandRow make(const std::string &member, const QString &source, const QString &constant,
+                           const QString &names, const QString &label, const QString &validator,
+                           const QString &emptyValue, OperandSources sources = OperandSources::All)
+    {
+        OperandRow o;
+        o.member = member;
+        o.source = source;
+        o.constant = constant;
+        o.names = names;
+        o.label = label;
+        o.validator = validator;
+        o.emptyValue = emptyValue;
+        o.sources = sources;
+        o.integerData = sources == OperandSources::IntegerOnly;
+        o.refusal = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
+        return o;
+    }
+    OperandRow &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r)
+    {
+        checks.push_back({std::move(f), r});
+        return *this;
+    }
+    OperandRow &only(std::set<int> kinds) { onlyFor = std::move(kinds); return *this; }
+};
+
 // Texts of the form set per kind (title, example, hints), and members the
 // kind always stores.
 struct EditorVariant
@@ -214,10 +260,35 @@ struct EditorSpec
     QString createdLine, deletedLine; // debug lines
 
     bool backgroundTask = true;      // the kind may be edited in a background-task program
+    std::set<int> foregroundOnly;    // kinds of a background-capable page that have no background-task path
     bool picking = false;            // sets App::backgroundProgramPicking while open
     std::map<int, int> closers;      // opener type -> closing type, inserted after a new opener
     std::map<int, EditorVariant> variants;
     std::vector<RowBinding> rows;
+    std::vector<OperandRow> operands; // checked after the rows, in table order
+
+    // The point chooser (P, GP, indirect by a variable), when the page has
+    // one: source combo ("P", "GP", "P$INT", "P$GINT", "GP$INT", "GP$GINT"),
+    // the local and global point lists, the index variable list and the
+    // label marked when the point is refused. The instruction's point is
+    // then settled by the sink (bindInstructionPoint) before the hand-over.
+    struct PointNames
+    {
+        QString source, local, global, variable, label;
+        bool isSet() const { return !source.isEmpty(); }
+    } point;
+    // The sink settles the instruction's point although the page has no
+    // point chooser (the page named it in its own way).
+    bool bindsPoint = false;
+    // True when a global point name may be used (its values were read from
+    // the controller); unset: every name may.
+    std::function<bool(const InstructionEditor &, const QString &name)> globalPointKnown;
+    // The hand (left/right) the sink writes into a SCARA point it binds.
+    std::function<int(const InstructionEditor &)> pointHand;
+
+    // A persistent page (page type 0) is made once and kept: closing hides
+    // it, and the next open builds its form anew for the request.
+    bool persistent = false;
 
     // Condition panel (IF, ELSEIF, WHILE, WAIT, UNTIL, JUMP): the panel's
     // widget names and the member holding the condition.

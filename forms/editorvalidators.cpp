@@ -67,6 +67,44 @@ const std::map<QString, EditorValidator> &table()
         {QStringLiteral("nonNegative3Decimals"), {QString(), [](const QString &t) { return isNonNegative3Decimals(t); }}},
         {QStringLiteral("signed3Decimals"), {QString(), [](const QString &t) { return isSigned3Decimals(t); }}},
         {QStringLiteral("signed5Decimals"), {QString(), [](const QString &t) { return isSigned5Decimals(t); }}},
+        // Motion operands.
+        {QStringLiteral("speedPercent"), {QString(), [](const QString &t) { return isSpeedPercent(t); }}},
+        // A linear speed as typed: 2 to 9999 mm/s with up to two decimals.
+        {QStringLiteral("linearSpeed"),
+         {QString(), [](const QString &t) {
+              return exactRegExpMatch(t, QStringLiteral("^[2-9](\\.\\d{1,2})?|^[1-9]\\d{1,3}(\\.\\d{1,2})?|9999"))
+                     && t.toDouble() <= 9999.0;
+          }}},
+        {QStringLiteral("smoothing"), {QString(), [](const QString &t) { return isSmoothingLevel(t); }}},
+        {QStringLiteral("accDecPercent"), {QString(), [](const QString &t) { return isAccelerationPercent(t); }}},
+        // Advance time: a whole number of ms from 0 to 999999.
+        {QStringLiteral("advanceTime"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const int v = t.toInt(&ok, 10);
+              return ok && v >= 0 && v <= 999999;
+          }}},
+        {QStringLiteral("globalSpeed"), {QString(), [](const QString &t) { return isGlobalSpeedPercent(t); }}},
+        {QStringLiteral("polishTimes"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const int v = t.toInt(&ok, 10);
+              return ok && v >= 1 && v <= 99;
+          }}},
+        {QStringLiteral("polishAngle"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const double v = t.toDouble(&ok);
+              return ok && v >= -180.0 && v <= 180.0;
+          }}},
+        // A typed point value: up to six digits before and after the point.
+        {QStringLiteral("pointValue"),
+         {QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"),
+          [](const QString &t) {
+              bool ok = false;
+              t.toDouble(&ok);
+              return ok;
+          }}},
         {QStringLiteral("notEmpty"), {QString(), [](const QString &t) { return !t.isEmpty(); }}},
         {QStringLiteral("any"), {QString(), [](const QString &) { return true; }}},
     };

@@ -6,11 +6,14 @@
 
 #include "app.h"
 #include "command.h"
+#include "jobprogram.h"
+#include "validators.h"
 #include "helpers.h"
 #include "lineeditwidget.h"
 #include "snackbarmessage.h"
 
 #include <QCheckBox>
+#include <QMap>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,16 +86,25 @@ std::string memberText(const Json::Value &json, const std::string &key)
 // ------------------------------------------------------------------ open
 
 InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode, const Command *existing,
-                                           InstructionSink *sink, QWidget *parent)
+                                           InstructionSink *sink, QWidget *parent, int afterRow)
 {
-    // One editor page at a time: a page of another declaration or kind is
-    // replaced by registering the new one.
-    QPointer<InstructionEditor> page(qobject_cast<InstructionEditor *>(findMainPage(spec.pageName).data()));
-    if (page && (page->m_typeCode != typeCode || page->m_modifying != (existing != nullptr) || page->_isDeleted))
-        page = nullptr;
+    QPointer<InstructionEditor> page;
+    if (spec.persistent) {
+        // Made once, kept hidden between uses; every use starts from a
+        // freshly built form.
+        page = persistentPage(spec.pageName);
+        if (page)
+            page->restart(typeCode, sink, existing ? -1 : afterRow);
+    } else {
+        // One editor page at a time: a page of another declaration or kind
+        // is replaced by registering the new one.
+        page = qobject_cast<InstructionEditor *>(findMainPage(spec.pageName).data());
+        if (page && (page->m_typeCode != typeCode || page->m_modifying != (existing != nullptr) || page->_isDeleted))
+            page = nullptr;
+    }
     if (!page) {
         QWidget *host = parent ? parent : mainWindow().data();
-        page = new InstructionEditor(spec, typeCode, sink, nullptr);
+        page = new InstructionEditor(spec, typeCode, sink, nullptr, existing ? -1 : afterRow);
         if (host)
             page->setParent(host);
     }
@@ -110,16 +124,74 @@ InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode,
     return page;
 }
 
-InstructionEditor::InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent)
-    : QWidget(parent), TeachBoxWidgetFoundation(spec.pageName, QPointer<QWidget>(this), DeletableMainPage),
-      m_spec(spec), m_typeCode(typeCode), m_sink(sink)
+namespace {
+QMap<QString, QPointer<InstructionEditor>> &persistentPages()
+{
+    static QMap<QString, QPointer<InstructionEditor>> pages;
+    return pages;
+}
+} // namespace
+
+InstructionEditor *InstructionEditor::persistentPage(const QString &pageName)
+{
+    return persistentPages().value(pageName).data();
+}
+
+InstructionEditor *InstructionEditor::preload(const EditorSpec &spec, QWidget *parent)
+{
+    if (InstructionEditor *page = persistentPage(spec.pageName))
+        return page;
+    const int type = spec.typeCodes.empty() ? 0 : spec.typeCodes.front();
+    auto *page = new InstructionEditor(spec, type, nullptr, nullptr);
+    if (QWidget *host = parent ? parent : mainWindow().data())
+        page->setParent(host);
+    page->hide();
+    return page;
+}
+
+void InstructionEditor::restart(int typeCode, InstructionSink *sink, int afterRow)
+{
+    m_afterRow = afterRow;
+    // The page object stays; its form and everything made for the last
+    // request go.
+    const QObjectList kids = children();
+    qDeleteAll(kids);
+    m_rows.clear();
+    m_operands.clear();
+    m_pointSource = m_localPoints = m_globalPoints = m_pointVariables = nullptr;
+    m_condition = nullptr;
+    m_typeCode = typeCode;
+    m_sink = sink;
+    m_modifying = false;
+    m_disabled = false;
+    build();
+}
+
+InstructionEditor::InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent,
+                                     int afterRow)
+    : QWidget(parent),
+      TeachBoxWidgetFoundation(spec.pageName, QPointer<QWidget>(this), spec.persistent ? PersistentPage : DeletableMainPage),
+      m_spec(spec), m_typeCode(typeCode), m_afterRow(afterRow), m_sink(sink)
 {
     setObjectName(spec.pageName);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    if (m_spec.persistent) {
+        persistentPages().insert(spec.pageName, QPointer<InstructionEditor>(this));
+    } else {
+        setAttribute(Qt::WA_DeleteOnClose);
+        App::instructionEditorOpen = true;
+    }
+    build();
+    if (!m_spec.createdLine.isEmpty())
+        qDebug().noquote() << m_spec.createdLine;
+}
+
+void InstructionEditor::build()
+{
+    const EditorSpec &spec = m_spec;
+    const int typeCode = m_typeCode;
     if (m_spec.setupForm)
         m_spec.setupForm(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    App::instructionEditorOpen = true;
     scalePageForLargeScreen(this);
     applyFrame();
 
@@ -134,6 +206,8 @@ InstructionEditor::InstructionEditor(const EditorSpec &spec, int typeCode, Instr
     }
 
     resolveRows();
+    resolveOperands();
+    resolvePoint();
     if (m_spec.hasCondition) {
         m_condition = new ConditionPanel(this, m_spec.condition);
         m_condition->reset();
@@ -168,8 +242,6 @@ InstructionEditor::InstructionEditor(const EditorSpec &spec, int typeCode, Instr
 
     if (m_spec.picking)
         App::backgroundProgramPicking = true;
-    if (!m_spec.createdLine.isEmpty())
-        qDebug().noquote() << m_spec.createdLine;
 }
 
 InstructionEditor::~InstructionEditor()
@@ -177,7 +249,8 @@ InstructionEditor::~InstructionEditor()
     _isDeleted = true;
     if (!m_spec.deletedLine.isEmpty())
         qDebug().noquote() << m_spec.deletedLine;
-    App::instructionEditorOpen = false;
+    if (!m_spec.persistent)
+        App::instructionEditorOpen = false;
 }
 
 void InstructionEditor::applyFrame()
@@ -486,6 +559,8 @@ void InstructionEditor::loadRows(const Json::Value &json)
         if (json[m_spec.conditionField].isObject())
             m_condition->show(json[m_spec.conditionField]);
     }
+    loadPoint(json);
+    loadOperands(json);
     if (m_spec.onLoad)
         m_spec.onLoad(*this, json);
 }
@@ -615,6 +690,8 @@ bool InstructionEditor::confirm()
         return false;
     }
     Json::Value json = m_json;
+    if (!checkPoint(json))
+        return false;
     if (m_condition) {
         const bool conditional = !m_conditionToggle || m_conditionToggle->isChecked();
         if (conditional && !m_condition->check())
@@ -630,7 +707,10 @@ bool InstructionEditor::confirm()
     } else if (!checkRows()) {
         return false;
     }
+    if (!checkOperands())
+        return false;
     writeRows(json);
+    writeOperands(json);
     auto variant = m_spec.variants.find(m_typeCode);
     if (variant != m_spec.variants.end() && variant->second.fixed.isObject())
         for (const std::string &key : variant->second.fixed.getMemberNames())
@@ -639,6 +719,10 @@ bool InstructionEditor::confirm()
     json["logout"] = m_disabled;
     if (m_spec.onBuild && !m_spec.onBuild(*this, json))
         return false;
+    if (m_sink && m_sink->isBackgroundTask() && m_spec.foregroundOnly.count(json["type"].asInt())) {
+        SnackbarMessage::showMessage(tr("该指令不能用于后台任务程序"), 5000, 1, true);
+        return false;
+    }
 
     std::unique_ptr<Command> command(createCommandFromJson(json, nullptr));
     if (!command) {
@@ -648,6 +732,13 @@ bool InstructionEditor::confirm()
     if (!m_sink) {
         qCritical() << "instruction editor" << m_spec.pageName << ": no sink to hand the instruction to";
         return false;
+    }
+    if (m_pointSource || m_spec.bindsPoint) {
+        const int hand = m_spec.pointHand ? m_spec.pointHand(*this) : 0;
+        if (!m_sink->bindInstructionPoint(command.get(), hand)) {
+            SnackbarMessage::showMessage(tr("获取当前位置坐标失败，请重试！"), 5000, 3, true);
+            return false;
+        }
     }
     if (!m_sink->acceptInstruction(std::move(command)))
         return false;
@@ -662,8 +753,7 @@ bool InstructionEditor::confirm()
     if (m_spec.picking)
         App::backgroundProgramPicking = false;
     emit handedOver();
-    hide();
-    close();
+    leave();
     return true;
 }
 
@@ -674,7 +764,14 @@ void InstructionEditor::cancel()
     hide();
     if (m_sink)
         m_sink->editorCancelled();
-    close();
+    leave();
+}
+
+void InstructionEditor::leave()
+{
+    hide();
+    if (!m_spec.persistent)
+        close();
 }
 
 // ------------------------------------------------------------------ picking
@@ -761,9 +858,11 @@ void registerDeclaredEditor(const EditorSpec &spec)
             const EditorSpec *s = EditorDeclarations::instance().spec(pageName);
             if (!s)
                 return nullptr;
-            return InstructionEditor::open(*s, request.typeCode, request.existing, request.sink, request.parent);
+            return InstructionEditor::open(*s, request.typeCode, request.existing, request.sink, request.parent,
+                                           request.afterRow);
         });
-        EditorCatalogue::instance().setBackgroundTaskCapable(type, spec.backgroundTask);
+        EditorCatalogue::instance().setBackgroundTaskCapable(type,
+                                                             spec.backgroundTask && !spec.foregroundOnly.count(type));
     }
 }
 
@@ -830,4 +929,346 @@ RowBinding RowBinding::flag(const QString &widget, const std::string &field)
     b.field = field;
     b.type = Bool;
     return b;
+}
+
+// ------------------------------------------------------------------ operands
+
+void InstructionEditor::resolveOperands()
+{
+    for (const OperandRow &o : m_spec.operands) {
+        if (!o.onlyFor.empty() && o.onlyFor.count(m_typeCode) == 0)
+            continue;
+        Operand op;
+        op.row = &o;
+        op.source = findChild<QComboBox *>(o.source);
+        op.names = findChild<QComboBox *>(o.names);
+        QWidget *constant = findChild<QWidget *>(o.constant);
+        op.edit = qobject_cast<QLineEdit *>(constant);
+        op.choice = qobject_cast<QComboBox *>(constant);
+        if (!o.label.isEmpty())
+            op.label = findChild<QLabel *>(o.label);
+        if (!op.source || !op.names || (!op.edit && !op.choice)) {
+            qCritical() << "instruction editor" << m_spec.pageName << ": operand" << o.member.c_str()
+                        << "lacks its widgets" << o.source << o.constant << o.names;
+            continue;
+        }
+        if (op.edit && !o.validator.isEmpty() && !editorValidator(o.validator))
+            qCritical() << "instruction editor" << m_spec.pageName << ": unknown validator" << o.validator;
+        m_operands.push_back(op);
+        const Operand *stored = &m_operands.back();
+        Q_UNUSED(stored);
+    }
+    for (const Operand &op : m_operands) {
+        const std::string member = op.row->member;
+        connect(op.source, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, member](int) {
+            if (const Operand *o = operand(member))
+                showOperandSource(*o);
+        });
+        showOperandSource(op);
+    }
+}
+
+const InstructionEditor::Operand *InstructionEditor::operand(const std::string &member) const
+{
+    for (const Operand &op : m_operands)
+        if (op.row->member == member)
+            return &op;
+    return nullptr;
+}
+
+void InstructionEditor::showOperandSource(const Operand &op)
+{
+    const int index = op.source->currentIndex();
+    const EditorList names = operandNames(index, op.row->sources);
+    QWidget *constant = op.edit ? static_cast<QWidget *>(op.edit) : op.choice;
+    if (!names.isSet()) {
+        constant->setVisible(true);
+        op.names->setVisible(false);
+        return;
+    }
+    constant->setVisible(false);
+    op.names->setVisible(true);
+    // Changing the source always lands on the first variable.
+    fillCombo(op.names, names, m_sink);
+    op.names->setCurrentIndex(op.names->count() > 0 ? 0 : -1);
+}
+
+void InstructionEditor::setOperandSource(const std::string &member, int sourceIndex)
+{
+    const Operand *op = operand(member);
+    if (!op)
+        return;
+    if (op->source->currentIndex() == sourceIndex)
+        showOperandSource(*op);
+    else
+        op->source->setCurrentIndex(sourceIndex);
+}
+
+int InstructionEditor::operandSource(const std::string &member) const
+{
+    const Operand *op = operand(member);
+    return op ? op->source->currentIndex() : -1;
+}
+
+void InstructionEditor::loadOperands(const Json::Value &json)
+{
+    for (const Operand &op : m_operands) {
+        const Json::Value &o = json[op.row->member];
+        if (!o.isObject())
+            continue; // the instruction lacks it: the page keeps its defaults
+        const int kind = o["value"].asInt();
+        if (kind == 0) {
+            setOperandSource(op.row->member, 0);
+            if (op.edit) {
+                op.edit->setText(op.row->integerData ? QString::number(o["data"].asInt())
+                                                     : QString::number(o["data"].asDouble(), 'g', 6));
+            } else {
+                const int index = int(o["data"].asDouble());
+                op.choice->setCurrentIndex(index >= 0 && index < op.choice->count() ? index : -1);
+            }
+            continue;
+        }
+        const int source = sourceOfOperandKind(kind, op.row->sources);
+        if (source < 0) {
+            // A kind this operand does not offer: the names stay, none selected.
+            op.names->setCurrentIndex(-1);
+            continue;
+        }
+        setOperandSource(op.row->member, source);
+        const QString name = QString::fromStdString(o["varname"].asString());
+        op.names->setCurrentIndex(op.names->findText(name, Qt::MatchFixedString));
+    }
+}
+
+bool InstructionEditor::checkOperands()
+{
+    for (const Operand &op : m_operands) {
+        const OperandRow &o = *op.row;
+        const int kind = operandKindOfSource(op.source->currentIndex(), o.sources);
+        if (kind != 0) {
+            // A variable source needs its variable, as the point variable does.
+            if (op.names->currentIndex() < 0 || op.names->currentText().isEmpty()) {
+                SnackbarMessage::showMessage(translated(m_spec.pageName, QStringLiteral("当前没有可选变量")), 5000, 1,
+                                             true);
+                return false;
+            }
+            continue;
+        }
+        if (!op.edit)
+            continue;
+        const QString text = op.edit->text();
+        const auto refuse = [this, &op](const Refusal &r) {
+            if (r.markLabel && op.label)
+                op.label->setStyleSheet(r.markStyle);
+            if (!r.toast.isEmpty())
+                SnackbarMessage::showMessage(translated(m_spec.pageName, r.toast), r.msecs, r.logType, true);
+        };
+        if (text.isEmpty()) {
+            if (o.emptyValue.isNull()) {
+                refuse(o.refusal);
+                return false;
+            }
+            continue;
+        }
+        if (!o.validator.isEmpty() && !editorAccepts(o.validator, text)) {
+            refuse(o.refusal);
+            return false;
+        }
+        for (const RowCheck &c : o.checks) {
+            if (c.accept && !c.accept(text, *this)) {
+                refuse(c.refusal);
+                return false;
+            }
+        }
+        if (op.label && !o.refusal.clearStyle.isNull())
+            op.label->setStyleSheet(o.refusal.clearStyle);
+    }
+    return true;
+}
+
+void InstructionEditor::writeOperands(Json::Value &json) const
+{
+    for (const Operand &op : m_operands) {
+        const OperandRow &o = *op.row;
+        Json::Value value = json[o.member].isObject() ? json[o.member] : Json::Value(Json::objectValue);
+        const int kind = operandKindOfSource(op.source->currentIndex(), o.sources);
+        value["value"] = kind < 0 ? 0 : kind;
+        if (kind > 0) {
+            // The variable names the operand; its constant stays as stored.
+            value["varname"] = op.names->currentText().toStdString();
+            if (!value.isMember("data"))
+                value["data"] = o.integerData ? Json::Value(0) : Json::Value(0.0);
+        } else {
+            QString text = op.edit ? op.edit->text() : QString::number(std::max(0, op.choice->currentIndex()));
+            if (text.isEmpty())
+                text = o.emptyValue;
+            if (o.integerData)
+                value["data"] = int(text.toDouble());
+            else
+                value["data"] = text.toDouble();
+            value["varname"] = "";
+        }
+        json[o.member] = value;
+    }
+}
+
+// ------------------------------------------------------------------ point chooser
+
+QString InstructionEditor::newPointText()
+{
+    return tr("新建");
+}
+
+void InstructionEditor::resolvePoint()
+{
+    const EditorSpec::PointNames &n = m_spec.point;
+    if (!n.isSet())
+        return;
+    m_pointSource = findChild<QComboBox *>(n.source);
+    m_localPoints = findChild<QComboBox *>(n.local);
+    m_globalPoints = findChild<QComboBox *>(n.global);
+    m_pointVariables = findChild<QComboBox *>(n.variable);
+    if (!m_pointSource || !m_localPoints || !m_globalPoints || !m_pointVariables) {
+        qCritical() << "instruction editor" << m_spec.pageName << ": the point chooser lacks its widgets";
+        m_pointSource = nullptr;
+        return;
+    }
+    // "新建" first, then the program's points in ascending order.
+    m_localPoints->clear();
+    m_localPoints->addItem(newPointText());
+    EditorList points = EditorList::jobPoints(1);
+    QComboBox scratch;
+    fillCombo(&scratch, points, m_sink);
+    for (int i = 0; i < scratch.count(); ++i)
+        m_localPoints->addItem(scratch.itemText(i));
+    m_localPoints->setCurrentIndex(0);
+    fillCombo(m_globalPoints, EditorList::globalPoints(QStringLiteral("GP")), m_sink);
+    m_globalPoints->setCurrentIndex(0);
+    m_pointSource->setCurrentIndex(0);
+    connect(m_pointSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { showPointSource(); });
+    showPointSource();
+}
+
+void InstructionEditor::showPointSource()
+{
+    const int source = pointSource();
+    m_localPoints->setVisible(source == 0);
+    m_globalPoints->setVisible(source == 1);
+    m_pointVariables->setVisible(source >= 2);
+    if (source >= 2) {
+        // P$INT and GP$INT name a local integer, the others a global one.
+        fillCombo(m_pointVariables, source == 2 || source == 4 ? EditorList::local(2) : EditorList::global(2), m_sink);
+        m_pointVariables->setCurrentIndex(m_pointVariables->count() > 0 ? 0 : -1);
+    }
+}
+
+int InstructionEditor::pointSource() const
+{
+    return m_pointSource ? m_pointSource->currentIndex() : -1;
+}
+
+bool InstructionEditor::isNewPoint() const
+{
+    return pointSource() == 0 && m_localPoints->currentText() == newPointText();
+}
+
+QString InstructionEditor::shownPointName() const
+{
+    switch (pointSource()) {
+    case 0: return m_localPoints->currentText();
+    case 1: return m_globalPoints->currentText();
+    default: return QString();
+    }
+}
+
+QString InstructionEditor::newPointName() const
+{
+    if (!m_localPoints || m_localPoints->count() == 0)
+        return QStringLiteral("P001");
+    const int highest = m_localPoints->itemText(m_localPoints->count() - 1).right(3).toInt();
+    return QStringLiteral("P%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
+}
+
+void InstructionEditor::loadPoint(const Json::Value &json)
+{
+    if (!m_pointSource)
+        return;
+    const int idType = json["posidtype"].asInt();
+    if (idType == 0) {
+        const QString name = QString::fromStdString(json["positionId"].asString());
+        const int kind = positionKindOfName(name.toStdString());
+        if (kind == 5) {
+            m_pointSource->setCurrentIndex(1);
+            m_globalPoints->setCurrentIndex(m_globalPoints->findText(name, Qt::MatchFixedString));
+        } else if (kind == 1) {
+            m_pointSource->setCurrentIndex(0);
+            const int index = m_localPoints->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            m_localPoints->setCurrentIndex(index >= 0 ? index : 0);
+        }
+        return;
+    }
+    if (idType != 1)
+        return;
+    const QString name = QString::fromStdString(json["posidname"].asString());
+    struct Prefix { const char *text; int source; int tail; };
+    static const Prefix prefixes[] = {{"P$I", 2, 4}, {"P$GI", 3, 5}, {"GP$I", 4, 4}, {"GP$GI", 5, 5}};
+    for (const Prefix &p : prefixes) {
+        if (!name.startsWith(QLatin1String(p.text)))
+            continue;
+        if (m_pointSource->currentIndex() == p.source)
+            showPointSource();
+        else
+            m_pointSource->setCurrentIndex(p.source);
+        m_pointVariables->setCurrentIndex(m_pointVariables->findText(name.right(p.tail)));
+        return;
+    }
+}
+
+bool InstructionEditor::checkPoint(Json::Value &json)
+{
+    if (!m_pointSource)
+        return true;
+    QLabel *label = m_spec.point.label.isEmpty() ? nullptr : findChild<QLabel *>(m_spec.point.label);
+    const auto mark = [label](bool ok) {
+        if (label)
+            label->setStyleSheet(ok ? QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;")
+                                    : QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"));
+    };
+    const int source = pointSource();
+    if (source >= 2) {
+        const QString variable = m_pointVariables->currentText();
+        if (m_pointVariables->currentIndex() < 0 || variable.isEmpty()) {
+            SnackbarMessage::showMessage(tr("当前没有可选变量"), 5000, 1, true);
+            return false;
+        }
+        json["posidtype"] = 1;
+        json["posidname"] = ((source <= 3 ? QStringLiteral("P$") : QStringLiteral("GP$")) + variable).toStdString();
+        json["positionId"] = "";
+        json.removeMember("RobotPos");
+        return true;
+    }
+    QString name;
+    if (source == 1) {
+        const QString shown = m_globalPoints->currentText();
+        if (shown.isEmpty() || (m_spec.globalPointKnown && !m_spec.globalPointKnown(*this, shown))) {
+            SnackbarMessage::showMessage(shown + tr("未定义！"), 3000, 3, true);
+            return false;
+        }
+        name = QStringLiteral("GP") + shown.right(3);
+    } else if (source == 0) {
+        name = isNewPoint() ? newPointName() : QStringLiteral("P") + m_localPoints->currentText().right(3);
+    } else {
+        return true;
+    }
+    // A name past P999 (P1000) ends in "000" and is refused with it.
+    if (!isValidPointIndex(name.right(3))) {
+        mark(false);
+        return false;
+    }
+    mark(true);
+    json["posidtype"] = 0;
+    json["positionId"] = name.toStdString();
+    json["posidname"] = "";
+    json.removeMember("RobotPos");
+    return true;
 }

@@ -36,7 +36,7 @@ public:
     // Reuses the open page of the same declaration, as the registry allows
     // only one editor page at a time.
     static InstructionEditor *open(const EditorSpec &spec, int typeCode, const Command *existing,
-                                   InstructionSink *sink, QWidget *parent = nullptr);
+                                   InstructionSink *sink, QWidget *parent = nullptr, int afterRow = -1);
 
     ~InstructionEditor() override;
 
@@ -45,6 +45,8 @@ public:
     bool isModifying() const { return m_modifying; }
     bool disabledFlag() const { return m_disabled; }
     InstructionSink *sink() const { return m_sink; }
+    // The program line a new instruction follows (-1 when not known).
+    int afterRow() const { return m_afterRow; }
     const Json::Value &loadedJson() const { return m_json; }
     ConditionPanel *conditionPanel() const { return m_condition; }
 
@@ -68,6 +70,28 @@ public:
     // choice row `source` (or on every choice row when empty).
     void refreshDependents(const QString &source = QString());
 
+    // Operands of the motion-operand group: selects a source (the reaction
+    // shows the constant or fills the variable names) and reads back what
+    // an operand shows.
+    void setOperandSource(const std::string &member, int sourceIndex);
+    int operandSource(const std::string &member) const;
+
+    // The point chooser: the source index (0 P, 1 GP, 2 to 5 indirect; -1
+    // without a chooser), the name shown ("新建" for a new local point),
+    // and whether the shown local entry is the new point.
+    int pointSource() const;
+    QString shownPointName() const;
+    bool isNewPoint() const;
+    // The name a new local point gets: the number after the highest listed.
+    QString newPointName() const;
+    static QString newPointText();
+
+    // The persistent page of a declaration, or null while none was made.
+    static InstructionEditor *persistentPage(const QString &pageName);
+    // Makes a persistent page hidden (at start-up) so that it exists before
+    // the first instruction is edited.
+    static InstructionEditor *preload(const EditorSpec &spec, QWidget *parent);
+
 signals:
     // The instruction was handed over (OK succeeded).
     void handedOver();
@@ -87,7 +111,30 @@ private:
         EditorList list;
     };
 
-    InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent);
+    struct Operand
+    {
+        const OperandRow *row = nullptr;
+        QComboBox *source = nullptr;
+        QLineEdit *edit = nullptr;
+        QComboBox *choice = nullptr;
+        QComboBox *names = nullptr;
+        QLabel *label = nullptr;
+    };
+
+    InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent, int afterRow = -1);
+    void build();
+    void restart(int typeCode, InstructionSink *sink, int afterRow);
+    void resolveOperands();
+    void showOperandSource(const Operand &op);
+    void loadOperands(const Json::Value &json);
+    bool checkOperands();
+    void writeOperands(Json::Value &json) const;
+    const Operand *operand(const std::string &member) const;
+    void leave();
+    void resolvePoint();
+    void showPointSource();
+    void loadPoint(const Json::Value &json);
+    bool checkPoint(Json::Value &json);
     void applyFrame();
     void resolveRows();
     void wireRows();
@@ -104,11 +151,17 @@ private:
 
     EditorSpec m_spec;
     int m_typeCode = 0;
+    int m_afterRow = -1;
     bool m_modifying = false;
     bool m_disabled = false;
     InstructionSink *m_sink = nullptr;
     Json::Value m_json;
     std::vector<Row> m_rows;
+    std::vector<Operand> m_operands;
+    QComboBox *m_pointSource = nullptr;
+    QComboBox *m_localPoints = nullptr;
+    QComboBox *m_globalPoints = nullptr;
+    QComboBox *m_pointVariables = nullptr;
     ConditionPanel *m_condition = nullptr;
     QPointer<QCheckBox> m_conditionToggle;
 };

@@ -10,6 +10,8 @@
 #include <memory>
 
 class Command;
+class JobDocument;
+class JobProgram;
 
 class InstructionSink
 {
@@ -55,6 +57,25 @@ public:
     {
         Q_UNUSED(kind);
         return QStringList();
+    }
+
+    // The job open in the program editor (points are read there also while
+    // a background-task program is edited), and the background-task
+    // program edited; null when there is none.
+    virtual JobDocument *jobDocument() const { return nullptr; }
+    virtual JobProgram *taskProgram() const { return nullptr; }
+    // Saves the background-task program after one of its points changed.
+    virtual bool saveTaskProgram() { return false; }
+
+    // Settles the point a new motion instruction names in the program it
+    // goes into (binds an existing point, or makes a new one from the
+    // motion page's position record). False: the instruction cannot be
+    // handed over. A sink that keeps no program binds nothing.
+    virtual bool bindInstructionPoint(Command *command, int hand)
+    {
+        Q_UNUSED(command);
+        Q_UNUSED(hand);
+        return true;
     }
 
     // Lets the operator pick a program for an editor field: local (".JBP")

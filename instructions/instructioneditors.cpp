@@ -7,4 +7,5 @@ void registerInstructionEditors()
     declareLogicEditors();
     declareProgramControlEditors();
     declareVariableEditors();
+    declareMotionEditors();
 }

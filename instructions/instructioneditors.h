@@ -11,3 +11,10 @@ void declareFrameAndAxisEditors();  // SWITCHTOOL/USER, USERCOORD_TRANS, GEARIN,
 void declareLogicEditors();         // UNTIL, CRAFTLINE, CMDNOTE, POS_REACHABLE, LOGICAL_OP, arithmetic
 void declareProgramControlEditors(); // PTHREAD_START/END, STOPRUN/RESTARTRUN, CONTINUERUN, PAUSERUN
 void declareVariableEditors();      // TIMER, INT..SETBOOL, FORCESET
+void declareMotionEditors();        // MOVJ..POLISH_EDGE on the motion page, SPEED, and IMOV/SAMOV
+void declareIncrementEditor();      // IMOV, SAMOV
+
+class QWidget;
+// Makes the motion page at start-up, hidden, so that it exists before the
+// first motion instruction is edited.
+void preloadMotionPage(QWidget *mainWindow);

@@ -69,6 +69,8 @@ int main(int argc, char **argv)
         // coordinate system the status bar shows.
         QPointer<CMainInterface> shown(window);
         CommandInsert::setCoordinateTextSource([shown] { return shown ? shown->coordStatusText() : QString(); });
+        // The motion page lives from start-up on, hidden until it is used.
+        preloadMotionPage(window);
         return static_cast<QWidget *>(window);
     };
     startApplication(app, options);

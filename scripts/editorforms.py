@@ -13,7 +13,8 @@ import os
 from xml.sax.saxutils import escape
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-CUSTOM = {'DigitalLineEdit': 'QLineEdit', 'LineEditWidget': 'QLineEdit'}
+CUSTOM = {'DigitalLineEdit': 'QLineEdit', 'LineEditWidget': 'QLineEdit', 'SwitchButton': 'QPushButton'}
+HEADERS = {'SwitchButton': 'switchbutton.h'}
 COMBO_STYLE = ("background-color:#467483;\nborder-width:1px;\nborder-style:solid;\ncolor: rgb(0, 0, 0);\n"
                "background-color: rgb(255, 255, 255);\nselection-color: rgb(5, 5, 5);")
 WHITE = "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;"
@@ -124,7 +125,8 @@ def page(cls, title, headers, rows, example, bar, ok, cancel, bg, centre, height
         target.children.append(w)
     used = sorted({c for c in CUSTOM if ('class="%s"' % c) in root.xml(0)})
     custom = ''.join('  <customwidget>\n   <class>%s</class>\n   <extends>%s</extends>\n'
-                     '   <header>lineeditwidget.h</header>\n  </customwidget>\n' % (c, CUSTOM[c]) for c in used)
+                     '   <header>%s</header>\n  </customwidget>\n' % (c, CUSTOM[c], HEADERS.get(c, 'lineeditwidget.h'))
+                     for c in used)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n <class>%s</class>\n%s\n'
             ' <customwidgets>\n%s </customwidgets>\n <resources/>\n <connections/>\n</ui>\n'
             % (cls, root.xml(1).replace(geom(0, 0, 714, height), geom(0, 0, 714, height) + prop('windowTitle', string('Form')), 1), custom))
@@ -490,6 +492,113 @@ FORMS['control/ExtmovCommand'] = page(
     ('m_pSwitchAxisNoteLabel_3', '示例：EXTMOV O1 FOLLOW 22.22'), ('btnback', False),
     'm_pBtnExtMovEnsure', 'm_pBtnExtMovCancel', 'm_pARCONWidgetMainBackground_5', 'm_pWidgetARCSETCenter_6',
     cols=(0, 199, 398), widths=(200, 200, 293))
+
+
+# ---------------------------------------------------------------- motion
+SRC5 = ['自定义', 'INT', 'DOUBLE', 'GINT', 'GDOUBLE']
+SRC3 = ['自定义', 'INT', 'GINT']
+COORDS = ['关节', '直角', '工具', '用户']
+MOV_COLS, MOV_W = (0, 70, 180, 280), (71, 111, 101, 131)
+
+
+def mov_extra():
+    over = lambda cls, name, row, col, **kw: ('centre', (
+        W(cls, name, (MOV_COLS[col], 37 * row + 1, MOV_W[col], 36), style=COMBO_STYLE, **kw) if cls == 'QComboBox'
+        else W(cls, name, (MOV_COLS[col], 37 * row, MOV_W[col], 38),
+               style=WHITE if cls == 'DigitalLineEdit' else None, center=True, **kw)))
+    extra = [
+        over('QComboBox', 'm_Gname', 1, 2), over('QComboBox', 'comboxPosValue', 1, 2),
+        over('QComboBox', 'comboxPageThreeArguTwoValue', 2, 2), over('QComboBox', 'comboxPageThreeArguThreeValue', 3, 2),
+        over('QComboBox', 'comboxPageThreeArguSixValue', 4, 2), over('QComboBox', 'comboxPageThreeArguSevenValue', 5, 2),
+        over('QComboBox', 'comboxPageThreeArguTimeValue', 6, 2),
+        over('QLabel', 'm_pLabelPageCommandCIL', 7, 0, text='ID'), over('QLabel', 'edge_polishid_label_4', 7, 1, text='无'),
+        over('QComboBox', 'm_pComboBoxCIL', 7, 2, items=['1', '2', '3']),
+        over('QComboBox', 'comboxSpinValue', 7, 2), over('DigitalLineEdit', 'edge_polishtimes', 7, 2, text='1'),
+        ('bg', W('QComboBox', 'm_MovlOrMovj', (10, 2, 140, 35), items=['MOVJ', 'MOVL'], style=COMBO_STYLE)),
+        ('centre', W('QPushButton', 'btnMoveToP', (420, 310, 130, 50), text='将机器人\n移动到P点', nofocus=True)),
+        ('centre', W('QPushButton', 'btnSetCurToP', (550, 310, 130, 50), text='将当前位置\n设置为P点', nofocus=True)),
+        ('centre', W('QLabel', 'movhandoplabel', (449, 363, 96, 31), text='手动修改：')),
+        ('centre', W('SwitchButton', 'handOpSwitchButton', (555, 362, 60, 35), nofocus=True)),
+    ]
+    panel = W('QWidget', 'ppointtabwidget', (411, 37, 291, 272))
+    panel.children += [W('QComboBox', 'currentLocation', (80, 0, 100, 38), items=COORDS, style=COMBO_STYLE),
+                       W('QComboBox', 'pPointCombox', (180, 0, 100, 38), items=COORDS, style=COMBO_STYLE),
+                       W('QLabel', 'label_151', (0, 40, 80, 30), text='轴', center=True),
+                       W('QLabel', 'label_152', (80, 40, 100, 30), text='当前位置', center=True),
+                       W('QLabel', 'label_posname', (180, 40, 100, 30), text='P点位置', center=True)]
+    for k, (y, name) in enumerate(zip((69, 97, 126, 155, 184, 213, 242), ('S', 'L', 'U', 'R', 'B', 'T', 'Ψ'))):
+        panel.children += [W('QLabel', 'label_Axis%d' % (k + 1), (0, y, 80, 30), text=name, center=True),
+                           W('QLabel', 'label_C%d' % k, (80, y, 100, 30), text='nan', center=True),
+                           W('DigitalLineEdit', 'label_P%d' % k, (180, y, 100, 30), text='0', style=WHITE)]
+    extra.append(('centre', panel))
+    return extra
+
+
+FORMS['motion/PointToPointCommand'] = page(
+    'PointToPointCommand', ('m_pLabelPageCommandMOVType', 'MOVL'),
+    [('m_pLabelPageThreeArgu', '参数名'), ('m_pLabelPageThreeArgu_2', '参数来源'), ('m_pLabelPageThreeValue', '参数值'),
+     ('m_pLabelPageThreeComment', '注释')],
+    [[('m_pLabelPageThreeArguTwo_2', '点位'),
+      ('m_pLabelPnameHead', 'QComboBox', ['P', 'GP', 'P$INT', 'P$GINT', 'GP$INT', 'GP$GINT']),
+      ('m_Pname', 'QComboBox', []), ('m_pLabelMovCommentPos', '范围（1-999）')],
+     [('m_pLabelPageThreeArguTwo', 'VJ'), ('comboxPageThreeArguTwo', 'QComboBox', SRC5),
+      ('m_pLineEditValueTwo', 'DigitalLineEdit', '10', {'center': True}), ('m_pLabelMovCommentSpeed', '范围(1-100)')],
+     [('m_pLabelPageThreeArguThree', 'PL'), ('comboxPageThreeArguThree', 'QComboBox', SRC3),
+      ('m_pLineEditValueThree', 'DigitalLineEdit', '0', {'center': True}), ('m_pLabelMovCommentPL', '范围(0-5)')],
+     [('m_pLabelPageThreeArguSix', 'ACC'), ('comboxPageThreeArguSix', 'QComboBox', SRC5),
+      ('m_pLineEditValueSix', 'DigitalLineEdit', '10', {'center': True}), ('m_pLabelMOVCommentACC', '比率(1-100)')],
+     [('m_pLabelPageThreeArguSeven', 'DEC'), ('comboxPageThreeArguSeven', 'QComboBox', SRC5),
+      ('m_pLineEditValueSeven', 'DigitalLineEdit', '10', {'center': True}), ('m_pLabelPageMOVCommentDEC', '比率(1-100)')],
+     [('m_pLabelPageThreeArguTime', 'TIME'), ('comboxPageThreeArguTime', 'QComboBox', SRC5),
+      ('m_pLineEditValueTime', 'DigitalLineEdit', '0', {'center': True}), ('m_pLabelPageMOVCommentTime', '自然数(ms)')],
+     [('movca_spinning', 'SPIN'), ('comboxSpinSource', 'QComboBox', SRC3),
+      ('movca_spinningbtn', 'QComboBox', ['姿态不变', '六轴不转', '六轴旋转']), ('movca_meaning', '绕工具末梢旋转')],
+     [('m_pLabelPageThreeArguFive', 'ANGLE'), ('edge_polishid_label_3', '无'),
+      ('edge_polishangle', 'DigitalLineEdit', '0', {'center': True}), ('m_pLabelPageThreeCommentFive', '-180,+180')],
+     [('edge_polishid_label', 'ID'), ('edge_polishid_label_2', '无'), ('edge_polishID', 'QComboBox', []),
+      ('edge_polishid_meaning', '1-99')]],
+    ('m_pLabelPageThreeExample', '示例：MOVJ P001 VJ = 10% PL = 0 ACC = 10 DEC = 10'), ('widget_4', False),
+    'm_pBtnMOVEnsure', 'm_pBtnMOVCancel', 'm_pWidgetStackedWidgetPageThree', 'm_pWidgetPageThreeCenter',
+    height=507, cols=MOV_COLS, widths=MOV_W, extra=mov_extra(), title_w=200)
+
+FORMS['motion/IncrementCommand'] = page(
+    'IncrementCommand', ('m_pLabelPageCommandIMOVType', 'IMOV'),
+    [('m_pLabelIMOVArgu', '参数名'), ('m_pLabelIMOVArgu_2', '参数来源'), ('m_pLabelIMOVValue', '参数值'),
+     ('m_pLabelIMOVComment', '注释')],
+    [[('m_pLabelIMOVArguOne', 'S'), ('label_91', '无'), ('m_pLineEditIMOVValueOne', 'LineEditWidget', ''),
+      ('m_pLabelIMOVCommentOne', '位置数据')],
+     [('m_pLabelIMOVArguTwo', 'V'), ('comboxSourceVel', 'QComboBox', SRC5),
+      ('m_pLineEditIMOVValueTwo', 'DigitalLineEdit', '10', {'center': True}), ('m_pLabelIMOVCommentTwo', '速度范围1-100')],
+     [('m_pLabelIMOVArguThree', 'PL'), ('comboxSourcePl', 'QComboBox', SRC3),
+      ('m_pLineEditIMOVValueThree', 'DigitalLineEdit', '0', {'center': True}),
+      ('m_pLabelIMOVCommentThree', '定位等级，速度范围0-5')],
+     [('m_pLabelIMOVArguFour', '用户坐标'), ('label_92', '无'),
+      ('m_pComboIMOVCoord', 'QComboBox', ['RF(关节坐标)', 'BF(直角坐标)', 'TF(工具坐标)', 'UF(用户坐标)']),
+      ('m_pLabelIMOVCommentFour', '')],
+     [('m_pLabelIMOVArguFive', 'UNTIL'), ('label_93', '无'), ('m_pLabelIMOVValueFive', ''),
+      ('m_pLabelIMOVCommentFive', '')],
+     [('m_pLabelIMOVArguSix', 'ACC'), ('comboxSourceAcc', 'QComboBox', SRC5),
+      ('m_pLineEditIMOVValueSix', 'DigitalLineEdit', '1', {'center': True}), ('m_pLabelIMOVCommentSix', '加速度调整比率')],
+     [('m_pLabelIMOVArguSeven', 'DEC'), ('comboxSourceDec', 'QComboBox', SRC5),
+      ('m_pLineEditIMOVValueSeven', 'DigitalLineEdit', '1', {'center': True}),
+      ('m_pLabelIMOVCommentSeven', '减速度调整比率')],
+     [('m_pLabelIMOVArguEight', 'TIME'), ('comboxSourceTime', 'QComboBox', SRC5),
+      ('m_pLineEditIMOVValueEight', 'DigitalLineEdit', '0', {'center': True}),
+      ('m_pLabelIMOVCommentEight', '提前执行,自然数(ms)')]],
+    ('m_pLabelIMOVExample', '例如: IMOV S001 V = 10mm/s BF PL = 0 ACC = 10 DEC = 10'), ('widget_5', False),
+    'm_pBtnIMOVEnsure', 'm_pBtnIMOVCancel', 'm_pWidgetStackedCommandIMOV', 'm_pWidgetIMOVCenter',
+    cols=(0, 120, 290, 460), widths=(121, 171, 171, 231), height=507,
+    extra=[('centre', W('QComboBox', name, (290, 37 * row + 1, 171, 36), style=COMBO_STYLE))
+           for name, row in (('comboxValueVel', 2), ('comboxValuePl', 3), ('comboxValueAcc', 6),
+                             ('comboxValueDec', 7), ('comboxValueTime', 8))])
+
+FORMS['motion/GlobalVelocityCommand'] = page(
+    'GlobalVelocityCommand', ('m_pLabelSPEEDCommandType', 'SPEED'),
+    [('label_11', '参数'), ('label_12', '值'), ('label_13', '注释')],
+    [[('m_pLabelSPEEDArgu', '全局速度(%)'), ('m_pLineEditSPEED', 'DigitalLineEdit', '', {'center': True}),
+      ('label_14', '(速度范围：1~200%）')]],
+    ('m_pLabelSPEEDExample', '示例：SPEED = 10% '), ('widget_15', False),
+    'm_pBtnSPEEDEnsure', 'm_pBtnSPEEDCancel', 'm_pWidgetSPEEDBackground', 'm_pWidgetSPEEDCenter', height=507)
 
 if __name__ == '__main__':
     for path, text in FORMS.items():

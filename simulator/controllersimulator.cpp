@@ -206,6 +206,7 @@ void ControllerSimulator::onNewConnection(Channel channel)
                 // drop to ready and a running program stops.
                 if (channel == Link) {
                     m_state.deadman = 0;
+                    m_state.movingTo.clear();
                     m_state.jogAxes.clear();
                     for (SimRobotState &robot : m_state.robots) {
                         if (m_state.mode != 0 || robot.servo != 3)

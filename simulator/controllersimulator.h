@@ -40,6 +40,9 @@ struct SimState {
     bool multiRobot = false;
     QVector<SimRobotState> robots = QVector<SimRobotState>(4);
     int deadman = 0;
+    // The point a move-to-point request (0x3005) drives to; empty when no
+    // such move runs. It runs only while the enabling switch is held.
+    QString movingTo;
     bool fbSwitch = false;
     int teachType = 0;         // 0 jog, 1 drag
     QString controllerId = QStringLiteral("SIM-0001");

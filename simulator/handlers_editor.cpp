@@ -61,6 +61,33 @@ void installEditorHandlers(ControllerSimulator &sim)
         v["configuration"] = state.configuration;
         s.send(0x2F08, v);
     });
+    // Coordinate conversion: the point comes back under its name for the
+    // robot asked, in the target frame (the stand-in keeps the values).
+    sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
+        Json::Value v(Json::objectValue);
+        v["robot"] = robotOf(s, r);
+        v["name"] = r.json.get("name", "");
+        Json::Value pos(Json::arrayValue);
+        for (int i = 0; i < 14; ++i)
+            pos.append(r.json["pos"].isArray() && int(r.json["pos"].size()) > i ? r.json["pos"][i].asDouble() : 0.0);
+        if (r.json["targetCoord"].isInt())
+            pos[0] = r.json["targetCoord"].asInt();
+        v["pos"] = pos;
+        v["posDeg"] = pos;
+        s.send(0x2A13, v);
+    });
+    // Cartesian limits of a robot.
+    sim.setHandler(0x3B05, [](ControllerSimulator &s, const Req &r) {
+        Json::Value v(Json::objectValue);
+        v["robot"] = robotOf(s, r);
+        Json::Value decare(Json::objectValue);
+        decare["MaxVel"] = 1000.0;
+        decare["MaxAcc"] = 5.0;
+        decare["MaxDec"] = 5.0;
+        decare["MaxJerk"] = 10.0;
+        v["Decare"] = decare;
+        s.send(0x3B06, v);
+    });
     sim.setHandler(0x3503, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);
         QString job;

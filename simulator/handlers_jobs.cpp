@@ -343,7 +343,11 @@ void installJobHandlers(ControllerSimulator &sim)
         sim.setHandler(request.code, [apply](ControllerSimulator &s, const ControllerSimulator::Request &r) {
             if (!r.isJson)
                 return simJobStore(s).error(QStringLiteral("0x%1: payload is not JSON").arg(r.command, 0, 16));
-            const int robot = integer(r.json, "robot");
+            // Point records come with or without "robot": then they are the
+            // current robot's.
+            const bool pointRecord = r.command == 0x3124 || r.command == 0x3125;
+            const int robot = pointRecord && !r.json.isMember("robot") ? s.state().currentRobot
+                                                                        : integer(r.json, "robot");
             if (!validRobot(robot))
                 return simJobStore(s).error(QStringLiteral("0x%1: bad robot").arg(r.command, 0, 16));
             SimJobStore &store = simJobStore(s);

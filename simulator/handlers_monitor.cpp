@@ -353,7 +353,14 @@ void installMonitorHandlers(ControllerSimulator &sim)
         {0x561b, [](ControllerSimulator &s, const Req &r) { sendPoint(s, robotOf(s, r), textOf(r, "varname"), true); }},
         {0x5604, [](ControllerSimulator &s, const Req &r) { storePoint(s, r, false); }},
         {0x561a, [](ControllerSimulator &s, const Req &r) { storePoint(s, r, true); }},
-        {0x3005, [](ControllerSimulator &, const Req &) {}},
+        // move to a point: only in teach mode with the servo on, and only
+        // while the enabling switch is held (released: the move ends)
+        {0x3005, [](ControllerSimulator &s, const Req &r) {
+             const int robot = robotOf(s, r);
+             if (s.state().mode != 0 || !s.state().deadman || s.state().robot(robot).servo != 3)
+                 return;
+             s.state().movingTo = textOf(r, "posName");
+         }},
         // global numeric variables
         {0x560b, [](ControllerSimulator &s, const Req &r) {
              const QString name = textOf(r, "varName");

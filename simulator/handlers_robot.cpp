@@ -205,8 +205,12 @@ void installRobotHandlers(ControllerSimulator &sim)
                  rb.servo = 3;
              else if (!s.state().deadman && rb.servo == 3)
                  rb.servo = 1;
-             if (rb.servo != 3)
+             if (rb.servo != 3) {
                  s.state().jogAxes.clear();
+                 s.state().movingTo.clear();
+             }
+             if (!s.state().deadman)
+                 s.state().movingTo.clear();
              Json::Value v = obj();
              v["deadman"] = s.state().deadman;
              s.send(0x2303, v);

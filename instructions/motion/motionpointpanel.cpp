@@ -1,0 +1,592 @@
+#include "motion/motionpointpanel.h"
+
+#include "shared/pointcomboxwidget.h"
+
+#include "pointcodec.h"
+
+#include "instructioneditor.h"
+
+#include "app.h"
+#include "command.h"
+#include "currentrobot.h"
+#include "helpers.h"
+#include "jobdocument.h"
+#include "jobpointsources.h"
+#include "jobprogram.h"
+#include "promptwidget.h"
+#include "replies.h"
+#include "robot.h"
+#include "snackbarmessage.h"
+#include "switchbutton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const char *const kPanelProperty = "motionPointPanel";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PointToPointCommand", text);
+}
+
+template <class T> T *child(const InstructionEditor *page, const QString &name)
+{
+    return page->findChild<T *>(name);
+}
+
+QByteArray compact(const Json::Value &v)
+{
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    return QByteArray::fromStdString(Json::writeString(w, v));
+}
+
+bool send(quint16 code, const Json::Value &v)
+{
+    return Robot::getInstance()->sendCommand(code, compact(v));
+}
+
+// Point fields in use by the robot's family (0: no family).
+int familyFields(int type)
+{
+    const PointCodec::Family f = PointCodec::familyOf(type);
+    return f == PointCodec::Family::None ? 0 : PointCodec::fieldCount(f);
+}
+
+PointCodec::AngleUnit unit()
+{
+    return App::isDeg ? PointCodec::AngleUnit::Degrees : PointCodec::AngleUnit::Radians;
+}
+
+int selectorValue(const char *key)
+{
+    QPointer<PointComboxWidget> s = PointComboxWidget::getInstance();
+    return s ? std::max(0, s->attributeValue(QString::fromLatin1(key))) : 0;
+}
+
+void toast(const QString &text, int msecs = 2000, int logType = 4)
+{
+    SnackbarMessage::showMessage(text, msecs, logType, true);
+}
+
+MotionPointPanel *visiblePanel()
+{
+    InstructionEditor *page = InstructionEditor::persistentPage(QStringLiteral("PointToPointCommand"));
+    return page ? MotionPointPanel::of(page) : nullptr;
+}
+
+} // namespace
+
+MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_page(page), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("motionPointPanel"));
+    page->setProperty(kPanelProperty, QVariant::fromValue<QObject *>(this));
+    m_timer->setInterval(400);
+    connect(m_timer, &QTimer::timeout, this, &MotionPointPanel::poll);
+    page->installEventFilter(this);
+    m_location = child<QComboBox>(page, QStringLiteral("currentLocation"));
+    m_pointCoord = child<QComboBox>(page, QStringLiteral("pPointCombox"));
+
+    Replies::on(0x2F08, this, [this](const Json::Value &r) { onPosition(r); });
+    Replies::on(0x5606, this, [this](const Json::Value &r) { onGlobalPoint(r); });
+    Replies::on(0x2A13, this, [this](const Json::Value &r) { onConverted(r); });
+    // The Cartesian maximum, once the controller told it.
+    Replies::on(0x3B06, this, [](const Json::Value &r) {
+        const Json::Value &max = r["Decare"]["MaxVel"];
+        if (max.isNumeric())
+            App::decareMaxVel = max.asDouble();
+    });
+
+    for (const char *name : {"m_Pname", "m_Gname", "m_pLabelPnameHead"})
+        if (auto *box = child<QComboBox>(page, QString::fromLatin1(name)))
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { showPoint(); });
+    // Only the operator's own choice asks for a conversion.
+    if (m_pointCoord)
+        connect(m_pointCoord, QOverload<int>::of(&QComboBox::activated), this, [this](int coord) {
+            const int source = m_page->pointSource();
+            if (source != 0 && source != 1)
+                return;
+            const QString name = m_page->shownPointName();
+            Json::Value v(Json::objectValue);
+            v["name"] = name.toStdString();
+            v["robot"] = currentRobotNumber();
+            const QVector<double> block = source == 0 ? localPoint(name) : m_globalBlock;
+            if (block.size() >= 14)
+                v["pos"] = PointCodec::conversionPositions(block, 14, false);
+            v["targetCoord"] = coord;
+            send(kConvert, v);
+        });
+    if (auto *b = child<QPushButton>(page, QStringLiteral("btnMoveToP")))
+        connect(b, &QPushButton::clicked, this, &MotionPointPanel::moveToPoint);
+    if (auto *b = child<QPushButton>(page, QStringLiteral("btnSetCurToP")))
+        connect(b, &QPushButton::clicked, this, [] {
+            showPopMask();
+            PromptWidget::getInstance()->showPrompt(50, QString());
+            App::pendingOperation = 29;
+        });
+    // One confirmation signal serves every point page: only the shown one acts.
+    connect(PromptWidget::getInstance(), &PromptWidget::sureModifyPos, this, [this] {
+        if (m_page->isVisible())
+            teach();
+    });
+    if (auto *sw = child<SwitchButton>(page, QStringLiteral("handOpSwitchButton"))) {
+        sw->setSwitchState(false);
+        connect(sw, &QPushButton::pressed, this, [this] { setHandEditing(!m_handEditing); });
+    }
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(page, QStringLiteral("label_P%1").arg(i)))
+            e->setReadOnly(true);
+    if (m_location && m_location->isVisible())
+        started();
+}
+
+MotionPointPanel::~MotionPointPanel() = default;
+
+MotionPointPanel *MotionPointPanel::of(const InstructionEditor *page)
+{
+    return page ? qobject_cast<MotionPointPanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
+}
+
+bool MotionPointPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page) {
+        if (event->type() == QEvent::Show)
+            started();
+        else if (event->type() == QEvent::Hide)
+            stopped();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MotionPointPanel::started()
+{
+    // A record counts only once it arrived while the page is shown.
+    m_hasPosition = false;
+    m_position = Json::Value();
+    for (int i = 0; i < 7; ++i)
+        if (auto *l = child<QLabel>(m_page, QStringLiteral("label_C%1").arg(i)))
+            l->setText(App::Simulation ? QStringLiteral("10") : QStringLiteral("nan"));
+    if (!m_timer->isActive())
+        m_timer->start();
+    showPoint();
+}
+
+void MotionPointPanel::stopped()
+{
+    m_timer->stop();
+}
+
+void MotionPointPanel::poll()
+{
+    if (!m_page->isVisible()) {
+        m_timer->stop();
+        return;
+    }
+    QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
+    const int type = Robot::getInstance()->robotType;
+    if (selector)
+        selector->setPostureMode(type == R_GENERAL_6S || type == R_GENERAL_6S_2 ? 1
+                                 : (type == R_SCARA || type == R_SCARA_1 || type == R_FOUR_POLAR_COORDINATE_1
+                                    || type == R_SCARA_THREEAXIS || type == R_SCARA_TWOAXIS) ? 2 : 0);
+    Json::Value v(Json::objectValue);
+    v["robot"] = currentRobotNumber();
+    if (m_location && m_location->currentIndex() >= 0)
+        v["coord"] = m_location->currentIndex();
+    send(kCurrentPosition, v);
+}
+
+int MotionPointPanel::fieldCount() const
+{
+    return familyFields(Robot::getInstance()->robotType);
+}
+
+void MotionPointPanel::onPosition(const Json::Value &r)
+{
+    if (!m_page->isVisible() || !r["pos"].isArray() || r["pos"].size() < 7)
+        return;
+    // Records of another robot are dropped.
+    if (r["robot"].asInt() != currentRobotNumber())
+        return;
+    m_position = r;
+    m_hasPosition = true;
+    const int n = fieldCount();
+    if (n == 0)
+        return;
+    const Json::Value &values = App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
+    const int coord = r["coord"].asInt();
+    for (int i = 0; i < n; ++i) {
+        int index = i;
+        if (n == 4 && i == 3 && coord != 0)
+            index = 5; // the rotation C in every frame but joint
+        if (auto *l = child<QLabel>(m_page, QStringLiteral("label_C%1").arg(i)))
+            l->setText(QString::number(values[index].asDouble(), 'f', 2));
+    }
+}
+
+QVector<double> MotionPointPanel::blockFromPosition() const
+{
+    QVector<double> block(21, 0.0);
+    const int type = Robot::getInstance()->robotType;
+    const int coord = m_position["coord"].asInt();
+    block[0] = coord;
+    block[1] = coord != 0 ? 1 : 0;
+    block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
+                                        m_position["configuration"].asInt());
+    block[3] = selectorValue("toolcoord");
+    block[4] = selectorValue("usercoord");
+    for (int i = 0; i < 7; ++i)
+        block[7 + i] = m_position["pos"][i].asDouble();
+    return block;
+}
+
+bool MotionPointPanel::currentPoint(QVector<double> &block) const
+{
+    if (App::Simulation) {
+        block = QVector<double>(21, 0.0);
+        return true;
+    }
+    if (!m_hasPosition || fieldCount() == 0)
+        return false;
+    block = blockFromPosition();
+    return true;
+}
+
+JobPosition *MotionPointPanel::programPoint(const QString &name) const
+{
+    InstructionSink *sink = m_page->sink();
+    if (!sink)
+        return nullptr;
+    // The program being edited: the background-task program, else the job.
+    if (sink->isBackgroundTask())
+        return sink->taskProgram() ? sink->taskProgram()->findPosition(name.toStdString()) : nullptr;
+    return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
+}
+
+QVector<double> MotionPointPanel::localPoint(const QString &name) const
+{
+    QVector<double> block;
+    if (JobPosition *p = programPoint(name))
+        for (int i = 0; i < JobPosition::kValues; ++i)
+            block << p->data[i];
+    return block;
+}
+
+void MotionPointPanel::showBlock(const QVector<double> &block, int decimals)
+{
+    if (block.size() < 14) {
+        for (int i = 0; i < 7; ++i)
+            if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+                e->setText(QStringLiteral("0"));
+        return;
+    }
+    const int coord = int(block[0]);
+    const QVector<int> rows = PointCodec::familyRows(PointCodec::familyOf(Robot::getInstance()->robotType), coord);
+    const QStringList texts = PointCodec::showRows(block, rows, unit(), decimals);
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+            e->setText(texts.value(i, QStringLiteral("0")));
+    if (m_pointCoord && coord >= 0 && coord < 4)
+        m_pointCoord->setCurrentIndex(coord);
+}
+
+void MotionPointPanel::showPoint()
+{
+    auto *title = child<QLabel>(m_page, QStringLiteral("label_posname"));
+    const int source = m_page->pointSource();
+    const bool direct = source == 0 || source == 1;
+    const bool fresh = m_page->isNewPoint();
+    if (title)
+        title->setText(!direct || fresh ? tr("未定义") : m_page->shownPointName());
+    if (!direct || fresh) {
+        for (int i = 0; i < 7; ++i)
+            if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+                e->setText(QStringLiteral("0"));
+        if (m_handEditing)
+            setHandEditing(false);
+    } else if (source == 0) {
+        const int n = fieldCount();
+        showBlock(localPoint(m_page->shownPointName()), n >= 6 ? 4 : 2);
+    } else {
+        requestGlobal(m_page->shownPointName());
+    }
+    updateButtons();
+}
+
+void MotionPointPanel::updateButtons()
+{
+    const int source = m_page->pointSource();
+    const bool global = source == 1 || source == 4 || source == 5;
+    const bool usable = (source == 0 && !m_page->isNewPoint()) || source == 1;
+    if (auto *b = child<QPushButton>(m_page, QStringLiteral("btnMoveToP"))) {
+        b->setText(global ? tr("将机器人\n移动到GP点") : tr("将机器人\n移动到P点"));
+        b->setEnabled(usable || (source == 1));
+    }
+    if (auto *b = child<QPushButton>(m_page, QStringLiteral("btnSetCurToP"))) {
+        if (m_handEditing)
+            b->setText(global ? tr("将修改位置\n设置为GP点") : tr("将修改位置\n设置为P点"));
+        else
+            b->setText(global ? tr("将当前位置\n设置为GP点") : tr("将当前位置\n设置为P点"));
+        b->setEnabled(usable);
+    }
+    if (auto *sw = child<SwitchButton>(m_page, QStringLiteral("handOpSwitchButton")))
+        sw->setEnabled(usable);
+}
+
+void MotionPointPanel::requestGlobal(const QString &name)
+{
+    if (m_globalName != name) {
+        m_globalName.clear();
+        m_globalBlock.clear();
+    }
+    Json::Value v(Json::objectValue);
+    v["robot"] = currentRobotNumber();
+    v["posName"] = name.toStdString();
+    send(kReadGlobal, v);
+}
+
+bool MotionPointPanel::globalPointKnown(const QString &name) const
+{
+    return !m_globalBlock.isEmpty() && m_globalName == name;
+}
+
+void MotionPointPanel::onGlobalPoint(const Json::Value &r)
+{
+    const QString name = QString::fromStdString(r["posName"].asString());
+    if (r["robot"].asInt() != currentRobotNumber() || m_page->pointSource() != 1
+        || name != m_page->shownPointName() || !r["posValue"].isArray() || r["posValue"].size() != 14)
+        return;
+    const QVector<double> block = PointCodec::blockFromJson(r["posValue"], 14);
+    if (!m_pendingGlobal.isEmpty() && m_pendingGlobal == name) {
+        // A write is confirmed only by reading the same values back.
+        bool same = block.size() >= 14;
+        for (int i = 0; same && i < 14; ++i)
+            same = std::fabs(block[i] - m_pendingValues.value(i)) < 1e-6;
+        toast(name + (same ? tr(" 修改成功!") : tr(" 修改失败!")));
+        m_pendingGlobal.clear();
+        if (!same) {
+            m_globalName.clear();
+            m_globalBlock.clear();
+            return;
+        }
+    }
+    m_globalName = name;
+    m_globalBlock = block;
+    showBlock(block, 4);
+}
+
+void MotionPointPanel::onConverted(const Json::Value &r)
+{
+    const Json::Value &values = App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
+    auto *title = child<QLabel>(m_page, QStringLiteral("label_posname"));
+    if (r["robot"].asInt() != currentRobotNumber() || !title
+        || QString::fromStdString(r["name"].asString()) != title->text() || !values.isArray() || values.size() < 14)
+        return;
+    const int type = Robot::getInstance()->robotType;
+    const bool remap = type >= 6 && type <= 12 && m_pointCoord && m_pointCoord->currentIndex() != 0;
+    static const int plain[] = {7, 8, 9, 10, 11, 12, 13};
+    static const int fourAxis[] = {7, 8, 9, 12, 10, 11, 13};
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+            e->setText(QString::number(values[remap ? fourAxis[i] : plain[i]].asDouble(), 'f', 4));
+}
+
+void MotionPointPanel::moveToPoint()
+{
+    const int source = m_page->pointSource();
+    if (source == 0 && m_page->isNewPoint())
+        return;
+    Robot *robot = Robot::getInstance();
+    if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
+        return;
+    if (source != 0 && source != 1)
+        return;
+    Json::Value v(Json::objectValue);
+    v["robot"] = currentRobotNumber();
+    v["posName"] = m_page->shownPointName().toStdString();
+    if (App::isResetJob) {
+        v["jobName"] = kResetProgramName;
+        v["suffixname"] = kResetProgramSuffix;
+    } else {
+        InstructionSink *sink = m_page->sink();
+        v["jobName"] = (sink ? sink->openJobName() : QString()).toStdString();
+        v["suffixname"] = currentJobSuffix().toStdString();
+    }
+    send(kMove, v);
+}
+
+void MotionPointPanel::setHandEditing(bool on)
+{
+    m_handEditing = on;
+    if (auto *sw = child<SwitchButton>(m_page, QStringLiteral("handOpSwitchButton")))
+        sw->setSwitchState(on);
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+            e->setReadOnly(!on);
+    if (!on && m_page->pointSource() == 0)
+        showPoint();
+    updateButtons();
+}
+
+namespace {
+
+// Writes 21 values into a point of the program being edited and tells the
+// controller (0x3125), then saves; the job's own document does both for a
+// job point.
+bool writeLocalPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
+{
+    if (!sink)
+        return false;
+    if (sink->isBackgroundTask()) {
+        // Only the background-task program changes; the open job's point of
+        // the same name is left alone.
+        JobProgram *program = sink->taskProgram();
+        JobPosition *p = program ? program->findPosition(name.toStdString()) : nullptr;
+        if (!p)
+            return false;
+        for (int i = 0; i < 21; ++i)
+            p->data[i] = block.value(i);
+        Json::Value v(Json::objectValue);
+        v["robotpos"] = p->toJson();
+        v["time"] = currentTimestamp();
+        v["robot"] = currentRobotNumber();
+        send(0x3125, v);
+        writeLog(QCoreApplication::translate("QObject", "发送修改 %1点").arg(name), 1);
+        return sink->saveTaskProgram();
+    }
+    JobDocument *doc = sink->jobDocument();
+    if (!doc)
+        return false;
+    double values[21];
+    for (int i = 0; i < 21; ++i)
+        values[i] = block.value(i);
+    return doc->setPointValues(name, values) && doc->saveJob();
+}
+
+} // namespace
+
+void MotionPointPanel::onGlobalWritten(const QString &name, const QVector<double> &written)
+{
+    Json::Value v(Json::objectValue);
+    Json::Value pos(Json::arrayValue);
+    for (int i = 0; i < 14; ++i)
+        pos.append(written.value(i));
+    v["posName"] = name.toStdString();
+    v["coord"] = int(written.value(0));
+    v["robot"] = currentRobotNumber();
+    v["pos"] = pos;
+    m_pendingGlobal = name;
+    m_pendingValues = written.mid(0, 14);
+    send(kWriteGlobal, v);
+    requestGlobal(name);
+}
+
+void MotionPointPanel::teach()
+{
+    if (!m_page->isVisible())
+        return;
+    if (m_handEditing) {
+        applyTypedValues();
+        return;
+    }
+    const int source = m_page->pointSource();
+    const QString name = m_page->shownPointName();
+    if (!m_hasPosition && !App::Simulation) {
+        toast(tr("获取当前位置坐标失败，请重试！"), 5000, 3);
+        return;
+    }
+    // The current values become the shown point.
+    const int n = fieldCount();
+    for (int i = 0; i < n; ++i) {
+        auto *c = child<QLabel>(m_page, QStringLiteral("label_C%1").arg(i));
+        auto *p = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i));
+        if (c && p)
+            p->setText(c->text());
+    }
+    if (m_pointCoord && m_location)
+        m_pointCoord->setCurrentIndex(m_location->currentIndex());
+    if (source == 0) {
+        if (m_page->isNewPoint())
+            return; // taken when the instruction is confirmed
+        const bool ok = writeLocalPoint(m_page->sink(), name, blockFromPosition());
+        toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
+        return;
+    }
+    if (source == 1 && name.startsWith(QLatin1String("GP")))
+        onGlobalWritten(name, blockFromPosition());
+}
+
+bool MotionPointPanel::applyTypedValues()
+{
+    if (!m_handEditing)
+        return true;
+    const int source = m_page->pointSource();
+    if (source != 0 && source != 1)
+        return true;
+    const int type = Robot::getInstance()->robotType;
+    const PointCodec::Family family = PointCodec::familyOf(type);
+    const QString name = m_page->shownPointName();
+    // The stored point: the program's local point, or the global point read.
+    QVector<double> block;
+    if (source == 0) {
+        if (m_page->isNewPoint())
+            return false;
+        block = localPoint(name);
+    } else if (globalPointKnown(name)) {
+        block = m_globalBlock;
+    }
+    if (block.size() < 14)
+        return false;
+    block.resize(PointCodec::kBlockSize);
+    if (family == PointCodec::Family::None)
+        return true;
+    QStringList texts;
+    for (int i = 0; i < PointCodec::fieldCount(family); ++i) {
+        auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i));
+        texts << (e ? e->text() : QString());
+    }
+    const int coord = m_pointCoord ? std::max(0, m_pointCoord->currentIndex()) : 0;
+    int bad = 0;
+    if (!PointCodec::storeFamilyFields(block, family, coord, texts, unit(), &bad)) {
+        static const char *const ordinals[] = {"一", "二", "三", "四", "五", "六", "七"};
+        const QString text = (source == 0 ? tr("P点第%1个值不符合规范，请重新修改！") : tr("G点第%1个值不符合规范，请重新修改！"))
+                                 .arg(tr(ordinals[qBound(1, bad, 7) - 1]));
+        toast(text, 3000, 3);
+        return false;
+    }
+    // A four-axis robot in joint keeps joint values whatever the combo said.
+    PointCodec::setCoordinate(block, family == PointCodec::Family::FourAxis && coord == 0 ? 0 : coord);
+    block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
+                                        m_position["configuration"].asInt());
+    block[3] = selectorValue("toolcoord");
+    block[4] = selectorValue("usercoord");
+    if (source == 1) {
+        block[5] = block[6] = 0;
+        onGlobalWritten(name, block);
+        return true;
+    }
+    const bool ok = writeLocalPoint(m_page->sink(), name, block);
+    toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
+    return ok;
+}
+
+void installMotionPointReader()
+{
+    jobPointSources().pointToPoint = [](QVector<double> &values) {
+        MotionPointPanel *panel = visiblePanel();
+        if (!panel)
+            return false;
+        QVector<double> block;
+        if (!panel->currentPoint(block))
+            return false;
+        values = block;
+        return true;
+    };
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The live point panel of the motion page: the robot's current position,
+// polled every 400 ms while the page is shown (0x2F07 -> 0x2F08); the
+// instruction's point (a job point from the program's point texts, a global
+// point read from the controller with 0x5605 -> 0x5606, or converted into
+// another frame with 0x2A12 -> 0x2A13); teaching the current position into
+// the point after the shared confirmation; moving the robot to the point
+// (0x3005); and the point record a new local point is made from.
+//
+// Only records of the current robot that arrived since the page was last
+// shown are used; replies for another robot or another point are dropped.
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+#include <json/json.h>
+
+class InstructionEditor;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+class MotionPointPanel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MotionPointPanel(InstructionEditor *page);
+    ~MotionPointPanel() override;
+
+    // The panel of the page, or null.
+    static MotionPointPanel *of(const InstructionEditor *page);
+
+    // The current robot's position reported since the page was shown.
+    bool hasCurrentPosition() const { return m_hasPosition; }
+    // The 21-value block of a new point made from the current position
+    // (posture by robot family); false when no usable record arrived.
+    bool currentPoint(QVector<double> &block) const;
+
+    // True when the global point's values were read from the controller
+    // (or written and confirmed by the read-back) while the page shows it.
+    bool globalPointKnown(const QString &name) const;
+
+    // The shared confirmation of the set-point prompt reached this page.
+    void teach();
+    // The move-to-point button.
+    void moveToPoint();
+    // Hand-typed values written back into the point (switch on). True when
+    // there was nothing to write or the values were written.
+    bool applyTypedValues();
+    bool handEditing() const { return m_handEditing; }
+    void setHandEditing(bool on);
+
+    // Requests sent this way are also what the tests count.
+    static constexpr quint16 kCurrentPosition = 0x2F07;
+    static constexpr quint16 kConvert = 0x2A12;
+    static constexpr quint16 kReadGlobal = 0x5605;
+    static constexpr quint16 kWriteGlobal = 0x5604;
+    static constexpr quint16 kMove = 0x3005;
+    static constexpr quint16 kCartesianQuery = 0x3B05;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void poll();
+    void onPosition(const Json::Value &reply);
+    void onGlobalPoint(const Json::Value &reply);
+    void onConverted(const Json::Value &reply);
+    void onGlobalWritten(const QString &name, const QVector<double> &written);
+    void showPoint();
+    void showLocalPoint(const QString &name);
+    void requestGlobal(const QString &name);
+    void showBlock(const QVector<double> &block, int decimals);
+    void updateButtons();
+    void started();
+    void stopped();
+    int fieldCount() const;
+    QVector<double> blockFromPosition() const;
+    class JobPosition *programPoint(const QString &name) const;
+    QVector<double> localPoint(const QString &name) const;
+
+    InstructionEditor *m_page;
+    QTimer *m_timer;
+    bool m_hasPosition = false;
+    Json::Value m_position;           // last 0x2F08 of the current robot since shown
+    QString m_globalName;             // the global point read back, and its values
+    QVector<double> m_globalBlock;
+    bool m_handEditing = false;
+    // A GP write waiting for its read-back.
+    QString m_pendingGlobal;
+    QVector<double> m_pendingValues;
+    QPointer<QComboBox> m_location, m_pointCoord;
+};
+
+// Installs the motion page's reader in the job's point sources.
+void installMotionPointReader();
