@@ -1,7 +1,7 @@
 // What the program editor asks the controller besides job edits: the current
 // position of a robot (0x2F07 -> 0x2F08), the line a robot runs or will run
-// from (0x3503 -> 0x3504, 0x9105 -> 0x9106) and the start line the pendant
-// marks (0x9104, no answer).
+// from (0x3503 -> 0x3504, 0x9105 -> 0x9106); the start line the pendant
+// marks (0x9104) is kept by the run handlers.
 #include "controllersimulator.h"
 #include "simjobs.h"
 
@@ -98,13 +98,6 @@ void installEditorHandlers(ControllerSimulator &sim)
         v["jobname"] = job.toStdString();
         v["num"] = line;
         s.send(0x3504, v);
-    });
-    sim.setHandler(0x9104, [](ControllerSimulator &s, const Req &r) {
-        if (!r.isJson || !r.json.isObject() || !r.json["num"].isInt())
-            return;
-        const QString job = r.json["jobfilename"].isString() ? QString::fromStdString(r.json["jobfilename"].asString())
-                                                             : QString();
-        simJobStore(s).setStartLine(robotOf(s, r), job, r.json["num"].asInt());
     });
     sim.setHandler(0x9105, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);

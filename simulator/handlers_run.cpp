@@ -69,8 +69,10 @@ void installRunHandlers(ControllerSimulator &sim)
     });
     sim.setHandler(0x9104, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);
-        simJobStore(s).setRun(robot, QString::fromStdString(r.json.get("jobfilename", "").asString()),
-                              r.json.get("num", 1).asInt());
+        // A marked start line, not a run: the running line falls back to it
+        // while nothing runs.
+        simJobStore(s).setStartLine(robot, QString::fromStdString(r.json.get("jobfilename", "").asString()),
+                                    r.json.get("num", 1).asInt());
     });
     sim.setHandler(0x5011, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);

@@ -19,6 +19,7 @@
 #include "snackbarmessage.h"
 #include "switchbutton.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>

@@ -6,6 +6,8 @@
 // them, and a refused operation sends and changes nothing.
 #include "commandinsert.h"
 #include "editorscreens.h"
+#include "linetracker.h"
+#include "runcontrol.h"
 
 #include "app/promptwidget.h"
 #include "app/robotview.h"
@@ -23,6 +25,7 @@
 #include "simjobs.h"
 #include "testsupport.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -497,6 +500,9 @@ void TestLineOps::commentOutTogglesAndClosesWithFlagTwo()
 
 void TestLineOps::deletesAreLoggedAndMoveTheStartLine()
 {
+    // A running line reported while the job opened is applied by the one-off
+    // teach tick; let it land first so it cannot move the mark set below.
+    editor->runControl()->lineTracker()->teachTick();
     // start line on line 9
     selectOne(9);
     editor->doCmdOperation(7);

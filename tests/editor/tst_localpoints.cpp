@@ -16,6 +16,7 @@
 #include "simjobs.h"
 #include "testsupport.h"
 
+#include <QTableWidget>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>

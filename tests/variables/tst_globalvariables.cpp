@@ -9,6 +9,7 @@
 #include "variableselectwidget.h"
 #include "varwidget.h"
 
+#include <QToolButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
