@@ -24,6 +24,7 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
+#include "linksettle.h"
 
 #include <QPushButton>
 #include <QCheckBox>
@@ -500,8 +501,9 @@ void TestLineOps::commentOutTogglesAndClosesWithFlagTwo()
 
 void TestLineOps::deletesAreLoggedAndMoveTheStartLine()
 {
-    // A running line reported while the job opened is applied by the one-off
-    // teach tick; let it land first so it cannot move the mark set below.
+    // The start-line answer to the job's opening and a running line reported
+    // then land first, so neither can move the mark set below.
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     editor->runControl()->lineTracker()->teachTick();
     // start line on line 9
     selectOne(9);

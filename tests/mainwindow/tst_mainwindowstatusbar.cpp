@@ -893,7 +893,8 @@ void TestMainWindowStatusBar::versionWaitIsBounded()
     t.start();
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":true}"));
     QVERIFY(timedOut.wait(5000));
-    QVERIFY(t.elapsed() >= 300);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY(t.elapsed() >= 285);
     QVERIFY(t.elapsed() < 5000);
     // The wait ended without stranding the exchange: it keeps asking until
     // the answer or the link loss.
