@@ -137,6 +137,8 @@ CommandInsert::CommandInsert(QWidget *parent)
     Robot *robot = Robot::getInstance();
     connect(robot, &Robot::robot_curExPosition, this, &CommandInsert::updateCurEXPosition);
     connect(robot, &Robot::receive_MoreRobot_CurPosition, this, &CommandInsert::receiveCurrentPosition);
+    connect(robot, &Robot::robot_rec_globalPosition, this, [this](QByteArray json) { storeGlobalPoint(json, false); });
+    connect(robot, &Robot::robot_rec_globalExternPosition, this, [this](QByteArray json) { storeGlobalPoint(json, true); });
 
     connect(ui->m_pBtnInsert, &QPushButton::clicked, this, &CommandInsert::slotInsert);
     connect(ui->m_pBtnAlter, &QPushButton::clicked, this, &CommandInsert::slotAlterCmd);
@@ -1290,6 +1292,54 @@ void CommandInsert::showPageWithTitle(int window, int page, int count)
 void CommandInsert::setCoordinateTextSource(std::function<QString()> source)
 {
     coordinateTextSource() = std::move(source);
+}
+
+// A global point reply kept as texts: GP values with four decimals, GE
+// values with six significant digits, in degrees while App::isDeg is set.
+// A reply for another robot is not kept.
+void CommandInsert::storeGlobalPoint(const QByteArray &json, bool external)
+{
+    Json::Value v;
+    if (!JsonPayload::parse(json, v) || !v.isObject())
+        return;
+    if (v.isMember("robot") && (!v["robot"].isNumeric() || v["robot"].asInt() != currentRobotNumber()))
+        return;
+    const Json::Value &nameValue = v[external ? "varname" : "posName"];
+    const Json::Value &a = v[App::isDeg ? "posValueDeg" : "posValue"];
+    const int count = external ? 21 : 14;
+    if (!nameValue.isString() || !a.isArray() || int(a.size()) != count)
+        return;
+    QVector<QString> texts;
+    texts << QString::fromStdString(nameValue.asString());
+    for (const Json::Value &x : a) {
+        if (!x.isNumeric())
+            return;
+        texts << (external ? QString::number(x.asDouble(), 'g', 6) : QString::number(x.asDouble(), 'f', 4));
+    }
+    (external ? m_globalExtPointValues : m_globalPointValues) = texts;
+}
+
+QVector<QString> CommandInsert::getPointValues(const QString &name)
+{
+    if (name.size() != 4 && name.size() != 5)
+        return {};
+    if ((name.size() == 4 && name.startsWith(QLatin1Char('G'))) || name.startsWith(QLatin1String("GP")))
+        return m_globalPointValues;
+    if (name.startsWith(QLatin1String("GE")))
+        return m_globalExtPointValues;
+    if (name.size() != 4)
+        return {};
+    int kind = 0;
+    if (name.startsWith(QLatin1Char('P')))
+        kind = 1;
+    else if (name.startsWith(QLatin1Char('E')))
+        kind = 2;
+    // A background-task program's points are read from its own page, which
+    // is not built here yet.
+    if (kind == 0 || (kind == 1 && App::backgroundTaskEditing) || !m_pJobDocument)
+        return {};
+    const QStringList texts = m_pJobDocument->positionTexts(kind).value(name);
+    return QVector<QString>(texts.begin(), texts.end());
 }
 
 void CommandInsert::getCurGPositon(QString posName)

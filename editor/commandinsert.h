@@ -168,6 +168,13 @@ public:
     void resetCurrentPosition() { m_currentPosition = CurrentPosition(); }
     void receiveCurrentPosition(const ROBOT_CURRENT_POS &record);
 
+    // The stored texts of a point, [name, value 0, ..., value n - 1]: a
+    // global point (GP/GE, or a four-character name beginning with G) as the
+    // controller last sent it for the current robot, whatever its name; a
+    // local P or E point of the open job. Empty when unknown; callers check
+    // the size (15 for P and GP, 22 for E and GE) and the name in entry 0.
+    QVector<QString> getPointValues(const QString &name);
+
     // The editor page opened last (null when none is open).
     QWidget *openEditorPage() const { return m_editorPage.data(); }
     QTimer *moveRefreshTimer() const { return m_pPositionTimer; }
@@ -248,7 +255,11 @@ private:
     void afterHandOver(int row);
     static QString slotText(const QString *texts, int slot);
 
+    void storeGlobalPoint(const QByteArray &json, bool external);
+
     JobDocument *m_pJobDocument = nullptr;
+    QVector<QString> m_globalPointValues;      // last GP reply: name, 14 values
+    QVector<QString> m_globalExtPointValues;   // last GE reply: name, 21 values
     QPointer<QWidget> m_editorPage;
     CurrentPosition m_currentPosition;
     QString m_lastJobName;

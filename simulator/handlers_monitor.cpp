@@ -2,8 +2,9 @@
 // variable screens: IO states and set requests, IO functions, screwdriver IO
 // and results (in several messages), laser head, positions per coordinate
 // system, external axes, follow error, instruction history (in two parts),
-// motor torque, speed and load, drag-teach trajectories, global points and
-// numeric variables, local variables, run time, cycles and background tasks.
+// motor torque, speed and load, drag-teach trajectories, global points (with
+// their conversion into another coordinate system) and numeric variables, the
+// safe-point move, local variables, run time, cycles and background tasks.
 // Values that a real controller measures change with time; values the
 // pendant sets are kept, so a set followed by a query shows the new value.
 #include "controllersimulator.h"
@@ -354,6 +355,35 @@ void installMonitorHandlers(ControllerSimulator &sim)
         {0x5604, [](ControllerSimulator &s, const Req &r) { storePoint(s, r, false); }},
         {0x561a, [](ControllerSimulator &s, const Req &r) { storePoint(s, r, true); }},
         {0x3005, [](ControllerSimulator &, const Req &) {}},
+        // a point converted into another coordinate system: every axis value
+        // moves by 10 per step between the two systems
+        {0x2a12, [](ControllerSimulator &s, const Req &r) {
+             const Json::Value in = r.isJson && r.json.isObject() ? r.json["pos"] : Json::Value();
+             if (!in.isArray() || in.size() < 14)
+                 return;
+             const int target = intOf(r, "targetCoord", 0);
+             const int from = in[0].isNumeric() ? in[0].asInt() : 0;
+             Json::Value out(Json::arrayValue);
+             for (Json::ArrayIndex i = 0; i < in.size(); ++i) {
+                 const double x = in[i].isNumeric() ? in[i].asDouble() : 0.0;
+                 if (i == 0)
+                     out.append(target);
+                 else if (i == 1)
+                     out.append(target == 0 ? 0 : 1);
+                 else if (i >= 7 && i <= 13)
+                     out.append(x + 10.0 * (target - from));
+                 else
+                     out.append(x);
+             }
+             Json::Value v = obj();
+             v["robot"] = robotOf(s, r);
+             v["name"] = textOf(r, "name").toStdString();
+             v["pos"] = out;
+             v["posDeg"] = out;
+             s.send(0x2a13, v);
+         }},
+        // move to the safe point: accepted, nothing answered
+        {0x2F17, [](ControllerSimulator &, const Req &) {}},
         // global numeric variables
         {0x560b, [](ControllerSimulator &s, const Req &r) {
              const QString name = textOf(r, "varName");

@@ -69,6 +69,7 @@ FollowErrorWidget::FollowErrorWidget(QWidget *parent)
         maxLabels[i]->hide();
         nameLabels[i]->hide();
     }
+    scaleToLargeScreen(this);
 }
 
 FollowErrorWidget::~FollowErrorWidget()

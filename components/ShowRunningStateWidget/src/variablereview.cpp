@@ -13,7 +13,7 @@
 
 #include <QTimer>
 
-std::function<ReviewedProgram()> VariableReview::programSource;
+std::function<ReviewedProgram()> VariableReview::programSource = openProgramVariables;
 
 namespace {
 QPointer<VariableReview> s_page;

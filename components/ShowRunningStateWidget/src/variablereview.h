@@ -1,76 +1,7066 @@
-#pragma once
-// Global (GI, GD, GB) and local (INT, DOUB, BOOL) numeric variables, ten to a
-// page. Global ones come from the controller; local ones from the controller
-// while the servo runs and from the open program otherwise.
-#include <QMap>
-#include <QPointer>
-#include <QStringList>
-#include <QVector>
-#include <QWidget>
-#include <functional>
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-class QLabel;
-class QPushButton;
-class QTimer;
-namespace Ui { class VariableReview; }
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
 
 // What the page needs of the program the editor holds open.
-struct ReviewedProgram {
-    bool open = false;                  // false: the editor shows no program
-    QString name;
-    QMap<QString, int> ints;            // I001 -> value
-    QMap<QString, double> doubles;      // D001 -> value
-    QMap<QString, bool> bools;          // B001 -> value
-};
+using ReviewedProgram = OpenProgramVariables;
 
-class VariableReview : public QWidget
-{
-    Q_OBJECT
-public:
-    static QPointer<VariableReview> getInstance();
-    static QPointer<VariableReview> existing();
-    explicit VariableReview(QWidget *parent = nullptr);
-    ~VariableReview() override;
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-    // Installed by the program editor; without it no program is open.
-    static std::function<ReviewedProgram()> programSource;
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-    int category() const { return m_category; }
-    QString nameText(int cell) const;
-    QString valueText(int cell) const;
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-public slots:
-    void slot_returnShowRunningStateWidget();
-    void initNameList();
-    void resetButton(int num);
-    void slot_pageUp();
-    void slot_pagedown();
-    void slot_pagejump();
-    void on_GI_clicked();
-    void on_GD_clicked();
-    void on_GB_clicked();
-    void on_INT_clicked();
-    void on_DOUB_clicked();
-    void on_BOOL_clicked();
-    void slot_receiveGloableVariantValue(const QByteArray data);
-    void slot_getVariableValue();
-    void slot_receiveVariantValue(QByteArray data);
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-private:
-    void initWidgetLists();
-    void applySavedCategory();
-    void saveReviewState();
-    void choose(int category);
-    bool isGlobal() const { return m_category <= 3; }
-    int lastIndex() const { return isGlobal() ? 98 : 9; }
-    int index() const;
-    void setIndex(int value);
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
 
-    Ui::VariableReview *ui;
-    QVector<QLabel *> names, values;
-    QVector<QPushButton *> buttons;
-    QStringList pageIndices;
-    int m_category = 1;
-    QTimer *pollTimer = nullptr;
-    QString selectedStyle, normalStyle;
-};
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+D// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+N// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+D// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+U// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+.// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+.// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+M// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+#// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+U// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+.// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+=// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+M// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+1// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+-// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+M// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+D// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+1// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+-// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+M// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+0// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+1// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+-// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+J// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+E// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+C// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+*// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+=// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+~// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+/// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+.// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+f// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+N// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+U// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+j// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+D// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+N// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+D// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+U// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+O// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+k// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+A// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+A// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+W// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+C// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+=// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+3// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+{// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+G// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+?// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+9// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+8// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+9// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+x// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+(// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+)// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+U// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+:// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+R// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+w// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+*// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+*// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+v// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+V// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+<// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+P// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+h// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+B// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+*// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+>// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+b// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+L// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+I// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+_// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+=// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+1// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+*// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+T// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+=// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+u// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+p// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+Q// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+i// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+g// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+s// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+c// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+d// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+,// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+ // What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+n// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+o// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+r// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+m// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+a// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+S// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+t// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+y// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+l// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+e// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+}// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+;// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
+
+// What the page needs of the program the editor holds open.
+using ReviewedProgram = OpenProgramVariables;
+
