@@ -403,6 +403,9 @@ void TestInsert::positionServices()
     QCOMPARE(asked["robot"].asInt(), 1);
     QCOMPARE(asked["coord"].asInt(), 3);
     coordText = QStringLiteral("未知");
+    // Only the request's keys matter here; its answer could land after the
+    // reset below and refill the record.
+    sim->dropNext(0x2f07);
     editor->MoveJLCRefreshMoreRobotCurrentPosition();
     QVERIFY(sim->waitFor(0x2f07, 2, 15000));
     QCOMPARE(keysOf(sim->requests(0x2f07).last().json), QStringList({"robot"}));
