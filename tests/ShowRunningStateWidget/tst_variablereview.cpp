@@ -70,7 +70,7 @@ void TestVariableReview::init()
     resetState(robot, sim);
     App::backgroundTaskEditing = false;
     editor->setCurrentIndex(CommandInsert::JobPage);
-    ShowRunningStateWidget::getInstance()->setReviewVariables(QStringList(6, QStringLiteral("0")));
+    ShowRunningStateWidget::getInstance()->setReviewVariables(QVector<QString>(6, QStringLiteral("0")).toList());
     ShowRunningStateWidget::getInstance()->setReviewCategory(1);
     page = new VariableReview;
     page->show();
