@@ -1621,13 +1621,19 @@ QVector<QString> CommandInsert::getPointValues(const QString &name) const
     if (name.startsWith(QLatin1String("GE")))
         return !m_globalExtPointValues.isEmpty() && m_globalExtPointValues.first() == name ? m_globalExtPointValues
                                                                                             : QVector<QString>();
-    QVector<QString> out;
-    if (JobPosition *p = m_pJobDocument->findPosition(name.toStdString())) {
-        out << name;
-        for (int i = 0; i < JobPosition::kValues; ++i)
-            out << QString::number(p->data[i]);
-    }
-    return out;
+    // A local P or E point of the open job, as the job shows it. A
+    // background-task program's points are read from its own page.
+    if (name.size() != 4)
+        return {};
+    int kind = 0;
+    if (name.startsWith(QLatin1Char('P')))
+        kind = 1;
+    else if (name.startsWith(QLatin1Char('E')))
+        kind = 2;
+    if (kind == 0 || (kind == 1 && App::backgroundTaskEditing) || !m_pJobDocument)
+        return {};
+    const QStringList texts = m_pJobDocument->positionTexts(kind).value(name);
+    return QVector<QString>(texts.begin(), texts.end());
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCodec>
 #include <QTextStream>
@@ -176,6 +177,41 @@ void scaleWidget(QWidget *w, double sx, double sy)
     const int x = w->x(), y = w->y(), width = w->width(), height = w->height();
     w->move(int(x * sx), int(y * sy));
     w->setFixedSize(int(width * sx), int(height * sy));
+}
+
+namespace {
+void scaleTree(QWidget *page)
+{
+    scaleWidget(page, 1.28, 1.28);
+    QList<QWidget *> inner = findComboBoxChildren(page);
+    inner += findTabWidgetChildren(page);
+    QStringList innerNames;
+    for (QWidget *w : qAsConst(inner))
+        if (!w->objectName().isEmpty())
+            innerNames << w->objectName();
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w || inner.contains(w) || (!w->objectName().isEmpty() && innerNames.contains(w->objectName())))
+            continue;
+        scaleWidget(w, 1.28, 1.28);
+    }
+}
+} // namespace
+
+void scaleToLargeScreen(QWidget *page)
+{
+    if (screenMode != 1 || !page)
+        return;
+    page->setFixedSize(page->width(), page->height());
+    scaleTree(page);
+}
+
+void scaleStackToLargeScreen(QStackedWidget *stack)
+{
+    if (screenMode != 1 || !stack)
+        return;
+    for (int i = 0; i < stack->count(); ++i)
+        stack->widget(i)->setFixedSize(stack->width(), stack->height());
+    scaleTree(stack);
 }
 
 std::string currentTimestamp()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class QStackedWidget;
 class QWidget;
 
 // 1 selects the enlarged layout (geometry scaled by 1.28); set once at start
@@ -35,6 +36,16 @@ int startupHook();
 
 // Moves to (x*sx, y*sy) and fixes the size to (w*sx, h*sy), truncated.
 void scaleWidget(QWidget *w, double sx, double sy);
+
+// The enlarged layout of a screen, run once at the end of its constructor;
+// nothing unless screenMode is 1. Fixes the page to its current size, then
+// scales it and every widget below it by 1.28, except the widgets inside its
+// combo boxes and tab widgets (which size themselves) and any widget that
+// shares a non-empty object name with one of those.
+void scaleToLargeScreen(QWidget *page);
+// The same for a stacked screen: each page of the stack is fixed to the
+// stack's current size in place of the stack itself.
+void scaleStackToLargeScreen(QStackedWidget *stack);
 
 // Local time as "yyyy.MM.dd hh:mm:ss" (UTF-8).
 std::string currentTimestamp();

@@ -2,7 +2,11 @@
 
 #include "editorlists.h"
 
+#include "app.h"
+#include "currentrobot.h"
+#include "jsonpayload.h"
 #include "robot.h"
+#include "snackbarmessage.h"
 
 #include "app/promptwidget.h"
 #include "files/filetransfer.h"
@@ -149,4 +153,22 @@ void SetingWidget::fillAinPortCombos(const QVector<QComboBox *> &boxes, const QS
 void SetingWidget::fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
 {
     fillPorts(boxes, first, IoPortKind::Dout);
+}
+
+void SetingWidget::slot_getResetPoint()
+{
+    if (App::isResetJob) {
+        SnackbarMessage::showMessage(tr("正在编辑复位程序，不允许操作！"), 3000, 4, false);
+        return;
+    }
+    if (App::pendingOperation == 3) {
+        SnackbarMessage::showMessage(tr("正在执行%1操作，不允许操作！").arg(tr("修改速度")), 3000, 4, false);
+        return;
+    }
+    Robot *robot = Robot::getInstance();
+    if (robot->operationMode() == RUN_MODE)
+        return;
+    Json::Value v(Json::objectValue);
+    v["robot"] = currentRobotNumber();
+    robot->sendCommand(0x2F17, JsonPayload::toBytes(v));
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The settings hub. So far it offers what the instruction editors ask of it:
-// the current robot's axis count and the IO-port lists of the configured
-// boards (the port lists themselves live with the editors' shared lists).
+// The settings hub. So far it offers what the instruction editors and the
+// running-state pages ask of it: the current robot's axis count, the IO-port
+// lists of the configured boards (the port lists themselves live with the
+// editors' shared lists), the controller-restart flag and the move to the
+// safe point.
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -37,8 +39,18 @@ public slots:
     // and config.db are copied beside them. A second start while one runs
     // is refused.
     void slot_exportMyConfigFile();
+    // Set while the controller restarts after a configuration change.
+    bool isControllerRestarting() const { return m_controllerRestarting; }
+    void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
+
+public slots:
+    // Moves the current robot to its safe point (0x2F17), refused while the
+    // reset program is open or a speed change waits for its confirmation;
+    // nothing in run mode.
+    void slot_getResetPoint();
 
 private:
+    bool m_controllerRestarting = false;
     explicit SetingWidget(QWidget *parent = nullptr);
     bool m_backupRunning = false;
 };

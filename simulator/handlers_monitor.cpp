@@ -2,8 +2,9 @@
 // variable screens: IO states and set requests, IO functions, screwdriver IO
 // and results (in several messages), laser head, positions per coordinate
 // system, external axes, follow error, instruction history (in two parts),
-// motor torque, speed and load, drag-teach trajectories, global points and
-// numeric variables, local variables, run time, cycles and background tasks.
+// motor torque, speed and load, drag-teach trajectories, global points (with
+// their conversion into another coordinate system) and numeric variables, the
+// safe-point move, local variables, run time, cycles and background tasks.
 // Values that a real controller measures change with time; values the
 // pendant sets are kept, so a set followed by a query shows the new value.
 #include "controllersimulator.h"
@@ -361,6 +362,8 @@ void installMonitorHandlers(ControllerSimulator &sim)
                  return;
              s.state().movingTo = textOf(r, "posName");
          }},
+        // move to the safe point: accepted, nothing answered
+        {0x2F17, [](ControllerSimulator &, const Req &) {}},
         // global numeric variables
         {0x560b, [](ControllerSimulator &s, const Req &r) {
              const QString name = textOf(r, "varName");

@@ -3,6 +3,7 @@
 
 #include "app.h"
 #include "axisrows.h"
+#include "commandinsert.h"
 #include "currentrobot.h"
 #include "helpers.h"
 #include "jsonpayload.h"
@@ -112,8 +113,14 @@ VarWidget::VarWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The form is enlarged first; the tables built below take the enlarged
+    // sizes themselves.
+    adaptToLargeWindow();
     positionTimer = new QTimer(this);
     multiRobotTimer = new QTimer(this);
+    // The program editor keeps the global points the controller sends; the
+    // coordinate conversion reads the shown point there.
+    CommandInsert::getInstance();
     Robot *robot = Robot::getInstance();
     ui->widget_InterpolationMode->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(1) + QStringLiteral(";"));
     ui->frame_9->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(2) + QStringLiteral(";"));
@@ -146,6 +153,9 @@ VarWidget::VarWidget(QWidget *parent)
     connect(robot, &Robot::robot_rec_globalExternPosition, this, &VarWidget::slot_receiveCurrentGExternPosValue);
     connect(ui->coordnateSwitch, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VarWidget::slot_coordnateSwitchComboxChange);
     connect(robot, &Robot::robot_curExPosition, this, &VarWidget::slot_updateOuterAxisPosition);
+    connect(robot, &Robot::robot_receiveTransCoordPos, this, &VarWidget::slot_receiveTransCoordPos);
+    connect(multiRobotTimer, &QTimer::timeout, this, &VarWidget::slot_MoveJLCRefreshMoreRobotCurrentPosition);
+    connect(robot, &Robot::receive_moreRobot_CurPosition, this, &VarWidget::slot_receiveMoreRobotCurPosition);
     qDebug().noquote() << QStringLiteral("创建位置变量窗体");
 }
 
@@ -164,11 +174,18 @@ void VarWidget::buildTables()
         coords->setItem(0, c, new QTableWidgetItem(names[c]));
         coords->setColumnWidth(c, 60);
     }
+    const double sc = layoutScale();
+    if (sc > 1)
+        for (int c = 0; c < 4; ++c)
+            coords->setColumnWidth(c, 76);
     for (QTableWidget *t : {ui->tableWidgetPointPos, ui->tableWidgetCurrentPos}) {
         setupTable(t, kAxisRows, 3);
-        t->setColumnWidth(0, 50);
-        t->setColumnWidth(1, 131);
-        t->setColumnWidth(2, 50);
+        const bool current = t == ui->tableWidgetCurrentPos;
+        t->setColumnWidth(0, sc > 1 ? 64 : 50);
+        t->setColumnWidth(1, sc > 1 ? (current ? 166 : 167) : (current ? 130 : 131));
+        t->setColumnWidth(2, sc > 1 ? 64 : 50);
+        for (int r = 0; r < kAxisRows; ++r)
+            t->setRowHeight(r, sc > 1 ? 38 : 30);
         for (int r = 0; r < kAxisRows; ++r) {
             t->setItem(r, 0, new QTableWidgetItem);
             t->setItem(r, 2, new QTableWidgetItem(tr("度")));
@@ -213,14 +230,77 @@ void VarWidget::buildTables()
         }
         p.table->hide();
     }
+    layoutExternalTables();
+}
+
+double VarWidget::layoutScale() const { return screenMode == 1 ? 1.28 : 1.0; }
+
+// The four external-point tables: side by side with the external axes when
+// the robot has any (six on a cooperative set-up), else the robot's axes
+// alone across the full width; then the row names.
+void VarWidget::layoutExternalTables()
+{
+    const double sc = layoutScale();
+    auto px = [sc](double v) { return int(v * sc); };
+    const int n = App::cooperativeRobot ? cooperativeAxisCount : syncAxisCount;
+    QTableWidget *robotTables[] = {ui->tableOutterAxisPosition, ui->tablecurOutterAxisPosition};
+    QTableWidget *outerTables[] = {ui->tablecurOutterAxisPosition_outer, ui->tableOutterAxisPosition_outer};
+    QList<QWidget *> cells;
+    for (QTableWidget *t : {ui->tableOutterAxisPosition, ui->tablecurOutterAxisPosition, ui->tablecurOutterAxisPosition_outer, ui->tableOutterAxisPosition_outer})
+        for (int r = 0; r < kAxisRows; ++r)
+            for (int c = 0; c < 2; ++c)
+                if (QWidget *w = t->cellWidget(r, c))
+                    cells << w;
+    if (n > 0) {
+        ui->tableOutterAxisPosition->move(1, px(72));
+        ui->tablecurOutterAxisPosition->move(1, px(42));
+        ui->tablecurOutterAxisPosition_outer->move(px(126), px(42));
+        ui->tableOutterAxisPosition_outer->move(px(126), px(72));
+        for (QTableWidget *t : robotTables)
+            t->setFixedSize(px(125), int(robotAxisCount * 30 * sc));
+        for (QTableWidget *t : outerTables)
+            t->setFixedSize(px(125), int(n * 30 * sc));
+        for (QTableWidget *t : {robotTables[0], robotTables[1], outerTables[0], outerTables[1]}) {
+            t->setColumnWidth(0, px(40));
+            t->setColumnWidth(1, px(85));
+        }
+        for (QWidget *w : qAsConst(cells))
+            w->setFont(makeFont(8, 50));
+    } else {
+        for (QTableWidget *t : outerTables)
+            t->hide();
+        for (QTableWidget *t : robotTables) {
+            t->setFixedSize(px(231), int(robotAxisCount * 30 * sc));
+            t->setColumnWidth(0, px(80));
+            t->setColumnWidth(1, px(150));
+        }
+        for (QWidget *w : qAsConst(cells))
+            w->setFont(makeFont(13, 50));
+    }
+    for (QTableWidget *t : {robotTables[0], robotTables[1], outerTables[0], outerTables[1]})
+        for (int r = 0; r < kAxisRows; ++r)
+            t->setRowHeight(r, px(30));
     for (int r = 0; r < kAxisRows; ++r) {
         const QString j = r < robotAxisCount ? QStringLiteral("J%1").arg(r + 1) : QStringLiteral(" ");
         extAxisNameLabels[r]->setText(j);
         curExtAxisNameLabels[r]->setText(j);
-        const QString o = r < syncAxisCount ? QStringLiteral("O%1").arg(r + 1) : QStringLiteral(" ");
+        const QString o = r < n ? QStringLiteral("O%1").arg(r + 1) : QStringLiteral(" ");
         extOuterNameLabels[r]->setText(o);
         curExtOuterNameLabels[r]->setText(o);
     }
+}
+
+// The enlarged layout: the stack's pages keep their size, everything is
+// scaled by 1.28 and the current-position coordinate tabs move right.
+void VarWidget::adaptToLargeWindow()
+{
+    if (screenMode != 1)
+        return;
+    for (int i = 0; i < count(); ++i)
+        widget(i)->setFixedSize(widget(i)->size());
+    scaleToLargeScreen(this);
+    ui->tableWidgetCoord->horizontalHeader()->setDefaultSectionSize(308);
+    ui->tableWidgetCoord->move(524, 51);
 }
 
 bool VarWidget::matchesRegExp(const QString &text, const QString &pattern)
@@ -239,6 +319,11 @@ QString VarWidget::pointValueText(int row) const { return pointValueEdits.value(
 QString VarWidget::extValueText(int row) const { return extAxisValueEdits.value(row) ? extAxisValueEdits[row]->text() : QString(); }
 QString VarWidget::extOuterText(int row) const { return extOuterValueEdits.value(row) ? extOuterValueEdits[row]->text() : QString(); }
 QString VarWidget::currentPosText(int row) const { auto *i = ui->tableWidgetCurrentPos->item(row, 1); return i ? i->text() : QString(); }
+QString VarWidget::currentExtAxisText(int row) const { return curExtAxisValueLabels.value(row) ? curExtAxisValueLabels[row]->text() : QString(); }
+QString VarWidget::currentExtOuterText(int row) const { return curExtOuterValueLabels.value(row) ? curExtOuterValueLabels[row]->text() : QString(); }
+QString VarWidget::extAxisName(int row) const { return extAxisNameLabels.value(row) ? extAxisNameLabels[row]->text() : QString(); }
+QString VarWidget::extOuterName(int row) const { return extOuterNameLabels.value(row) ? extOuterNameLabels[row]->text() : QString(); }
+bool VarWidget::outerTablesShown() const { return !ui->tableOutterAxisPosition_outer->isHidden(); }
 QString VarWidget::pointAxisName(int row) const { auto *i = ui->tableWidgetPointPos->item(row, 0); return i ? i->text() : QString(); }
 bool VarWidget::pointRowShown(int row) const { return !ui->tableWidgetPointPos->isRowHidden(row); }
 QString VarWidget::note() const { return ui->m_gnote->text(); }
@@ -328,9 +413,18 @@ void VarWidget::slot_changeGPosType(int, int column, int, int)
     if (column == 0) {
         pointListType = 0;
         fillRobotPointNames();
+        if (App::cooperativeRobot) {
+            multiRobotTimer->stop();
+            positionTimer->start(400);
+        }
     } else if (column == 1) {
         pointListType = 1;
         fillExternalPointNames();
+        // Both robots' positions stand beside a point of a cooperative pair.
+        if (App::cooperativeRobot) {
+            multiRobotTimer->start(400);
+            positionTimer->stop();
+        }
     }
 }
 
@@ -394,8 +488,37 @@ void VarWidget::fitRows(QTableWidget *table, int coord)
     }
 }
 
-void VarWidget::fitPointValueRows() { fitRows(ui->tableWidgetPointPos, ui->coordnateSwitch->currentIndex()); }
-void VarWidget::fitCurrentPositionRows() { fitRows(ui->tableWidgetCurrentPos, qMax(0, ui->tableWidgetCoord->currentColumn())); }
+void VarWidget::fitPointValueRows()
+{
+    fitRows(ui->tableWidgetPointPos, ui->coordnateSwitch->currentIndex());
+    placeValueTable(ui->tableWidgetPointPos, QPoint(1, 72), layoutScale());
+    if (Robot::getInstance()->robotType == R_GENERAL_1S)
+        for (int c = 1; c < 4; ++c)
+            ui->tableWidgetCoord->setColumnWidth(c, 0);
+}
+
+void VarWidget::fitCurrentPositionRows()
+{
+    fitRows(ui->tableWidgetCurrentPos, qMax(0, ui->tableWidgetCoord->currentColumn()));
+    placeValueTable(ui->tableWidgetCurrentPos, QPoint(5, 42), layoutScale());
+    // A one-axis robot has joint coordinates only.
+    if (Robot::getInstance()->robotType == R_GENERAL_1S)
+        for (int c = 1; c < 4; ++c)
+            ui->tableWidgetCoord->setColumnWidth(c, 0);
+}
+
+void VarWidget::fitExternalPointRows() { fitRows(ui->tableOutterAxisPosition, ui->coordnateSwitch->currentIndex()); }
+void VarWidget::fitCurrentExternalRows() { fitRows(ui->tablecurOutterAxisPosition, qMax(0, ui->tableWidgetCoord->currentColumn())); }
+
+// A value table sits at its place, 231 wide and 30 high per shown row.
+void VarWidget::placeValueTable(QTableWidget *table, const QPoint &at, double sc)
+{
+    int shown = 0;
+    for (int r = 0; r < kAxisRows; ++r)
+        shown += table->isRowHidden(r) ? 0 : 1;
+    table->move(int(at.x() * sc), int(at.y() * sc));
+    table->setFixedSize(int(231 * sc), int(shown * 30 * sc));
+}
 
 static void writeUnitsAndNames(QTableWidget *t, int type, int c)
 {
@@ -416,10 +539,20 @@ static void writeUnitsAndNames(QTableWidget *t, int type, int c)
         t->item(r, 0)->setText(names[r]);
 }
 
+static void writeNames(const QVector<QLabel *> &labels, int type, int c)
+{
+    const QStringList names = axisNames(type, c);
+    for (int r = 0; r < names.size() && r < labels.size(); ++r)
+        labels[r]->setText(names[r]);
+}
+
 void VarWidget::slot_changeJointType(int, int c, int, int)
 {
     fitCurrentPositionRows();
+    fitCurrentExternalRows();
     writeUnitsAndNames(ui->tableWidgetCurrentPos, Robot::getInstance()->robotType, c);
+    if (c >= 0 && c <= 3)
+        writeNames(curExtAxisNameLabels, Robot::getInstance()->robotType, c);
 }
 
 void VarWidget::slot_changeGPosCoordType(int c)
@@ -428,8 +561,11 @@ void VarWidget::slot_changeGPosCoordType(int c)
         return;
     writeUnitsAndNames(ui->tableWidgetPointPos, Robot::getInstance()->robotType, c);
     m_pointCoord = c;
-    QSignalBlocker block(ui->coordnateSwitch);
-    ui->coordnateSwitch->setCurrentIndex(c);
+    {
+        QSignalBlocker block(ui->coordnateSwitch);
+        ui->coordnateSwitch->setCurrentIndex(c);
+    }
+    writeNames(extAxisNameLabels, Robot::getInstance()->robotType, c);
     fitPointValueRows();
 }
 
@@ -499,6 +635,7 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
         extOuterValueEdits[i]->setText(QString::number(QString::number(numberAt(a, 14 + i), 'g', 6).toDouble(), 'f', 4));
     }
     ui->m_gnote->setText(v["note"].isString() ? QString::fromStdString(v["note"].asString()) : QString());
+    fitExternalPointRows();
     checkReadBack(v);
 }
 
@@ -620,8 +757,11 @@ void VarWidget::slot_saveToGPosValue()
             extOuterValueEdits[r]->setText(curExtOuterValueLabels[r]->text());
         }
     }
+    // The point takes the current position's coordinate system; the values
+    // are already in it, so nothing is converted.
     const int c = qMax(0, ui->tableWidgetCoord->currentColumn());
     slot_changeGPosCoordType(c);
+    fitExternalPointRows();
     storedConfiguration = currentConfiguration;
 }
 
@@ -667,6 +807,76 @@ void VarWidget::slot_coordnateSwitchComboxChange(int index)
 {
     slot_changeGPosCoordType(index);
     fitPointValueRows();
+    fitExternalPointRows();
+    if (!ui->coordnateSwitch->isEnabled() || index < 0)
+        return;
+    // The controller converts the point as it holds it; the editor keeps the
+    // last global point it sent, so only this point's own values go out.
+    const QVector<QString> texts = CommandInsert::getInstance()->getPointValues(currentPointName);
+    if (texts.size() <= 14 || texts.first() != currentPointName)
+        return;
+    const int from = texts[1].left(1).toInt();
+    Json::Value pos(Json::arrayValue);
+    pos.append(from);
+    for (int i = 2; i <= 7; ++i)
+        pos.append(int(texts[i].toDouble()));
+    for (int i = 8; i <= 10; ++i)
+        pos.append(texts[i].toDouble());
+    for (int i = 11; i <= 13; ++i) {
+        const double x = texts[i].toDouble();
+        pos.append(App::isDeg && from != 0 ? degToRad(x) : x);
+    }
+    pos.append(texts[14].toDouble());
+    Json::Value v;
+    v["robot"] = currentRobotNumber();
+    v["name"] = currentPointName.toStdString();
+    v["pos"] = pos;
+    v["targetCoord"] = index;
+    Robot::getInstance()->sendCommand(0x2a12, JsonPayload::toBytes(v));
+}
+
+void VarWidget::slot_receiveTransCoordPos(QByteArray json)
+{
+    Json::Value v;
+    if (!JsonPayload::parse(json, v) || !v.isObject() || !v["name"].isString())
+        return;
+    const Json::Value a = v[App::isDeg ? "posDeg" : "pos"];
+    const QString name = QString::fromStdString(v["name"].asString());
+    // A shorter record than a robot point is not a converted point.
+    if (!a.isArray() || a.size() < 14 || name != currentPointName)
+        return;
+    if (pointListType == 0 && !name.contains(QLatin1Char('G')))
+        return;
+    const QVector<DigitalLineEdit *> &edits = pointListType == 0 ? pointValueEdits : extAxisValueEdits;
+    for (int i = 0; i < kAxisRows; ++i)
+        edits[i]->setText(QString::number(numberAt(a, 7 + i), 'f', 4));
+}
+
+void VarWidget::slot_MoveJLCRefreshMoreRobotCurrentPosition()
+{
+    if (Robot::getInstance()->robotSum() != 2)
+        return;
+    Json::Value first;
+    first["robot"] = 1;
+    first["coord"] = qMax(0, ui->tableWidgetCoord->currentColumn());
+    Robot::getInstance()->sendCommand(0x2f07, JsonPayload::toBytes(first));
+    Json::Value second;
+    second["robot"] = 2;
+    second["coord"] = 0;
+    Robot::getInstance()->sendCommand(0x2f07, JsonPayload::toBytes(second));
+}
+
+// "robot coord v1 ... v7 configuration": robot 1 beside the robot axes,
+// the partner beside the external ones.
+void VarWidget::slot_receiveMoreRobotCurPosition(const QByteArray text, const QByteArray degreeText)
+{
+    const QStringList parts = QString::fromUtf8(App::isDeg ? degreeText : text).split(QLatin1Char(' '));
+    if (parts.size() != 10)
+        return;
+    CommandInsert::getInstance()->setPointValuesValid(true);
+    const QVector<QLabel *> &labels = parts[0].toInt() == 1 ? curExtAxisValueLabels : curExtOuterValueLabels;
+    for (int i = 0; i < kAxisRows; ++i)
+        labels[i]->setText(QString::number(parts[2 + i].toDouble(), 'f', 4));
 }
 
 void VarWidget::slot_refreshCurrentPosition()

@@ -13,6 +13,7 @@
 
 class DigitalLineEdit;
 class QLabel;
+class QPoint;
 class QTableWidget;
 class QTimer;
 namespace Ui { class VarWidget; }
@@ -33,6 +34,11 @@ public:
     QString extValueText(int row) const;
     QString extOuterText(int row) const;
     QString currentPosText(int row) const;
+    QString currentExtAxisText(int row) const;
+    QString currentExtOuterText(int row) const;
+    QString extAxisName(int row) const;
+    QString extOuterName(int row) const;
+    bool outerTablesShown() const;
     QString pointAxisName(int row) const;
     bool pointRowShown(int row) const;
     QString note() const;
@@ -54,6 +60,7 @@ public:
     int pointListType = 0;
     int syncAxisCount = 0;
     int robotAxisCount = 0;
+    int cooperativeAxisCount = 6;
 
 signals:
     void sw_WidgetTitle(int currentwnd, int index, int number);
@@ -75,15 +82,24 @@ public slots:
     void slot_refreshCurrentPosition();
     void slot_updateCurrentPos(const QVector<double> values, const int coord, const int robot, const int configuration);
     void slot_coordnateSwitchComboxChange(int index);
+    void slot_receiveTransCoordPos(QByteArray json);
     void slot_updateOuterAxisPosition(const QByteArray &json);
+    void slot_MoveJLCRefreshMoreRobotCurrentPosition();
+    void slot_receiveMoreRobotCurPosition(const QByteArray text, const QByteArray degreeText);
 
 private:
     void fillRobotPointNames();
     void fillExternalPointNames();
     void fitRows(QTableWidget *table, int coord);
+    static void placeValueTable(QTableWidget *table, const QPoint &at, double sc);
     void fitPointValueRows();
     void fitCurrentPositionRows();
+    void fitExternalPointRows();
+    void fitCurrentExternalRows();
     void buildTables();
+    void layoutExternalTables();
+    void adaptToLargeWindow();
+    double layoutScale() const;
     void setEditMode(bool on);
     bool modeAllows(const QString &remoteText, const QString &runText);
     void requestPoint();

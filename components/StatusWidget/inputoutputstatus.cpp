@@ -93,6 +93,13 @@ InputOutputStatus::InputOutputStatus(QWidget *parent)
     updatePageControls();
     refreshTimer->start(400);
     qDebug().noquote() << QStringLiteral("创建 输入输出状态页面");
+    // Each IO page keeps its own size in the enlarged layout.
+    if (screenMode == 1)
+        for (int i = 0; i < ui->io_InputOutput_StackedWidget->count(); ++i) {
+            QWidget *ioPage = ui->io_InputOutput_StackedWidget->widget(i);
+            ioPage->setFixedSize(ioPage->size());
+        }
+    scaleToLargeScreen(this);
 }
 
 InputOutputStatus::~InputOutputStatus()

@@ -64,6 +64,7 @@ LaserStatus::LaserStatus(QWidget *parent)
     if (App::uiLanguage == 1)
         ui->label_29->setFont(makeFont(13, 50));
     qDebug().noquote() << QStringLiteral("创建 激光状态页面");
+    scaleStackToLargeScreen(this);
 }
 
 LaserStatus::~LaserStatus()

@@ -115,6 +115,7 @@ SystemStateWidget::SystemStateWidget(QWidget *parent)
     sampler->setLabel(label);
     sampler->start(5000);
     qDebug().noquote() << QStringLiteral("创建 系统状态页面");
+    scaleToLargeScreen(this);
 }
 
 SystemStateWidget::~SystemStateWidget()

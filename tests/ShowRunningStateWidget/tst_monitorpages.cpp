@@ -4,6 +4,11 @@
 #include "../robot/robotfixture.h"
 
 #include "followerrorwidget.h"
+#include "helpers.h"
+#include "historycmdwidget.h"
+#include "machinecoordwidget.h"
+#include "motortorquewidget.h"
+#include "systemstatewidget.h"
 #include "laserstatus.h"
 #include "monitorpage.h"
 #include "programoperationwidget.h"
@@ -11,6 +16,7 @@
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace RobotFixture;
@@ -30,6 +36,9 @@ private slots:
     void programOperationPollsTheShownTab();
     void followErrorRowsFollowTheAxisRule_data();
     void followErrorRowsFollowTheAxisRule();
+    void motorPageWritesOnlyTheShownQuantity();
+    void enlargedLayoutByPage_data();
+    void enlargedLayoutByPage();
 
 private:
     QWidget *makePage(const QString &which);
@@ -68,6 +77,14 @@ QWidget *TestMonitorPages::makePage(const QString &which)
         return new ProgramOperationWidget;
     if (which == QLatin1String("screw"))
         return new ScrewStatus;
+    if (which == QLatin1String("coordinates"))
+        return new MachineCoordWidget;
+    if (which == QLatin1String("torque"))
+        return new MotorTorqueWidget;
+    if (which == QLatin1String("history"))
+        return new HistoryCmdWidget;
+    if (which == QLatin1String("system"))
+        return new SystemStateWidget;
     return nullptr;
 }
 
@@ -209,6 +226,73 @@ void TestMonitorPages::followErrorRowsFollowTheAxisRule()
         shown += p->rowShown(r) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(shown, rows);
     robot->m_slaveConfigs.clear();
+}
+
+void TestMonitorPages::motorPageWritesOnlyTheShownQuantity()
+{
+    auto *motor = new MotorTorqueWidget;
+    page = motor;
+    motor->show();
+    QVERIFY(sim->waitFor(0x2A06, 1, 3000));
+    QCOMPARE(payloads(sim, 0x2A06).first(), QStringLiteral(R"({"robot":1})"));
+    QTRY_VERIFY(motor->torqueRow(0).startsWith(QStringLiteral("J1|")));
+    QVERIFY(motor->torqueRow(5).startsWith(QStringLiteral("J6|")));
+    QVERIFY(motor->torqueRow(6).isEmpty());   // six axes, no external ones
+
+    // Speed shown: a torque reply still on its way is not written.
+    motor->findChild<QPushButton *>(QStringLiteral("SpeedButton"))->click();
+    QCOMPARE(motor->shownQuantity(), 1);
+    const int speedPolls = sim->count(0x2A04);
+    QVERIFY(sim->waitFor(0x2A04, speedPolls + 1, 3000));
+    QSignalSpy torque(robot, &Robot::robot_tool_receiveMotorTorque);
+    auto sevens = [](double x) { Json::Value a(Json::arrayValue); for (int i = 0; i < 7; ++i) a.append(x); return a; };
+    auto fives = [](double x) { Json::Value a(Json::arrayValue); for (int i = 0; i < 5; ++i) a.append(x); return a; };
+    Json::Value late(Json::objectValue);
+    late["robot"] = 1;
+    late["torq"] = sevens(4321);
+    late["theoTorq"] = sevens(0);
+    late["torqSync"] = fives(4321);
+    late["maxTorq"] = sevens(4321);
+    late["maxTheoTorq"] = sevens(0);
+    late["maxTorqSync"] = fives(4321);
+    sim->send(0x2A07, late);
+    QTRY_VERIFY(torque.count() >= 1);
+    QTRY_VERIFY(motor->torqueRow(0).startsWith(QStringLiteral("J1|")));
+    for (int row = 0; row < 12; ++row)
+        QVERIFY2(!motor->torqueRow(row).contains(QStringLiteral("4321")), qPrintable(motor->torqueRow(row)));
+
+    // Load shown: its own rows, polled with its own code.
+    motor->findChild<QPushButton *>(QStringLiteral("LordButton"))->click();
+    QVERIFY(sim->waitFor(0x2A0A, 1, 3000));
+    QTRY_VERIFY(motor->loadRow(0).startsWith(QStringLiteral("J1|")));
+}
+
+void TestMonitorPages::enlargedLayoutByPage_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("laser") << "laser" << true;
+    QTest::newRow("system state") << "system" << true;
+    QTest::newRow("machine coordinates") << "coordinates" << true;
+    QTest::newRow("follow error") << "follow" << true;
+    QTest::newRow("instruction history") << "history" << true;
+    QTest::newRow("motor torque") << "torque" << true;
+    QTest::newRow("program operation") << "program" << true;
+    QTest::newRow("screwdriver keeps its layout") << "screw" << false;
+}
+
+void TestMonitorPages::enlargedLayoutByPage()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, scaled);
+    QScopedPointer<QWidget> normal(makePage(which));
+    const QSize size = normal->size();
+    normal.reset();
+    screenMode = 1;
+    page = makePage(which);
+    screenMode = 0;
+    const QSize expected = scaled ? QSize(int(size.width() * 1.28), int(size.height() * 1.28)) : size;
+    QCOMPARE(page->size(), expected);
 }
 
 QTEST_MAIN(TestMonitorPages)

@@ -5,6 +5,7 @@
 #include "../robot/robotfixture.h"
 
 #include "promptwidget.h"
+#include "setingwidget.h"
 #include "shortcutkeyswidget.h"
 #include "trackplayback.h"
 
@@ -42,6 +43,7 @@ private slots:
     void cancelledConfirmationSendsNothing();
     void sliderReleaseWhileConfirmationOpen();
     void holdToRunStopsTheRobotItMoved();
+    void safePointGoesThroughTheSettingsHub();
     void trajectoryChecks();
 
 private:
@@ -76,6 +78,8 @@ void TestShortcutKeys::cleanup()
 {
     delete page;
     App::pendingOperation = 0;
+    App::safePointSelect = 0;
+    SetingWidget::getInstance()->setControllerRestarting(false);
     TestSupport::clearToasts();
 }
 
@@ -196,6 +200,45 @@ void TestShortcutKeys::holdToRunStopsTheRobotItMoved()
     emit zero->released();
     QVERIFY(sim->waitFor(0x2401, 2, 500) == false);
     QCOMPARE(page->heldRobot(), 0);
+}
+
+void TestShortcutKeys::safePointGoesThroughTheSettingsHub()
+{
+    App::keepStepRunFlag = 1;
+    auto *safe = page->findChild<QToolButton *>(QStringLiteral("toSafePoint"));
+    // Refused while the reset program is open or a speed change waits for
+    // its confirmation; silent in run mode.
+    App::isResetJob = true;
+    emit safe->pressed();
+    QVERIFY(toastTexts().contains(QStringLiteral("正在编辑复位程序，不允许操作！")));
+    App::isResetJob = false;
+    App::pendingOperation = 3;
+    emit safe->pressed();
+    QVERIFY(toastTexts().contains(QStringLiteral("正在执行修改速度操作，不允许操作！")));
+    App::pendingOperation = 0;
+    robot->m_operationMode = RUN_MODE;
+    emit safe->pressed();
+    robot->m_operationMode = TEACH_MODE;
+    emit safe->pressed();
+    emit safe->released();
+    QVERIFY(sim->waitFor(0x2401, 1, 3000));
+    // Nothing of the refused presses went out before the accepted one.
+    QCOMPARE(payloads(sim, 0x2F17), QStringList{R"({"robot":1})"});
+    QCOMPARE(payloads(sim, 0x2401), QStringList{R"({"robot":1,"type":1})"});
+
+    // A safe point taken from a file runs on when the button is let go.
+    App::safePointSelect = 1;
+    emit safe->pressed();
+    emit safe->released();
+    robot->sendCommand(0x2602, json(R"({"robot":1})"));
+    QVERIFY(sim->waitFor(0x2602, 1, 3000));
+    QCOMPARE(sim->count(0x2F17), 2);
+    QCOMPARE(sim->count(0x2401), 1);
+
+    // No unplugging while the controller restarts.
+    SetingWidget::getInstance()->setControllerRestarting(true);
+    page->findChild<QToolButton *>(QStringLiteral("s_diconnectBtn"))->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("未连接到控制器，禁止此操作！")));
 }
 
 void TestShortcutKeys::trajectoryChecks()

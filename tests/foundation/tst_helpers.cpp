@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QRawFont>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 class TestHelpers : public QObject
@@ -19,6 +22,7 @@ private slots:
     void initTestCase() { TestSupport::resetScratchRoot(); }
     void cleanup() { restoreDefaultDeviceHooks(); }
     void scaleWidgetTruncates();
+    void enlargedLayoutSkipsComboAndTabInsides();
     void angles();
     void copyFile_data();
     void copyFile();
@@ -63,6 +67,53 @@ void TestHelpers::scaleWidgetTruncates()
     QCOMPARE(w.pos(), QPoint(12, 12));
     QCOMPARE(w.size(), QSize(129, 64));
     QCOMPARE(w.minimumSize(), w.maximumSize());
+}
+
+void TestHelpers::enlargedLayoutSkipsComboAndTabInsides()
+{
+    QWidget page;
+    page.setGeometry(0, 0, 300, 200);
+    auto *label = new QLabel(&page);
+    label->setGeometry(10, 20, 100, 30);
+    auto *unnamed = new QWidget(&page);           // no name: never taken for an inner one
+    unnamed->setGeometry(0, 0, 50, 50);
+    auto *combo = new QComboBox(&page);
+    combo->setGeometry(100, 100, 100, 25);
+    auto *tabs = new QTabWidget(&page);
+    tabs->setGeometry(0, 100, 100, 50);
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("tabPage"));
+    tabs->addTab(inner, QStringLiteral("t"));
+    inner->setGeometry(1, 1, 40, 20);
+    auto *namesake = new QWidget(&page);          // shares the inner page's name
+    namesake->setObjectName(QStringLiteral("tabPage"));
+    namesake->setGeometry(200, 0, 50, 50);
+
+    const int old = screenMode;
+    screenMode = 0;
+    scaleToLargeScreen(&page);
+    QCOMPARE(label->size(), QSize(100, 30));
+    screenMode = 1;
+    scaleToLargeScreen(&page);
+    screenMode = old;
+    QCOMPARE(page.size(), QSize(384, 256));
+    QCOMPARE(label->geometry(), QRect(12, 25, 128, 38));
+    QCOMPARE(unnamed->size(), QSize(64, 64));
+    QCOMPARE(combo->geometry(), QRect(128, 128, 128, 32));
+    QCOMPARE(tabs->size(), QSize(128, 64));
+    QCOMPARE(namesake->size(), QSize(50, 50));
+
+    // A stack: its pages take the stack's size first.
+    QStackedWidget stack;
+    stack.setGeometry(0, 0, 100, 100);
+    auto *first = new QWidget;
+    stack.addWidget(first);
+    first->resize(10, 10);
+    screenMode = 1;
+    scaleStackToLargeScreen(&stack);
+    screenMode = old;
+    QCOMPARE(stack.size(), QSize(128, 128));
+    QCOMPARE(first->size(), QSize(128, 128));
 }
 
 void TestHelpers::angles()

@@ -3,6 +3,7 @@
 // and reported saved only once the controller's copy reads back the same.
 #include "../robot/robotfixture.h"
 
+#include "helpers.h"
 #include "lineeditwidget.h"
 #include "numerlcalvarwidget.h"
 #include "permissions.h"
@@ -10,6 +11,7 @@
 #include "varwidget.h"
 
 #include <QToolButton>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -34,6 +36,9 @@ private slots:
     void globalPointEditAndTeach();
     void globalPointLateReplyIgnored();
     void externalPointIsFetchedByItsName();
+    void coordinateSwitchConvertsTheStoredPoint();
+    void cooperativePairShowsBothRobots();
+    void enlargedLayout();
 
 private:
     ControllerSimulator *sim = nullptr;
@@ -60,6 +65,9 @@ void TestGlobalVariables::init()
 
 void TestGlobalVariables::cleanup()
 {
+    App::cooperativeRobot = false;
+    robot->m_robotSum = 1;
+    screenMode = 0;
     TeachBoxWidgetFoundation::closeAllMainPages();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TestSupport::clearToasts();
@@ -265,6 +273,140 @@ void TestGlobalVariables::externalPointIsFetchedByItsName()
     QCOMPARE(payloads(sim, 0x561b).first(), QStringLiteral(R"({"robot":1,"varname":"GE001"})"));
     QTRY_COMPARE(page->extValueText(0), QStringLiteral("0.0000"));
     QCOMPARE(page->currentName(), QStringLiteral("GE001"));
+    // A late answer for another external point stays off this one.
+    QSignalSpy replies(robot, &Robot::robot_rec_globalExternPosition);
+    Json::Value late;
+    late["varname"] = "GE002";
+    late["posValue"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 21; ++i)
+        late["posValue"].append(i == 7 ? 55.0 : 0.0);
+    late["posValueDeg"] = late["posValue"];
+    late["note"] = "late";
+    sim->send(0x561c, late);
+    QTRY_VERIFY(replies.count() >= 1);
+    QCOMPARE(page->extValueText(0), QStringLiteral("0.0000"));
+    QVERIFY(page->note() != QStringLiteral("late"));
+}
+
+// A GP reply for robot 1 with the record in degrees and radians.
+static Json::Value pointReply(const char *name, const QVector<double> &deg)
+{
+    Json::Value v;
+    v["robot"] = 1;
+    v["posName"] = name;
+    v["posValue"] = Json::Value(Json::arrayValue);
+    v["posValueDeg"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < deg.size(); ++i) {
+        v["posValueDeg"].append(deg[i]);
+        v["posValue"].append(i >= 10 && i <= 12 ? degToRad(deg[i]) : deg[i]);
+    }
+    v["note"] = "";
+    return v;
+}
+
+void TestGlobalVariables::coordinateSwitchConvertsTheStoredPoint()
+{
+    QSignalSpy points(robot, &Robot::robot_rec_globalPosition);
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    // Every fetch of the entry answered before the scripted point.
+    robot->sendCommand(0x2602, json(R"({"robot":1})"));
+    QVERIFY(sim->waitFor(0x2602, 1, 3000));
+    QTRY_VERIFY(points.count() >= sim->count(0x5605));
+    auto *coord = page->findChild<QComboBox *>(QStringLiteral("coordnateSwitch"));
+    // The controller holds GP001 in Cartesian coordinates, tool 2.
+    sim->send(0x5606, pointReply("GP001", {1, 1, 0, 2, 0, 0, 0, 100, 200, 300, 90, 0, 45, 0}));
+    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("100.0000"));
+    QCOMPARE(coord->currentIndex(), 1);
+    QCOMPARE(page->pointAxisName(0), QStringLiteral("X"));
+
+    // Browse mode: only the labels follow.
+    coord->setCurrentIndex(0);
+    QCOMPARE(page->pointAxisName(0), QStringLiteral("J1"));
+    QCOMPARE(page->pointValueText(0), QStringLiteral("100.0000"));
+
+    // Edit mode: the controller converts its copy of the point.
+    page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalPosModify"))->click();
+    QVERIFY(page->editing());
+    coord->setCurrentIndex(2);
+    QCOMPARE(page->pointAxisName(0), QStringLiteral("TX"));
+    QVERIFY(sim->waitFor(0x2a12, 1, 3000));
+    const Json::Value asked = sim->requests(0x2a12).first().json;
+    QCOMPARE(QString::fromStdString(asked["name"].asString()), QStringLiteral("GP001"));
+    QCOMPARE(asked["targetCoord"].asInt(), 2);
+    QCOMPARE(asked["robot"].asInt(), 1);
+    QCOMPARE(int(asked["pos"].size()), 14);
+    QCOMPARE(asked["pos"][0].asInt(), 1);
+    QCOMPARE(asked["pos"][3].asInt(), 2);
+    QCOMPARE(asked["pos"][7].asDouble(), 100.0);
+    // Degrees of a Cartesian point go out in radians.
+    QVERIFY(qAbs(asked["pos"][10].asDouble() - 1.5707963) < 1e-6);
+    QVERIFY(qAbs(asked["pos"][12].asDouble() - 0.78539815) < 1e-6);
+    QTRY_COMPARE(page->pointValueText(0), QStringLiteral("110.0000"));
+    QCOMPARE(page->pointValueText(2), QStringLiteral("310.0000"));
+    QVERIFY(page->editing());
+
+    // A conversion answered for another point changes nothing.
+    QSignalSpy converted(robot, &Robot::robot_receiveTransCoordPos);
+    Json::Value late;
+    late["name"] = "GP002";
+    late["pos"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 14; ++i)
+        late["pos"].append(77.0);
+    late["posDeg"] = late["pos"];
+    sim->send(0x2a13, late);
+    QTRY_COMPARE(converted.count(), 1);
+    QCOMPARE(page->pointValueText(0), QStringLiteral("110.0000"));
+
+    // The last point the controller sent is another one: nothing to convert.
+    const int before = points.count();
+    sim->send(0x5606, pointReply("GP002", {0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 0}));
+    QTRY_COMPARE(points.count(), before + 1);
+    coord->setCurrentIndex(3);
+    robot->sendCommand(0x2602, json(R"({"robot":1})"));
+    QVERIFY(sim->waitFor(0x2602, 2, 3000));
+    QCOMPARE(sim->count(0x2a12), 1);
+}
+
+void TestGlobalVariables::cooperativePairShowsBothRobots()
+{
+    App::cooperativeRobot = true;
+    robot->m_robotSum = 2;
+    sim->state().robot(1).joints[0] = 11.5;
+    sim->state().robot(2).joints[0] = -7.25;
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    QVERIFY(page->positionTimer->isActive());
+    page->selectKind(1);
+    QVERIFY(page->multiRobotTimer->isActive());
+    QVERIFY(!page->positionTimer->isActive());
+    QVERIFY(page->outerTablesShown());
+    QCOMPARE(page->extOuterName(5), QStringLiteral("O6"));
+    QCOMPARE(page->extOuterName(6), QStringLiteral(" "));
+    // Each tick asks for robot 1 in the shown system, then robot 2 in joints.
+    QVERIFY(sim->waitFor(0x2f07, 2, 3000));
+    QCOMPARE(payloads(sim, 0x2f07).mid(0, 2), (QStringList{R"({"coord":0,"robot":1})", R"({"coord":0,"robot":2})"}));
+    QTRY_COMPARE(page->currentExtAxisText(0), QStringLiteral("11.5000"));
+    QTRY_COMPARE(page->currentExtOuterText(0), QStringLiteral("-7.2500"));
+    page->selectKind(0);
+    QVERIFY(!page->multiRobotTimer->isActive());
+    QVERIFY(page->positionTimer->isActive());
+}
+
+void TestGlobalVariables::enlargedLayout()
+{
+    QPointer<VarWidget> normal = new VarWidget;
+    const QSize normalSize = normal->size();
+    const QRect normalList = normal->findChild<QWidget *>(QStringLiteral("listWidgetPosname"))->geometry();
+    delete normal;
+    screenMode = 1;
+    QPointer<VarWidget> large = new VarWidget;
+    screenMode = 0;
+    QCOMPARE(large->size(), QSize(int(normalSize.width() * 1.28), int(normalSize.height() * 1.28)));
+    const QRect list = large->findChild<QWidget *>(QStringLiteral("listWidgetPosname"))->geometry();
+    QCOMPARE(list, QRect(int(normalList.x() * 1.28), int(normalList.y() * 1.28), int(normalList.width() * 1.28), int(normalList.height() * 1.28)));
+    QCOMPARE(large->findChild<QWidget *>(QStringLiteral("tableWidgetCoord"))->pos(), QPoint(524, 51));
+    delete large;
 }
 
 QTEST_MAIN(TestGlobalVariables)

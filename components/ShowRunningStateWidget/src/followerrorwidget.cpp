@@ -70,6 +70,7 @@ FollowErrorWidget::FollowErrorWidget(QWidget *parent)
         maxLabels[i]->hide();
         nameLabels[i]->hide();
     }
+    scaleToLargeScreen(this);
 }
 
 FollowErrorWidget::~FollowErrorWidget()

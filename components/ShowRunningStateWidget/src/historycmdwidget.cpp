@@ -1,6 +1,7 @@
 #include "historycmdwidget.h"
 #include "ui_historycmdwidget.h"
 
+#include "helpers.h"
 #include "jsonpayload.h"
 #include "monitorpage.h"
 #include "robot.h"
@@ -92,6 +93,7 @@ HistoryCmdWidget::HistoryCmdWidget(QWidget *parent)
     connect(Robot::getInstance(), &Robot::receive_his_cmd, this, &HistoryCmdWidget::slot_reCeiveHisCmd);
     connect(updateTimer, &QTimer::timeout, this, &HistoryCmdWidget::slot_getHistoryCmd);
     updateTimer->start(400);
+    scaleToLargeScreen(this);
 }
 
 HistoryCmdWidget::~HistoryCmdWidget() { delete ui; }

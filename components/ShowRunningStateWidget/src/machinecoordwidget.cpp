@@ -2,6 +2,7 @@
 #include "ui_machinecoordwidget.h"
 
 #include "app.h"
+#include "helpers.h"
 #include "axisrows.h"
 #include "currentrobot.h"
 #include "jsonpayload.h"
@@ -80,6 +81,7 @@ MachineCoordWidget::MachineCoordWidget(QWidget *parent)
     fillCoordinateSystems();
     updateTimer->start(400);
     ui->coordcomboBox->setCurrentIndex(lastCoordIndex);
+    scaleToLargeScreen(this);
 }
 
 MachineCoordWidget::~MachineCoordWidget()

@@ -67,6 +67,7 @@ MotorTorqueWidget::MotorTorqueWidget(QWidget *parent)
     connect(ui->LordButton, &QPushButton::clicked, this, &MotorTorqueWidget::slot_showLordWidget);
     ui->stackedWidget->setCurrentIndex(0);
     updateTimer->start(400);
+    scaleToLargeScreen(this);
 }
 
 MotorTorqueWidget::~MotorTorqueWidget()

@@ -2,6 +2,7 @@
 #include "ui_programoperationwidget.h"
 
 #include "currentrobot.h"
+#include "helpers.h"
 #include "jsonpayload.h"
 #include "monitorpage.h"
 #include "robot.h"
@@ -75,6 +76,7 @@ ProgramOperationWidget::ProgramOperationWidget(QWidget *parent)
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ProgramOperationWidget::slot_changeTabWidget);
     ui->tabWidget->setCurrentIndex(0);
     ui->tabWidget->setStyleSheet(QStringLiteral("QTabBar::tab{font:13pt}"));
+    scaleToLargeScreen(this);
 }
 
 ProgramOperationWidget::~ProgramOperationWidget()

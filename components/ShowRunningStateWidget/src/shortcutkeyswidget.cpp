@@ -10,6 +10,7 @@
 #include "promptwidget.h"
 #include "robot.h"
 #include "runningstatepages.h"
+#include "setingwidget.h"
 #include "snackbarmessage.h"
 #include "trackplayback.h"
 
@@ -76,6 +77,7 @@ ShortCutKeysWidget::ShortCutKeysWidget(QWidget *parent)
     ui->s_diconnectBtn->setText(m_unplugged ? tr("插入示教器") : tr("拔出示教器"));
     if (App::uiLanguage == 1)
         ui->label_13->setFont(makeFont(10, 50));
+    scaleToLargeScreen(this);
 }
 
 ShortCutKeysWidget::~ShortCutKeysWidget()
@@ -300,7 +302,7 @@ void ShortCutKeysWidget::slot_diconnectBtnClicked()
         return;
     }
     if (!m_unplugged) {
-        if (!Robot::getInstance()->connected) {
+        if (!Robot::getInstance()->connected || SetingWidget::getInstance()->isControllerRestarting()) {
             SnackbarMessage::showMessage(tr("未连接到控制器，禁止此操作！"), 2000, 3, true);
             return;
         }
@@ -350,9 +352,7 @@ void ShortCutKeysWidget::on_toZeroPoint_pressed()
 void ShortCutKeysWidget::on_toSafePoint_pressed()
 {
     m_heldRobot = currentRobotNumber();
-    QWidget *hub = TeachBoxWidgetFoundation::setingWidget<QWidget>();
-    if (!hub || !QMetaObject::invokeMethod(hub, "slot_getResetPoint"))
-        qWarning("ShortCutKeysWidget: no settings hub to move to the safe point");
+    SetingWidget::getInstance()->slot_getResetPoint();
 }
 
 // The stop of a hold-to-run motion goes to the robot its press moved, even
@@ -377,7 +377,9 @@ void ShortCutKeysWidget::on_toZeroPoint_released()
 
 void ShortCutKeysWidget::on_toSafePoint_released()
 {
-    if (App::keepStepRunFlag == 1)
+    // A safe point taken from a file runs to its end; only a taught point
+    // stops when the button is let go.
+    if (App::keepStepRunFlag == 1 && App::safePointSelect == 0)
         sendStop();
     m_heldRobot = 0;
 }

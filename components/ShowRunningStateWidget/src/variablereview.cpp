@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-std::function<ReviewedProgram()> VariableReview::programSource;
+std::function<ReviewedProgram()> VariableReview::programSource = openProgramVariables;
 
 namespace {
 QPointer<VariableReview> s_page;

@@ -2,6 +2,8 @@
 // Global (GI, GD, GB) and local (INT, DOUB, BOOL) numeric variables, ten to a
 // page. Global ones come from the controller; local ones from the controller
 // while the servo runs and from the open program otherwise.
+#include "openprogramvariables.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -15,13 +17,7 @@ class QTimer;
 namespace Ui { class VariableReview; }
 
 // What the page needs of the program the editor holds open.
-struct ReviewedProgram {
-    bool open = false;                  // false: the editor shows no program
-    QString name;
-    QMap<QString, int> ints;            // I001 -> value
-    QMap<QString, double> doubles;      // D001 -> value
-    QMap<QString, bool> bools;          // B001 -> value
-};
+using ReviewedProgram = OpenProgramVariables;
 
 class VariableReview : public QWidget
 {
@@ -32,7 +28,8 @@ public:
     explicit VariableReview(QWidget *parent = nullptr);
     ~VariableReview() override;
 
-    // Installed by the program editor; without it no program is open.
+    // Where the local categories read the open program: the program
+    // editor's (openProgramVariables) unless replaced.
     static std::function<ReviewedProgram()> programSource;
 
     int category() const { return m_category; }

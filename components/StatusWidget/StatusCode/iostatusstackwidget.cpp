@@ -100,6 +100,7 @@ IoStatusStackWidget::IoStatusStackWidget(QWidget *parent)
     }
     updateRows();
     qDebug().noquote() << QStringLiteral("创建IO状态页面");
+    scaleStackToLargeScreen(this);
 }
 
 IoStatusStackWidget::~IoStatusStackWidget()

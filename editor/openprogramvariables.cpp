@@ -1,0 +1,40 @@
+#include "openprogramvariables.h"
+
+#include "commandinsert.h"
+
+#include "app.h"
+#include "currentrobot.h"
+#include "jobdocument.h"
+#include "openjobregistry.h"
+
+OpenProgramVariables openProgramVariables()
+{
+    OpenProgramVariables out;
+    // A background-task program is read from its own page, which is not
+    // built here yet: nothing to show.
+    if (App::backgroundTaskEditing)
+        return out;
+    CommandInsert *editor = CommandInsert::getInstance();
+    JobDocument *doc = editor ? editor->jobDocument() : nullptr;
+    if (!doc)
+        return out;
+    if (App::isResetJob) {
+        out.name = QStringLiteral("ResetProgramme");
+    } else {
+        if (editor->currentIndex() == CommandInsert::NoJobPage)
+            return out;
+        const QString docName = QString::fromUtf8(doc->jobName());
+        if (!docName.isEmpty()) {
+            out.name = openJobName(currentRobot);
+            if (out.name.isEmpty())
+                out.name = docName;
+        }
+    }
+    out.open = true;
+    if (currentRobot != 0) {
+        out.ints = doc->intVariableValues();
+        out.doubles = doc->floatVariableValues();
+        out.bools = doc->boolVariableValues();
+    }
+    return out;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The local variables that the program editor's open program declares, for
+// pages that show them while the robot does not run.
+#include <QMap>
+#include <QString>
+
+struct OpenProgramVariables {
+    bool open = false;                  // false: no program to read (none open,
+                                        // or the background-task page is not up)
+    QString name;                       // the program's name; empty when unnamed
+    QMap<QString, int> ints;            // I001 -> value
+    QMap<QString, double> doubles;      // D001 -> value
+    QMap<QString, bool> bools;          // B001 -> value
+};
+
+// What the editor holds open now: the reset program while it is edited, else
+// the current robot's job. In multi-robot mode the job is the multi-robot
+// view's, which this editor does not hold yet: open, but without variables.
+OpenProgramVariables openProgramVariables();
