@@ -243,8 +243,9 @@ void TestVariableReview::runningServoAsksTheController()
     const QStringList asked = payloads(sim, 0x5618).mid(0, 10);
     QCOMPARE(asked.first(), QStringLiteral(R"({"robot":1,"varname":"I001","vartype":2})"));
     QCOMPARE(asked.last(), QStringLiteral(R"({"robot":1,"varname":"I010","vartype":2})"));
-    // The controller's values, not the declaration's 5.
-    QTRY_COMPARE(page->valueText(0), QStringLiteral("1"));
+    // The controller's values, not the declaration's 5: the simulator has no
+    // such job open and answers 0.
+    QTRY_COMPARE(page->valueText(0), QStringLiteral("0"));
     QCOMPARE(page->valueText(1), QStringLiteral("0"));
     QCOMPARE(sim->count(0x560B), 0);
 }

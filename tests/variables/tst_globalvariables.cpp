@@ -342,6 +342,19 @@ void TestGlobalVariables::coordinateSwitchConvertsTheStoredPoint()
     // Degrees of a Cartesian point go out in radians.
     QVERIFY(qAbs(asked["pos"][10].asDouble() - 1.5707963) < 1e-6);
     QVERIFY(qAbs(asked["pos"][12].asDouble() - 0.78539815) < 1e-6);
+    // The controller's answer: every axis value moved by 10 per step between
+    // the two systems.
+    Json::Value answer(Json::objectValue);
+    answer["robot"] = 1;
+    answer["name"] = "GP001";
+    Json::Value convertedPos(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < asked["pos"].size(); ++i) {
+        const double x = asked["pos"][i].asDouble();
+        convertedPos.append(i == 0 ? 2.0 : i == 1 ? 1.0 : i >= 7 ? x + 10.0 * (2 - asked["pos"][0].asInt()) : x);
+    }
+    answer["pos"] = convertedPos;
+    answer["posDeg"] = convertedPos;
+    sim->send(0x2a13, answer);
     QTRY_COMPARE(page->pointValueText(0), QStringLiteral("110.0000"));
     QCOMPARE(page->pointValueText(2), QStringLiteral("310.0000"));
     QVERIFY(page->editing());
