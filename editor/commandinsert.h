@@ -435,6 +435,7 @@ private:
     // could not reach the controller (reported).
     bool moveBlock(const QVector<int> &rows, int lineAfter, int *lastMovedRow);
     void correctStartLineAfterDelete();
+    void sendStartLine(int line);
     void removeLabelName(Command *command);
     void openProjectOfRobot(int robot);
     QString rowText(int row) const;

@@ -1118,10 +1118,16 @@ void CommandInsert::markStartLine()
     if (QTableWidgetItem *item = table->item(c, 0))
         item->setText(QStringLiteral(">"));
     m_runFromLineText = tr("是否从%1行运行").arg(c);
+    sendStartLine(c);
+}
+
+// Tells the controller the line of the open job a run starts from.
+void CommandInsert::sendStartLine(int line)
+{
     Json::Value v(Json::objectValue);
     v["robot"] = currentRobot;
     v["jobfilename"] = m_lastJobName.toStdString();
-    v["num"] = c;
+    v["num"] = line;
     Robot::getInstance()->sendCommand(0x9104, JsonPayload::toBytes(v));
 }
 
@@ -1178,11 +1184,7 @@ void CommandInsert::correctStartLineAfterDelete()
     const int rows = m_pJobDocument->commandCount();
     if (rows - 1 <= m_startLine) {
         m_startLine = rows - 2;
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobot;
-        v["jobfilename"] = m_lastJobName.toStdString();
-        v["num"] = m_startLine;
-        Robot::getInstance()->sendCommand(0x9104, JsonPayload::toBytes(v));
+        sendStartLine(m_startLine);
     }
 }
 

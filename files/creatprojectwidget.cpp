@@ -668,6 +668,16 @@ bool CreatProjectWidget::copyJobFrom(const QString &oldName, const QString &copy
     return true;
 }
 
+// The prompt of a copy, rename or delete is answered: the table is usable
+// again, in single selection.
+void CreatProjectWidget::closePromptAndReleaseTable()
+{
+    PromptWidget::getInstance()->hide();
+    m_tableLocked = 0;
+    ui->ProjectTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    enableListControls();
+}
+
 void CreatProjectWidget::determineCopyProject()
 {
     PromptWidget *prompt = PromptWidget::getInstance();
@@ -679,11 +689,8 @@ void CreatProjectWidget::determineCopyProject()
         SnackbarMessage::showMessage(refusal, -1, 2, true);
         return;
     }
-    prompt->hide();
-    m_tableLocked = 0;
     App::pendingOperation = 0;
-    ui->ProjectTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    enableListControls();
+    closePromptAndReleaseTable();
     if (copyJobFrom(source, copyName)) {
         writeLog(tr("复制程序： %1").arg(source), 1);
         refreshProjectTable(currentRobotNumber(), 1, source, copyName);
@@ -700,10 +707,7 @@ void CreatProjectWidget::cancelCopyProject()
     PromptWidget *prompt = PromptWidget::getInstance();
     if (prompt->textInput)
         prompt->textInput->clear();
-    prompt->hide();
-    m_tableLocked = 0;
-    ui->ProjectTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    enableListControls();
+    closePromptAndReleaseTable();
     endFileOperation();
 }
 
@@ -808,10 +812,7 @@ bool CreatProjectWidget::deleteJobByName(const QString &name)
 void CreatProjectWidget::determineDeleteProject()
 {
     PromptWidget *prompt = PromptWidget::getInstance();
-    prompt->hide();
-    m_tableLocked = 0;
-    ui->ProjectTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    enableListControls();
+    closePromptAndReleaseTable();
     const QString name = m_jobList.selectedName();
     const int row = currentJobRow();
     const int before = m_jobList.fileCount();
@@ -839,10 +840,7 @@ void CreatProjectWidget::cancelDeleteProject()
     PromptWidget *prompt = PromptWidget::getInstance();
     if (prompt->messageLabel)
         prompt->messageLabel->clear();
-    prompt->hide();
-    m_tableLocked = 0;
-    ui->ProjectTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    enableListControls();
+    closePromptAndReleaseTable();
     endFileOperation();
 }
 

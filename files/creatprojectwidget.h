@@ -135,6 +135,7 @@ private:
     void on_ProjectTableWidget_itemClicked(QTableWidgetItem *item);
     void setLook(QPushButton *button, bool normal);
     void enableListControls();
+    void closePromptAndReleaseTable();
     void lockForPrompt(int pending);
     void endFileOperation();
     bool checkNewName(const QString &name, bool asToast, QString *refusal);
