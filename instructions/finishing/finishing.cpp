@@ -193,9 +193,10 @@ void declareSprayOnOffChange()
         RowBinding analog = RowBinding::text("m_edtAnalog", "anaID", RowBinding::Int, QString())
                                 .check([](const QString &t, const InstructionEditor &) { return !t.isEmpty(); },
                                        emptyRefusal());
-        // The voltages are checked before the groups, as the page always did.
-        s.rows = {RowBinding::choice("m_cboxGunId", "gunID").offset(1), voltageRow("m_edtFlow", "flow"),
-                  voltageRow("m_edtSector", "sector"), voltageRow("m_edtAtom", "atom"), seq, analog};
+        // The groups load before the voltages they gate; every empty entry
+        // is refused with the same message, whichever comes first.
+        s.rows = {RowBinding::choice("m_cboxGunId", "gunID").offset(1), seq, analog, voltageRow("m_edtFlow", "flow"),
+                  voltageRow("m_edtSector", "sector"), voltageRow("m_edtAtom", "atom")};
         s.onSetup = [](InstructionEditor &e) {
             setPattern(e, {"m_edtSequence"}, QStringLiteral("[1-9][0-9]{0,1}"));
             setPattern(e, {"m_edtAnalog"}, QStringLiteral("[0-9]{0,2}"));
