@@ -230,7 +230,7 @@ struct OperandRow
     // as loaded, not as the (rounded) text shows it.
     bool exactWhenUntouched = false;
     // The operand belongs to the instruction only while these hold; an
-    // inactive operand is neither checked nor kept (its member is removed).
+    // inactive operand is neither checked nor written (it travels as loaded).
     std::vector<ActiveRule> active;
 
     static OperandRow make(const std::string &member, const QString &source, const QString &constant,

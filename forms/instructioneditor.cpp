@@ -1100,10 +1100,8 @@ void InstructionEditor::writeOperands(Json::Value &json) const
 {
     for (const Operand &op : m_operands) {
         const OperandRow &o = *op.row;
-        if (!holds(o.active)) {
-            json.removeMember(o.member);
-            continue;
-        }
+        if (!holds(o.active))
+            continue; // not this choice's operand: it travels as loaded
         Json::Value value = json[o.member].isObject() ? json[o.member] : Json::Value(Json::objectValue);
         const int kind = operandKindOfSource(op.source->currentIndex(), o.sources);
         value["value"] = kind < 0 ? 0 : kind;

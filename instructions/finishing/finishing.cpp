@@ -101,6 +101,14 @@ Refusal redComment()
     return Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
 }
 
+// The speed operands of these pages are in mm/s.
+bool speedInMillimetres(InstructionEditor &, Json::Value &json)
+{
+    if (json["ParaV"].isObject())
+        json["ParaV"]["m_vUnit"] = 1;
+    return true;
+}
+
 QString maxSpeedText()
 {
     return QString::number(App::decareMaxVel, 'g', 6);
@@ -307,6 +315,7 @@ void declareSprayMoveAndPose()
             if (auto *l = qobject_cast<QLabel *>(e.formWidget(QStringLiteral("label_80"))))
                 l->setText(QStringLiteral("2-") + maxSpeedText() + QStringLiteral("mm/s"));
         };
+        s.onBuild = speedInMillimetres;
         EditorDeclarations::instance().declare(s);
     }
     {
@@ -323,6 +332,7 @@ void declareSprayMoveAndPose()
             if (auto *l = qobject_cast<QLabel *>(e.formWidget(QStringLiteral("label_99"))))
                 l->setText(QStringLiteral("2-") + maxSpeedText() + QStringLiteral("mm/s"));
         };
+        s.onBuild = speedInMillimetres;
         EditorDeclarations::instance().declare(s);
     }
 }
@@ -380,6 +390,7 @@ void declareLaserCircle()
                    QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"));
         SearchPointPanel::attach(e, SearchPointPanel::laserCircleLayout());
     };
+    s.onBuild = speedInMillimetres;
     EditorDeclarations::instance().declare(s);
 }
 

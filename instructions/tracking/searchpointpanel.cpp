@@ -9,6 +9,7 @@
 #include "robot.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
@@ -108,7 +109,19 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
             return guard->currentPoint(valid);
         };
     }
-    poll();
+    if (page->isVisible())
+        poll();
+}
+
+bool SearchPointPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && event->type() == QEvent::Show) {
+        m_received = false;
+        m_values.clear();
+        m_timer->start();
+        poll();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SearchPointPanel::~SearchPointPanel()

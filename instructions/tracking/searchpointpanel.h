@@ -52,6 +52,9 @@ public:
     static int lastUser;
     static bool framesFromRobot;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     SearchPointPanel(InstructionEditor *page, const Layout &layout);
     void poll();

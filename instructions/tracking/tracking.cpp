@@ -302,6 +302,12 @@ void declareDynamic()
     for (OperandRow *o : {&v, &pl, &acc})
         s.operands.push_back(o->activeWhen(effect, {0}).keptExact());
     s.onSetup = [](InstructionEditor &e) { SearchPointPanel::attach(e); };
+    // The speed is in mm/s.
+    s.onBuild = [](InstructionEditor &, Json::Value &json) {
+        if (json["ParaV"].isObject())
+            json["ParaV"]["m_vUnit"] = 1;
+        return true;
+    };
     EditorDeclarations::instance().declare(s);
 }
 

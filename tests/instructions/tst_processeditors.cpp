@@ -240,7 +240,10 @@ private slots:
         QVERIFY(e);
         QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
         QCOMPARE(int(sink.accepted.size()), 1);
-        QCOMPARE(QString::fromStdString(sink.json().toStyledString()), QString::fromStdString(stored.toStyledString()));
+        const Json::Value back = sink.json();
+        for (const std::string &key : stored.getMemberNames())
+            QVERIFY2(back[key] == stored[key], (key + ": " + back[key].toStyledString()).c_str());
+        QCOMPARE(QString::fromStdString(back.toStyledString()), QString::fromStdString(stored.toStyledString()));
         QVERIFY(sink.text().endsWith(" DISABLE"));
     }
 

@@ -216,6 +216,35 @@ private slots:
         QVERIFY(!doc()->findPosition("P1000"));
     }
 
+    // LASER_CIRCLE naming an existing local point binds it as stored: the
+    // frames chosen on the page do not rewrite it, nothing is sent for it.
+    void laserCircleKeepsAnExistingPointsFrames()
+    {
+        addJobPoint("P002");
+        JobPosition *p = doc()->findPosition("P002");
+        p->data[3] = 3;
+        p->data[4] = 4;
+        QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+        sim->clearRequests();
+        EditorRequest request;
+        request.typeCode = LASER_CIRCLE;
+        request.sink = editor;
+        request.parent = window;
+        request.afterRow = 0;
+        auto *e = qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+        QVERIFY(e);
+        auto *names = e->findChild<QComboBox *>("m_Pname_circle");
+        names->setCurrentIndex(names->findText("P002"));
+        e->findChild<QComboBox *>("m_toolCoord")->setCurrentIndex(7);
+        e->findChild<QComboBox *>("m_userCoord")->setCurrentIndex(8);
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QCOMPARE(p->data[3], 3.0);
+        QCOMPARE(p->data[4], 4.0);
+        QVERIFY(sim->waitFor(0x3120, 1, 5000)); // the job was saved
+        QCOMPARE(sim->count(0x3125), 0);
+        QVERIFY(QString::fromStdString(doc()->commandAt(1)->toJobText()).startsWith("LASER_CIRCLE P002 R = 10"));
+    }
+
     // The poll runs only while the page is shown.
     void pollStopsWhenThePageCloses()
     {
