@@ -1117,10 +1117,6 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     emit ScreenEvents::instance()->operationModeReported(int(mode));
     for (int n = 1; n <= 4; ++n)
         setServoStateOf(m_pRobot, n, 0);
-    if (QWidget *variables = ScreenLinks::screen("VariateForButtonPopWidget"))
-        variables->hide();
-    if (QWidget *operations = ScreenLinks::screen("OperationForButtonPopWidget"))
-        operations->hide();
     if (App::pendingOperation == 5) {
         openWindow(1);
         slot_showClickBtn(QStringLiteral("setting"));
