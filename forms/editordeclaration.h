@@ -223,7 +223,7 @@ struct OperandRow
         o.validator = validator;
         o.emptyValue = emptyValue;
         o.sources = sources;
-        o.integerData = sources == OperandSources::IntegerOnly;
+        o.integerData = sources != OperandSources::All;
         o.refusal = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
         return o;
     }
@@ -275,6 +275,9 @@ struct EditorSpec
     struct PointNames
     {
         QString source, local, global, variable, label;
+        // The point letter: "P" (P, GP, P$INT, P$GINT, GP$INT, GP$GINT) or
+        // "E" (E, GE, E$INT, E$GINT, GE$INT, GE$GINT), same order.
+        QString letter = QStringLiteral("P");
         bool isSet() const { return !source.isEmpty(); }
     } point;
     // The sink settles the instruction's point although the page has no
