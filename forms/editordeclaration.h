@@ -312,6 +312,9 @@ struct EditorSpec
     // Last look at the built JSON before the instruction is made; false
     // refuses (the hook has told the operator why).
     std::function<bool(InstructionEditor &, Json::Value &)> onBuild;
+    // A new instruction picked from the catalogue entry `variant` of a kind
+    // that several keywords share (EditorRequest::keywordVariant).
+    std::function<void(InstructionEditor &, int variant)> onKeywordVariant;
     // After the instruction was handed over.
     std::function<void(InstructionEditor &, const Json::Value &)> onAccepted;
 };

@@ -858,12 +858,22 @@ void registerDeclaredEditor(const EditorSpec &spec)
             const EditorSpec *s = EditorDeclarations::instance().spec(pageName);
             if (!s)
                 return nullptr;
-            return InstructionEditor::open(*s, request.typeCode, request.existing, request.sink, request.parent,
-                                           request.afterRow);
+            InstructionEditor *page = InstructionEditor::open(*s, request.typeCode, request.existing, request.sink,
+                                                              request.parent, request.afterRow);
+            if (page && !request.existing)
+                page->setKeywordVariant(request.keywordVariant);
+            return page;
         });
         EditorCatalogue::instance().setBackgroundTaskCapable(type,
                                                              spec.backgroundTask && !spec.foregroundOnly.count(type));
     }
+}
+
+void InstructionEditor::setKeywordVariant(int variant)
+{
+    m_keywordVariant = variant;
+    if (m_spec.onKeywordVariant)
+        m_spec.onKeywordVariant(*this, variant);
 }
 
 // ------------------------------------------------------------------ row builders
