@@ -13,6 +13,8 @@ void declareProgramControlEditors(); // PTHREAD_START/END, STOPRUN/RESTARTRUN, C
 void declareVariableEditors();      // TIMER, INT..SETBOOL, FORCESET
 void declareMotionEditors();        // MOVJ..POLISH_EDGE on the motion page, SPEED, and IMOV/SAMOV
 void declareIncrementEditor();      // IMOV, SAMOV
+void declareExternalAxisEditors();  // MOVJEXT..MOVCEXT, MOVJDOUBLE..MOVCADOUBLE, MOVCOMM, SWITCHSYNC
+void declarePositionEditors();      // TOFFSETON/OFF, COPYPOS, POS*ALL, READPOS, POSADD.., USER/TOOLFRAME_SET
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the
