@@ -127,6 +127,14 @@ void AxisOperandRows::setFrame(int frame)
 {
     if (frame < 0 || frame > 3)
         return;
+    if (!m_frameMemory) {
+        m_frame = frame;
+        const QStringList captions = frameAxisNames(frame);
+        for (int i = 0; i < count() && i < captions.size(); ++i)
+            if (m_rows[size_t(i)].caption)
+                m_rows[size_t(i)].caption->setText(captions.at(i));
+        return;
+    }
     // Save the rows of the frame left.
     for (int i = 0; i < count(); ++i) {
         Memory &m = m_memory[size_t(m_frame)][size_t(i)];

@@ -58,6 +58,9 @@ public:
     // of the first seven rows follow the frame.
     int frame() const { return m_frame; }
     void setFrame(int frame);
+    // Without the memory the rows stay as entered across frames (only the
+    // captions and the angle rule follow the frame).
+    void setFrameMemory(bool on) { m_frameMemory = on; }
 
     void setKind(int row, int kind);
     int kind(int row) const;
@@ -99,6 +102,7 @@ private:
     bool m_complete = false;
     bool m_unchanged = false;
     int m_frame = 0;
+    bool m_frameMemory = true;
     std::set<int> m_angleRows;
     QString m_validator = QStringLiteral("signed3Decimals");
     double m_lowest = -50000, m_highest = 50000;
