@@ -160,9 +160,11 @@ RowBinding kindRow(const QString &box, const std::vector<int> &kinds)
     return r;
 }
 
+// The name row is checked by storePoint (with the page's own messages),
+// never by the row table.
 RowBinding pointNameRow(const QString &box, const QString &kindBox)
 {
-    return RowBinding::namesBy(box, std::string(), kindBox, PointKinds::nameLists());
+    return RowBinding::namesBy(box, std::string(), kindBox, PointKinds::nameLists()).checkedOnlyWhen(kindBox, {-1});
 }
 
 const std::vector<std::pair<QString, int>> kFrameCodes = {
@@ -444,17 +446,11 @@ void declareWholePoint()
         rows->setConstantRule(QStringLiteral("signed4Decimals"), -50000, 50000);
         auto *table = w<QTableWidget>(e, QStringLiteral("m_PosCalAllCoordType"));
         setupFrameTable(table, ctx);
+        // The operand rows keep what was entered across frames.
+        rows->setFrameMemory(false);
         if (table)
-            QObject::connect(table, &QTableWidget::currentCellChanged, rows, [rows](int, int column) {
-                // The operand rows keep what was entered across frames.
-                const int kept = rows->frame();
-                Q_UNUSED(kept);
-                for (int i = 0; i < rows->count(); ++i)
-                    if (i < 7)
-                        if (auto *l = rows->kindBox(i)->parentWidget()->findChild<QLabel *>(
-                                QStringLiteral("PosCal_labelAxis%1").arg(i + 1)))
-                            l->setText(frameAxisNames(column).value(i));
-            });
+            QObject::connect(table, &QTableWidget::currentCellChanged, rows,
+                             [rows](int, int column) { rows->setFrame(column); });
         if (QWidget *next = e.formWidget(QStringLiteral("m_pBtnNextPages")))
             next->hide();
         if (auto *kind = w<QComboBox>(e, QStringLiteral("m_PosCalAllPosVariantType")))
