@@ -1,6 +1,6 @@
 #include "axisoperands.h"
 
-#include "axisnames.h"
+#include "editoraxes.h"
 #include "editorlists.h"
 #include "editorvalidators.h"
 

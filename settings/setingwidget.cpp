@@ -1,6 +1,6 @@
 #include "setingwidget.h"
 
-#include "axisnames.h"
+#include "editoraxes.h"
 
 #include "editorlists.h"
 

@@ -8,7 +8,7 @@
 #include "instructioneditor.h"
 
 #include "app.h"
-#include "axisnames.h"
+#include "editoraxes.h"
 #include "axisoperands.h"
 #include "command.h"
 #include "editorvalidators.h"

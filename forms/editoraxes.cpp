@@ -1,6 +1,7 @@
-#include "axisnames.h"
+#include "editoraxes.h"
 
 #include "robot.h"
+#include "foundation/axisnames.h"
 
 int robotAxisCountOfType(int robotType)
 {
@@ -34,19 +35,13 @@ int currentExternalAxisCount()
 
 QStringList frameAxisNames(int frame)
 {
-    static const char *const cartesian[] = {"X", "Y", "Z", "A", "B", "C", "D"};
-    QStringList names;
-    if (frame < 0 || frame > 3)
-        return names;
-    for (int i = 0; i < 7; ++i) {
-        switch (frame) {
-        case 0: names << QStringLiteral("J%1").arg(i + 1); break;
-        case 1: names << QLatin1String(cartesian[i]); break;
-        case 2: names << QStringLiteral("T") + QLatin1String(cartesian[i]); break;
-        default: names << QStringLiteral("U") + QLatin1String(cartesian[i]); break;
-        }
+    switch (frame) {
+    case 0: return joint7AxisNames;
+    case 1: return base7AxisNames;
+    case 2: return tool7AxisNames;
+    case 3: return user7AxisNames;
+    default: return QStringList();
     }
-    return names;
 }
 
 QString frameCode(int frame)
