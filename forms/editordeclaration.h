@@ -246,7 +246,7 @@ struct OperandRow
         o.validator = validator;
         o.emptyValue = emptyValue;
         o.sources = sources;
-        o.integerData = sources == OperandSources::IntegerOnly;
+        o.integerData = sources != OperandSources::All;
         o.refusal = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
         return o;
     }
@@ -308,6 +308,9 @@ struct EditorSpec
     {
         QString source, local, global, variable, label;
         std::string field = "positionId"; // the member holding a named point
+        // The point letter: "P" (P, GP, P$INT, P$GINT, GP$INT, GP$GINT) or
+        // "E" (E, GE, E$INT, E$GINT, GE$INT, GE$GINT), same order.
+        QString letter = QStringLiteral("P");
         bool isSet() const { return !source.isEmpty(); }
     } point;
     // The sink settles the instruction's point although the page has no
@@ -342,6 +345,9 @@ struct EditorSpec
     // Last look at the built JSON before the instruction is made; false
     // refuses (the hook has told the operator why).
     std::function<bool(InstructionEditor &, Json::Value &)> onBuild;
+    // A new instruction picked from the catalogue entry `variant` of a kind
+    // that several keywords share (EditorRequest::keywordVariant).
+    std::function<void(InstructionEditor &, int variant)> onKeywordVariant;
     // After the instruction was handed over.
     std::function<void(InstructionEditor &, const Json::Value &)> onAccepted;
 };

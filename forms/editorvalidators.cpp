@@ -1,5 +1,7 @@
 #include "editorvalidators.h"
 
+#include <QRegularExpression>
+
 #include "validators.h"
 
 #include <QRegExp>
@@ -67,6 +69,7 @@ const std::map<QString, EditorValidator> &table()
         {QStringLiteral("nonNegative3Decimals"), {QString(), [](const QString &t) { return isNonNegative3Decimals(t); }}},
         {QStringLiteral("signed3Decimals"), {QString(), [](const QString &t) { return isSigned3Decimals(t); }}},
         {QStringLiteral("signed5Decimals"), {QString(), [](const QString &t) { return isSigned5Decimals(t); }}},
+        {QStringLiteral("signed4Decimals"), {QString(), [](const QString &t) { return isSigned4Decimals(t); }}},
         // Motion operands.
         {QStringLiteral("speedPercent"), {QString(), [](const QString &t) { return isSpeedPercent(t); }}},
         // A linear speed as typed: 2 to 9999 mm/s with up to two decimals.
@@ -140,6 +143,12 @@ QValidator *makeTypingValidator(const QString &name, QObject *parent)
     if (!v || v->typing.isEmpty())
         return nullptr;
     return new QRegExpValidator(QRegExp(v->typing, Qt::CaseSensitive, QRegExp::RegExp), parent);
+}
+
+bool isSigned4Decimals(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?\\d+(\\.\\d{1,4})?$"));
+    return pattern.match(text).hasMatch();
 }
 
 bool isSigned3Decimals(const QString &text)

@@ -30,6 +30,8 @@ QValidator *makeTypingValidator(const QString &name, QObject *parent);
 
 // Shared checks of the process menu's number fields.
 bool isSigned3Decimals(const QString &text);
+// An optional minus sign, digits, then optionally a point and one to four digits.
+bool isSigned4Decimals(const QString &text);
 bool isSigned5Decimals(const QString &text);
 bool isNonNegative3Decimals(const QString &text);
 

@@ -863,12 +863,22 @@ void registerDeclaredEditor(const EditorSpec &spec)
             const EditorSpec *s = EditorDeclarations::instance().spec(pageName);
             if (!s)
                 return nullptr;
-            return InstructionEditor::open(*s, request.typeCode, request.existing, request.sink, request.parent,
-                                           request.afterRow);
+            InstructionEditor *page = InstructionEditor::open(*s, request.typeCode, request.existing, request.sink,
+                                                              request.parent, request.afterRow);
+            if (page && !request.existing)
+                page->setKeywordVariant(request.keywordVariant);
+            return page;
         });
         EditorCatalogue::instance().setBackgroundTaskCapable(type,
                                                              spec.backgroundTask && !spec.foregroundOnly.count(type));
     }
+}
+
+void InstructionEditor::setKeywordVariant(int variant)
+{
+    m_keywordVariant = variant;
+    if (m_spec.onKeywordVariant)
+        m_spec.onKeywordVariant(*this, variant);
 }
 
 // ------------------------------------------------------------------ row builders
@@ -1150,13 +1160,14 @@ void InstructionEditor::resolvePoint()
     // "新建" first, then the program's points in ascending order.
     m_localPoints->clear();
     m_localPoints->addItem(newPointText());
-    EditorList points = EditorList::jobPoints(1);
+    const QString letter = m_spec.point.letter;
+    EditorList points = EditorList::jobPoints(letter == QLatin1String("E") ? 2 : 1);
     QComboBox scratch;
     fillCombo(&scratch, points, m_sink);
     for (int i = 0; i < scratch.count(); ++i)
         m_localPoints->addItem(scratch.itemText(i));
     m_localPoints->setCurrentIndex(0);
-    fillCombo(m_globalPoints, EditorList::globalPoints(QStringLiteral("GP")), m_sink);
+    fillCombo(m_globalPoints, EditorList::globalPoints(QStringLiteral("G") + letter), m_sink);
     m_globalPoints->setCurrentIndex(0);
     m_pointSource->setCurrentIndex(0);
     connect(m_pointSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { showPointSource(); });
@@ -1197,10 +1208,11 @@ QString InstructionEditor::shownPointName() const
 
 QString InstructionEditor::newPointName() const
 {
+    const QString letter = m_spec.point.letter;
     if (!m_localPoints || m_localPoints->count() == 0)
-        return QStringLiteral("P001");
+        return letter + QStringLiteral("001");
     const int highest = m_localPoints->itemText(m_localPoints->count() - 1).right(3).toInt();
-    return QStringLiteral("P%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
+    return letter + QStringLiteral("%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
 }
 
 void InstructionEditor::loadPoint(const Json::Value &json)
@@ -1210,11 +1222,12 @@ void InstructionEditor::loadPoint(const Json::Value &json)
     const int idType = json["posidtype"].asInt();
     if (idType == 0) {
         const QString name = QString::fromStdString(json[m_spec.point.field].asString());
+        const bool external = m_spec.point.letter == QLatin1String("E");
         const int kind = positionKindOfName(name.toStdString());
-        if (kind == 5) {
+        if (kind == (external ? 6 : 5)) {
             m_pointSource->setCurrentIndex(1);
             m_globalPoints->setCurrentIndex(m_globalPoints->findText(name, Qt::MatchFixedString));
-        } else if (kind == 1) {
+        } else if (kind == (external ? 2 : 1)) {
             m_pointSource->setCurrentIndex(0);
             const int index = m_localPoints->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
             m_localPoints->setCurrentIndex(index >= 0 ? index : 0);
@@ -1224,10 +1237,14 @@ void InstructionEditor::loadPoint(const Json::Value &json)
     if (idType != 1)
         return;
     const QString name = QString::fromStdString(json["posidname"].asString());
+    const QString letter = m_spec.point.letter;
     struct Prefix { const char *text; int source; int tail; };
-    static const Prefix prefixes[] = {{"P$I", 2, 4}, {"P$GI", 3, 5}, {"GP$I", 4, 4}, {"GP$GI", 5, 5}};
+    static const Prefix prefixes[] = {{"$I", 2, 4}, {"$GI", 3, 5}, {"G$I", 4, 4}, {"G$GI", 5, 5}};
     for (const Prefix &p : prefixes) {
-        if (!name.startsWith(QLatin1String(p.text)))
+        // "$I" is letter + "$I"; "G$I" is "G" + letter + "$I".
+        const QString text = p.text[0] == 'G' ? QStringLiteral("G") + letter + QLatin1String(p.text + 1)
+                                              : letter + QLatin1String(p.text);
+        if (!name.startsWith(text))
             continue;
         if (m_pointSource->currentIndex() == p.source)
             showPointSource();
@@ -1256,7 +1273,10 @@ bool InstructionEditor::checkPoint(Json::Value &json)
             return false;
         }
         json["posidtype"] = 1;
-        json["posidname"] = ((source <= 3 ? QStringLiteral("P$") : QStringLiteral("GP$")) + variable).toStdString();
+        const QString letter = m_spec.point.letter;
+        json["posidname"] = ((source <= 3 ? letter + QStringLiteral("$") : QStringLiteral("G") + letter + QStringLiteral("$"))
+                             + variable)
+                                .toStdString();
         json[m_spec.point.field] = "";
         json.removeMember("RobotPos");
         return true;
@@ -1268,9 +1288,9 @@ bool InstructionEditor::checkPoint(Json::Value &json)
             SnackbarMessage::showMessage(shown + tr("未定义！"), 3000, 3, true);
             return false;
         }
-        name = QStringLiteral("GP") + shown.right(3);
+        name = QStringLiteral("G") + m_spec.point.letter + shown.right(3);
     } else if (source == 0) {
-        name = isNewPoint() ? newPointName() : QStringLiteral("P") + m_localPoints->currentText().right(3);
+        name = isNewPoint() ? newPointName() : m_spec.point.letter + m_localPoints->currentText().right(3);
     } else {
         return true;
     }

@@ -62,6 +62,12 @@ public:
     // Shows a refusal (toast and/or red mark on the row's label or widget).
     void refuse(const QString &widget, const Refusal &refusal);
 
+    // The catalogue entry a new instruction was picked from, within one
+    // kind (POSADD 1, POSSUB 2, ...; 0 when not known). Runs the
+    // declaration's onKeywordVariant.
+    int keywordVariant() const { return m_keywordVariant; }
+    void setKeywordVariant(int variant);
+
     // The OK and cancel paths, also reachable from tests and hooks.
     bool confirm();
     void cancel();
@@ -158,6 +164,7 @@ private:
     EditorSpec m_spec;
     int m_typeCode = 0;
     int m_afterRow = -1;
+    int m_keywordVariant = 0;
     bool m_modifying = false;
     bool m_disabled = false;
     InstructionSink *m_sink = nullptr;

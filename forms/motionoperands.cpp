@@ -14,6 +14,7 @@ namespace {
 // Kinds by source index.
 const int kAllKinds[] = {0, 1, 2, 4, 5};
 const int kIntegerKinds[] = {0, 1, 4};
+const int kBooleanKinds[] = {0, 3, 6};
 
 QString twoDecimals(double x)
 {
@@ -47,13 +48,17 @@ int operandKindOfSource(int sourceIndex, OperandSources sources)
 {
     if (sources == OperandSources::IntegerOnly)
         return sourceIndex >= 0 && sourceIndex < 3 ? kIntegerKinds[sourceIndex] : -1;
+    if (sources == OperandSources::Boolean)
+        return sourceIndex >= 0 && sourceIndex < 3 ? kBooleanKinds[sourceIndex] : -1;
     return sourceIndex >= 0 && sourceIndex < 5 ? kAllKinds[sourceIndex] : -1;
 }
 
 int sourceOfOperandKind(int kind, OperandSources sources)
 {
-    const int *kinds = sources == OperandSources::IntegerOnly ? kIntegerKinds : kAllKinds;
-    const int n = sources == OperandSources::IntegerOnly ? 3 : 5;
+    const int *kinds = sources == OperandSources::IntegerOnly ? kIntegerKinds
+                       : sources == OperandSources::Boolean  ? kBooleanKinds
+                                                             : kAllKinds;
+    const int n = sources == OperandSources::All ? 5 : 3;
     for (int i = 0; i < n; ++i)
         if (kinds[i] == kind)
             return i;
@@ -65,8 +70,10 @@ EditorList operandNames(int sourceIndex, OperandSources sources)
     switch (operandKindOfSource(sourceIndex, sources)) {
     case 1: return EditorList::local(2);
     case 2: return EditorList::local(3);
+    case 3: return EditorList::local(1);
     case 4: return EditorList::global(2);
     case 5: return EditorList::global(3);
+    case 6: return EditorList::global(1);
     default: return EditorList();
     }
 }

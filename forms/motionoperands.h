@@ -17,7 +17,8 @@ class Command;
 // The source combo of an operand offers either the five sources
 // ("自定义", "INT", "DOUBLE", "GINT", "GDOUBLE") or, for the integer
 // operands PL and SPIN, three ("自定义", "INT", "GINT").
-enum class OperandSources { All, IntegerOnly };
+// A switch operand (SYNC) offers "自定义", "BOOL", "GBOOL" (kinds 0, 3, 6).
+enum class OperandSources { All, IntegerOnly, Boolean };
 
 // The operand kind stored in an instruction ("value": 0 constant, 1 local
 // INT, 2 local DOUBLE, 4 global INT, 5 global DOUBLE) for a source index;

@@ -286,4 +286,39 @@ QVector<double> blockFromJson(const Json::Value &array, int minimum)
     return padded(block);
 }
 
+bool recordTexts(const QVector<double> &block, int count, AngleUnit unit, QStringList *texts)
+{
+    QStringList out;
+    if (block.size() < count || count < 2)
+        return false;
+    const int coord = int(block.at(kCoordIndex));
+    for (int i = 0; i < count; ++i) {
+        const double v = block.at(i);
+        if (!std::isfinite(v))
+            return false;
+        out << QString::number(toShown(v, i, coord, unit), 'g', 15);
+    }
+    if (texts)
+        *texts = out;
+    return true;
+}
+
+QVector<double> blockFromRecordTexts(const QStringList &texts, AngleUnit unit)
+{
+    QVector<double> block(kBlockSize, 0.0);
+    if (texts.isEmpty() || texts.size() > kBlockSize)
+        return QVector<double>();
+    for (int i = 0; i < texts.size(); ++i) {
+        bool ok = false;
+        const double v = texts.at(i).toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return QVector<double>();
+        block[i] = v;
+    }
+    const int coord = int(block.at(kCoordIndex));
+    for (int i = 0; i < texts.size(); ++i)
+        block[i] = toStored(block.at(i), i, coord, unit);
+    return block;
+}
+
 } // namespace PointCodec

@@ -112,6 +112,20 @@ bool storeFamilyFields(QVector<double> &block, Family family, int coord, const Q
 // already what the controller expects.
 Json::Value conversionPositions(const QVector<double> &block, int count, bool coordAsReal);
 
+// External-axis and dual-robot point records as the job's point readers
+// take them: the first `count` values of the block (19 for an external-axis
+// point: seven robot axes and five external axes; 21 for a dual-robot
+// point, whose values 14 to 20 are the second robot's joints), as texts in
+// the shown unit (only A, B and C of a non-joint point change unit), with
+// enough digits to give the stored value back. False when a value is not a
+// finite number: a record holding "nan" is no position.
+constexpr int kExternalRecordSize = 19;
+constexpr int kDualRecordSize = 21;
+bool recordTexts(const QVector<double> &block, int count, AngleUnit unit, QStringList *texts);
+// The block of such texts (padded to 21 values), taken back to stored
+// units; empty when a text is not a number.
+QVector<double> blockFromRecordTexts(const QStringList &texts, AngleUnit unit);
+
 // The block of a JSON array of numbers, padded with zeros to 21 values; empty
 // when the array is missing or holds fewer than `minimum` numbers.
 QVector<double> blockFromJson(const Json::Value &array, int minimum);

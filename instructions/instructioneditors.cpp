@@ -10,4 +10,5 @@ void registerInstructionEditors()
     declareMotionEditors();
     declareTrackingEditors();
     declareFinishingEditors();
+    declarePositionEditors();
 }

@@ -15,6 +15,8 @@ void declareMotionEditors();        // MOVJ..POLISH_EDGE on the motion page, SPE
 void declareIncrementEditor();      // IMOV, SAMOV
 void declareTrackingEditors();      // SEARCH_OFF .. SEARCH_OFFSETEND, ARCTRACKON/OFF
 void declareFinishingEditors();     // POLISH, LASER, SPRAY, LASER_CIRCLE, LASERTRACK, ARCBUILTIN
+void declareExternalAxisEditors();  // MOVJEXT..MOVCEXT, MOVJDOUBLE..MOVCADOUBLE, MOVCOMM, SWITCHSYNC
+void declarePositionEditors();      // TOFFSETON/OFF, COPYPOS, POS*ALL, READPOS, POSADD.., USER/TOOLFRAME_SET
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the

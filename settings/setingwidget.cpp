@@ -1,5 +1,7 @@
 #include "setingwidget.h"
 
+#include "editoraxes.h"
+
 #include "editorlists.h"
 
 #include "app.h"
@@ -118,21 +120,12 @@ SetingWidget *SetingWidget::getInstance()
 
 int SetingWidget::axisCountOfType(int robotType)
 {
-    if (robotType >= 1 && robotType <= 4)
-        return 6;
-    if (robotType == 5)
-        return 5;
-    if (robotType >= 6 && robotType <= 12)
-        return 4;
-    if (robotType >= 13 && robotType <= 15)
-        return 3;
-    if (robotType == 16)
-        return 2;
-    if (robotType == 17)
-        return 7;
-    if (robotType == 18)
-        return 1;
-    return 0;
+    return robotAxisCountOfType(robotType);
+}
+
+QStringList SetingWidget::axisNames(int frame)
+{
+    return frameAxisNames(frame);
 }
 
 int SetingWidget::currentAxisCount() const

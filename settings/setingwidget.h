@@ -5,6 +5,7 @@
 // editors' shared lists), the controller-restart flag and the move to the
 // safe point.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ public:
     // 4 for 6-12, 3 for 13-15, 2 for 16, 7 for 17, 1 for 18, else 0.
     int currentAxisCount() const;
     static int axisCountOfType(int robotType);
+    // Captions of the seven axes of a frame (0 joint .. 3 user).
+    static QStringList axisNames(int frame);
 
     // Clear every box and fill it with `first` (left out when empty) and the
     // port labels of every configured IO board; without an IO configuration

@@ -1,0 +1,410 @@
+// External-axis motions (MOVJEXT, MOVLEXT, MOVCEXT), dual-robot motions
+// (MOVJDOUBLE .. MOVCADOUBLE), MOVCOMM and SWITCHSYNC. The operands are the
+// motion-operand group of the mechanism and the point its point chooser
+// with E points.
+#include "instructioneditors.h"
+
+#include "instructioneditor.h"
+
+#include "app.h"
+#include "command.h"
+#include "currentrobot.h"
+#include "editorvalidators.h"
+#include "jobdocument.h"
+#include "robot.h"
+#include "snackbarmessage.h"
+
+#include "ui_doubleptpcommand.h"
+#include "ui_externalpointcommand.h"
+#include "ui_outeraxisptpcommand.h"
+#include "ui_switchsynccommand.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+template <class Form> std::function<void(QWidget *)> form()
+{
+    return [](QWidget *page) {
+        Form ui;
+        ui.setupUi(page);
+    };
+}
+
+template <class T> T *w(const InstructionEditor &e, const char *name)
+{
+    return qobject_cast<T *>(e.formWidget(QString::fromLatin1(name)));
+}
+
+void setText(const InstructionEditor &e, const char *name, const QString &text)
+{
+    if (auto *l = w<QLabel>(e, name))
+        l->setText(text);
+    else if (auto *edit = w<QLineEdit>(e, name))
+        edit->setText(text);
+}
+
+void show(const InstructionEditor &e, std::initializer_list<const char *> names, bool on)
+{
+    for (const char *n : names)
+        if (QWidget *x = e.formWidget(QString::fromLatin1(n)))
+            x->setVisible(on);
+}
+
+QString speedRange(const char *context, bool joint)
+{
+    if (joint)
+        return QCoreApplication::translate(context, "范围(1-100)");
+    return QCoreApplication::translate(context, "范围(2-") + QString::number(App::decareMaxVel, 'g', 6)
+           + QStringLiteral(")");
+}
+
+// The Cartesian maximum is not known until the controller answered 0x3B05.
+void askCartesianMaximum()
+{
+    const QByteArray body = "{\"robot\":" + QByteArray::number(currentRobotNumber()) + "}";
+    Robot::getInstance()->sendCommand(0x3B05, body);
+}
+
+// V: a percentage for a joint motion, else mm/s from 2 up to the Cartesian
+// maximum, which must be known (it is asked for when it is not).
+bool acceptSpeed(const QString &text, bool joint, const char *context)
+{
+    if (joint)
+        return editorAccepts(QStringLiteral("speedPercent"), text);
+    if (!editorAccepts(QStringLiteral("linearSpeed"), text))
+        return false;
+    if (App::decareMaxVel <= 0) {
+        askCartesianMaximum();
+        SnackbarMessage::showMessage(
+            QCoreApplication::translate(context, "笛卡尔最大速度未知，已向控制器查询，请稍后再试"), 5000, 1, true);
+        return false;
+    }
+    return text.toDouble() <= App::decareMaxVel;
+}
+
+// New instruction: defaults, then what the nearest earlier instruction of
+// the kind used.
+void prefillOperands(InstructionEditor &e, const char *v, const char *pl, const char *acc, const char *dec,
+                     const char *time, bool joint)
+{
+    CopiedOperands copied;
+    copied.v = QStringLiteral("10");
+    copied.pl = QStringLiteral("0");
+    copied.acc = copied.dec = joint ? QStringLiteral("10") : QStringLiteral("1");
+    JobDocument *doc = e.sink() ? e.sink()->jobDocument() : nullptr;
+    CopiedOperands earlier;
+    if (doc && operandsOfPrevious([doc](int line) -> const Command * { return doc->commandAt(line); }, e.afterRow(),
+                                  e.typeCode(), &earlier))
+        copied = earlier;
+    setText(e, v, copied.v);
+    if (pl)
+        setText(e, pl, copied.pl);
+    setText(e, acc, copied.acc);
+    setText(e, dec, copied.dec);
+    setText(e, time, QStringLiteral("0"));
+}
+
+OperandRow operand(const std::string &member, const char *source, const char *constant, const char *names,
+                   const char *label, const char *validator, const QString &empty,
+                   OperandSources sources = OperandSources::All)
+{
+    return OperandRow::make(member, QString::fromLatin1(source), QString::fromLatin1(constant),
+                            QString::fromLatin1(names), label ? QString::fromLatin1(label) : QString(),
+                            validator ? QString::fromLatin1(validator) : QString(), empty, sources);
+}
+
+const Refusal kRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"),
+                                       QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;"));
+
+// ------------------------------------------------------------ external-axis motions
+
+void declareOuterAxisMotion()
+{
+    static const char *const ctx = "OuterAxisPTPCommand";
+    EditorSpec s;
+    s.pageName = QString::fromLatin1(ctx);
+    s.typeCodes = {MOVJEXT, MOVLEXT, MOVCEXT};
+    s.setupForm = form<Ui_OuterAxisPTPCommand>();
+    s.background = QStringLiteral("m_pWidgetOuterAxisBackground");
+    s.centre = QStringLiteral("m_pWidgetOuterAxisCenter");
+    s.buttonBar = QStringLiteral("outerAxisBtnBack");
+    s.title = QStringLiteral("m_pLabelPageCommandSMOVType");
+    s.okButton = QStringLiteral("m_pBtnSMOVEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnSMOVCancel");
+    s.headers = QStringList{"m_pLabelPageThreeArgu_2", "m_pLabelPageThreeArgu_3", "m_pLabelPageThreeValue_2",
+                            "m_pLabelPageThreeComment_2"};
+    s.createdLine = QStringLiteral("创建 OuterAxisPTPCommand 界面 ");
+    s.deletedLine = QStringLiteral("删除 OuterAxisPTPCommand 界面 ");
+    // A background-task program cannot run these motions.
+    s.backgroundTask = false;
+    s.point.source = QStringLiteral("m_pLabelEnameHead");
+    s.point.local = QStringLiteral("m_Ename");
+    s.point.global = QStringLiteral("m_GEname");
+    s.point.variable = QStringLiteral("comboxValuePos");
+    s.point.label = QStringLiteral("m_pLabelMovCommentPos_2");
+    s.point.letter = QStringLiteral("E");
+    s.variants[MOVJEXT].texts = {{"m_pLabelPageCommandSMOVType", "MOVJEXT"},
+                                 {"m_pLabelPageThreeArguTwo_2", "VJ"},
+                                 {"m_pLabelPageThreeArguFive_2", "UNTIL"},
+                                 {"m_pLabelPageThreeCommentFive_2", ""},
+                                 {"m_pLabelPageThreeExample_2",
+                                  "示例：MOVJEXT E001 VJ = 10 % PL = 0 ACC = 10 DEC = 10"}};
+    s.variants[MOVLEXT].texts = {{"m_pLabelPageCommandSMOVType", "MOVLEXT"},
+                                 {"m_pLabelPageThreeArguTwo_2", "V"},
+                                 {"m_pLabelPageThreeArguFive_2", "SYNC"},
+                                 {"m_pLabelPageThreeCommentFive_2", "是否同步"},
+                                 {"m_pLabelPageThreeExample_2",
+                                  "示例：MOVLEXT E001 V = 10mm/s PL = 0 ACC = 10 DEC = 10 SYNC = 0"}};
+    s.variants[MOVCEXT].texts = {{"m_pLabelPageCommandSMOVType", "MOVCEXT"},
+                                 {"m_pLabelPageThreeArguTwo_2", "V"},
+                                 {"m_pLabelPageThreeArguFive_2", "SYNC"},
+                                 {"m_pLabelPageThreeCommentFive_2", "是否同步"},
+                                 {"m_pLabelPageThreeExample_2",
+                                  "示例：MOVCEXT E001 V = 10mm/s PL = 0 ACC = 10 DEC = 10 SYNC = 0"}};
+
+    // An empty speed is refused: it would be read as 0.
+    OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditValueTwo_2", "comboxValueVel",
+                           "m_pLabelMovCommentSpeed_2", nullptr, QString());
+    v.refusal = kRed;
+    v.check([](const QString &t, const InstructionEditor &e) { return acceptSpeed(t, e.typeCode() == MOVJEXT, ctx); },
+            kRed);
+    s.operands = {
+        v,
+        operand("ParaPL", "comboxSourcePl", "m_pLineEditValueThree_2", "comboxValuePl", "m_pLabelMovCommentPL_2",
+                "smoothing", QString::fromLatin1(kEmptySmoothing), OperandSources::IntegerOnly),
+        operand("ParaSYNC", "comboxSourceSync", "m_sync", "comboxValueSync", "m_pLabelPageThreeCommentFive_2", nullptr,
+                QStringLiteral("0"), OperandSources::Boolean)
+            .only({MOVLEXT, MOVCEXT}),
+        operand("ParaACC", "comboxSourceAcc", "m_pLineEditValueSix_2", "comboxValueAcc", "m_pLabelMOVCommentACC_2",
+                "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        operand("ParaDEC", "comboxSourceDec", "m_pLineEditValueSeven_2", "comboxValueDec",
+                "m_pLabelPageMOVCommentDEC_2", "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        operand("ParaTIME", "comboxSourceTime", "m_pLineEditValueTime_2", "comboxValueTime",
+                "m_pLabelPageMOVCommentTime_2", "advanceTime", QString()),
+    };
+    for (OperandRow &o : s.operands)
+        if (o.member != "ParaV")
+            o.refusal = kRed;
+    s.onSetup = [](InstructionEditor &e) {
+        const int type = e.typeCode();
+        show(e, {"m_sync", "comboxSourceSync", "comboxValueSync"}, type != MOVJEXT);
+        setText(e, "m_pLabelMovCommentSpeed_2", speedRange(ctx, type == MOVJEXT));
+        prefillOperands(e, "m_pLineEditValueTwo_2", "m_pLineEditValueThree_2", "m_pLineEditValueSix_2",
+                        "m_pLineEditValueSeven_2", "m_pLineEditValueTime_2", type == MOVJEXT);
+        if (App::decareMaxVel <= 0 && type != MOVJEXT)
+            askCartesianMaximum();
+    };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &) {
+        show(e, {"m_sync", "comboxSourceSync"}, e.typeCode() != MOVJEXT);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &json) {
+        json["ParaV"]["m_vUnit"] = e.typeCode() == MOVJEXT ? 2 : 1;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------ dual-robot motions
+
+void declareDualMotion()
+{
+    static const char *const ctx = "DoublePTPCommand";
+    EditorSpec s;
+    s.pageName = QString::fromLatin1(ctx);
+    s.typeCodes = {MOVJDOUBLE, MOVLDOUBLE, MOVCDOUBLE, MOVCADOUBLE};
+    s.setupForm = form<Ui_DoublePTPCommand>();
+    s.background = QStringLiteral("m_pWidgetStackedWidgetPageThree_5");
+    s.centre = QStringLiteral("m_pWidgetPageThreeCenter_4");
+    s.buttonBar = QStringLiteral("movdoublebtnBack");
+    s.title = QStringLiteral("m_pLabelPageCommandMovDoubleType");
+    s.okButton = QStringLiteral("m_pBtnMOVDOUBLEEnsure");
+    s.cancelButton = QStringLiteral("m_pBtnMOVDOUBLECancel");
+    s.headers = QStringList{"m_pLabelPageThreeArgu_4", "m_pLabelPageThreeArgu_5", "m_pLabelPageThreeValue_4",
+                            "m_pLabelPageThreeComment_4"};
+    s.createdLine = QStringLiteral("创建DoublePTPCommand界面 ");
+    s.deletedLine = QStringLiteral("删除DoublePTPCommand界面 ");
+    s.backgroundTask = false;
+    s.point.source = QStringLiteral("m_pLabelEnameHead");
+    s.point.local = QStringLiteral("m_MovJLEname");
+    s.point.global = QStringLiteral("m_MovJLGEname");
+    s.point.variable = QStringLiteral("comboxValuePos");
+    s.point.label = QStringLiteral("m_pLabelMovCommentPos_4");
+    s.point.letter = QStringLiteral("E");
+    const struct { int type; const char *word, *speed, *example; } kinds[] = {
+        {MOVJDOUBLE, "MOVJDOUBLE", "VJ", "MOVJDOUBLE E001 VJ = 10 % ACC = 10 DEC = 10"},
+        {MOVLDOUBLE, "MOVLDOUBLE", "V", "MOVLDOUBLE E001 V = 10mm/s ACC = 10 DEC = 10"},
+        {MOVCDOUBLE, "MOVCDOUBLE", "V", "MOVCDOUBLE E001 V = 10mm/s ACC = 10 DEC = 10"},
+        {MOVCADOUBLE, "MOVCADOUBLE", "V", "MOVCADOUBLE E001 V = 10mm/s ACC = 10 DEC = 10 SYNC = 0"},
+    };
+    for (const auto &k : kinds)
+        s.variants[k.type].texts = {{"m_pLabelPageCommandMovDoubleType", k.word},
+                                    {"m_pLabelPageThreeArguTwo_4", k.speed},
+                                    {"m_pLabelPageThreeExample_3", k.example}};
+    OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditValueTwo_3", "comboxValueVel",
+                           "m_pLabelMovCommentSpeed_3", nullptr, QString());
+    v.refusal = kRed;
+    v.check([](const QString &t, const InstructionEditor &e) {
+        return acceptSpeed(t, e.typeCode() == MOVJDOUBLE, ctx);
+    }, kRed);
+    OperandRow spin = operand("ParaSPIN", "comboxSourceSpin", "movca_spinningbtn_2", "comboxValueSpin", nullptr, nullptr,
+                              QStringLiteral("0"), OperandSources::IntegerOnly)
+                          .only({MOVCADOUBLE});
+    spin.integerData = false; // SPIN keeps its data as a real number
+    s.operands = {
+        v,
+        operand("ParaACC", "comboxSourceAcc", "m_pLineEditValueSix_3", "comboxValueAcc", "m_pLabelMOVCommentACC_3",
+                "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        operand("ParaDEC", "comboxSourceDec", "m_pLineEditValueSeven_3", "comboxValueDec",
+                "m_pLabelPageMOVCommentDEC_3", "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        operand("ParaTIME", "comboxSourceTime", "m_pLineEditValueTime_3", "comboxValueTime",
+                "m_pLabelPageMOVCommentTime_3", "advanceTime", QString()),
+        spin,
+    };
+    for (size_t i = 1; i < 4; ++i)
+        s.operands[i].refusal = kRed;
+    s.onSetup = [](InstructionEditor &e) {
+        const int type = e.typeCode();
+        show(e, {"movca_spinning_2", "movca_meaning_2", "comboxSourceSpin", "movca_spinningbtn_2"},
+             type == MOVCADOUBLE);
+        if (type != MOVCADOUBLE)
+            show(e, {"comboxValueSpin"}, false);
+        setText(e, "m_pLabelMovCommentSpeed_3",
+                type == MOVJDOUBLE ? QCoreApplication::translate(ctx, "范围1-100")
+                                   : QCoreApplication::translate(ctx, "范围2-")
+                                         + QString::number(App::decareMaxVel, 'g', 6));
+        prefillOperands(e, "m_pLineEditValueTwo_3", nullptr, "m_pLineEditValueSix_3", "m_pLineEditValueSeven_3",
+                        "m_pLineEditValueTime_3", type == MOVJDOUBLE);
+        if (App::decareMaxVel <= 0 && type != MOVJDOUBLE)
+            askCartesianMaximum();
+    };
+    // The page shows no PL and no SYNC: a modified instruction keeps its
+    // own (the loaded members travel unchanged), a new one gets constant 0.
+    s.onBuild = [](InstructionEditor &e, Json::Value &json) {
+        json["ParaV"]["m_vUnit"] = e.typeCode() == MOVJDOUBLE ? 2 : 1;
+        for (const char *member : {"ParaPL", "ParaSYNC"}) {
+            if (!json[member].isObject()) {
+                Json::Value zero(Json::objectValue);
+                zero["value"] = 0;
+                zero["data"] = 0;
+                zero["varname"] = "";
+                json[member] = zero;
+            }
+        }
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------ MOVCOMM
+
+void declareMovcomm()
+{
+    static const char *const ctx = "ExternalPointCommand";
+    EditorSpec s;
+    s.pageName = QString::fromLatin1(ctx);
+    s.typeCodes = {MOVCOMM};
+    s.setupForm = form<Ui_ExternalPointCommand>();
+    s.background = QStringLiteral("MOVCOMMWidgetMainBackground");
+    s.centre = QStringLiteral("MOVCOMMWidgetCenter");
+    s.buttonBar = QStringLiteral("widget_31");
+    s.title = QStringLiteral("cmdname_MOVCOMM");
+    s.okButton = QStringLiteral("m_pBtnMOVCOMMensure");
+    s.cancelButton = QStringLiteral("m_pBtnMOVCOMMcancel");
+    s.headers = QStringList{"m_pLabelMOVCOMMArgu", "m_pLabelMOVCOMMArgu_8", "m_pLabelMOVCOMMValue",
+                            "m_pLabelMOVCOMMComment"};
+    s.restyleDigitalEdits = true;
+    s.createdLine = QStringLiteral("创建ExternalPointCommand界面 ");
+    s.deletedLine = QStringLiteral("删除ExternalPointCommand界面 ");
+    const QString type = QStringLiteral("m_pcomboBoxMOVCOMM_TYPE");
+    s.rows = {RowBinding::choice(type, std::string()).loadFromPrefix(
+        "moveType", {{QStringLiteral("MovJ"), 0}, {QStringLiteral("MovL"), 1}, {QStringLiteral("MovS"), 2}})};
+
+    Refusal redEdit;
+    redEdit.markWidget = true;
+    redEdit.markStyle = QStringLiteral(
+        "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(255, 0, 0);");
+    redEdit.clearStyle = QStringLiteral(
+        "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(0, 0, 0);");
+    // Only the constant in use is checked; an empty V is refused.
+    OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditMOVCOMM_V", "comboxValueVel",
+                           "m_pLabelMOVCOMMComment_3", nullptr, QString());
+    v.check([](const QString &t, const InstructionEditor &e) {
+        return acceptSpeed(t, e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0, ctx);
+    }, kRed);
+    s.operands = {
+        v,
+        operand("ParaPL", "comboxSourcePl", "m_pLineEditMOVCOMM_PL", "comboxValuePl", "m_pLabelMOVCOMMComment_4",
+                "smoothing", QString(), OperandSources::IntegerOnly),
+        operand("ParaACC", "comboxSourceAcc", "m_pLineEditMOVCOMM_ACC", "comboxValueAcc", "m_pLabelMOVCOMMComment_5",
+                "accDecPercent", QString()),
+        operand("ParaDEC", "comboxSourceDec", "m_pLineEditMOVCOMM_DEC", "comboxValueDec", "m_pLabelMOVCOMMComment_6",
+                "accDecPercent", QString()),
+        operand("ParaTIME", "comboxSourceTime", "m_pLineEditMOVCOMM_Time", "comboxValueTime",
+                "m_pLabelMOVCOMMComment_7", "advanceTime", QString()),
+    };
+    for (OperandRow &o : s.operands)
+        o.refusal = kRed;
+    const auto showSpeedRow = [](InstructionEditor &e) {
+        const bool joint = e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0;
+        setText(e, "m_pLabelMOVCOMMArgu_3", joint ? QStringLiteral("VJ") : QStringLiteral("V"));
+        setText(e, "m_pLabelMOVCOMMComment_3", speedRange(ctx, joint));
+    };
+    s.onSetup = [showSpeedRow](InstructionEditor &e) {
+        setText(e, "m_pLineEditMOVCOMM_V", QStringLiteral("10"));
+        setText(e, "m_pLineEditMOVCOMM_PL", QStringLiteral("0"));
+        setText(e, "m_pLineEditMOVCOMM_ACC", QStringLiteral("20"));
+        setText(e, "m_pLineEditMOVCOMM_DEC", QStringLiteral("20"));
+        setText(e, "m_pLineEditMOVCOMM_Time", QStringLiteral("0"));
+        if (auto *box = w<QComboBox>(e, "m_pcomboBoxMOVCOMM_TYPE"))
+            QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                             [&e, showSpeedRow](int) { showSpeedRow(e); });
+        showSpeedRow(e);
+    };
+    s.onLoad = [showSpeedRow](InstructionEditor &e, const Json::Value &) { showSpeedRow(e); };
+    s.onBuild = [](InstructionEditor &e, Json::Value &json) {
+        static const char *const types[] = {"MovJ", "MovL", "MovS"};
+        const int code = e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE"));
+        if (code >= 0 && code < 3)
+            json["moveType"] = types[code];
+        json["ParaV"]["m_vUnit"] = code == 0 ? 2 : 1;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------ SWITCHSYNC
+
+void declareSwitchSync()
+{
+    EditorSpec s;
+    s.pageName = QStringLiteral("SwitchSyncCommand");
+    s.typeCodes = {SWITCHSYNC};
+    s.setupForm = form<Ui_SwitchSyncCommand>();
+    s.background = QStringLiteral("TIGALL_2");
+    s.centre = QStringLiteral("TIGWidget_2");
+    s.buttonBar = QStringLiteral("widget_botton_aito_11");
+    s.title = QStringLiteral("TIGTitle_2");
+    s.okButton = QStringLiteral("SwitchSyncBtnSure");
+    s.cancelButton = QStringLiteral("SwitchSyncBtnCancle");
+    s.headers = QStringList{"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"};
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建SwitchSyncCommand页面");
+    s.deletedLine = QStringLiteral("删除SwitchSyncCommand页面");
+    s.rows = {RowBinding::choice(QStringLiteral("m_pSwitchAxisValueCombobox"), "syncgroup")
+                  .refusedWith(Refusal::message(QStringLiteral("外部轴组号超出范围"), 3000, 4))};
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareExternalAxisEditors()
+{
+    declareOuterAxisMotion();
+    declareDualMotion();
+    declareMovcomm();
+    declareSwitchSync();
+}
