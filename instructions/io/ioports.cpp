@@ -283,12 +283,13 @@ void declareDout()
         const int portSource = qobject_cast<QComboBox *>(e.formWidget("comboxSourceGroup"))->currentIndex();
         if (portSource == 0) {
             int port = 0;
-            auto *hintNumber = qobject_cast<QLineEdit *>(e.formWidget("m_pLineEditDoutGroupId"));
-            if (!readPort(e, width, tr("输出IO板不能为 无"), tr("输出IO板不能为 空"), &port)) {
-                hintNumber->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+            const bool read = readPort(e, width, tr("输出IO板不能为 无"), tr("输出IO板不能为 空"), &port);
+            // The number field shares the hint's mark.
+            if (auto *number = qobject_cast<QLineEdit *>(e.formWidget("m_pLineEditDoutGroupId")))
+                if (auto *hint = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname_4")))
+                    number->setStyleSheet(hint->styleSheet());
+            if (!read)
                 return false;
-            }
-            hintNumber->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
             op["value"] = 0;
             op["data"] = double(port);
             op["varname"] = "";
