@@ -134,9 +134,25 @@ QStringList ioPortLabels(IoPortKind kind)
         case IoPortKind::Din: labels += board.dinLabels; break;
         case IoPortKind::Dout: labels += board.doutLabels; break;
         case IoPortKind::Ain: labels += board.ainLabels; break;
+        case IoPortKind::Aout: labels += board.aoutLabels; break;
         }
     }
     return labels;
+}
+
+void fillPortLabels(QComboBox *box, IoPortKind kind, const QString &first)
+{
+    if (!box)
+        return;
+    const QStringList ports = ioPortLabels(kind);
+    box->clear();
+    if (ports.isEmpty()) {
+        box->addItem(first);
+        return;
+    }
+    if (!first.isEmpty())
+        box->addItem(first);
+    box->addItems(ports);
 }
 
 QStringList externalAxisNames()
@@ -166,7 +182,7 @@ void fillCombo(QComboBox *box, const EditorList &list, const InstructionSink *si
     case EditorList::Ports: items = ioPortLabels(list.port); break;
     case EditorList::ExternalAxes: items = externalAxisNames(); break;
     case EditorList::JobPoints:
-        if (sink) {
+        if (sink && !(list.emptyInBackgroundTask && sink->isBackgroundTask())) {
             items = sink->pointNames(list.pointKind);
             std::sort(items.begin(), items.end());
         }

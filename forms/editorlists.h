@@ -9,7 +9,7 @@
 class QComboBox;
 class InstructionSink;
 
-enum class IoPortKind { Din, Dout, Ain };
+enum class IoPortKind { Din, Dout, Ain, Aout };
 
 struct EditorList
 {
@@ -38,6 +38,9 @@ struct EditorList
     int pointKind = 1;
     QString prefix;
     int visibleItems = 0;
+    // JobPoints: nothing is offered while the sink edits a background-task
+    // program (its points are not the open job's).
+    bool emptyInBackgroundTask = false;
 
     bool isPort() const { return kind == Ports; }
     bool isSet() const { return kind != None; }
@@ -63,6 +66,11 @@ QStringList globalVariableNames(int varType);
 // The port labels of every configured IO board, board after board; empty
 // without an IO configuration.
 QStringList ioPortLabels(IoPortKind kind);
+
+// Clears the box and fills it with `first` (left out when empty) and the
+// port labels of the configured IO boards; with no ports at all the box gets
+// `first` alone, also when it is empty (one empty entry).
+void fillPortLabels(QComboBox *box, IoPortKind kind, const QString &first);
 
 // The current robot's external axes "O1" .. "On".
 QStringList externalAxisNames();

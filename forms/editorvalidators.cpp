@@ -108,6 +108,52 @@ const std::map<QString, EditorValidator> &table()
               t.toDouble(&ok);
               return ok;
           }}},
+        // Welding values and the weld editors' overrides.
+        {QStringLiteral("signed1000"), {QString(), [](const QString &t) { return isSigned1000Text(t); }}},
+        {QStringLiteral("zeroToFive"), {QString(), [](const QString &t) { return isZeroToFiveText(t); }}},
+        {QStringLiteral("arcCurrent"), {QString(), [](const QString &t) { return isSigned1000Text(t) && t.toDouble() >= 0.0; }}},
+        {QStringLiteral("arcVoltage"), {QString(), [](const QString &t) { return isSigned1000Text(t); }}},
+        {QStringLiteral("arcSeconds"), {QString(), [](const QString &t) { return isZeroToFiveText(t); }}},
+        // Seconds of the TIG and wire-feed editors: 0.0 .. 9999.99 as typed.
+        {QStringLiteral("validSeconds"), {QString(), [](const QString &t) { return isValidSeconds(t); }}},
+        {QStringLiteral("upToTenSeconds"), {QString(), [](const QString &t) { return isValidSeconds(t) && t.toDouble() <= 10.0; }}},
+        // A whole number 1 to 999 (base 10; the seam-finding numbers).
+        {QStringLiteral("oneTo999"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const int v = t.toInt(&ok, 10);
+              return ok && v >= 1 && v <= 999;
+          }}},
+        // AOUT constants: digits with up to three decimals, 0 to 10.
+        {QStringLiteral("aoutValue"),
+         {QString(), [](const QString &t) { return isNonNegative3Decimals(t) && t.toDouble() <= 10.0; }}},
+        // DOUT hold time: a number from 0 to 9999 seconds.
+        {QStringLiteral("doutTime"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const double v = t.toDouble(&ok);
+              return ok && v >= 0.0 && v <= 9999.0;
+          }}},
+        // PULSEOUT: a count of at least 1, a rate of 1 to 1000000.
+        {QStringLiteral("pulseCount"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const int v = t.toInt(&ok, 10);
+              return ok && v >= 1;
+          }}},
+        {QStringLiteral("pulseRate"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const int v = t.toInt(&ok, 10);
+              return ok && v >= 1 && v <= 1000000;
+          }}},
+        // ARCSET ramp time: 0 to 100000 ms.
+        {QStringLiteral("rampTime"),
+         {QString(), [](const QString &t) {
+              bool ok = false;
+              const double v = t.toDouble(&ok);
+              return ok && v >= 0.0 && v <= 100000.0;
+          }}},
         {QStringLiteral("notEmpty"), {QString(), [](const QString &t) { return !t.isEmpty(); }}},
         {QStringLiteral("any"), {QString(), [](const QString &) { return true; }}},
     };
@@ -164,6 +210,33 @@ bool isSigned5Decimals(const QString &text)
 bool isNonNegative3Decimals(const QString &text)
 {
     return exactRegExpMatch(text, QStringLiteral("^\\d+(\\.\\d{1,3})?$"));
+}
+
+bool isSigned1000Text(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("-?(0|[1-9][0-9]{0,2})(\\.[0-9]{1,2})?|-?1000"));
+}
+
+bool isZeroToFiveText(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("^0(\\.\\d{1,2})?|^[1-4](\\.\\d{1,2})?|^5$"));
+}
+
+Override readOverride(const QString &text, const QString &validator, double *value)
+{
+    bool number = false;
+    const double v = text.toDouble(&number);
+    if (!number)
+        return Override::Unset;
+    if (!editorAccepts(validator, text))
+        return Override::Refused;
+    *value = v;
+    return Override::Accepted;
+}
+
+QString overrideText(double stored)
+{
+    return stored == kUnsetOverride ? QStringLiteral("N") : QString::number(stored, 'g', 6);
 }
 
 QString filterNoteText(const QString &text)

@@ -35,6 +35,23 @@ bool isSigned4Decimals(const QString &text);
 bool isSigned5Decimals(const QString &text);
 bool isNonNegative3Decimals(const QString &text);
 
+// The welding value checks (the settings hub offers them under its own name).
+// -1000 to 1000 with at most two decimals, no leading zeros, no sign but a
+// minus; 1000 and -1000 without decimals.
+bool isSigned1000Text(const QString &text);
+// 0 to 5 with at most two decimals; 5 itself without decimals.
+bool isZeroToFiveText(const QString &text);
+
+// An optional override of a welding value: text that reads as no number
+// ("N", "") leaves the value unset (stored as kUnsetOverride); a number must
+// pass the named check.
+constexpr double kUnsetOverride = 99999.0;
+enum class Override { Unset, Accepted, Refused };
+Override readOverride(const QString &text, const QString &validator, double *value);
+// What a stored override shows: "N" for the unset marker, else the value in
+// the shortest form with six significant digits.
+QString overrideText(double stored);
+
 // The CMDNOTE filter: removes the listed punctuation, one sequence after
 // the other (a pair such as "&&" only as a pair).
 QString filterNoteText(const QString &text);

@@ -11,4 +11,6 @@ void registerInstructionEditors()
     declareTrackingEditors();
     declareFinishingEditors();
     declarePositionEditors();
+    declareIoEditors();
+    declareWeldingEditors();
 }

@@ -17,6 +17,8 @@ void declareTrackingEditors();      // SEARCH_OFF .. SEARCH_OFFSETEND, ARCTRACKO
 void declareFinishingEditors();     // POLISH, LASER, SPRAY, LASER_CIRCLE, LASERTRACK, ARCBUILTIN
 void declareExternalAxisEditors();  // MOVJEXT..MOVCEXT, MOVJDOUBLE..MOVCADOUBLE, MOVCOMM, SWITCHSYNC
 void declarePositionEditors();      // TOFFSETON/OFF, COPYPOS, POS*ALL, READPOS, POSADD.., USER/TOOLFRAME_SET
+void declareIoEditors();            // DIN..READ_DOUT and the message instructions READCOMM..PARSEMSG
+void declareWeldingEditors();       // ARCON..FEEDWIRE and the seam-finding SEARCH_* pages
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the

@@ -1,6 +1,7 @@
 #include "setingwidget.h"
 
 #include "editoraxes.h"
+#include "editorvalidators.h"
 
 #include "editorlists.h"
 
@@ -30,19 +31,8 @@ namespace {
 
 void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKind kind)
 {
-    const QStringList ports = ioPortLabels(kind);
-    for (QComboBox *box : boxes) {
-        if (!box)
-            continue;
-        box->clear();
-        if (ports.isEmpty()) {
-            box->addItem(first);
-            continue;
-        }
-        if (!first.isEmpty())
-            box->addItem(first);
-        box->addItems(ports);
-    }
+    for (QComboBox *box : boxes)
+        fillPortLabels(box, kind, first);
 }
 
 } // namespace
@@ -141,6 +131,21 @@ void SetingWidget::fillDinPortCombos(const QVector<QComboBox *> &boxes, const QS
 void SetingWidget::fillAinPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
 {
     fillPorts(boxes, first, IoPortKind::Ain);
+}
+
+void SetingWidget::fillAoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
+{
+    fillPorts(boxes, first, IoPortKind::Aout);
+}
+
+bool SetingWidget::isSigned1000Text(const QString &text) const
+{
+    return ::isSigned1000Text(text);
+}
+
+bool SetingWidget::isZeroToFiveText(const QString &text) const
+{
+    return ::isZeroToFiveText(text);
 }
 
 void SetingWidget::fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first)

@@ -30,6 +30,11 @@ public:
     void fillDinPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
     void fillAinPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
     void fillDoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
+    void fillAoutPortCombos(const QVector<QComboBox *> &boxes, const QString &first);
+
+    // The welding value checks (editorvalidators.h).
+    bool isSigned1000Text(const QString &text) const;
+    bool isZeroToFiveText(const QString &text) const;
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500

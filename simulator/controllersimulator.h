@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ struct SimState {
     bool stepMode[4] = {false, false, false, false};
     int cycleIndex[4] = {0, 0, 0, 0};   // 0x5011 "index" per robot (0 endless)
     int cycleCount[4] = {-1, -1, -1, -1}; // cycles run; -1: count by time
+
+    // Notes of the weld parameter files (99) and weave files (9), answered to
+    // 0x4024 as 0x4025; an empty text is a file without a note.
+    QStringList weldNotes;
+    QStringList weaveNotes;
 
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
@@ -219,3 +225,5 @@ void installFileHandlers(ControllerSimulator &sim);
 // Copy, rename and delete of job files and the main program of each robot,
 // applied to the controller's files (simfiles.h).
 void installJobFileHandlers(ControllerSimulator &sim);
+// IO and welding: the weld and weave file notes (0x4024 -> 0x4025).
+void installIoHandlers(ControllerSimulator &sim);

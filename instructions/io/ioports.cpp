@@ -1,0 +1,435 @@
+// IO editors: DIN, AIN, DOUT, PULSEOUT, AOUT and READ_DOUT. Digital port
+// numbers are chosen per IO board and stored counted across all boards
+// through the one port codec (forms/ioboards.h).
+#include "instructioneditors.h"
+
+#include "iofamily.h"
+
+#include "editorlists.h"
+#include "helpers.h"
+#include "ioboards.h"
+#include "snackbarmessage.h"
+
+#include "command.h"
+
+#include "ui_analoginputcommand.h"
+#include "ui_analogoutputcommand.h"
+#include "ui_ioinputcommand.h"
+#include "ui_iooutputcommand.h"
+#include "ui_pulseoutcommand.h"
+#include "ui_readdoutcommand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+const char *const kDinBlack = "color: rgb(0, 0, 0);border-width: 1px;border-style: solid; border-color: rgb(255,255,255)";
+const char *const kDinRed = "color: rgb(255, 0, 0);border-width: 1px;border-style: solid; border-color: rgb(255,255,255)";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("IoEditors", text);
+}
+
+IoPortChooser *chooserOf(const InstructionEditor &e)
+{
+    return e.findChild<IoPortChooser *>(QStringLiteral("portChooser"));
+}
+
+IoPortChooser *makeChooser(InstructionEditor &e, bool outputs, const QString &board, const QString &width,
+                           const QString &number, const QString &hint, const QStringList &widths)
+{
+    auto *widthBox = qobject_cast<QComboBox *>(e.formWidget(width));
+    if (widthBox && widthBox->count() == 0)
+        widthBox->addItems(widths);
+    if (widthBox)
+        widthBox->setCurrentIndex(0);
+    auto *chooser = new IoPortChooser(outputs, qobject_cast<QComboBox *>(e.formWidget(board)), widthBox,
+                                      qobject_cast<QLineEdit *>(e.formWidget(number)),
+                                      qobject_cast<QLabel *>(e.formWidget(hint)), &e);
+    chooser->setObjectName(QStringLiteral("portChooser"));
+    chooser->fillBoards();
+    return chooser;
+}
+
+void toast(const QString &text)
+{
+    SnackbarMessage::showMessage(text, 5000, 1, true);
+}
+
+// Reads the chooser's port at the width into `portId`; the board messages
+// are the page's own.
+bool readPort(InstructionEditor &e, int width, const QString &none, const QString &empty, int *port)
+{
+    switch (chooserOf(e)->read(width, port)) {
+    case IoPortChooser::Ok: return true;
+    case IoPortChooser::NoBoardConfigured: toast(none); return false;
+    case IoPortChooser::NoBoardChosen: toast(empty); return false;
+    case IoPortChooser::BadNumber: return false; // the hint is marked
+    }
+    return false;
+}
+
+// ------------------------------------------------------------------ DIN
+
+void declareDin()
+{
+    EditorSpec s = editorFrame(QStringLiteral("IOInputcommand"), {DIN}, formOf<Ui_IOInputcommand>(),
+                               {QStringLiteral("m_pWidgetPageFourMainBackground"), QStringLiteral("m_pWidgetPageFourCenter"),
+                                QStringLiteral("widget_6"), QStringLiteral("m_pLabelPageFourCommandType"),
+                                QStringLiteral("m_pBtnDINEnsure"), QStringLiteral("m_pBtnDINCancel"),
+                                {"m_pLabelPageFourArgu", "m_pLabelPageFourValue", "m_pLabelPageFourComment"}});
+    s.restyleDigitalEdits = true;
+    const QString source = QStringLiteral("comboBoxDINVariantsSource");
+    s.rows = {
+        RowBinding::choice(source, "varType", {1, 4, 3, 6}),
+        RowBinding::namesBy("comboBoxDINVariantName", "varName", source,
+                            {{1, EditorList::local(2)}, {4, EditorList::global(2)},
+                             {3, EditorList::local(1)}, {6, EditorList::global(1)}})
+            .withLabel("m_pLabelDINGroupId")
+            .refusedWith(Refusal::redLabel(kDinRed, kDinBlack)),
+    };
+    s.variants[DIN].fixed["valueIsVariant"] = true;
+    s.onSetup = [](InstructionEditor &e) {
+        if (auto *l = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname")))
+            l->setText(tr("输入合理变量名:1-999"));
+        IoPortChooser *c = makeChooser(e, false, "comboBoxDINIONUM", "m_pcomboBoxDin", "m_pLineEditDINGroupValue",
+                                       "m_pLabelDINGroupId", {tr("1路输入"), tr("4路输入"), tr("8路输入")});
+        c->setHintStyles(kDinBlack, kDinRed);
+    };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        if (width >= 0)
+            chooserOf(e)->show(j["portId"].asInt(), width);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) {
+        const int width = chooserOf(e)->currentWidth();
+        const int type = j["varType"].asInt();
+        if (width != SinglePort && (type == 3 || type == 6)) {
+            toast(width == GroupOf4 ? tr("4路输入时, 变量来源只能为INT,GINT") : tr("8路输入时, 变量来源只能为INT,GINT"));
+            return false;
+        }
+        int port = 0;
+        if (!readPort(e, width, tr("输入IO板不能为 无"), tr("输入IO板不能为 空"), &port))
+            return false;
+        j["groupType"] = portPrefix(width, false).toStdString();
+        j["portId"] = port;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------------ AIN
+
+void declareAin()
+{
+    EditorSpec s = editorFrame(QStringLiteral("AnalogInputCommand"), {AIN}, formOf<Ui_AnalogInputCommand>(),
+                               {QStringLiteral("m_pulseWidgetMainBackground_5"), QStringLiteral("m_pWidgetARCSETCenter_15"),
+                                QStringLiteral("widget_287"), QStringLiteral("cmdname_3"), QStringLiteral("m_pBtnAINSure"),
+                                QStringLiteral("m_pBtnAINCancel"),
+                                {"m_pLabelARCSETArgu_15", "m_pLabelARCSETFivePort_16", "m_pLabelARCSETComment_15"}});
+    const QString source = QStringLiteral("m_pAINVariantSourceCombobox");
+    RowBinding port = RowBinding::names("comboBox_AIN", "portId", EditorList::ports(IoPortKind::Ain, QString(), QString()))
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+    port.type = RowBinding::Int;
+    s.rows = {
+        port,
+        RowBinding::choice(source, "varType", {2, 5}),
+        RowBinding::namesBy("m_pAINVariantNameCombobox", "varName", source,
+                            {{2, EditorList::local(3)}, {5, EditorList::global(3)}})
+            .refusedWith(Refusal::message(QStringLiteral("请预先设置参数!"))),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (QWidget *title = e.formWidget("cmdname_3"))
+            title->setFont(makeFont(15, 50));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------------ DOUT
+
+const QStringList &doutBoxes()
+{
+    static const QStringList boxes = {"checkBox_1", "checkBox_2", "checkBox_3", "checkBox_4",
+                                      "checkBox_5", "checkBox_6", "checkBox_7", "checkBox_8"};
+    return boxes;
+}
+
+QCheckBox *doutBox(const InstructionEditor &e, int i)
+{
+    return qobject_cast<QCheckBox *>(e.formWidget(doutBoxes().at(i)));
+}
+
+int widthBits(int width)
+{
+    return width == GroupOf8 ? 8 : width == GroupOf4 ? 4 : 1;
+}
+
+// The boxes a width uses: one output keeps box 1 as it is; a group checks
+// all of its boxes. Boxes beyond the width are off and unchecked.
+void applyDoutWidth(InstructionEditor &e, int width)
+{
+    const int used = widthBits(width);
+    for (int i = 0; i < 8; ++i) {
+        QCheckBox *b = doutBox(e, i);
+        if (!b)
+            continue;
+        b->setEnabled(i < used);
+        if (i >= used)
+            b->setChecked(false);
+        else if (width != SinglePort)
+            b->setChecked(true);
+    }
+}
+
+void declareDout()
+{
+    EditorSpec s = editorFrame(QStringLiteral("IOOutputCommand"), {DOUT}, formOf<Ui_IOOutputCommand>(),
+                               {QStringLiteral("m_pWidgetDoutBackground"), QStringLiteral("m_pWidgetDoutCenter"),
+                                QStringLiteral("widget_7"), QStringLiteral("m_pLabelDoutCommandType"),
+                                QStringLiteral("m_pBtnDoutEnsure"), QStringLiteral("m_pBtnDoutCancel"),
+                                {"m_pLabelPageFourArgu_2", "m_pLabelPageFourArgu_3", "m_pLabelPageFourValue_2",
+                                 "m_pLabelPageFourComment_2"}});
+    s.restyleDigitalEdits = true;
+    const QString source = QStringLiteral("m_pComboBoxDoutSource");
+    RowBinding time = RowBinding::text("m_pLineEditDoutTime", "time", RowBinding::Double, "doutTime")
+                          .refusedWith(Refusal::message(QStringLiteral("时间参数错误")));
+    time.toStored = [](const QString &t) { return QString::number(t.toDouble(), 'f', 2); };
+    s.rows = {
+        RowBinding::choice(source, "varType", {0, 1, 4, 3, 6}),
+        RowBinding::namesBy("comboBoxDOUTVariantName", "varName", source,
+                            {{1, EditorList::local(2)}, {4, EditorList::global(2)},
+                             {3, EditorList::local(1)}, {6, EditorList::global(1)}})
+            .activeWhen(source, {0}, true)
+            .whenInactive("")
+            .refusedWith(Refusal::message(QStringLiteral("变量名不能为空"))),
+        time,
+    };
+    s.onSetup = [source](InstructionEditor &e) {
+        auto *widthBox = qobject_cast<QComboBox *>(e.formWidget("m_pComboBoxDoutGroupId"));
+        IoPortChooser *c = makeChooser(e, true, "comboBoxDOUTIONUM", "m_pComboBoxDoutGroupId", "m_pLineEditDoutGroupId",
+                                       "m_pLabelDINVarname_4", {tr("1路输出"), tr("4路输出"), tr("8路输出")});
+        if (auto *t = qobject_cast<QLineEdit *>(e.formWidget("m_pLineEditDoutTime")))
+            t->setText(QStringLiteral("0"));
+        applyDoutWidth(e, 0);
+        QObject::connect(widthBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                         [&e](int w) { applyDoutWidth(e, w); });
+        QObject::connect(qobject_cast<QComboBox *>(e.formWidget("comboBoxDOUTIONUM")),
+                         QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                         [&e, c](int) { applyDoutWidth(e, c->currentWidth()); });
+        // The value: the boxes, or a variable.
+        auto *valueSource = qobject_cast<QComboBox *>(e.formWidget(source));
+        const auto showValueSource = [&e](int index) {
+            if (QWidget *panel = e.formWidget("widget_DOUTCheckBox"))
+                panel->setEnabled(index == 0);
+        };
+        QObject::connect(valueSource, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, showValueSource);
+        showValueSource(valueSource->currentIndex());
+        // The port: a typed number per board, or an INT/GINT variable.
+        auto *portSource = qobject_cast<QComboBox *>(e.formWidget("comboxSourceGroup"));
+        const auto showPortSource = [&e, c](int index) {
+            auto *names = qobject_cast<QComboBox *>(e.formWidget("comboxValueGroup"));
+            if (QWidget *number = e.formWidget("m_pLineEditDoutGroupId"))
+                number->setVisible(index == 0);
+            names->setVisible(index != 0);
+            if (index == 1 || index == 2) {
+                fillCombo(names, index == 1 ? EditorList::local(2) : EditorList::global(2), e.sink());
+                names->setCurrentIndex(0);
+            }
+            c->setVariablePort(index != 0);
+        };
+        QObject::connect(portSource, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, showPortSource);
+        portSource->setCurrentIndex(0);
+        showPortSource(0);
+    };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        if (width < 0)
+            return;
+        const Json::Value &op = j["ParaGroup"];
+        const int kind = op["value"].asInt();
+        auto *portSource = qobject_cast<QComboBox *>(e.formWidget("comboxSourceGroup"));
+        if (auto *widthBox = qobject_cast<QComboBox *>(e.formWidget("m_pComboBoxDoutGroupId")))
+            widthBox->setCurrentIndex(width);
+        if (kind == 1 || kind == 4) {
+            portSource->setCurrentIndex(kind == 1 ? 1 : 2);
+            auto *names = qobject_cast<QComboBox *>(e.formWidget("comboxValueGroup"));
+            names->setCurrentIndex(names->findText(QString::fromStdString(op["varname"].asString())));
+        } else {
+            portSource->setCurrentIndex(0);
+            chooserOf(e)->show(int(op["data"].asDouble()), width);
+        }
+        const int bits = int(j["portValue"].asDouble());
+        for (int i = 0; i < widthBits(width); ++i)
+            if (QCheckBox *b = doutBox(e, i))
+                b->setChecked(width == SinglePort ? bits != 0 : ((bits >> i) & 1) != 0);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) {
+        IoPortChooser *c = chooserOf(e);
+        const int width = c->currentWidth();
+        const int type = j["varType"].asInt();
+        if (width != SinglePort && (type == 3 || type == 6)) {
+            toast(width == GroupOf4 ? tr("4路输出时, 变量来源只能来源于INT，GINT")
+                                    : tr("8路输出时, 变量来源只能来源于INT，GINT"));
+            return false;
+        }
+        Json::Value op(Json::objectValue);
+        const int portSource = qobject_cast<QComboBox *>(e.formWidget("comboxSourceGroup"))->currentIndex();
+        if (portSource == 0) {
+            int port = 0;
+            const bool read = readPort(e, width, tr("输出IO板不能为 无"), tr("输出IO板不能为 空"), &port);
+            // The number field shares the hint's mark.
+            if (auto *number = qobject_cast<QLineEdit *>(e.formWidget("m_pLineEditDoutGroupId")))
+                if (auto *hint = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname_4")))
+                    number->setStyleSheet(hint->styleSheet());
+            if (!read)
+                return false;
+            op["value"] = 0;
+            op["data"] = double(port);
+            op["varname"] = "";
+        } else {
+            const QString name = qobject_cast<QComboBox *>(e.formWidget("comboxValueGroup"))->currentText();
+            if (name.isEmpty()) {
+                toast(tr("变量名不能为空"));
+                return false;
+            }
+            op["value"] = portSource == 1 ? 1 : 4;
+            op["data"] = 0.0;
+            op["varname"] = name.toStdString();
+        }
+        int bits = 0;
+        for (int i = 0; i < widthBits(width); ++i)
+            if (QCheckBox *b = doutBox(e, i))
+                bits |= (b->isChecked() ? 1 : 0) << i;
+        j["groupType"] = portPrefix(width, true).toStdString();
+        j["ParaGroup"] = op;
+        j["portValue"] = double(bits);
+        j["valueIsVariant"] = type != 0;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------------ PULSEOUT
+
+void declarePulseOut()
+{
+    EditorSpec s = editorFrame(QStringLiteral("PulseOutCommand"), {PULSEOUT}, formOf<Ui_PulseOutCommand>(),
+                               {QStringLiteral("m_pulseWidgetMainBackground"), QStringLiteral("m_pWidgetARCSETCenter_11"),
+                                QStringLiteral("widget_283"), QStringLiteral("cmdname"), QStringLiteral("m_pBtnPulseSure"),
+                                QStringLiteral("m_pBtnPulseCancel"),
+                                {"m_pLabelARCSETArgu_11", "m_pLabelARCSETFivePort_12", "m_pLabelARCSETComment_11"}});
+    s.restyleCombos = false;
+    s.restyleDigitalEdits = true;
+    // Background-task programs do not offer PULSEOUT.
+    s.foregroundOnly = {PULSEOUT};
+    Refusal count = redHint();
+    count.toast = QStringLiteral("请设置正确的脉冲个数！");
+    Refusal rate = redHint();
+    rate.toast = QStringLiteral("请设置正确的脉冲频率！");
+    s.rows = {
+        RowBinding::text("pulseNum", "sum", RowBinding::Int, "pulseCount").withLabel("m_pOperateNotelabel_3").refusedWith(count),
+        RowBinding::text("pulseFrequency", "rate", RowBinding::Int, "pulseRate")
+            .withLabel("m_pLabelARCSETArguOne_68")
+            .refusedWith(rate),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (QWidget *title = e.formWidget("cmdname"))
+            title->setFont(makeFont(15, 50));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------------ AOUT
+
+void declareAout()
+{
+    EditorSpec s = editorFrame(QStringLiteral("AnalogOutputCommand"), {AOUT}, formOf<Ui_AnalogOutputCommand>(),
+                               {QStringLiteral("m_pulseWidgetMainBackground_6"), QStringLiteral("m_pWidgetARCSETCenter_16"),
+                                QStringLiteral("widget_288"), QStringLiteral("cmdname_4"), QStringLiteral("m_pBtnAOUTSure"),
+                                QStringLiteral("m_pBtnAOUTCancel"),
+                                {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17", "m_pLabelARCSETComment_16"}});
+    s.restyleDigitalEdits = true;
+    const QString source = QStringLiteral("m_pAOUTVariantSourceCombobox");
+    RowBinding port = RowBinding::names("m_pComboBoxAOUT", "portId", EditorList::ports(IoPortKind::Aout, QString(), QString()))
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+    port.type = RowBinding::Int;
+    const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!"));
+    s.rows = {
+        port,
+        RowBinding::choice(source, "varType", {0, 2, 5}),
+        RowBinding::text("m_pAOUTValueLineedit", "portValue", RowBinding::Double, "nonNegative3Decimals")
+            .activeWhen(source, {0})
+            .whenInactive(-1.0)
+            .refusedWith(Refusal::message(QStringLiteral("参数应输入只保留小数点后三位有效数字!"), 2000))
+            .check([](const QString &t, const InstructionEditor &) { return t.toDouble() <= 10.0; }, range),
+        RowBinding::namesBy("m_pAOUTVariantNameCombobox", "varName", source,
+                            {{2, EditorList::local(3)}, {5, EditorList::global(3)}})
+            .activeWhen(source, {0}, true)
+            .whenInactive("")
+            .refusedWith(range),
+    };
+    s.onBuild = [](InstructionEditor &, Json::Value &j) {
+        j["valueIsVariant"] = j["varType"].asInt() != 0;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+// ------------------------------------------------------------------ READ_DOUT
+
+void declareReadDout()
+{
+    EditorSpec s = editorFrame(QStringLiteral("ReadDoutCommand"), {READ_DOUT}, formOf<Ui_ReadDoutCommand>(),
+                               {QStringLiteral("readCmdwidget"), QStringLiteral("m_pWidgetReadDout"),
+                                QStringLiteral("readdoutbtnbackground"), QStringLiteral("cmdname_READDOUT"),
+                                QStringLiteral("m_pBtnReadDoutensure"), QStringLiteral("m_pBtnReadDoutcancel"),
+                                {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue", "m_pLabelReadDoutComment"}});
+    const QString type = QStringLiteral("m_pReadDoutTypeCombobox");
+    s.rows = {
+        RowBinding::choice(type, "varType", {1, 2, 4, 5}),
+        RowBinding::namesBy("m_pReadDoutNameCombobox", "varName", type,
+                            {{1, EditorList::local(2)}, {2, EditorList::local(3)},
+                             {4, EditorList::global(2)}, {5, EditorList::global(3)}})
+            .refusedWith(Refusal::message(QStringLiteral("当前变量名为空，请重新输入！"))),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (auto *l = qobject_cast<QLabel *>(e.formWidget("m_pReadDoutComment")))
+            l->setText(tr("输入合理变量名:1-999"));
+        makeChooser(e, true, "comboBoxReadOutIONUM", "m_pcomboBoxReadDout", "m_pLineEditReadDoutroupValue",
+                    "m_pReadDoutComment_2", {tr("1路输出"), tr("4路输出"), tr("8路输出")});
+    };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        if (width >= 0)
+            chooserOf(e)->show(j["portId"].asInt(), width);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) {
+        const int width = chooserOf(e)->currentWidth();
+        int port = 0;
+        if (!readPort(e, width, tr("IO板不能为 无"), tr("IO板不能为 空"), &port))
+            return false;
+        j["groupType"] = portPrefix(width, true).toStdString();
+        j["portId"] = port;
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareIoPortEditors()
+{
+    declareDin();
+    declareAin();
+    declareDout();
+    declarePulseOut();
+    declareAout();
+    declareReadDout();
+}

@@ -1,0 +1,170 @@
+// Message editors: READCOMM, SENDMSG, PRINTMSG, OPENMSG/CLOSEMSG,
+// MSG_CONN_ST and PARSEMSG. Each names its connection by a process number
+// 1 to 9.
+#include "instructioneditors.h"
+
+#include "iofamily.h"
+
+#include "command.h"
+
+#include "ui_msgconnectionstatucommand.h"
+#include "ui_parsemsgcommand.h"
+#include "ui_sendmsgcommand.h"
+#include "ui_socketopenmsgcommand.h"
+#include "ui_socketprintmsgcommand.h"
+#include "ui_socketreadcommand.h"
+
+#include <QLabel>
+
+namespace {
+
+const Refusal noVariable = Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"));
+
+void declareReadComm()
+{
+    EditorSpec s = editorFrame(QStringLiteral("SocketReadCommand"), {READCOMM}, formOf<Ui_SocketReadCommand>(),
+                               {QStringLiteral("m_pReadWidgetMainBackground"), QStringLiteral("m_pWidgetReadCenter"),
+                                QStringLiteral("readback"), QStringLiteral("m_pReadTitleLabel"),
+                                QStringLiteral("m_pBtnREADCmdEnsure"), QStringLiteral("m_pBtnREADCancel"),
+                                {"m_pLabelReadArgu", "m_pLabelReadValue", "m_labelReadComment"}});
+    s.createdLine = QStringLiteral("创建读取指令页面");
+    s.deletedLine = QStringLiteral("删除读取指令页面");
+    const QString intKind = QStringLiteral("m_ReadVarIntType");
+    const QString posKind = QStringLiteral("m_ReadPosVariantType");
+    EditorList localPoints = EditorList::jobPoints(1);
+    localPoints.emptyInBackgroundTask = true;
+    s.rows = {
+        processNumberRow("m_ReadTechNum", "ID"),
+        RowBinding::choice("m_ReadComType", "commType"),
+        RowBinding::choice(intKind, std::string()).loadFromPrefix("m_varname", {{"G", 1}, {"I", 0}}),
+        RowBinding::namesBy("m_ReadVariantname", "m_varname", intKind,
+                            {{0, EditorList::local(2)}, {1, EditorList::global(2)}})
+            .refusedWith(noVariable),
+        RowBinding::choice(posKind, std::string()).loadFromPrefix("positionId", {{"GP", 0}, {"P", 1}}),
+        RowBinding::namesBy("m_ReadPosVariantName", "positionId", posKind,
+                            {{0, EditorList::globalPoints(QStringLiteral("GP"))}, {1, localPoints}})
+            .refusedWith(noVariable)
+            // A point numbered 000 names no point: refused without a word.
+            .check([](const QString &t, const InstructionEditor &) {
+                       bool ok = false;
+                       const int n = t.right(3).toInt(&ok);
+                       return ok && n >= 1 && n <= 999;
+                   },
+                   Refusal::silent()),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareSendMsg()
+{
+    EditorSpec s = editorFrame(QStringLiteral("SendMsgCommand"), {SENDMSG}, formOf<Ui_SendMsgCommand>(),
+                               {QStringLiteral("m_pWidgetSEND"), QStringLiteral("m_pWidgetSEND_2"),
+                                QStringLiteral("SENDbtnbackground"), QStringLiteral("cmdname_SEND"),
+                                QStringLiteral("m_pBtnSENDCmdEnsure"), QStringLiteral("m_pBtnSENDCancel"),
+                                {"m_pLabelSENDMSGArgu", "m_pLabelSENDMSGValue", "m_pLabelSENDMSGComment"}});
+    s.rows = {
+        processNumberRow("m_pSENDNum", "ID"),
+        RowBinding::text("m_pLineEditSEND", "sendChar", RowBinding::String, "notEmpty")
+            .refusedWith(Refusal::message(QStringLiteral("发送字符不能为空"))),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declarePrintMsg()
+{
+    EditorSpec s = editorFrame(QStringLiteral("SocketPrintmsgCommand"), {PRINTMSG}, formOf<Ui_SocketPrintmsgCommand>(),
+                               {QStringLiteral("m_pWidgetSEND_3"), QStringLiteral("m_pWidgetSEND_5"),
+                                QStringLiteral("widget_botton_aitooff"), QStringLiteral("cmdname_SEND_2"),
+                                QStringLiteral("m_pBtnPRINTCmdEnsure"), QStringLiteral("m_pBtnPRINTCancel"),
+                                {"m_pLabelPRINTMSGArgu", "m_pLabelPRINTMSGValue"}});
+    s.createdLine = QStringLiteral("创建输出信息指令页面");
+    s.deletedLine = QStringLiteral("删除输出信息指令页面");
+    s.rows = {
+        RowBinding::text("m_pLineEditPRINT", "printChar", RowBinding::String, "notEmpty")
+            .refusedWith(Refusal::message(QStringLiteral("输出信息不能为空")))
+            // 34 characters, counted as characters (not bytes).
+            .check([](const QString &t, const InstructionEditor &) { return t.size() <= 34; },
+                   Refusal::message(QStringLiteral("输出信息内容过长"))),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (auto *title = qobject_cast<QLabel *>(e.formWidget("cmdname_SEND_2")))
+            title->setText(QStringLiteral("PRINTMSG"));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareOpenCloseMsg()
+{
+    // One page for both kinds; the kind comes from the catalogue, never from
+    // the title's text.
+    EditorSpec s = editorFrame(QStringLiteral("SocketOpenmsgCommand"), {OPENMSG, CLOSEMSG},
+                               formOf<Ui_SocketOpenmsgCommand>(),
+                               {QStringLiteral("m_pWidgetOCMSG"), QStringLiteral("m_pWidgetSEND_4"),
+                                QStringLiteral("SENDbtnbackground_2"), QStringLiteral("cmdname_OCMSG"),
+                                QStringLiteral("m_pBtnOCMSGCmdEnsure"), QStringLiteral("m_pBtnOCMSGCancel"),
+                                {"m_pLabelSENDMSGArgu_2", "m_pLabelSENDMSGValue_2", "m_pLabelSENDMSGComment_2"}});
+    s.createdLine = QStringLiteral("创建打开数据/关闭数据指令页面");
+    s.deletedLine = QStringLiteral("删除打开数据/关闭数据指令页面");
+    s.variants[OPENMSG].texts = {{"cmdname_OCMSG", "OPENMSG"}, {"m_pLabelOPENMSGExample", "示例：OPENMSG ID = 1"}};
+    s.variants[CLOSEMSG].texts = {{"cmdname_OCMSG", "CLOSEMSG"}, {"m_pLabelOPENMSGExample", "示例：CLOSEMSG ID = 1"}};
+    s.rows = {processNumberRow("m_pMSGIDNum", "ID")};
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareMsgConnectionState()
+{
+    EditorSpec s = editorFrame(QStringLiteral("MsgConnectionStatuCommand"), {MSG_CONN_ST},
+                               formOf<Ui_MsgConnectionStatuCommand>(),
+                               {QStringLiteral("m_pCOPYPOSWidgetMainBackground_8"), QStringLiteral("m_pWidgetCOPYPOSCenter_8"),
+                                QStringLiteral("COPYPOSback_8"), QStringLiteral("m_pCOPYPOSTitle_8"),
+                                QStringLiteral("m_pBtnMsgConStCmdEnsure"), QStringLiteral("m_pBtnMsgConStCancel"),
+                                {"label_104", "label_105", "label_106"}});
+    s.createdLine = QStringLiteral("创建获取信息连接状态指令页面");
+    s.deletedLine = QStringLiteral("删除获取信息连接状态指令页面");
+    const QString kind = QStringLiteral("m_CboxMsgConStType");
+    s.rows = {
+        processNumberRow("m_CboxMsgConStNum", "ID"),
+        RowBinding::choice(kind, "m_varType"),
+        RowBinding::namesBy("m_CboxMsgConStName", "m_valueName", kind,
+                            {{0, EditorList::local(1)}, {1, EditorList::global(1)}})
+            .refusedWith(Refusal::message(QStringLiteral("变量名不能为空!"))),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareParseMsg()
+{
+    EditorSpec s = editorFrame(QStringLiteral("ParseMsgCommand"), {PARSEMSG}, formOf<Ui_ParseMsgCommand>(),
+                               {QStringLiteral("m_pWidgetEXPLAIN"), QStringLiteral("m_pWidgetEXPLAIN_2"),
+                                QStringLiteral("EXPLAINbtnbackground"), QStringLiteral("cmdname_EXPLAIN"),
+                                QStringLiteral("m_pBtnEXPLAINCmdEnsure"), QStringLiteral("m_pBtnEXPLAINCancel"),
+                                {"m_pLabelEXPLAINArgu", "m_pLabelEXPLAINValue", "m_pLabelEXPLAINComment"}});
+    const QString kind = QStringLiteral("comboBoxEXPLAINVariantsSource");
+    s.rows = {
+        processNumberRow("m_pPARSEMSGNum", "ID"),
+        RowBinding::choice(kind, "expvarType"),
+        RowBinding::namesBy("comboBoxEXPLAINVariantName", "explainValue", kind,
+                            {{0, EditorList::global(2)}, {1, EditorList::global(3)}})
+            .refusedWith(Refusal::message(QStringLiteral("变量名不能为空!"))),
+        RowBinding::choice("comboBoxClearCacahe", "clearCache"),
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareMessageEditors()
+{
+    declareReadComm();
+    declareSendMsg();
+    declarePrintMsg();
+    declareOpenCloseMsg();
+    declareMsgConnectionState();
+    declareParseMsg();
+}
+
+void declareIoEditors()
+{
+    declareIoPortEditors();
+    declareMessageEditors();
+}

@@ -1,0 +1,157 @@
+// Seam-finding editors: SEARCH_INITIALIZE, SEARCH_MEASURE, SEARCH_CORR,
+// SEARCH_CANCELCORR and SEARCH_CALBR. Each builds its instruction afresh:
+// the members a page does not show are 0.
+#include "instructioneditors.h"
+
+#include "../io/iofamily.h"
+
+#include "command.h"
+
+#include "ui_searchcalbrcommand.h"
+#include "ui_searchcancelcorrcommand.h"
+#include "ui_searchcorrcommand.h"
+#include "ui_searchinitializecommand.h"
+#include "ui_searchmeasurecommand.h"
+
+#include "app.h"
+#include "helpers.h"
+
+namespace {
+
+const char *const kMembers[] = {"m_searchNetID",     "m_searchProID",      "m_searchCorrect",  "m_searchFeaturePA",
+                                "m_searchFeaturePB", "m_searchFeaturePC",  "m_searchWorkPieNum", "m_searchtaskNum",
+                                "m_searchUserCoord", "m_searchToolCoord"};
+
+// Every member 0 but those the page writes.
+Json::Value zeroedExcept(std::initializer_list<const char *> shown)
+{
+    Json::Value fixed(Json::objectValue);
+    for (const char *m : kMembers) {
+        bool isShown = false;
+        for (const char *s : shown)
+            isShown = isShown || std::string(s) == m;
+        if (!isShown)
+            fixed[m] = 0;
+    }
+    return fixed;
+}
+
+const Refusal hintRed = Refusal::redLabel(QStringLiteral("color:rgb(255,0,0)"), QStringLiteral("color:rgb(0,0,0)"));
+
+RowBinding number(const QString &widget, const std::string &member, const QString &hint)
+{
+    return RowBinding::text(widget, member, RowBinding::Int, "oneTo999").withLabel(hint).refusedWith(hintRed);
+}
+
+FrameNames names(const QString &key, const QString &bar)
+{
+    return {QStringLiteral("m_p") + key + QStringLiteral("WidgetMBG"), QStringLiteral("m_p") + key + QStringLiteral("WidgetCenter"),
+            bar, QStringLiteral("m_p") + key + QStringLiteral("Command"), QStringLiteral("m_pBtn") + key + QStringLiteral("Ensure"),
+            QStringLiteral("m_pBtn") + key + QStringLiteral("Cancel"),
+            {QStringLiteral("m_pLabel") + key + QStringLiteral("Argu"), QStringLiteral("m_pLabel") + key + QStringLiteral("Port"),
+             QStringLiteral("m_pLabel") + key + QStringLiteral("Comment")}};
+}
+
+EditorSpec seamPage(const QString &page, int type, std::function<void(QWidget *)> form, const QString &key,
+                    const QString &bar, const char *created, const char *deleted)
+{
+    EditorSpec s = editorFrame(page, {type}, std::move(form), names(key, bar));
+    s.backgroundTask = false;
+    s.restyleDigitalEdits = true;
+    s.createdLine = QString::fromUtf8(created);
+    s.deletedLine = QString::fromUtf8(deleted);
+    return s;
+}
+
+void declareInitialize()
+{
+    EditorSpec s = seamPage(QStringLiteral("SearchInitializeCommand"), SEARCH_INITIALIZE,
+                            formOf<Ui_SearchInitializeCommand>(), QStringLiteral("INITIALIZE"), QStringLiteral("widget_20"),
+                            "创建寻位初始化指令页面", "删除寻位初始化指令页面");
+    s.rows = {
+        processNumberRow("m_pINITIALIZENetID", "m_searchNetID", 99),
+        number("m_pINITIALIZEProID", "m_searchProID", "m_pLabelINITIALIZEComment_3"),
+        RowBinding::choice("m_pINITIALIZECorrect", "m_searchCorrect")
+            .refusedWith(Refusal::message(QStringLiteral("参数未选择，请重新选择"))),
+    };
+    s.variants[SEARCH_INITIALIZE].fixed = zeroedExcept({"m_searchNetID", "m_searchProID", "m_searchCorrect"});
+    s.onSetup = [](InstructionEditor &e) {
+        if (App::uiLanguage == 1)
+            if (QWidget *w = e.formWidget("m_pLabelINITIALIZEArgu_4"))
+                w->setFont(makeFont(12, 50));
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareMeasure()
+{
+    EditorSpec s = seamPage(QStringLiteral("SearchMeasureCommand"), SEARCH_MEASURE, formOf<Ui_SearchMeasureCommand>(),
+                            QStringLiteral("MEASURE"), QStringLiteral("widget_21"), "创建寻位测量指令页面",
+                            "删除寻位测量指令页面");
+    s.rows = {
+        processNumberRow("m_pMEASURENetID", "m_searchNetID", 99),
+        number("m_pMEASUREFeaturePA", "m_searchFeaturePA", "m_pLabelMEASUREComment_3"),
+        number("m_pMEASUREWorkPieNum", "m_searchWorkPieNum", "m_pLabelMEASUREComment_4"),
+        number("m_pMEASUREtaskNum", "m_searchtaskNum", "m_pLabelMEASUREComment_5"),
+    };
+    s.variants[SEARCH_MEASURE].fixed =
+        zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchWorkPieNum", "m_searchtaskNum"});
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCorr()
+{
+    EditorSpec s = seamPage(QStringLiteral("SearchCorrCommand"), SEARCH_CORR, formOf<Ui_SearchCorrCommand>(),
+                            QStringLiteral("CORR"), QStringLiteral("widget_22"), "创建寻位修正指令页面",
+                            "删除寻位修正指令页面");
+    s.rows = {
+        processNumberRow("m_pCORRNetID", "m_searchNetID", 99),
+        number("m_pCORRFeaturePA", "m_searchFeaturePA", "m_pLabelCORRComment_3"),
+        number("m_pCORRFeaturePB", "m_searchFeaturePB", "m_pLabelCORRComment_4"),
+        number("m_pCORRFeaturePC", "m_searchFeaturePC", "m_pLabelCORRComment_5"),
+    };
+    s.variants[SEARCH_CORR].fixed =
+        zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchFeaturePB", "m_searchFeaturePC"});
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCancelCorr()
+{
+    EditorSpec s = seamPage(QStringLiteral("SearchCancelcorrCommand"), SEARCH_CANCELCORR,
+                            formOf<Ui_SearchCancelcorrCommand>(), QStringLiteral("CANCELCORR"), QStringLiteral("widget_23"),
+                            "创建寻位取消修正指令页面", "删除寻位取消修正指令页面");
+    s.rows = {
+        processNumberRow("m_pCANCELCORRNetID", "m_searchNetID", 9),
+        processNumberRow("m_pCANCELCORRUserCoord", "m_searchUserCoord", 999),
+    };
+    s.variants[SEARCH_CANCELCORR].fixed = zeroedExcept({"m_searchNetID", "m_searchUserCoord"});
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareCalbr()
+{
+    EditorSpec s = seamPage(QStringLiteral("SearchCalbrCommand"), SEARCH_CALBR, formOf<Ui_SearchCalbrCommand>(),
+                            QStringLiteral("CALBR"), QStringLiteral("widget_24"), "创建寻位标定指令页面",
+                            "删除寻位标定指令页面");
+    s.rows = {
+        processNumberRow("m_pCALBRNetID", "m_searchNetID", 999),
+        processNumberRow("m_pCALBRUserCoord", "m_searchUserCoord", 999),
+        number("m_pCALBRWorkPieNum", "m_searchWorkPieNum", "m_pLabelCALBRComment_4"),
+        number("m_pCALBRtaskNum", "m_searchtaskNum", "m_pLabelCALBRComment_5"),
+        processNumberRow("m_pCALBRToolCoord", "m_searchToolCoord", 999),
+    };
+    s.variants[SEARCH_CALBR].fixed =
+        zeroedExcept({"m_searchNetID", "m_searchUserCoord", "m_searchWorkPieNum", "m_searchtaskNum", "m_searchToolCoord"});
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareSeamFindingEditors()
+{
+    declareInitialize();
+    declareMeasure();
+    declareCorr();
+    declareCancelCorr();
+    declareCalbr();
+}

@@ -1,0 +1,296 @@
+// Welding editors: ARCON, ARCOFF, ARCSET, WVON, WVOFF, TIGWELDON,
+// TIGWELDOFF and FEEDWIRE. They serve jobs only. The arc-start, arc-end
+// and weaving pages list the controller's parameter files with their notes
+// (WeldNotesList) and store the number of the file the chosen entry shows.
+#include "instructioneditors.h"
+
+#include "../io/iofamily.h"
+
+#include "overridefields.h"
+#include "snackbarmessage.h"
+#include "weldnotes.h"
+
+#include "command.h"
+
+#include "ui_arcoffcommand.h"
+#include "ui_arconcommand.h"
+#include "ui_arcsetcommand.h"
+#include "ui_feedwirecommand.h"
+#include "ui_tigweldoffcommand.h"
+#include "ui_tigweldoncommand.h"
+#include "ui_wvoffcommand.h"
+#include "ui_wvoncommand.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WeldingEditors", text);
+}
+
+WeldNotesList *notesOf(const InstructionEditor &e)
+{
+    return e.findChild<WeldNotesList *>(QStringLiteral("fileList"));
+}
+
+// The file list of a page: filled by every notes answer, asked for now.
+void makeFileList(InstructionEditor &e, const QString &combo, const char *member, int fixedCount)
+{
+    auto *list = new WeldNotesList(qobject_cast<QComboBox *>(e.formWidget(combo)), member, fixedCount, &e);
+    list->setObjectName(QStringLiteral("fileList"));
+    list->setWantedFile(1);
+    WeldNotesList::request();
+}
+
+// The file the chosen entry shows, within 1 .. last; a page without a
+// valid choice stays open and says so (and asks for the notes again).
+bool chosenFile(InstructionEditor &e, int last, const QString &refusal, Json::Value &j)
+{
+    const int file = notesOf(e)->shownFile();
+    if (file < 1 || file > last) {
+        SnackbarMessage::showMessage(refusal, 5000, 1, true);
+        WeldNotesList::request();
+        return false;
+    }
+    j["arcParameterId"] = file;
+    return true;
+}
+
+const Refusal markRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
+
+void declareArcon()
+{
+    EditorSpec s = editorFrame(QStringLiteral("ArconCommand"), {ARCON}, formOf<Ui_ArconCommand>(),
+                               {QStringLiteral("m_pARCONWidgetMainBackground"), QStringLiteral("m_pARCONWidgetCenter"),
+                                QStringLiteral("widget"), QStringLiteral("m_pLabelpARCONCommandType"),
+                                QStringLiteral("m_pBtnARCONEnsure"), QStringLiteral("m_pBtnARCONCancel"),
+                                {"m_pLabelARCONArgu", "m_pLabelARCONPort", "m_pLabelARCONComment"}});
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建焊接开始指令页面");
+    s.deletedLine = QStringLiteral("删除焊接开始指令页面");
+    s.rows = {
+        RowBinding::choice("m_pComAnamorphism", "anamorphismFlag"),
+        RowBinding::choice("m_pComStartUpAgain", "startUpAgainFlag"),
+        RowBinding::choice("m_pComGeneratingOfArcAgain", "generatingOfArcAgainFlag"),
+    };
+    static const std::vector<OverrideField> fields = {
+        {"m_pLineEditGeneratingOfArcCurrent", "generatingOfArcCurrent", "arcCurrent"},
+        {"m_pLineEditGeneratingOfArcVoltage", "generatingOfArcVoltage", "arcVoltage"},
+        {"m_pLineEditGeneratingOfArcTime", "generatingOfArcTime", "arcSeconds"},
+        {"m_pLineEditWeldCurrent", "weldCurrent", "arcCurrent"},
+        {"m_pLineEditWeldVoltage", "weldVoltage", "arcVoltage"},
+    };
+    s.onSetup = [](InstructionEditor &e) { makeFileList(e, "m_pLineEditARCONfileNo", kWeldNotesMember, 0); };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
+        showOverrides(e, j, fields);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) {
+        return chosenFile(e, 99, tr("请选择1-99号焊接文件"), j) && readOverrides(e, j, fields);
+    };
+    s.onAccepted = [](InstructionEditor &, const Json::Value &) { WeldNotesList::request(); };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareArcoff()
+{
+    EditorSpec s = editorFrame(QStringLiteral("ArcoffCommand"), {ARCOFF}, formOf<Ui_ArcoffCommand>(),
+                               {QStringLiteral("m_pARCOFFWidgetBackground"), QStringLiteral("m_pWidgetARCOFFCenter"),
+                                QStringLiteral("widget_2"), QStringLiteral("m_pLabelARCOFFCommandType"),
+                                QStringLiteral("m_pBtnARCOFFEnsure"), QStringLiteral("m_pBtnARCOFFCancel"),
+                                {"m_pLabelARCOFFArgu", "m_pLabelARCOFFPort", "m_pLabelARCOFFComment"}});
+    s.backgroundTask = false;
+    s.restyleLabels = false;
+    s.restyleCombos = false;
+    s.createdLine = QStringLiteral("创建焊接结束指令页面");
+    s.deletedLine = QStringLiteral("删除焊接结束指令页面");
+    s.rows = {
+        RowBinding::choice("m_pQuenchingOfArcAnamorphism", "quenchingAnamorphismFlag"),
+        // Hidden from the operator; it carries the loaded value through.
+        RowBinding::choice("m_pPreventStickingWire", "preventStickingWireFlag"),
+    };
+    static const std::vector<OverrideField> fields = {
+        {"m_pLineEditQuenchingOfArcCurrent", "quenchingOfArcCurrent", "arcCurrent"},
+        {"m_pLineEditQuenchingOfArcVoltage", "quenchingOfArcVoltage", "arcVoltage"},
+        {"m_pLineEditQuenchingOfArcTime", "quenchingOfArcTime", "arcSeconds"},
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        makeFileList(e, "m_pLineEditARCOFFfileNo", kWeldNotesMember, 0);
+        for (const char *name : {"m_pLabelARCOFFArguOne_7", "m_pPreventStickingWire"})
+            if (QWidget *w = e.formWidget(name))
+                w->hide();
+    };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
+        showOverrides(e, j, fields);
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) {
+        return chosenFile(e, 99, tr("请选择1-99号焊接文件"), j) && readOverrides(e, j, fields);
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareArcset()
+{
+    EditorSpec s = editorFrame(QStringLiteral("ArcsetCommand"), {ARCSET}, formOf<Ui_ArcsetCommand>(),
+                               {QStringLiteral("m_pWidgetARCSETBackground"), QStringLiteral("m_pWidgetARCSETCenter"),
+                                QStringLiteral("widget_14"), QStringLiteral("m_pLabelARCSETCommandType"),
+                                QStringLiteral("m_pBtnARCSETEnsure"), QStringLiteral("m_pBtnARCSETCancel"),
+                                {"m_pLabelARCSETArgu", "m_pLabelARCSETFivePort", "m_pLabelARCONComment"}});
+    s.backgroundTask = false;
+    s.restyleCombos = false;
+    s.restyleDigitalEdits = true;
+    s.createdLine = QStringLiteral("创建焊接设置指令页面");
+    s.deletedLine = QStringLiteral("删除焊接设置指令页面");
+    const QString ramp = QStringLiteral("m_pArcSetRamp");
+    Refusal error;
+    error.markWidget = true;
+    error.markStyle = QString::fromLatin1(kOverrideErrorStyle);
+    s.rows = {
+        RowBinding::text("m_pLineEditARCSETVoltage", "voltage", RowBinding::Double, "signed1000").refusedWith(error),
+        RowBinding::text("m_pLineEditARCSETCurrent", "current", RowBinding::Double, "arcCurrent").refusedWith(error),
+        RowBinding::choice(ramp, "arcsetRamp")
+            .check([ramp](const QString &, const InstructionEditor &e) { return e.choiceCode(ramp) != 2; },
+                   Refusal::message(QStringLiteral("暂且不支持渐变距离！"), 3000)),
+        RowBinding::text("m_pLineEditARCSETTime", "arcsetTime_ms", RowBinding::Double, "rampTime")
+            .activeWhen(ramp, {1})
+            .whenInactive(-99999.0)
+            .clearedWhenInactive()
+            .refusedWith(error),
+        RowBinding::text("m_pLineEditARCSETDistance", "arcsetDistance", RowBinding::Double, "any")
+            .activeWhen(ramp, {2})
+            .whenInactive(-99999.0)
+            .clearedWhenInactive(),
+    };
+    s.onBuild = [](InstructionEditor &e, Json::Value &) {
+        // Accepted values lose an earlier error mark.
+        for (const char *name : {"m_pLineEditARCSETVoltage", "m_pLineEditARCSETCurrent", "m_pLineEditARCSETTime"})
+            if (QWidget *w = e.formWidget(name))
+                if (w->isEnabled())
+                    w->setStyleSheet(QString::fromLatin1(kOverrideNormalStyle));
+        return true;
+    };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareWvon()
+{
+    EditorSpec s = editorFrame(QStringLiteral("WvonCommand"), {WVON}, formOf<Ui_WvonCommand>(),
+                               {QStringLiteral("m_pWAVEONWidgetMainBackground"), QStringLiteral("m_pWAVEONWidgetCenter"),
+                                QStringLiteral("widget_18"), QStringLiteral("m_pLabelpWAVEONCommandType"),
+                                QStringLiteral("m_pBtnWAVEONEnsure"), QStringLiteral("m_pBtnWAVEONCancel"),
+                                {"m_pLabelWAVEONArgu", "m_pLabelWAVEONPort", "m_pLabelWAVEONComment"}});
+    s.backgroundTask = false;
+    s.createdLine = QStringLiteral("创建摆焊开始指令页面");
+    s.deletedLine = QStringLiteral("删除摆焊开始指令页面");
+    s.onSetup = [](InstructionEditor &e) { makeFileList(e, "ARCONcomboBox", kWeaveNotesMember, 9); };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) { notesOf(e)->setWantedFile(j["arcParameterId"].asInt()); };
+    s.onBuild = [](InstructionEditor &e, Json::Value &j) { return chosenFile(e, 9, tr("请选择1-9号摆焊文件"), j); };
+    s.onAccepted = [](InstructionEditor &, const Json::Value &) { WeldNotesList::request(); };
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareWvoff()
+{
+    EditorSpec s = editorFrame(QStringLiteral("WvoffCommand"), {WVOFF}, formOf<Ui_WvoffCommand>(),
+                               {QStringLiteral("m_pWAVEOFFWidgetBackground"), QStringLiteral("m_pWidgetWAVEOFFCenter"),
+                                QStringLiteral("widget_19"), QStringLiteral("m_pLabelWAVEOFFCommandType"),
+                                QStringLiteral("m_pBtnWAVEOFFEnsure"), QStringLiteral("m_pBtnWAVEOFFCancel"), {}});
+    s.backgroundTask = false;
+    s.restyleLabels = false;
+    s.createdLine = QStringLiteral("创建摆焊结束指令页面");
+    s.deletedLine = QStringLiteral("删除摆焊结束指令页面");
+    EditorDeclarations::instance().declare(s);
+}
+
+void declareTig()
+{
+    EditorSpec on = editorFrame(QStringLiteral("TigweldonCommand"), {TIGWELDON}, formOf<Ui_TigweldonCommand>(),
+                                {QStringLiteral("widget_TIGWELDON"), QStringLiteral("TIGWidget"),
+                                 QStringLiteral("widget_botton_aito_8"), QStringLiteral("TIGTitle"),
+                                 QStringLiteral("TIGWELDONSure"), QStringLiteral("TIGWELDONcancle"),
+                                 {"TIGWELDON_1", "TIGWELDONlabel", "TIGWELDON_2"}});
+    on.backgroundTask = false;
+    on.restyleDigitalEdits = true;
+    on.createdLine = QStringLiteral("创建鱼鳞焊开始指令页面");
+    on.deletedLine = QStringLiteral("删除鱼鳞焊开始指令页面");
+    const QString mode = QStringLiteral("TIGWELDONCombox");
+    on.rows = {
+        RowBinding::choice(mode, "typeOFTIG", {1, 2}),
+        RowBinding::text("TIGWELDONval1", "timeOFTIG", RowBinding::Double, "upToTenSeconds")
+            .withLabel("TIGWELDON_TorL1")
+            .activeWhen(mode, {1})
+            .whenInactive(0.0)
+            .refusedWith(markRed),
+        RowBinding::text("TIGWELDONval1", "l1", RowBinding::Double, "validSeconds")
+            .withLabel("TIGWELDON_TorL1")
+            .activeWhen(mode, {2})
+            .whenInactive(0.0)
+            .refusedWith(markRed),
+        RowBinding::text("TIGWELDONval2", "l2", RowBinding::Double, "validSeconds")
+            .withLabel("TIGWELDON_L2")
+            .refusedWith(markRed),
+    };
+    on.onSetup = [mode](InstructionEditor &e) {
+        auto *box = qobject_cast<QComboBox *>(e.formWidget(mode));
+        auto *unit = qobject_cast<QLabel *>(e.formWidget("TIGWELDON_TorL1"));
+        QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [unit](int index) {
+            if (index == 0)
+                unit->setText(tr("点焊时间(S)"));
+            else if (index == 1)
+                unit->setText(tr("焊接距离(MM)"));
+        });
+    };
+    EditorDeclarations::instance().declare(on);
+
+    EditorSpec off = editorFrame(QStringLiteral("TigwelDoffCommand"), {TIGWELDOFF}, formOf<Ui_TigwelDoffCommand>(),
+                                 {QStringLiteral("m_AITOOFFWidgetMainBackground_3"), QStringLiteral("m_pWidgetAITOOFF_3"),
+                                  QStringLiteral("widget_botton_aito_9"), QStringLiteral("cmdname_AITOOFF_3"),
+                                  QStringLiteral("TIGWELDOFFSure"), QStringLiteral("TIGWELDOFFcancle"), {}});
+    off.backgroundTask = false;
+    off.restyleLabels = false;
+    off.createdLine = QStringLiteral("创建鱼鳞焊结束指令页面");
+    off.deletedLine = QStringLiteral("删除鱼鳞焊结束指令页面");
+    EditorDeclarations::instance().declare(off);
+}
+
+void declareFeedwire()
+{
+    EditorSpec s = editorFrame(QStringLiteral("FeedwireCommand"), {FEEDWIRE}, formOf<Ui_FeedwireCommand>(),
+                               {QStringLiteral("TIGALL_2"), QStringLiteral("TIGWidget_2"),
+                                QStringLiteral("widget_botton_aito_11"), QStringLiteral("TIGTitle_2"),
+                                QStringLiteral("FEEDWIRESure"), QStringLiteral("FEEDWIREcancle"),
+                                {"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"}});
+    s.backgroundTask = false;
+    s.restyleDigitalEdits = true;
+    s.createdLine = QStringLiteral("创建送丝指令页面");
+    s.deletedLine = QStringLiteral("删除送丝指令页面");
+    s.rows = {RowBinding::text("FEEDWIREval", "feedtime", RowBinding::Double, "upToTenSeconds")
+                  .withLabel("FEEDWIREexplain")
+                  .refusedWith(markRed)};
+    EditorDeclarations::instance().declare(s);
+}
+
+} // namespace
+
+void declareArcEditors()
+{
+    declareArcon();
+    declareArcoff();
+    declareArcset();
+    declareWvon();
+    declareWvoff();
+    declareTig();
+    declareFeedwire();
+}
+
+void declareWeldingEditors()
+{
+    declareArcEditors();
+    declareSeamFindingEditors();
+}
