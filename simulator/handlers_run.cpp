@@ -59,6 +59,22 @@ void pointReply(ControllerSimulator &s, const Req &r, int count, quint16 reply)
 
 void installRunHandlers(ControllerSimulator &sim)
 {
+    // Remote operation: the link states and a robot's reservation queue; a
+    // robot's IO parameters (0x2f02) are only taken.
+    sim.setHandler(0x5032, [](ControllerSimulator &s, const Req &) {
+        Json::Value v(Json::objectValue);
+        v["ModbusConnect"] = s.state().modbusConnect;
+        v["ExternIOConnect"] = s.state().externIoConnect;
+        s.send(0x5033, v);
+    });
+    sim.setHandler(0x2f1b, [](ControllerSimulator &s, const Req &r) {
+        const Json::Value &set = s.state().reservation[robotOf(s, r) - 1];
+        Json::Value v(Json::objectValue);
+        v["current"] = set.isObject() && set.isMember("current") ? set["current"] : Json::Value(Json::objectValue);
+        v["queue"] = set.isObject() && set.isMember("queue") ? set["queue"] : Json::Value(Json::arrayValue);
+        s.send(0x2f1c, v);
+    });
+    sim.setHandler(0x2f02, [](ControllerSimulator &, const Req &) {});
     sim.setHandler(0x2401, [](ControllerSimulator &s, const Req &r) {
         s.state().jogAxes.clear();
         const int robot = robotOf(s, r);
