@@ -367,6 +367,9 @@ public slots:
 
     // ---- the running line ----
     void setRobotJobFileLine(int robot, QString jobName, int line);
+    // A line the controller reported (step end, running line), kept or
+    // applied by the tracker.
+    void takeLineReport(int robot, const QString &jobName, int line);
     void updateJobFileLine();
     void on_m_pShowProm_clicked();
 

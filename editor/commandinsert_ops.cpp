@@ -1497,6 +1497,13 @@ void CommandInsert::setRobotJobFileLine(int robot, QString jobName, int line)
     m_startLine = m_runLines->startLine;
 }
 
+void CommandInsert::takeLineReport(int robot, const QString &jobName, int line)
+{
+    m_runLines->startLine = m_startLine;
+    m_runLines->report(robot, jobName, line);
+    m_startLine = m_runLines->startLine;
+}
+
 void CommandInsert::updateJobFileLine()
 {
     m_runLines->startLine = m_startLine;

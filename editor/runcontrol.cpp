@@ -575,7 +575,7 @@ void RunControl::takeStepEnd(int robot, const QString &job, int line)
         if (PressTendingLink *press = ScreenLinks::pressTending())
             press->setCurrentProgramName(job);
     }
-    m_page->m_runLines->report(robot, job, line);
+    m_page->takeLineReport(robot, job, line);
 }
 
 void RunControl::takeRunningLine(const QByteArray &json)

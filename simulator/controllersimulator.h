@@ -62,12 +62,6 @@ struct SimState {
     bool stepMode[4] = {false, false, false, false};
     int cycleIndex[4] = {0, 0, 0, 0};   // 0x5011 "index" per robot (0 endless)
     int cycleCount[4] = {-1, -1, -1, -1}; // cycles run; -1: count by time
-    // Remote operation: the Modbus and IO-module links (0x5032 -> 0x5033)
-    // and each robot's reservation queue (0x2f1b -> 0x2f1c, the reply's
-    // "current" and "queue" as given here; empty: no program).
-    int modbusConnect = 0;
-    int externIoConnect = 0;
-    Json::Value reservation[4];
 
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;

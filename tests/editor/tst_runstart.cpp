@@ -23,6 +23,7 @@
 #include "program/jobnames.h"
 #include "robot/robot.h"
 #include "simjobs.h"
+#include "simremote.h"
 #include "testsupport.h"
 #include "editorbench.h"
 
@@ -404,8 +405,8 @@ void TestRunStart::missingPaneJobHasItsOwnMessage()
 // once left, one more poll and the timer stops.
 void TestRunStart::remotePagePollsWhileShown()
 {
-    sim->state().modbusConnect = 1;
-    sim->state().externIoConnect = 0;
+    simRemoteState(*sim).modbusConnect = 1;
+    simRemoteState(*sim).externIoConnect = 0;
     Json::Value current(Json::objectValue);
     current["name"] = "JOBA";
     current["station"] = 12;
@@ -425,8 +426,8 @@ void TestRunStart::remotePagePollsWhileShown()
             e["status"] = 7; // no such state: shown empty; Q3 has none at all
         queue.append(e);
     }
-    sim->state().reservation[0]["current"] = current;
-    sim->state().reservation[0]["queue"] = queue;
+    simRemoteState(*sim).reservation[0]["current"] = current;
+    simRemoteState(*sim).reservation[0]["queue"] = queue;
 
     // the page polls only while it is on screen
     editor->show();
@@ -459,12 +460,12 @@ void TestRunStart::remotePagePollsWhileShown()
     QCOMPARE(formWidget<QLabel>("ioState")->text(), QStringLiteral("未连接"));
     QCOMPARE(formWidget<QLabel>("ioState")->styleSheet(), QStringLiteral("color:red;"));
     // only the low 8 bits of a link state count
-    sim->state().modbusConnect = 256;
-    sim->state().externIoConnect = 1;
+    simRemoteState(*sim).modbusConnect = 256;
+    simRemoteState(*sim).externIoConnect = 1;
     QTRY_COMPARE(formWidget<QLabel>("ioState")->text(), QStringLiteral("已连接"));
     QCOMPARE(formWidget<QLabel>("modbustate")->text(), QStringLiteral("未连接"));
     // an empty current program
-    sim->state().reservation[0] = Json::Value();
+    simRemoteState(*sim).reservation[0] = Json::Value();
     QTRY_COMPARE(formWidget<QLabel>("proCur")->text(), QStringLiteral("无"));
     QCOMPARE(formWidget<QLabel>("proStateCur")->text(), QString());
 
