@@ -26,6 +26,9 @@ class MainWindowLink
 public:
     virtual ~MainWindowLink() = default;
     virtual void followWindowManager(WindowsManager *manager) = 0;
+    // The robot chosen on the program editor's remote page: named in the
+    // status bar, its program, servo and speed asked for.
+    virtual void showRemoteRobot(int robot) = 0;
 };
 
 // The program editor ("commandinsert"). Its reactions to mode reports and to
@@ -96,6 +99,11 @@ public:
     virtual void showXmlProjectListPage() = 0;
     virtual void showXmlRunPage() = 0;
     virtual void refreshXmlProjectList() = 0;
+    // The program editor's part: the special-process project the controller
+    // reports running, its read-only program view and its cycle count.
+    virtual void openXmlProject(const QString &name) = 0;
+    virtual void showXmlProgramView() = 0;
+    virtual void showRunCount(int robot, int run, int total) = 0;
 };
 
 // The press-tending programs ("PunchTechnologyWidget").
@@ -106,6 +114,8 @@ public:
     virtual int programCount() const = 0;
     virtual void refreshProgramList() = 0;
     virtual void clearCurrentProgramName() = 0;
+    // The press-tending program the controller reports running.
+    virtual void setCurrentProgramName(const QString &name) = 0;
 };
 
 // The shortcut keys of the running-state monitor ("ShortCutKeysWidget").

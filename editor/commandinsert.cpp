@@ -175,6 +175,7 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(ui->m_pBtnMultyModifyCancel, &QPushButton::clicked, this, &CommandInsert::slotCmdInsertCancelClicked);
     connect(ui->m_pJobCmdTableWidget, &QTableWidget::cellClicked, this, [this] { updateEditButtons(-1); });
     setupListOperations();
+    setupRemotePage();
     m_runControl = new RunControl(this);
     m_localVariables = new ::LocalVariablePage(this);
     setCurrentIndex(JobPage);
@@ -1033,6 +1034,12 @@ void CommandInsert::showNoJobOpen()
     setCurrentIndex(NoJobPage);
     ui->m_pBtnReturnReset_2->hide();
     forbidEditButtons(true);
+    if (currentRobot != 0)
+        return;
+    // The multi-robot view: every robot's pane without a job.
+    setCurrentIndex(MultiRobotPage);
+    raiseFloatingWidgets();
+    m_runControl->showPanesNotOpen();
 }
 
 void CommandInsert::fillJobTable()
@@ -1170,15 +1177,6 @@ void CommandInsert::setVariableButtonsEnabled(bool enabled)
 
 void CommandInsert::setModeState(int mode)
 {
-    // The live lines of the previous mode are dropped; remote and run mode
-    // follow the running line every 200 ms.
-    m_runLines->resetLive();
-    if (mode == 1 || mode == 2) {
-        m_pStepLineTimer->stop();
-        m_pJobLineTimer->start(200);
-    } else {
-        m_pJobLineTimer->stop();
-    }
     resetLineTracking(mode);
     updateEditButtons(-1);
 }

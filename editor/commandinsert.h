@@ -101,7 +101,7 @@ public:
     void hideCycleButtons();
     void setJobTablesClickable(bool clickable);
     void resetInsertButton();
-    void fillReservationRobots() {}
+    void fillReservationRobots() { fillIoRobotCombo(); }
     void keepSingleSelection() { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
     void updateSelectProgramButton(int) override {}
@@ -112,6 +112,11 @@ public:
     bool hideOpenErrorLabel(int robot) override;
     void openJobFile(int robot, const QString &name) override;
     void loadJobFileIfEmpty(int robot, const QString &name) override;
+    // Robots 2 to 4's jobs parsed into their panes of the multi-robot view
+    // without telling the controller; a failure only empties the labels.
+    void loadJobFileR2(const QString &name);
+    void loadJobFileR3(const QString &name);
+    void loadJobFileR4(const QString &name);
     Q_INVOKABLE bool isCooperativeJob() const;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);
     int shownPageIndex() const { return currentIndex(); }
@@ -215,13 +220,14 @@ public:
     QWidget *openEditorPage() const { return m_editorPage.data(); }
     QTimer *moveRefreshTimer() const { return m_pPositionTimer; }
     QTimer *exPositionRefreshTimer() const { return m_pExPositionTimer; }
+    QTimer *remoteTimer() const { return m_remoteTimer; }
 
     // ---- line operations, selection, the running line (commandinsert_ops.cpp) ----
     // The copy buffer (copies, not the job's own instructions).
     const JobListOps::CopyBuffer &copyBuffer() const { return m_copyBuffer; }
     QVector<int> cutRows() const { return m_cutRows; }
     // The text of the run-from-line question ("是否从%1行运行").
-    QString runFromLineText() const { return m_runFromLineText; }
+    QString runFromLineText() const;
     int selectionMode() const { return m_multiSelectMode; }
     QStringList labelNames() const { return m_labelNames; }
     bool craftLinesInOrder() const { return m_craftLinesInOrder; }
@@ -253,10 +259,10 @@ public slots:
     // come with the program view, the local variables and the multi-robot
     // run: until then they leave the page as it is and answer as a page
     // without them would.
-    void adjustLayout() {}
+    void adjustLayout();
     void updateResetButtonVisibility() {}
     void endPendingOperation() {}
-    void showReservation() override { QStackedWidget::setCurrentIndex(ReservationPage); }
+    void showReservation() override;
     bool openJob(QString name);
     void openCreatedJob(QString name);
     int jobTableRowCount() const override;
@@ -361,8 +367,22 @@ public slots:
 
     // ---- the running line ----
     void setRobotJobFileLine(int robot, QString jobName, int line);
+    // A line the controller reported (step end, running line), kept or
+    // applied by the tracker.
+    void takeLineReport(int robot, const QString &jobName, int line);
     void updateJobFileLine();
     void on_m_pShowProm_clicked();
+
+    // ---- remote mode: the reservation page ----
+    void updateRemoteState();
+    void get_modbus_io_state(const QByteArray state);
+    void updateRemoteIOParam(int index);
+    int currentIoRobotNumber() const;
+    void on_m_pBtnRemtoeReturn_clicked();
+    void fillIoRobotCombo();
+    void getReservation(QByteArray json);
+    // Opens the job of the robot chosen on the remote page for display.
+    bool openRemoteJob(const QString &name);
 
     // ---- local points, global points, per-robot jobs ----
     void on_m_pBtnMoveToP_clicked();
@@ -374,6 +394,10 @@ public slots:
     void on_OpenProject_Button_R2_clicked() { openProjectOfRobot(2); }
     void on_OpenProject_Button_R3_clicked() { openProjectOfRobot(3); }
     void on_OpenProject_Button_R4_clicked() { openProjectOfRobot(4); }
+    void on_m_pBvariableR1_clicked() { showPaneVariables(1); }
+    void on_m_pBvariableR2_clicked() { showPaneVariables(2); }
+    void on_m_pBvariableR3_clicked() { showPaneVariables(3); }
+    void on_m_pBvariableR4_clicked() { showPaneVariables(4); }
 
     // ---- positions for the editors ----
     void getCurGPositon(QString posName);
@@ -421,6 +445,7 @@ private:
     // ---- line operations (commandinsert_ops.cpp) ----
     friend class EditorRunLineHost;
     void setupListOperations();
+    void setupRemotePage();
     void applyEditButtonState(int row);
     bool controllerReachable();
     void reportSendFailure();
@@ -438,6 +463,7 @@ private:
     void sendStartLine(int line);
     void removeLabelName(Command *command);
     void openProjectOfRobot(int robot);
+    void showPaneVariables(int robot);
     QString rowText(int row) const;
 
     JobListOps::CopyBuffer m_copyBuffer;
@@ -451,7 +477,6 @@ private:
     QVector<QString> m_globalPointValues;
     QVector<QString> m_globalExtPointValues;
     bool m_pointMoveSent = false;
-    QString m_runFromLineText;
     std::unique_ptr<RunLineTracker> m_runLines;
     std::unique_ptr<RunLineTracker::Host> m_runLineHost;
 
@@ -483,6 +508,7 @@ private:
     QTimer *m_pExPositionTimer = nullptr;
     QTimer *m_pCaptureTimer = nullptr;
     QTimer *m_pLocalVariableTimer = nullptr;
+    QTimer *m_remoteTimer = nullptr;
 
     static CommandInsert *s_instance;
 };

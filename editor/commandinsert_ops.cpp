@@ -14,6 +14,7 @@
 
 #include "editbuttonrules.h"
 #include "operationpopups.h"
+#include "runcontrol.h"
 
 #include "app/promptwidget.h"
 #include "app/robotview.h"
@@ -27,6 +28,7 @@
 #include "foundation/lineeditwidget.h"
 #include "foundation/maskwidget.h"
 #include "foundation/openjobregistry.h"
+#include "foundation/programstates.h"
 #include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
@@ -110,17 +112,16 @@ public:
     int multiRobotNumber() const override { return ::multiRobotNumber; }
     bool servoRunning() const override { return RobotView::servoStatus() == 3; }
     bool programFieldStopped() const override { return RobotView::programRunStatus() == 0; }
-    int programRunState(int robot) const override
-    {
-        return robot == ::multiRobotNumber || robot == currentRobotNumber() ? RobotView::programRunStatus() : 0;
-    }
+    int programRunState(int robot) const override { return robotProgramState(robot); }
     bool resetProgramOpen() const override { return App::isResetJob; }
+    bool backgroundTaskEditing() const override { return App::backgroundTaskEditing; }
     QString openJobName() const override
     {
         return e->m_pJobDocument->hasJob() ? QString::fromUtf8(e->m_pJobDocument->jobName()) : QString();
     }
     int rowCount() const override { return e->jobTable()->rowCount(); }
     bool hasCurrentRow() const override { return e->jobTable()->currentRow() >= 0; }
+    bool noJobLabelVisible() const override { return e->ui->m_pLabelOpenfileErrorNoSelect->isVisible(); }
     void clearStartMarks() override
     {
         QTableWidget *t = e->jobTable();
@@ -138,41 +139,48 @@ public:
     {
         if (QTableWidgetItem *item = e->jobTable()->item(line, 0))
             item->setText(QStringLiteral(">"));
-        e->m_runFromLineText = tr("是否从%1行运行").arg(line);
+        e->m_runControl->setLineQuestion(line);
     }
     void selectLine(int line) override { e->selectProgramLine(line); }
     void requestOpenJob(const QString &job, int line) override { emit e->OpenControllerNewJobFileDisplay(job, line); }
+    void showNoJob() override
+    {
+        e->showNoJobOpen();
+        e->updateEditButtons(-1);
+    }
+    void recordOpenJob(int robot, const QString &job) override
+    {
+        // robot numbers from the controller are trusted only within 1 to 4
+        if (robot >= 1 && robot <= 4)
+            setOpenJob(robot, job);
+    }
+    int remoteRobot() const override { return e->currentIoRobotNumber(); }
+    bool openRemoteJob(const QString &job) override { return e->openRemoteJob(job); }
     int shownRobotTab() const override { return e->ui->moreRobottabWidget->currentIndex() + 1; }
-    QString robotJobName(int robot) const override
+    QString robotJobName(int robot) const override { return e->m_runControl->paneJobName(robot); }
+    bool robotTableHasCurrentRow(int robot) const override
     {
-        QLabel *labels[] = {e->ui->m_pLabelFileNameContentR1, e->ui->m_pLabelFileNameContentR2,
-                            e->ui->m_pLabelFileNameContentR3, e->ui->m_pLabelFileNameContentR4};
-        return labels[robot - 1]->text();
+        QTableWidget *t = e->m_runControl->paneTable(robot);
+        return t && t->currentRow() >= 0;
     }
-    QTableWidget *robotTable(int robot) const
+    int robotRowCount(int robot) const override
     {
-        QTableWidget *tables[] = {e->ui->m_pJobCmdTableWidgetR1, e->ui->m_pJobCmdTableWidgetR2,
-                                  e->ui->m_pJobCmdTableWidgetR3, e->ui->m_pJobCmdTableWidgetR4};
-        return tables[robot - 1];
+        QTableWidget *t = e->m_runControl->paneTable(robot);
+        return t ? t->rowCount() : 0;
     }
-    bool robotTableHasCurrentRow(int robot) const override { return robotTable(robot)->currentRow() >= 0; }
-    int robotRowCount(int robot) const override { return robotTable(robot)->rowCount(); }
     void openRobotJobAt(int robot, const QString &job, int line) override
     {
-        e->openJobFile(robot, job);
-        if (line >= 0 && line < robotTable(robot)->rowCount())
-            selectRobotLine(robot, line);
+        e->m_runControl->openPaneJob(robot, job, line);
     }
-    void selectRobotLine(int robot, int line) override
+    void selectRobotLine(int robot, int line) override { e->m_runControl->selectPaneLine(robot, line); }
+    void updateCycles(int robot, int done, int total) override
     {
-        QTableWidget *t = robotTable(robot);
-        if (t->rowCount() > 0)
-            t->setCurrentCell(qBound(0, line, t->rowCount() - 1), qMin(2, t->columnCount() - 1));
+        e->m_runControl->showCycleCount(robot, done, total);
     }
-    void updateCycles(int done, int total) override
+    void startStepClock() override
     {
-        e->ui->m_pLabelCycleIndex->setText(QStringLiteral("%1/%2").arg(done).arg(total == 0 ? QStringLiteral("∞")
-                                                                                          : QString::number(total)));
+        if (!e->m_pStepLineTimer->isActive())
+            e->m_pStepLineTimer->start(200);
     }
 
 private:
@@ -774,6 +782,10 @@ void CommandInsert::doCmdOperation(int op)
         m_cmdOperation = op;
         int last = b;
         const bool moved = moveBlock({b}, up ? b - 2 : b + 1, &last);
+        // The removal of the old line saved the job; the move as a whole is
+        // saved once more, as the controller expects of a line move.
+        if (moved && !m_pJobDocument->saveJob())
+            reportSendFailure();
         refreshAfterListChange(moved ? (up ? b - 1 : b + 1) : b);
         table->clearSelection();
         table->selectRow(currentRow());
@@ -1117,7 +1129,7 @@ void CommandInsert::markStartLine()
     m_startLine = c;
     if (QTableWidgetItem *item = table->item(c, 0))
         item->setText(QStringLiteral(">"));
-    m_runFromLineText = tr("是否从%1行运行").arg(c);
+    m_runControl->setLineQuestion(c);
     sendStartLine(c);
 }
 
@@ -1399,7 +1411,13 @@ void CommandInsert::multyCommandModify()
     const QString kind = ui->techNumCombox->currentText();
     const int number = ui->techNumlineEdit->text().toInt();
 
-    const QVector<int> rows = getCurSelectarrAngementRows();
+    // The rows go out in the order the table reports its selection (the
+    // order they were chosen in), not sorted.
+    QVector<int> rows;
+    for (QTableWidgetItem *item : jobTable()->selectedItems()) {
+        if (item->column() == 2 && !rows.contains(item->row()))
+            rows << item->row();
+    }
     if (!rows.isEmpty() && !controllerReachable())
         return;
     JobProgram *program = m_pJobDocument->program();
@@ -1479,6 +1497,13 @@ void CommandInsert::setRobotJobFileLine(int robot, QString jobName, int line)
     m_startLine = m_runLines->startLine;
 }
 
+void CommandInsert::takeLineReport(int robot, const QString &jobName, int line)
+{
+    m_runLines->startLine = m_startLine;
+    m_runLines->report(robot, jobName, line);
+    m_startLine = m_runLines->startLine;
+}
+
 void CommandInsert::updateJobFileLine()
 {
     m_runLines->startLine = m_startLine;
@@ -1501,8 +1526,8 @@ void CommandInsert::on_m_pShowProm_clicked()
         return;
     }
     if (App::specialProcess == 1) {
-        if (QWidget *process = ScreenLinks::screen("TechnologyWidget"))
-            QMetaObject::invokeMethod(process, "showXmlProgramView");
+        if (ProcessMenuLink *process = ScreenLinks::processMenu())
+            process->showXmlProgramView();
         return;
     }
     QStackedWidget::setCurrentIndex(JobPage);

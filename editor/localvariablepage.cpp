@@ -1,6 +1,7 @@
 #include "localvariablepage.h"
 
 #include "commandinsert.h"
+#include "runcontrol.h"
 #include "ui_commandinsert.h"
 
 #include "app/robotview.h"
@@ -237,10 +238,11 @@ bool LocalVariablePage::editing() const
 
 // ---------------------------------------------------------------- the page
 
-void LocalVariablePage::show(int mode)
+void LocalVariablePage::show(int mode, int paneRobot)
 {
     Ui::CommandInsert *ui = m_page->ui;
     m_mode = mode;
+    m_paneRobot = paneRobot;
     emit m_page->ci_WidgetTitle(4, 83, m_page->jobTableRowCount());
     m_page->setCurrentIndex(CommandInsert::LocalVariablePage);
     ui->m_pTabVariate->setTabEnabled(0, true);
@@ -270,7 +272,11 @@ void LocalVariablePage::show(int mode)
 void LocalVariablePage::fillPointLists()
 {
     Ui::CommandInsert *ui = m_page->ui;
-    JobProgram *program = m_page->jobDocument() ? m_page->jobDocument()->program() : nullptr;
+    JobProgram *program = nullptr;
+    if (multiRobotMode())
+        program = m_page->runControl()->paneProgram(m_paneRobot);
+    else if (m_page->jobDocument())
+        program = m_page->jobDocument()->program();
     for (QListWidget *list : {ui->m_pLst_P, ui->m_pLst_E}) {
         const QSignalBlocker block(list);
         list->clear();

@@ -22,9 +22,10 @@ class LocalVariablePage : public QObject
 public:
     explicit LocalVariablePage(CommandInsert *page);
 
-    // Opens the page: mode 0 the open job, 1 a robot's job of the
-    // multi-robot view (no add, modify or move).
-    void show(int mode);
+    // Opens the page: mode 0 the open job, 1 the job of robot paneRobot's
+    // pane in the multi-robot view (its points listed; no add, modify or
+    // move).
+    void show(int mode, int paneRobot = 0);
     void refreshTab(int tab);
     void tick();
 
@@ -81,5 +82,6 @@ private:
     QVector<DigitalLineEdit *> m_varEdits[3]; // Boolean, integer, real (type - 1)
     QTimer *m_timer = nullptr;
     int m_mode = 0;
+    int m_paneRobot = 0;
     int m_currentConfiguration = 0;
 };

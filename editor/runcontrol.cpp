@@ -1,19 +1,21 @@
 #include "runcontrol.h"
 
 #include "commandinsert.h"
-#include "linetracker.h"
+#include "runlinetracker.h"
 #include "runstartflow.h"
 #include "steprules.h"
 #include "ui_commandinsert.h"
 
 #include "app/promptwidget.h"
 #include "app/robotview.h"
+#include "app/screenlinks.h"
 #include "app/setcycleindexdialog.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/currentrobot.h"
 #include "foundation/helpers.h"
 #include "foundation/openjobregistry.h"
+#include "foundation/programstates.h"
 #include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
@@ -174,9 +176,7 @@ RunControl::RunControl(CommandInsert *page) : QObject(page), m_page(page), m_pan
     };
     flowHost.programRunStatus = [] { return RobotView::programRunStatus(); };
     flowHost.robotSum = [] { return RobotView::robotSum(); };
-    flowHost.robotProgramState = [](int robot) {
-        return robot == currentRobotNumber() ? RobotView::programRunStatus() : 0;
-    };
+    flowHost.robotProgramState = [](int robot) { return robotProgramState(robot); };
     flowHost.multiRobotMode = [] { return currentRobot == 0; };
     flowHost.acceptsUnaskedReplies = [] { return App::specialProcess == 2; };
     m_flow = new RunStartFlow(flowHost, this);
@@ -185,32 +185,6 @@ RunControl::RunControl(CommandInsert *page) : QObject(page), m_page(page), m_pan
     connect(m_flow, &RunStartFlow::questionClosed, this, &RunControl::hideQuestion);
     connect(m_flow, &RunStartFlow::multiRowsChanged, this, &RunControl::refreshMultiRows);
 
-    LineTracker::Host trackHost;
-    trackHost.operationMode = [] { return RobotView::operationMode(); };
-    trackHost.currentRobot = [] { return currentRobot; };
-    trackHost.remoteRobot = [ui] { return ui->comboBox_IORobot->currentIndex() + 1; };
-    trackHost.rowCount = [this] { return m_page->jobTableRowCount(); };
-    trackHost.hasCurrentRow = [ui] { return ui->m_pJobCmdTableWidget->currentRow() >= 0; };
-    trackHost.lastJobName = [this] { return m_page->m_lastJobName; };
-    trackHost.noJobLabelVisible = [ui] { return ui->m_pLabelOpenfileErrorNoSelect->isVisible(); };
-    trackHost.backgroundTaskEditing = [] { return App::backgroundTaskEditing; };
-    trackHost.resetProgramOpen = [] { return App::isResetJob; };
-    trackHost.recordOpenJob = [](int robot, const QString &job) {
-        if (validRobot(robot))
-            setOpenJob(robot, job);
-    };
-    trackHost.openRemoteJob = [this](const QString &job) { return m_page->openJob(job); };
-    trackHost.showNoJob = [this] {
-        m_page->showNoJobOpen();
-        m_page->updateEditButtons(-1);
-    };
-    trackHost.selectLastRow = [this] { m_page->selectProgramLine(m_page->jobTableRowCount() - 1); };
-    trackHost.applyLine = [this](int robot, const QString &job, int line) { applyLine(robot, job, line); };
-    trackHost.openControllerJob = [this](const QString &job, int line) {
-        emit m_page->OpenControllerNewJobFileDisplay(job, line);
-    };
-    trackHost.showCycles = [this](int robot, int run, int total) { showCycleCount(robot, run, total); };
-    m_tracker = new LineTracker(trackHost, 200, this);
 
     buildQuestions();
     buildCycleButtons();
@@ -226,14 +200,6 @@ RunControl::RunControl(CommandInsert *page) : QObject(page), m_page(page), m_pan
         connect(pn.error, &QPushButton::clicked, this, [this, robot] { clearError(robot); });
         connect(pn.back, &QPushButton::clicked, this, [pn = &pn] { pn->stack->setCurrentIndex(1); });
         connect(pn.select, &QPushButton::clicked, this, [this, robot] { showPaneList(robot); });
-        connect(pn.open, &QPushButton::clicked, this, [this, robot] {
-            Pane &x = pane(robot);
-            const int row = x.list->currentRow();
-            if (row < 0 || !x.list->item(row, 1))
-                return;
-            if (openPaneJob(robot, x.list->item(row, 1)->text(), 1))
-                x.stack->setCurrentIndex(1);
-        });
         connect(pn.prev, &QPushButton::clicked, this, [this, robot] {
             pane(robot).files.previousPage();
             showPaneList(robot);
@@ -256,6 +222,12 @@ RunControl::Pane &RunControl::pane(int robot) const
 QString RunControl::lineQuestionText() const
 {
     return m_lineQuestion ? m_lineQuestion->text() : QString();
+}
+
+void RunControl::setLineQuestion(int line)
+{
+    if (m_lineQuestion)
+        m_lineQuestion->setText(tr("是否从%1行运行").arg(line));
 }
 
 // ---------------------------------------------------------------- questions
@@ -587,11 +559,6 @@ void RunControl::connectRobot()
     };
 }
 
-void RunControl::modeChanged(int mode)
-{
-    m_tracker->resetForMode(mode);
-    m_page->ui->m_pBtnRemtoeReturn->hide();
-}
 
 void RunControl::takeStepEnd(int robot, const QString &job, int line)
 {
@@ -599,9 +566,16 @@ void RunControl::takeStepEnd(int robot, const QString &job, int line)
     // name; robot numbers outside 1 to 4 are not trusted.
     if (!validRobot(robot) || !isValidJobName(job))
         return;
-    if (App::specialProcess == 2 && RobotView::operationMode() == 2)
+    if (App::specialProcess == 1) {
+        if (ProcessMenuLink *process = ScreenLinks::processMenu())
+            process->openXmlProject(job);
+    }
+    if (App::specialProcess == 2 && RobotView::operationMode() == 2) {
         emit m_page->OpenControllerNewJobFileDisplay(job, line);
-    m_tracker->report(robot, job, line);
+        if (PressTendingLink *press = ScreenLinks::pressTending())
+            press->setCurrentProgramName(job);
+    }
+    m_page->takeLineReport(robot, job, line);
 }
 
 void RunControl::takeRunningLine(const QByteArray &json)
@@ -616,7 +590,7 @@ void RunControl::takeRunningLine(const QByteArray &json)
     const int line = v.get("num", 0).isNumeric() ? v.get("num", 0).asInt() : 0;
     if (!validRobot(robot) || !isValidJobName(job))
         return;
-    m_tracker->report(robot, job, line);
+    takeStepEnd(robot, job, line);
     if (RobotView::operationMode() != 1 && !App::backgroundTaskEditing)
         emit m_page->OpenControllerNewJobFileDisplay(job, line);
 }
@@ -665,29 +639,6 @@ void RunControl::takeRunLine(const QByteArray &json)
     } else {
         m_page->m_startLine = 0;
     }
-}
-
-void RunControl::applyLine(int robot, const QString &job, int line)
-{
-    if (!isValidJobName(job))
-        return;
-    if (currentRobot == 0) {
-        if (!validRobot(robot))
-            return;
-        Pane &p = pane(robot);
-        if (p.jobName == job)
-            selectPaneLine(robot, line);
-        else
-            openPaneJob(robot, job, line);
-        return;
-    }
-    if (job != m_page->m_lastJobName) {
-        emit m_page->OpenControllerNewJobFileDisplay(job, line);
-        return;
-    }
-    if (!App::isResetJob)
-        markStartLine(line);
-    m_page->selectProgramLine(line);
 }
 
 // ---------------------------------------------------------------- cycle count
@@ -784,13 +735,19 @@ void RunControl::closeCycleDialog()
 void RunControl::takeCycleCount(int robot, int run, int total)
 {
     const int mode = RobotView::operationMode();
+    RunLineTracker *lines = m_page->m_runLines.get();
     if (mode == 0) {
-        m_tracker->storeTeachCycles(robot, run, total);
+        lines->storeTeachCycles(robot, run, total);
     } else if (mode == 2) {
-        if (currentRobot != 0)
-            m_tracker->storeRunCycles(robot, run, total);
-        else
-            m_tracker->storeRobotCycles(robot, run, total);
+        if (currentRobot != 0) {
+            lines->storeRunCycles(robot, run, total);
+            if (App::specialProcess == 1) {
+                if (ProcessMenuLink *process = ScreenLinks::processMenu())
+                    process->showRunCount(robot, run, total);
+            }
+        } else {
+            lines->storeRobotCycles(robot, run, total);
+        }
     } else {
         showCycleCount(robot, run, total);
     }
@@ -863,8 +820,8 @@ void RunControl::chooseTab(int index)
         send(0x3D02, robotBody(n));
         send(0x5012, robotBody(n));
         send(0x9105, robotBody(n));
-        const int line = m_tracker->robotLine(n).line;
-        if (RobotView::programRunStatus() == 2 && line >= 0 && line < pane(n).table->rowCount())
+        const int line = m_page->m_runLines->robotLines[n - 1].line;
+        if (robotProgramState(n) == 2 && line >= 0 && line < pane(n).table->rowCount())
             selectPaneLine(n, line);
     }
     hidePopMask();
@@ -1051,6 +1008,45 @@ void RunControl::clearPanes()
     }
 }
 
+void RunControl::showPanesNotOpen()
+{
+    for (int robot = 1; robot <= 4; ++robot) {
+        Pane &p = pane(robot);
+        look(p.select, false);
+        p.table->clearContents();
+        p.table->setRowCount(0);
+        p.notOpen->setText(QStringLiteral("R%1").arg(robot) + tr("未打开或找到程序，请在工程预览里打开或者新建一个程序"));
+        p.notOpen->show();
+    }
+    for (int robot = 1; robot <= 4; ++robot)
+        pane(robot).variables->hide();
+}
+
+bool RunControl::loadPaneJob(int robot, const QString &name)
+{
+    if (!validRobot(robot))
+        return false;
+    Pane &p = pane(robot);
+    const QString path = jobFilePath(robotJobFolder(robot), name, QStringLiteral(".JBR"));
+    int error = 0;
+    JobProgram *program = nullptr;
+    if (!path.isEmpty())
+        program = openJobFile(utf8ToAnsi(path.toUtf8().constData()).c_str(),
+                              utf8ToAnsi(RobotView::robotTypeCode().toUtf8().constData()).c_str(), &error,
+                              cooperativeModeName().toUtf8().constData());
+    if (!program) {
+        p.pageLabel->setText(QString());
+        p.nameLabel->setText(QString());
+        return false;
+    }
+    p.program.reset(program);
+    p.jobName = name;
+    p.nameLabel->setText(name);
+    fillPaneTable(robot);
+    selectPaneLine(robot, 1);
+    return true;
+}
+
 void RunControl::stopRobot(int robot)
 {
     Json::Value v(Json::objectValue);
@@ -1065,7 +1061,7 @@ void RunControl::switchServo(int robot)
     if (!onScreenKeyAllowed(false))
         return;
     const int servo = servoOf(robot);
-    if (servo == 3 && robot == currentRobotNumber() && RobotView::programRunStatus() == 2
+    if (servo == 3 && robotProgramState(robot) == 2
         && pane(robot).servo->text() == tr("伺服停止")) {
         SnackbarMessage::showMessage(tr("当前状态不允许停止伺服"), 5000, 3, true);
         return;

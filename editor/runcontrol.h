@@ -13,7 +13,6 @@
 
 class CommandInsert;
 class JobProgram;
-class LineTracker;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -32,7 +31,6 @@ public:
     ~RunControl() override;
 
     RunStartFlow *startFlow() const { return m_flow; }
-    LineTracker *lineTracker() const { return m_tracker; }
 
     // ---- start ----
     bool firstLineAllowsStart();              // JudgeCmdIsRightLogic
@@ -51,12 +49,10 @@ public:
     void continueStep();
 
     // ---- running line ----
-    void modeChanged(int mode);
     void takeStepEnd(int robot, const QString &job, int line);
     void takeRunningLine(const QByteArray &json);
     void takeRunLine(const QByteArray &json);
     void requestRunLine();
-    void applyLine(int robot, const QString &job, int line);
     void markStartLine(int row);
 
     // ---- cycle count ----
@@ -83,9 +79,18 @@ public:
     JobProgram *paneProgram(int robot) const;
     QTableWidget *paneTable(int robot) const;
     void clearPanes();
+    // The no-program state of the multi-robot view: every pane's table
+    // emptied, its not-open label shown, its buttons forbidden or hidden.
+    void showPanesNotOpen();
+    // Loads a robot's job into its pane quietly (no request, no message):
+    // on success the pane shows it at line 1; on failure only the pane's
+    // page and name labels are emptied and the previous job stays.
+    bool loadPaneJob(int robot, const QString &name);
 
-    // The question text of the run-from-line question.
+    // The question text of the run-from-line question, and setting it to
+    // "是否从%1行运行" with a line.
     QString lineQuestionText() const;
+    void setLineQuestion(int line);
 
 private:
     struct Pane;
@@ -104,7 +109,6 @@ private:
 
     CommandInsert *m_page;
     RunStartFlow *m_flow = nullptr;
-    LineTracker *m_tracker = nullptr;
     QDialog *m_continueDialog = nullptr;
     QDialog *m_lineDialog = nullptr;
     QDialog *m_multiDialog = nullptr;

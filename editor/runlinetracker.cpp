@@ -1,5 +1,23 @@
 #include "runlinetracker.h"
 
+namespace {
+
+void setLine(RunLineReport &r, int robot, const QString &job, int line)
+{
+    r.robot = robot;
+    r.job = job;
+    r.line = line;
+}
+
+void setCycles(RunLineReport &r, int robot, int run, int total)
+{
+    r.cycleRobot = robot;
+    r.cyclesDone = run;
+    r.cyclesTotal = total;
+}
+
+} // namespace
+
 void RunLineTracker::resetLive()
 {
     liveReport = RunLineReport();
@@ -13,6 +31,80 @@ void RunLineTracker::resetLive()
         m_askedJob[i].clear();
         m_askedLine[i] = -1;
     }
+}
+
+void RunLineTracker::resetForMode(int mode)
+{
+    resetLive();
+    m_live = mode == 1 || mode == 2;
+}
+
+void RunLineTracker::report(int robot, const QString &job, int line)
+{
+    Host *h = m_host;
+    if (h->backgroundTaskEditing())
+        return;
+    if (!h->resetProgramOpen())
+        h->recordOpenJob(robot, job);
+    if (!m_live) {
+        // teach mode: one step record, applied by the step clock (at once
+        // as well while the no-program message is shown)
+        setLine(teachReport, robot, job, line);
+        h->startStepClock();
+        if (h->noJobLabelVisible())
+            apply(robot, job, line);
+        return;
+    }
+    const int mode = h->operationMode();
+    if (mode == 1) {
+        // remote mode: only the robot chosen on the remote page counts
+        const int remote = h->remoteRobot();
+        if (robot != remote)
+            return;
+        if (!h->hasCurrentRow() && (!h->openRemoteJob(job) || !h->hasCurrentRow()))
+            return;
+        if (job != h->openJobName()) {
+            if (job.isEmpty()) {
+                h->showNoJob();
+                return;
+            }
+            if (!h->openRemoteJob(job))
+                return;
+            h->recordOpenJob(remote, job);
+            if (line == -1)
+                h->selectLine(h->rowCount() - 1);
+            else
+                setLine(liveReport, robot, job, line);
+            return;
+        }
+        if (line >= 0 && line < h->rowCount())
+            setLine(liveReport, robot, job, line);
+        return;
+    }
+    if (h->currentRobot() != 0) {
+        setLine(liveReport, robot, job, line);
+    } else if (robot >= 1 && robot <= 4) {
+        setLine(robotLines[robot - 1], robot, job, line);
+        apply(robot, job, line);
+    }
+    if (mode == 2 && h->noJobLabelVisible() && openWanted(0, job, line, false))
+        h->requestOpenJob(job, line);
+}
+
+void RunLineTracker::storeTeachCycles(int robot, int run, int total)
+{
+    setCycles(teachReport, robot, run, total);
+}
+
+void RunLineTracker::storeRunCycles(int robot, int run, int total)
+{
+    setCycles(liveReport, robot, run, total);
+}
+
+void RunLineTracker::storeRobotCycles(int robot, int run, int total)
+{
+    if (robot >= 1 && robot <= 4)
+        setCycles(robotCycles[robot - 1], robot, run, total);
 }
 
 bool RunLineTracker::openWanted(int slot, const QString &job, int line, bool opened)
@@ -93,7 +185,7 @@ bool RunLineTracker::tick()
             if (!liveReport.isEmpty() && !h->programFieldStopped())
                 apply(liveReport.robot, liveReport.job, liveReport.line);
             if (liveReport.cyclesTotal != -1)
-                h->updateCycles(liveReport.cyclesDone, liveReport.cyclesTotal);
+                h->updateCycles(liveReport.cycleRobot, liveReport.cyclesDone, liveReport.cyclesTotal);
             return false;
         } else {
             const int n = h->multiRobotNumber();
@@ -110,7 +202,7 @@ bool RunLineTracker::tick()
             }
             const RunLineReport &cycles = robotCycles[n - 1];
             if (cycles.cyclesTotal != -1)
-                h->updateCycles(cycles.cyclesDone, cycles.cyclesTotal);
+                h->updateCycles(cycles.cycleRobot, cycles.cyclesDone, cycles.cyclesTotal);
             return false;
         }
     default:
@@ -118,7 +210,7 @@ bool RunLineTracker::tick()
             return false;
         apply(teachReport.robot, teachReport.job, teachReport.line);
         if (teachReport.cyclesTotal != -1)
-            h->updateCycles(teachReport.cyclesDone, teachReport.cyclesTotal);
+            h->updateCycles(teachReport.cycleRobot, teachReport.cyclesDone, teachReport.cyclesTotal);
         return true;
     }
 }

@@ -3,11 +3,13 @@
 // local points (0x5612 / 0x5615) and variables (0x5618) and the conversion
 // of a point to another coordinate system (0x2A12 -> 0x2A13).
 #include "controllersimulator.h"
+#include "simremote.h"
 #include "simjobs.h"
 
 #include "program/jobprogram.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -57,8 +59,31 @@ void pointReply(ControllerSimulator &s, const Req &r, int count, quint16 reply)
 
 } // namespace
 
+SimRemoteState &simRemoteState(ControllerSimulator &sim)
+{
+    static std::map<const ControllerSimulator *, SimRemoteState> states;
+    return states[&sim];
+}
+
 void installRunHandlers(ControllerSimulator &sim)
 {
+    // Remote operation: the link states and a robot's reservation queue; a
+    // robot's IO parameters (0x2f02) are only taken.
+    simRemoteState(sim) = SimRemoteState();
+    sim.setHandler(0x5032, [](ControllerSimulator &s, const Req &) {
+        Json::Value v(Json::objectValue);
+        v["ModbusConnect"] = simRemoteState(s).modbusConnect;
+        v["ExternIOConnect"] = simRemoteState(s).externIoConnect;
+        s.send(0x5033, v);
+    });
+    sim.setHandler(0x2f1b, [](ControllerSimulator &s, const Req &r) {
+        const Json::Value &set = simRemoteState(s).reservation[robotOf(s, r) - 1];
+        Json::Value v(Json::objectValue);
+        v["current"] = set.isObject() && set.isMember("current") ? set["current"] : Json::Value(Json::objectValue);
+        v["queue"] = set.isObject() && set.isMember("queue") ? set["queue"] : Json::Value(Json::arrayValue);
+        s.send(0x2f1c, v);
+    });
+    sim.setHandler(0x2f02, [](ControllerSimulator &, const Req &) {});
     sim.setHandler(0x2401, [](ControllerSimulator &s, const Req &r) {
         s.state().jogAxes.clear();
         const int robot = robotOf(s, r);

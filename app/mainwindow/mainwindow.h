@@ -5,6 +5,7 @@
 // switches the current robot and runs the start-up exchange with the
 // controller when the link comes up.
 #include "teachboxwidgetfoundation.h"
+#include "programstates.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +54,7 @@ public:
     bool isSwitchingRobot() const;
     RobotSwitch *robotSwitch() const { return m_robotSwitch; }
     void leaveRobotSettingsPage();
-    void showRemoteRobot(int robot);
+    void showRemoteRobot(int robot) override;
     void leaveSyncAxisJog();
 
     // ---- images ----
@@ -70,8 +71,9 @@ public:
     bool isStartupExchangeRunning() const;
     StartupExchange *startupExchange() const { return m_startup; }
 
-    // Program state of robots 1 to 4: 0 stopped, 1 paused, 2 running.
-    int m_programRunState[4] = {0, 0, 0, 0};
+    // Program state of robots 1 to 4: 0 stopped, 1 paused, 2 running (kept
+    // where the screens read it, robotProgramStates).
+    int (&m_programRunState)[4] = robotProgramStates;
 
 signals:
     void signal_showHideWidgetAxis(int);

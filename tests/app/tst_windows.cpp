@@ -44,6 +44,7 @@ public:
     {
         connect(manager, &WindowsManager::signal_showClickBtn, this, &MainWindowStub::slot_showClickBtn);
     }
+    void showRemoteRobot(int) override {}
 
 public slots:
     void slot_showClickBtn(QString button) { marked.append(button); }

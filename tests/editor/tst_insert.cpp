@@ -24,6 +24,7 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
+#include "editorbench.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,23 +69,8 @@ std::unique_ptr<Command> dout(int port)
     return fromJson(QStringLiteral(R"({"type":16,"groupType":"OT#","portId":%1,"portValue":1})").arg(port));
 }
 
-QByteArray withoutDateLine(const QByteArray &text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith("///DATE")) {
-            lines.removeAt(i);
-            break;
-        }
-    }
-    return lines.join('\n');
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using EditorBench::readFile;
+using EditorBench::withoutDateLine;
 
 QStringList keysOf(const Json::Value &v)
 {
@@ -95,13 +81,7 @@ QStringList keysOf(const Json::Value &v)
     return out;
 }
 
-QStringList toastTexts()
-{
-    QStringList out;
-    for (SnackbarMessage *m : SnackbarMessage::messageList)
-        out << m->text;
-    return out;
-}
+using EditorBench::toastTexts;
 
 } // namespace
 
@@ -138,84 +118,52 @@ private:
     void compareWithController();
     void probe();
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *mainWindow = nullptr;
+    EditorBench::Bench bench;
+    ControllerSimulator *&sim = bench.sim;
+    CommandInsert *&editor = bench.editor;
+    TestSupport::StandInMainWindow *&mainWindow = bench.mainWindow;
     // Stands in for the operation pop-up under the job table.
     QWidget *operationPopup = nullptr;
 };
 
 void TestInsert::initTestCase()
 {
-    TestSupport::resetScratchRoot();
-    sim = new ControllerSimulator;
-    QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
-    Robot::getInstance()->startLink();
-    QVERIFY(sim->waitForClient(20000));
-    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
-    mainWindow = new TestSupport::StandInMainWindow;
-    editor = CommandInsert::getInstance();
+    bench.start();
     operationPopup = new QWidget;
     TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("CmdOperationForButtonPopWidget"), operationPopup);
 }
 
 void TestInsert::cleanupTestCase()
 {
-    delete editor;
+    bench.finish();
     delete operationPopup;
-    delete mainWindow;
-    delete sim;
 }
 
 void TestInsert::probe()
 {
-    const int probes = sim->count(0x9105);
-    QVERIFY(Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x9105, probes + 1, 15000));
+    bench.probe();
 }
 
 void TestInsert::init()
 {
     TestSupport::resetScratchRoot();
-    TestSupport::clearToasts();
-    App::ControllerNumber = QStringLiteral("SIM-0001");
-    App::specialProcess = 0;
-    App::isResetJob = false;
-    App::backgroundTaskEditing = false;
-    App::userLevel = 1;
-    setCurrentRobot(0, 1);
-    Robot::getInstance()->robotType = RobotType(1);
-    editor->setModifyState(0);
+    bench.resetState();
     probe();
     simJobStore(*sim).clear();
     sim->clearRequests();
-    editor->openCreatedJob(QStringLiteral("EDIT1"));
-    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    bench.createJob(QStringLiteral("EDIT1"));
     QCOMPARE(editor->jobTableRowCount(), 2);
     CountedTimer::deaths = 0;
 }
 
 QList<quint16> TestInsert::editCodes() const
 {
-    QList<quint16> out;
-    for (const ControllerSimulator::Request &r : sim->requests()) {
-        if (r.command >= 0x3120 && r.command <= 0x3123)
-            out << r.command;
-    }
-    return out;
+    return bench.editCodes();
 }
 
 void TestInsert::compareWithController()
 {
-    const SimJobStore &store = simJobStore(*sim);
-    QVERIFY2(store.errors().isEmpty(), qPrintable(store.errors().join(QLatin1String(" | "))));
-    const QByteArray local = withoutDateLine(readFile(filePath()));
-    QVERIFY(!local.isEmpty());
-    QCOMPARE(QString::fromUtf8(store.fileText(1, fileName())), QString::fromUtf8(local));
+    bench.compareWithController();
 }
 
 void TestInsert::insertAndReplaceMirrorTheController()

@@ -6,7 +6,6 @@
 // them, and a refused operation sends and changes nothing.
 #include "commandinsert.h"
 #include "editorscreens.h"
-#include "linetracker.h"
 #include "runcontrol.h"
 
 #include "app/promptwidget.h"
@@ -24,6 +23,7 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
+#include "editorbench.h"
 #include "linksettle.h"
 
 #include <QPushButton>
@@ -41,55 +41,11 @@ namespace {
 
 using TestSupport::waitUntil;
 
-QByteArray withoutDateLine(const QByteArray &text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith("///DATE")) {
-            lines.removeAt(i);
-            break;
-        }
-    }
-    return lines.join('\n');
-}
+using EditorBench::readFile;
+using EditorBench::withoutDateLine;
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList toastTexts()
-{
-    QStringList out;
-    for (SnackbarMessage *m : SnackbarMessage::messageList)
-        out << m->text;
-    return out;
-}
-
-// A job file with two points and the given instruction lines.
-QByteArray jobFile(const QString &name, const QStringList &lines)
-{
-    QString text = QStringLiteral("//DIR\n//JOB\n//NAME %1\n//POS\n///NPOS 2,0,0,0,0,0\n///POSTYPE PULSE\n///PULSE\n"
-                                  "P001 = 0,1,0,0,0,0,0,1,2,3,4,5,6,0\n"
-                                  "P002 = 0,1,0,0,0,0,0,7,8,9,10,11,12,0\n"
-                                  "//INSTRUCTION\n///DATE 2021.10.11 09:05:07\n"
-                                  "ROBOTTYPE = [R_GENERAL_6S]\nDOUBLEROBOT = [NoCooperative]\nPROVERSION = [1.0.2]\n"
-                                  "NOP\n")
-                       .arg(name);
-    for (const QString &l : lines)
-        text += l + QLatin1Char('\n');
-    text += QStringLiteral("END\n");
-    return text.toUtf8();
-}
-
-QStringList timers(int n)
-{
-    QStringList out;
-    for (int i = 1; i <= n; ++i)
-        out << QStringLiteral("TIMER T = %1").arg(i);
-    return out;
-}
+using EditorBench::timers;
+using EditorBench::toastTexts;
 
 const char *const kMovl = "MOVL P002 V = 100 mm/s PL = 0 ACC = 10 DEC = 10 0";
 
@@ -132,58 +88,32 @@ private:
     void compareWithController();
     void probe();
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *mainWindow = nullptr;
+    EditorBench::Bench bench;
+    ControllerSimulator *&sim = bench.sim;
+    CommandInsert *&editor = bench.editor;
     QString jobName;
 };
 
 void TestLineOps::initTestCase()
 {
-    TestSupport::resetScratchRoot();
-    sim = new ControllerSimulator;
-    QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
-    Robot::getInstance()->startLink();
-    QVERIFY(sim->waitForClient(20000));
-    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
-    mainWindow = new TestSupport::StandInMainWindow;
-    editor = CommandInsert::getInstance();
+    bench.start();
 }
 
 void TestLineOps::cleanupTestCase()
 {
-    delete editor;
-    delete mainWindow;
-    delete sim;
+    bench.finish();
 }
 
 void TestLineOps::probe()
 {
-    const int probes = sim->count(0x9105);
-    QVERIFY(Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x9105, probes + 1, 15000));
+    bench.probe();
 }
 
 void TestLineOps::init()
 {
     // The scratch folder stays for the whole run: the log database the
     // pendant keeps open lives in it.
-    TestSupport::clearToasts();
-    App::ControllerNumber = QStringLiteral("SIM-0001");
-    App::specialProcess = 0;
-    App::isResetJob = false;
-    App::backgroundTaskEditing = false;
-    App::skipDeleteLinePrompt = false;
-    App::skipDeleteLinesPrompt = false;
-    App::pendingOperation = 0;
-    App::userLevel = 1;
-    setCurrentRobot(0, 1);
-    Robot::getInstance()->robotType = RobotType(1);
-    editor->setModifyState(0);
+    bench.resetState();
     editor->leaveMultiSelectMode();
     probe();
     simJobStore(*sim).clear();
@@ -193,20 +123,7 @@ void TestLineOps::init()
 void TestLineOps::openFixture(const QString &name, const QStringList &lines)
 {
     jobName = name;
-    const QByteArray text = jobFile(name, lines);
-    const QString folder = currentJobFolder();
-    QDir().mkpath(folder);
-    QFile f(folder + QLatin1Char('/') + name + QStringLiteral(".JBR"));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-    f.close();
-    QVERIFY(simJobStore(*sim).putFile(1, name + QStringLiteral(".JBR"), text));
-    QVERIFY(editor->openJob(name));
-    editor->refreshJobTable();
-    QCOMPARE(editor->jobTableRowCount(), lines.size() + 2);
-    QVERIFY(sim->waitFor(0x3114, 1, 15000));
-    probe();
-    sim->clearRequests();
+    bench.openJobFile(name, lines);
 }
 
 void TestLineOps::select(const QVector<int> &rows)
@@ -245,22 +162,13 @@ QList<int> TestLineOps::positions(quint16 code) const
 
 QList<quint16> TestLineOps::editCodes() const
 {
-    QList<quint16> out;
-    for (const ControllerSimulator::Request &r : sim->requests()) {
-        if (r.command >= 0x3120 && r.command <= 0x3123)
-            out << r.command;
-    }
-    return out;
+    return bench.editCodes();
 }
 
 void TestLineOps::compareWithController()
 {
     probe();
-    const SimJobStore &store = simJobStore(*sim);
-    QVERIFY2(store.errors().isEmpty(), qPrintable(store.errors().join(QLatin1String(" | "))));
-    const QByteArray local = withoutDateLine(readFile(filePath()));
-    QVERIFY(!local.isEmpty());
-    QCOMPARE(QString::fromUtf8(store.fileText(1, jobName + QStringLiteral(".JBR"))), QString::fromUtf8(local));
+    bench.compareWithController();
 }
 
 void TestLineOps::pasteAfterARow()
@@ -433,6 +341,8 @@ void TestLineOps::lineMoves()
     QCOMPARE(jobLines(), QStringList({"1", "3", "2", "4", "5", "6", "7", "8", "9", "10"}));
     QCOMPARE(positions(0x3121), QList<int>({2}));
     QCOMPARE(positions(0x3123), QList<int>({4}));
+    // the removal saves, then the move saves once more
+    QCOMPARE(editCodes(), QList<quint16>({0x3121, 0x3123, 0x3120, 0x3120}));
     QCOMPARE(table()->currentRow(), 2);
     compareWithController();
 
@@ -443,6 +353,7 @@ void TestLineOps::lineMoves()
     QCOMPARE(jobLines(), QStringList({"1", "3", "2", "4", "6", "5", "7", "8", "9", "10"}));
     QCOMPARE(positions(0x3121), QList<int>({7}));
     QCOMPARE(positions(0x3123), QList<int>({5}));
+    QCOMPARE(editCodes(), QList<quint16>({0x3121, 0x3123, 0x3120, 0x3120}));
     QCOMPARE(table()->currentRow(), 6);
     compareWithController();
 
@@ -504,7 +415,7 @@ void TestLineOps::deletesAreLoggedAndMoveTheStartLine()
     // The start-line answer to the job's opening and a running line reported
     // then land first, so neither can move the mark set below.
     QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
-    editor->runControl()->lineTracker()->teachTick();
+    editor->updateJobFileLine();
     // start line on line 9
     selectOne(9);
     editor->doCmdOperation(7);
@@ -557,7 +468,8 @@ void TestLineOps::severalInstructionsAtOnce()
     openFixture(QStringLiteral("MULTI"), {QStringLiteral("ARCON #1"), QLatin1String(kMovl),
                                           QStringLiteral("ARCOFF ID=0 Q=(99999,99999,99999) 0 0"),
                                           QStringLiteral("TIMER T = 1"), QLatin1String(kMovl)});
-    select({1, 2, 3, 4, 5});
+    // chosen out of order: the rows go out in the order they were chosen
+    select({5, 1, 4, 3, 2});
     editor->slotAlterCmd();
     QCOMPARE(editor->currentIndex(), int(CommandInsert::MultiModifyPage));
     auto *combo = editor->findChild<QComboBox *>("techNumCombox");
@@ -590,8 +502,9 @@ void TestLineOps::severalInstructionsAtOnce()
     for (const ControllerSimulator::Request &r : sim->requests(0x3122))
         sent << qMakePair(r.json["pos"].asInt(), r.json["paraFlag"].asInt());
     // ARCON and ARCOFF take the weld file, the MOVLs DEC and PL; each goes
-    // once, and the last changed row closes the batch with paraFlag 2.
-    QCOMPARE(sent, (QList<QPair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {5, 1}, {5, 2}}));
+    // once, in the order chosen, and the last changed row closes the batch
+    // with paraFlag 2.
+    QCOMPARE(sent, (QList<QPair<int, int>>{{5, 1}, {1, 1}, {3, 1}, {2, 1}, {2, 2}}));
     QCOMPARE(editCodes().last(), quint16(0x3120));
     QCOMPARE(dynamic_cast<ARCCommand *>(doc()->commandAt(1))->arcParameterId, 5);
     QCOMPARE(dynamic_cast<ARCCommand *>(doc()->commandAt(3))->arcParameterId, 5);

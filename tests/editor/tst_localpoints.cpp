@@ -15,6 +15,7 @@
 #include "robot/robot.h"
 #include "simjobs.h"
 #include "testsupport.h"
+#include "editorbench.h"
 
 #include <QTableWidget>
 #include <QComboBox>
@@ -39,13 +40,7 @@ template <class T> T *formWidget(const char *name)
     return w;
 }
 
-QStringList toastTexts()
-{
-    QStringList out;
-    for (SnackbarMessage *m : SnackbarMessage::messageList)
-        out << m->text;
-    return out;
-}
+using EditorBench::toastTexts;
 
 QVector<double> values(const JobPosition *p)
 {
@@ -87,59 +82,39 @@ private:
     void showPoint(bool external);
     QStringList shown(bool external) const;
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *mainWindow = nullptr;
+    EditorBench::Bench bench;
+    ControllerSimulator *&sim = bench.sim;
+    CommandInsert *&editor = bench.editor;
 };
 
 void TestLocalPoints::initTestCase()
 {
-    TestSupport::resetScratchRoot();
-    sim = new ControllerSimulator;
-    QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
-    Robot::getInstance()->startLink();
-    QVERIFY(sim->waitForClient(20000));
-    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
-    mainWindow = new TestSupport::StandInMainWindow;
-    mainWindow->show();
-    editor = CommandInsert::getInstance();
-    editor->setParent(mainWindow);
+    bench.start();
+    // The page is shown inside the main window: its point tables and
+    // timers run only while it is on screen.
+    bench.mainWindow->show();
+    editor->setParent(bench.mainWindow);
     editor->show();
 }
 
 void TestLocalPoints::cleanupTestCase()
 {
-    delete mainWindow;
-    delete sim;
+    bench.finish();
 }
 
 void TestLocalPoints::probe()
 {
-    const int probes = sim->count(0x9105);
-    QVERIFY(Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x9105, probes + 1, 15000));
+    bench.probe();
 }
 
 void TestLocalPoints::init()
 {
     TestSupport::resetScratchRoot();
-    TestSupport::clearToasts();
-    App::ControllerNumber = QStringLiteral("SIM-0001");
-    App::specialProcess = 0;
-    App::isResetJob = false;
-    App::backgroundTaskEditing = false;
+    bench.resetState();
     App::isDeg = true;
-    App::userLevel = 1;
-    setCurrentRobot(0, 1);
-    Robot::getInstance()->robotType = RobotType(1);
     probe();
     simJobStore(*sim).clear();
-    editor->openCreatedJob(QStringLiteral("PTS"));
-    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    bench.createJob(QStringLiteral("PTS"));
     editor->showLocalVariablePage(0);
     sim->clearRequests();
 }

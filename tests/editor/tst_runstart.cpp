@@ -5,10 +5,11 @@
 // gives. Also the pane buttons of the multi-robot view and the running line.
 #include "commandinsert.h"
 #include "editorscreens.h"
-#include "linetracker.h"
+#include "runlinetracker.h"
 #include "runcontrol.h"
 #include "runstartflow.h"
 
+#include "app/screenlinks.h"
 #include "app/waitingwnd.h"
 #include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
@@ -19,11 +20,16 @@
 #include "link/jsonpayload.h"
 #include "program/commands.h"
 #include "program/jobdocument.h"
+#include "program/jobnames.h"
 #include "robot/robot.h"
 #include "simjobs.h"
+#include "simremote.h"
 #include "testsupport.h"
+#include "editorbench.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QLabel>
@@ -31,6 +37,8 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -58,13 +66,35 @@ bool dialogShown(const char *dialog)
     return d && d->isVisible();
 }
 
-QStringList toastTexts()
+using EditorBench::toastTexts;
+
+// The process screens as far as the program editor reaches them.
+class ProcessMenuStandIn : public QWidget, public ProcessMenuLink
 {
-    QStringList out;
-    for (SnackbarMessage *m : SnackbarMessage::messageList)
-        out << m->text;
-    return out;
-}
+public:
+    QStringList calls;
+    int palletUserCoordNum() const override { return 0; }
+    void resetXmlProjectState() override {}
+    void showXmlProjectListPage() override {}
+    void showXmlRunPage() override {}
+    void refreshXmlProjectList() override {}
+    void openXmlProject(const QString &name) override { calls << QStringLiteral("open ") + name; }
+    void showXmlProgramView() override { calls << QStringLiteral("view"); }
+    void showRunCount(int robot, int run, int total) override
+    {
+        calls << QStringLiteral("count %1 %2/%3").arg(robot).arg(run).arg(total);
+    }
+};
+
+class PressTendingStandIn : public QWidget, public PressTendingLink
+{
+public:
+    QStringList calls;
+    int programCount() const override { return 0; }
+    void refreshProgramList() override {}
+    void clearCurrentProgramName() override {}
+    void setCurrentProgramName(const QString &name) override { calls << QStringLiteral("program ") + name; }
+};
 
 } // namespace
 
@@ -84,6 +114,11 @@ private slots:
     void cycleCountShownByMode();
     void paneButtonsNameTheirRobot();
     void missingPaneJobHasItsOwnMessage();
+    void remotePagePollsWhileShown();
+    void robotChooserOfTheRemotePage_data();
+    void robotChooserOfTheRemotePage();
+    void multiRobotJobsLoadQuietly();
+    void processScreensFollowTheReportedJob();
 
 private:
     void probe();
@@ -91,37 +126,19 @@ private:
     void setProgramState(int status);
     int starts() const { return sim->count(0x2501); }
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *mainWindow = nullptr;
+    EditorBench::Bench bench;
+    ControllerSimulator *&sim = bench.sim;
+    CommandInsert *&editor = bench.editor;
 };
 
 void TestRunStart::initTestCase()
 {
-    TestSupport::resetScratchRoot();
-    sim = new ControllerSimulator;
-    QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
-    Robot::getInstance()->setTeachboxFinishInit(true);
-    mainWindow = new TestSupport::StandInMainWindow;
-    mainWindow->show();
-    registerEditorScreens();
-    WindowsManager::getInstance()->attachScreens(mainWindow);
-    editor = CommandInsert::getInstance();
-    // The start window brings the link up; until then no job counts as open.
-    QTRY_VERIFY_WITH_TIMEOUT(WaitingWnd::getInstance()->connected, 20000);
-    QVERIFY(sim->waitForClient(20000));
-    Robot::getInstance()->setTeachboxFinishInit(true);
+    bench.start(EditorBench::Bench::LinkStart::ThroughStartWindow, EditorBench::Bench::Probe::ServoQuery);
 }
 
 void TestRunStart::cleanupTestCase()
 {
-    delete editor;
-    delete mainWindow;
-    delete sim;
+    bench.finish();
 }
 
 // A round trip through the link that changes nothing here (the servo query
@@ -129,11 +146,7 @@ void TestRunStart::cleanupTestCase()
 // earlier request has reached the simulator and every earlier reply the page.
 void TestRunStart::probe()
 {
-    const int probes = sim->count(0x2002);
-    QVERIFY(Robot::getInstance()->sendCommand(0x2002, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x2002, probes + 1, 15000));
-    QVERIFY(Robot::getInstance()->sendCommand(0x2002, QByteArray("{\"robot\":1}\n")));
-    QVERIFY(sim->waitFor(0x2002, probes + 2, 15000));
+    bench.probe();
 }
 
 void TestRunStart::setMode(int mode)
@@ -157,15 +170,7 @@ void TestRunStart::setProgramState(int status)
 void TestRunStart::init()
 {
     TestSupport::resetScratchRoot();
-    TestSupport::clearToasts();
-    App::ControllerNumber = QStringLiteral("SIM-0001");
-    App::specialProcess = 0;
-    App::isResetJob = false;
-    App::backgroundTaskEditing = false;
-    App::pendingOperation = 0;
-    App::userLevel = 1;
-    setCurrentRobot(0, 1);
-    Robot::getInstance()->robotType = RobotType(1);
+    bench.resetState();
     sim->state().robot(1).servo = 3;
     sim->state().robot(1).runStatus = 0;
     sim->pushServoState(1);
@@ -174,11 +179,9 @@ void TestRunStart::init()
     sim->state().jobRunStatus = 0;
     sim->state().reportRunLines = false;
     setProgramState(0);
-    editor->setModifyState(0);
     probe();
     simJobStore(*sim).clear();
-    editor->openCreatedJob(QStringLiteral("RUN1"));
-    QVERIFY(sim->waitFor(0x3120, 1, 15000));
+    bench.createJob(QStringLiteral("RUN1"));
     JobDocument *doc = editor->jobDocument();
     for (int line = 1; line <= 4; ++line) {
         auto *t = new TimerCommand;
@@ -303,7 +306,9 @@ void TestRunStart::stepRunsTheMarkedLineOrAsks()
 void TestRunStart::runningLineFollowsTheController()
 {
     setMode(2);
-    QVERIFY(editor->runControl()->lineTracker()->liveTracking());
+    QVERIFY(editor->runLineTracker()->liveTracking());
+    // lines are followed while the program runs
+    setProgramState(2);
     editor->selectProgramLine(1);
     Json::Value v(Json::objectValue);
     v["robot"] = 1;
@@ -393,6 +398,237 @@ void TestRunStart::missingPaneJobHasItsOwnMessage()
     QVERIFY(editor->multiRobotJobName(3).isEmpty());
     probe();
     QCOMPARE(sim->count(0x3114), 0);
+}
+
+// Remote mode's reservation page: polled (0x5032, then 0x2f1b for the
+// page's robot) while it is in front; the queue and the link states shown;
+// once left, one more poll and the timer stops.
+void TestRunStart::remotePagePollsWhileShown()
+{
+    simRemoteState(*sim).modbusConnect = 1;
+    simRemoteState(*sim).externIoConnect = 0;
+    Json::Value current(Json::objectValue);
+    current["name"] = "JOBA";
+    current["station"] = 12;
+    current["times"] = 3;
+    current["count"] = 10;
+    current["status"] = 2;
+    Json::Value queue(Json::arrayValue);
+    for (int i = 1; i <= 3; ++i) {
+        Json::Value e(Json::objectValue);
+        e["name"] = QStringLiteral("Q%1").arg(i).toStdString();
+        e["station"] = i;
+        e["times"] = 0;
+        e["count"] = 5;
+        if (i == 1)
+            e["status"] = 3;
+        else if (i == 2)
+            e["status"] = 7; // no such state: shown empty; Q3 has none at all
+        queue.append(e);
+    }
+    simRemoteState(*sim).reservation[0]["current"] = current;
+    simRemoteState(*sim).reservation[0]["queue"] = queue;
+
+    // the page polls only while it is on screen
+    editor->show();
+    editor->showReservation();
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::ReservationPage));
+    QVERIFY(sim->waitFor(0x2f1b, 1, 15000));
+    QCOMPARE(sim->requests(0x2f1b).first().json["robot"].asInt(), 1);
+    const QList<ControllerSimulator::Request> all = sim->requests();
+    int link = -1, queueAsked = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).command == 0x5032 && link < 0)
+            link = i;
+        if (all.at(i).command == 0x2f1b && queueAsked < 0)
+            queueAsked = i;
+    }
+    QVERIFY(link >= 0 && link < queueAsked);
+    QTRY_COMPARE(formWidget<QLabel>("proCur")->text(), QStringLiteral("JOBA"));
+    QCOMPARE(formWidget<QLabel>("proStationCur")->text(), QStringLiteral("12"));
+    QCOMPARE(formWidget<QLabel>("proNameCur")->text(), QStringLiteral("3"));
+    QCOMPARE(formWidget<QLabel>("proCountCur")->text(), QStringLiteral("10"));
+    QCOMPARE(formWidget<QLabel>("proStateCur")->text(), QStringLiteral("运行中"));
+    QCOMPARE(formWidget<QLabel>("pro1")->text(), QStringLiteral("Q1"));
+    QCOMPARE(formWidget<QLabel>("proState1")->text(), QStringLiteral("已预约"));
+    QCOMPARE(formWidget<QLabel>("proState2")->text(), QString());
+    QCOMPARE(formWidget<QLabel>("proState3")->text(), QString());
+    QCOMPARE(formWidget<QLabel>("pro4")->text(), QStringLiteral("无"));
+    QCOMPARE(formWidget<QLabel>("proStation4")->text(), QString());
+    QTRY_COMPARE(formWidget<QLabel>("modbustate")->text(), QStringLiteral("已连接"));
+    QCOMPARE(formWidget<QLabel>("modbustate")->styleSheet(), QStringLiteral("color:black;"));
+    QCOMPARE(formWidget<QLabel>("ioState")->text(), QStringLiteral("未连接"));
+    QCOMPARE(formWidget<QLabel>("ioState")->styleSheet(), QStringLiteral("color:red;"));
+    // only the low 8 bits of a link state count
+    simRemoteState(*sim).modbusConnect = 256;
+    simRemoteState(*sim).externIoConnect = 1;
+    QTRY_COMPARE(formWidget<QLabel>("ioState")->text(), QStringLiteral("已连接"));
+    QCOMPARE(formWidget<QLabel>("modbustate")->text(), QStringLiteral("未连接"));
+    // an empty current program
+    simRemoteState(*sim).reservation[0] = Json::Value();
+    QTRY_COMPARE(formWidget<QLabel>("proCur")->text(), QStringLiteral("无"));
+    QCOMPARE(formWidget<QLabel>("proStateCur")->text(), QString());
+
+    // Left for the job page: the next tick still polls once, then stops.
+    QSignalSpy ticks(editor->remoteTimer(), &QTimer::timeout);
+    editor->setCurrentIndex(CommandInsert::JobPage);
+    QTRY_VERIFY(!editor->remoteTimer()->isActive());
+    QCOMPARE(ticks.count(), 1);
+    probe();
+    QCOMPARE(sim->count(0x5032), sim->count(0x2f1b));
+    // the way back from viewing the running program starts it again
+    editor->on_m_pBtnRemtoeReturn_clicked();
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::ReservationPage));
+    QVERIFY(editor->remoteTimer()->isActive());
+    editor->setCurrentIndex(CommandInsert::JobPage);
+    QTRY_VERIFY(!editor->remoteTimer()->isActive());
+    editor->hide();
+}
+
+void TestRunStart::robotChooserOfTheRemotePage_data()
+{
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<int>("mode");   // of setCurrentRobot
+    QTest::addColumn<int>("robot");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("toast");
+    QTest::newRow("three robots, robot 2") << 3 << 0 << 2 << 3 << 1 << false;
+    QTest::newRow("multi-robot mode: the first") << 3 << 1 << 3 << 3 << 0 << false;
+    QTest::newRow("one robot") << 1 << 0 << 1 << 1 << 0 << false;
+    QTest::newRow("no robot count") << 0 << 0 << 1 << 0 << -1 << true;
+}
+
+// The robot chooser is filled for the controller's robot count; choosing a
+// robot asks for its IO parameters, then for its running line.
+void TestRunStart::robotChooserOfTheRemotePage()
+{
+    QFETCH(int, sum);
+    QFETCH(int, mode);
+    QFETCH(int, robot);
+    sim->state().robotCount = sum;
+    const int before = sim->count(0x2E05);
+    QVERIFY(Robot::getInstance()->sendCommand(0x2E05, QByteArray()));
+    QVERIFY(sim->waitFor(0x2E05, before + 1, 15000));
+    QTRY_COMPARE(Robot::getInstance()->robotSum(), sum);
+    setCurrentRobot(mode, robot);
+    sim->clearRequests();
+    editor->fillIoRobotCombo();
+    auto *combo = formWidget<QComboBox>("comboBox_IORobot");
+    QTEST(combo->count(), "items");
+    QTEST(combo->currentIndex(), "index");
+    QTEST(toastTexts().contains(QStringLiteral("获取机器人数量出错！")), "toast");
+    if (combo->count() == 3) {
+        // the refill chose robots itself: its requests arrive first
+        QVERIFY(waitUntil([this] { return sim->count(0x2f02) > 0 && sim->count(0x3503) == sim->count(0x2f02); }));
+        sim->clearRequests();
+        combo->setCurrentIndex(2);
+        QVERIFY(sim->waitFor(0x3503, 1, 15000));
+        QCOMPARE(sim->requests(0x2f02).size(), 1);
+        QCOMPARE(sim->requests(0x2f02).first().json["robot"].asInt(), 3);
+        QCOMPARE(sim->requests(0x3503).first().json["robot"].asInt(), 3);
+        const QList<ControllerSimulator::Request> all = sim->requests();
+        int io = -1, line = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).command == 0x2f02)
+                io = i;
+            if (all.at(i).command == 0x3503)
+                line = i;
+        }
+        QVERIFY(io < line);
+        QCOMPARE(editor->currentIoRobotNumber(), 3);
+        // no selection: nothing asked
+        sim->clearRequests();
+        combo->setCurrentIndex(-1);
+        probe();
+        QCOMPARE(sim->count(0x2f02), 0);
+    }
+    sim->state().robotCount = 1;
+    QVERIFY(Robot::getInstance()->sendCommand(0x2E05, QByteArray()));
+    QTRY_COMPARE(Robot::getInstance()->robotSum(), 1);
+    setCurrentRobot(0, 1);
+    editor->fillIoRobotCombo();
+}
+
+// Robots 2 to 4's jobs are parsed into their panes without a request or a
+// message; a failure only empties the pane's labels. A pane's variable
+// button opens its job at the controller again and lists its points; the
+// no-program state of the multi-robot view empties every pane.
+void TestRunStart::multiRobotJobsLoadQuietly()
+{
+    const QString folder = robotJobFolder(2);
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/R2JOB.JBR"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(EditorBench::jobFile(QStringLiteral("R2JOB"), EditorBench::timers(3)));
+    f.close();
+
+    editor->loadJobFileR2(QStringLiteral("R2JOB"));
+    QCOMPARE(editor->multiRobotJobName(2), QStringLiteral("R2JOB"));
+    QCOMPARE(formWidget<QLabel>("m_pLabelFileNameContentR2")->text(), QStringLiteral("R2JOB"));
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidgetR2")->rowCount(), 5);
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidgetR2")->currentRow(), 1);
+    // a job that cannot be read: labels emptied, the pane keeps its job
+    editor->loadJobFileR2(QStringLiteral("NOSUCH"));
+    QCOMPARE(editor->multiRobotJobName(2), QStringLiteral("R2JOB"));
+    QCOMPARE(formWidget<QLabel>("m_pLabelFileNameContentR2")->text(), QString());
+    QCOMPARE(formWidget<QLabel>("m_pLabelPageShowR2")->text(), QString());
+    editor->loadJobFileR3(QStringLiteral("NOSUCH"));
+    QVERIFY(editor->multiRobotJobName(3).isEmpty());
+    QVERIFY(toastTexts().isEmpty());
+    probe();
+    QCOMPARE(sim->count(0x3114), 0);
+
+    // the pane's variable button
+    formWidget<QPushButton>("m_pBvariableR2")->click();
+    QVERIFY(sim->waitFor(0x3114, 1, 15000));
+    const Json::Value open = sim->requests(0x3114).first().json;
+    QCOMPARE(open["robot"].asInt(), 2);
+    QCOMPARE(QString::fromStdString(open["jobName"].asString()), QStringLiteral("R2JOB"));
+    QCOMPARE(QString::fromStdString(open["suffixname"].asString()), QStringLiteral(".JBR"));
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::LocalVariablePage));
+    QCOMPARE(formWidget<QListWidget>("m_pLst_P")->count(), 2); // RUN1 has none, R2JOB two
+    QVERIFY(formWidget<QPushButton>("m_pBtnMoveToP")->isHidden());
+
+    // no program open in the multi-robot view
+    setCurrentRobot(1, 2);
+    editor->showNoJobOpen();
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::MultiRobotPage));
+    QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidgetR2")->rowCount(), 0);
+    QCOMPARE(formWidget<QLabel>("m_pLabelOpenfileErrorNoSelectR2")->text(),
+             QStringLiteral("R2未打开或找到程序，请在工程预览里打开或者新建一个程序"));
+    QVERIFY(!formWidget<QPushButton>("m_pBSelectProR3")->isEnabled());
+    QVERIFY(formWidget<QPushButton>("m_pBvariableR2")->isHidden());
+    setCurrentRobot(0, 1);
+}
+
+// The special process opens the reported project on its screen; press
+// tending in run mode names the reported program to its screen.
+void TestRunStart::processScreensFollowTheReportedJob()
+{
+    ProcessMenuStandIn process;
+    PressTendingStandIn press;
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("TechnologyWidget"), &process);
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("PunchTechnologyWidget"), &press);
+    Json::Value v(Json::objectValue);
+    v["robot"] = 1;
+    v["jobname"] = "RUN1";
+    v["num"] = 2;
+    App::specialProcess = 1;
+    sim->send(0x3501, v);
+    QTRY_COMPARE(process.calls, QStringList({"open RUN1"}));
+    QVERIFY(press.calls.isEmpty());
+
+    setMode(2);
+    App::specialProcess = 2;
+    QSignalSpy opens(editor, &CommandInsert::OpenControllerNewJobFileDisplay);
+    sim->send(0x3501, v);
+    QTRY_COMPARE(press.calls, QStringList({"program RUN1"}));
+    QVERIFY(!opens.isEmpty());
+    QCOMPARE(opens.first().at(0).toString(), QStringLiteral("RUN1"));
+    QCOMPARE(process.calls.size(), 1);
+    App::specialProcess = 0;
+    setMode(0);
 }
 
 QTEST_MAIN(TestRunStart)
