@@ -1,4 +1,5 @@
 #include "commandinsert.h"
+#include "operationpopups.h"
 #include "pointbinding.h"
 #include "ui_commandinsert.h"
 
@@ -1336,6 +1337,15 @@ void CommandInsert::setLastDec(int slot, const QString &text)
 {
     if (slot >= 0 && slot < 12)
         m_lastDec[slot] = text;
+}
+
+void CommandInsert::rememberMoveParameters(int slot, const QString &velocity, const QString &pl, const QString &acc,
+                                           const QString &dec)
+{
+    setLastVelocity(slot, velocity);
+    setLastPl(slot, pl);
+    setLastAcc(slot, acc);
+    setLastDec(slot, dec);
 }
 
 void CommandInsert::clearLastMoveParameters()
