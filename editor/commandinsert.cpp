@@ -1,5 +1,4 @@
 #include "commandinsert.h"
-#include "operationpopups.h"
 #include "pointbinding.h"
 #include "ui_commandinsert.h"
 
@@ -410,6 +409,10 @@ void CommandInsert::slotInsert()
             ui->m_pBtnDelete->setText(tr("删除"));
             ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
             selectProgramLine(qMax(0, currentRow()));
+            // Back in single-line selection, the pop-up offers its first page.
+            if (QPointer<QWidget> operations = cmdOperationForButtonPopWidget<QWidget>())
+                if (auto *pages = operations->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    pages->setCurrentIndex(0);
         }
         if (QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>()) {
             popup->show();
