@@ -64,6 +64,42 @@ FileTransferLink *fileTransfer()
     return accessor ? accessor() : nullptr;
 }
 
+namespace {
+std::function<MotionEditorLink *()> &motionEditorAccessor()
+{
+    static std::function<MotionEditorLink *()> accessor;
+    return accessor;
+}
+std::function<QString()> &coordinateTextSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+} // namespace
+
+MotionEditorLink *motionEditor()
+{
+    if (const auto &accessor = motionEditorAccessor())
+        return accessor();
+    return find<MotionEditorLink>("PointToPointCommand");
+}
+
+void setMotionEditor(std::function<MotionEditorLink *()> accessor)
+{
+    motionEditorAccessor() = std::move(accessor);
+}
+
+void setCoordinateStatusText(std::function<QString()> source)
+{
+    coordinateTextSource() = std::move(source);
+}
+
+QString coordinateStatusText()
+{
+    const auto &source = coordinateTextSource();
+    return source ? source() : QString();
+}
+
 void downloadJobFilesIfAllowed()
 {
     if (!jobSyncAllowed)

@@ -204,7 +204,15 @@ inline ProjectListLink *projectList() { return find<ProjectListLink>("creatproje
 inline ProcessMenuLink *processMenu() { return find<ProcessMenuLink>("TechnologyWidget"); }
 inline PressTendingLink *pressTending() { return find<PressTendingLink>("PunchTechnologyWidget"); }
 inline ShortcutKeysLink *shortcutKeys() { return find<ShortcutKeysLink>("ShortCutKeysWidget"); }
-inline MotionEditorLink *motionEditor() { return find<MotionEditorLink>("PointToPointCommand"); }
+// The motion editor through the link its layer registered (setMotionEditor);
+// without one, a registered screen of that name offering the interface.
+// Null while the page does not exist: asking never creates it.
+MotionEditorLink *motionEditor();
+void setMotionEditor(std::function<MotionEditorLink *()> accessor);
+// The main window's coordinate status text ("关节", "直角", "工具", "用户n"),
+// for pages above the main window's layer; empty until it is installed.
+void setCoordinateStatusText(std::function<QString()> source);
+QString coordinateStatusText();
 inline ToolFramePageLink *toolFramePage() { return find<ToolFramePageLink>("ToolHandWidget"); }
 
 // The file transfer as its layer registered it (an accessor that creates it

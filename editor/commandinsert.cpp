@@ -410,6 +410,10 @@ void CommandInsert::slotInsert()
             ui->m_pBtnDelete->setText(tr("删除"));
             ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
             selectProgramLine(qMax(0, currentRow()));
+            // Back in single-line selection, the pop-up offers its first page.
+            if (QPointer<QWidget> operations = cmdOperationForButtonPopWidget<QWidget>())
+                if (auto *pages = operations->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    pages->setCurrentIndex(0);
         }
         if (QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>()) {
             popup->show();
@@ -1334,6 +1338,15 @@ void CommandInsert::setLastDec(int slot, const QString &text)
 {
     if (slot >= 0 && slot < 12)
         m_lastDec[slot] = text;
+}
+
+void CommandInsert::rememberMoveParameters(int slot, const QString &velocity, const QString &pl, const QString &acc,
+                                           const QString &dec)
+{
+    setLastVelocity(slot, velocity);
+    setLastPl(slot, pl);
+    setLastAcc(slot, acc);
+    setLastDec(slot, dec);
 }
 
 void CommandInsert::clearLastMoveParameters()

@@ -149,6 +149,11 @@ public:
     // record). Background task: only MOVJ and MOVL bind, in the
     // background-task program, which this editor does not hold yet.
     bool bindInstructionPoint(Command *command, int hand) override;
+    void rememberMoveParameters(int slot, const QString &velocity, const QString &pl, const QString &acc,
+                                const QString &dec) override;
+    QString lastPl(int slot) const { return slotText(m_lastPl, slot); }
+    QString lastAcc(int slot) const { return slotText(m_lastAcc, slot); }
+    QString lastDec(int slot) const { return slotText(m_lastDec, slot); }
     // The instruction passes to the job (or is freed when refused).
     void insertCommand(Command *cmd);
     // Settles the points the instruction names in the open job; false when
@@ -291,6 +296,12 @@ public slots:
     int startLineR3() const;
     int startLineR4() const;
     QString multiRobotJobName(int robot) const;
+    // The variables that the multi-robot view's program of robot
+    // multiRobotNumber declares; empty while a single robot is selected or
+    // that robot has no program open there.
+    QMap<QString, int> multiRobotIntVariableValues() const;
+    QMap<QString, double> multiRobotFloatVariableValues() const;
+    QMap<QString, bool> multiRobotBoolVariableValues() const;
     void resetMultiRobotStartCount();
     void hideMultiRobotMarkers();
     void startMoreRobotR1();

@@ -35,6 +35,11 @@ OpenProgramVariables openProgramVariables()
         out.ints = doc->intVariableValues();
         out.doubles = doc->floatVariableValues();
         out.bools = doc->boolVariableValues();
+    } else {
+        // Multi-robot mode: the program the multi-robot view holds open.
+        out.ints = editor->multiRobotIntVariableValues();
+        out.doubles = editor->multiRobotFloatVariableValues();
+        out.bools = editor->multiRobotBoolVariableValues();
     }
     return out;
 }

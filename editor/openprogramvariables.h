@@ -14,6 +14,6 @@ struct OpenProgramVariables {
 };
 
 // What the editor holds open now: the reset program while it is edited, else
-// the current robot's job. In multi-robot mode the job is the multi-robot
-// view's, which this editor does not hold yet: open, but without variables.
+// the current robot's job; in multi-robot mode the variables are those of the
+// program the multi-robot view holds open for multiRobotNumber.
 OpenProgramVariables openProgramVariables();

@@ -340,6 +340,9 @@ struct EditorSpec
     std::string conditionField;
 
     // Code for what a table cannot say. Each is optional.
+    // The first thing OK does, before any row is checked; false refuses
+    // (the hook has told the operator why).
+    std::function<bool(InstructionEditor &)> onConfirm;
     std::function<void(InstructionEditor &)> onSetup;    // after the rows are wired, before load
     std::function<void(InstructionEditor &, const Json::Value &)> onLoad; // after the rows were loaded
     // Last look at the built JSON before the instruction is made; false

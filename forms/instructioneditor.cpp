@@ -694,6 +694,8 @@ bool InstructionEditor::confirm()
         SnackbarMessage::showMessage(tr("该指令不能用于后台任务程序"), 5000, 1, true);
         return false;
     }
+    if (m_spec.onConfirm && !m_spec.onConfirm(*this))
+        return false;
     Json::Value json = m_json;
     if (!checkPoint(json))
         return false;

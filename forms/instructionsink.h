@@ -67,6 +67,19 @@ public:
     // Saves the background-task program after one of its points changed.
     virtual bool saveTaskProgram() { return false; }
 
+    // The texts of V, PL, ACC and DEC a confirmed motion instruction was
+    // built from, kept per kind slot (the program editor's table of last
+    // parameters).
+    virtual void rememberMoveParameters(int slot, const QString &velocity, const QString &pl, const QString &acc,
+                                        const QString &dec)
+    {
+        Q_UNUSED(slot);
+        Q_UNUSED(velocity);
+        Q_UNUSED(pl);
+        Q_UNUSED(acc);
+        Q_UNUSED(dec);
+    }
+
     // Settles the point a new motion instruction names in the program it
     // goes into (binds an existing point, or makes a new one from the
     // motion page's position record). False: the instruction cannot be

@@ -8,6 +8,13 @@
 bool bindTaskMovePosition(JobProgram *program, Command *command)
 {
     auto *move = dynamic_cast<MoveCommand *>(command);
+    // An IMOV's S point was settled in the program by its editor: bind it.
+    if (move && move->type == IMOV) {
+        JobPosition *found = program && !move->positionId.empty() ? program->findPosition(move->positionId) : nullptr;
+        if (found)
+            move->RobotPos = found;
+        return found != nullptr;
+    }
     if (!move || (move->type != MOVJ && move->type != MOVL) || move->posidtype != 0 || move->positionId.empty())
         return false;
     if (move->positionId[0] == 'G')

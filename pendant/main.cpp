@@ -5,6 +5,7 @@
 #include "instructions/instructioneditors.h"
 #include "mainwindow.h"
 #include "runningstatepages.h"
+#include "settings/setingwidget.h"
 #include "startup.h"
 #include "statuspages.h"
 #include "variablescreens.h"
@@ -59,6 +60,7 @@ int main(int argc, char **argv)
     registerEditorScreens();
     registerFilesScreens();
     registerInstructionEditors();
+    registerSettingsScreens();
     registerVariableScreens();
     registerStatusPages();
     registerRunningStatePages();

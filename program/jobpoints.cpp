@@ -159,6 +159,15 @@ bool pointBinding(Command *command, PointBinding &b)
         b = {c->positionId, true, c->posidtype, c->posidname, &c->RobotPos};
         return true;
     }
+    // The increment moves name an S or R point their editor has settled in
+    // the job already: the line binds to that record.
+    if (type == IMOV || type == SAMOV) {
+        auto *c = dynamic_cast<MoveCommand *>(command);
+        if (!c)
+            return false;
+        b = {c->positionId, false, 0, std::string(), &c->RobotPos};
+        return true;
+    }
     if (type == VISION_POS) {
         auto *c = dynamic_cast<VisionCommand *>(command);
         if (!c)

@@ -40,6 +40,13 @@ void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKi
 SetingWidget::SetingWidget(QWidget *parent) : QWidget(parent)
 {
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
+    // The pendant's reset-point key.
+    connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
+}
+
+void registerSettingsScreens()
+{
+    SetingWidget::getInstance();
 }
 
 namespace {

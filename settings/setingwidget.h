@@ -11,6 +11,10 @@
 
 class QComboBox;
 
+// Makes the settings hub at start-up, so that the pendant's keys it serves
+// (the reset-point key) work before the hub is first shown.
+void registerSettingsScreens();
+
 class SetingWidget : public QWidget
 {
     Q_OBJECT

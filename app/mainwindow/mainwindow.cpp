@@ -172,6 +172,9 @@ CMainInterface::CMainInterface(QWidget *parent)
     m_pRunningStateWidget->hide();
     m_toolNumber = 0;
     m_robotSwitch = new RobotSwitch(RobotSwitch::Timing(), this);
+    // Pages above this layer (the motion editor) read the coordinate shown.
+    QPointer<CMainInterface> self(this);
+    ScreenLinks::setCoordinateStatusText([self] { return self ? self->coordStatusText() : QString(); });
 
     connect(m_pRobot, &Robot::signal_updateTeachtype, this, &CMainInterface::slot_updateTeachtype);
     connect(m_pRobot, &Robot::sig_show_click_btn, this, &CMainInterface::slot_showClickBtn);
@@ -1437,7 +1440,8 @@ void CMainInterface::slot_reSetCoordWindShow(RobotType type)
 {
     emit sig_reSetCoordWind(coordStatusText(), type);
     if (MotionEditorLink *editor = ScreenLinks::motionEditor()) {
-        if (!ScreenLinks::screen("PointToPointCommand")->isHidden())
+        QWidget *page = ScreenLinks::screen("PointToPointCommand");
+        if (page && !page->isHidden())
             editor->setCoordinateDisplay(coordStatusText(), int(type));
     }
     if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())

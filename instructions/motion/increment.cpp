@@ -5,6 +5,7 @@
 // takes that point's values, a modified one writes its values into it, and
 // a point the program lacks is added (0x3124) before the line goes in.
 #include "motion/incrementpoint.h"
+#include "motion/incrementpointpage.h"
 #include "instructioneditors.h"
 
 #include "instructioneditor.h"
@@ -92,6 +93,11 @@ void setup(InstructionEditor &e)
         QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [&e](int) { showFrame(e); });
     }
     showFrame(e);
+    // The point page: a new S point starts at zeros, a new R point with no
+    // values at all.
+    auto *points = new IncrementPointPage(&e);
+    for (QLineEdit *edit : points->valueEdits())
+        edit->setText(r ? QString() : QStringLiteral("0"));
 }
 
 // The point of the program being edited (the background-task program, or
@@ -129,6 +135,9 @@ void load(InstructionEditor &e, const Json::Value &json)
         incrementEntriesOf(values, isR(e), Robot::getInstance()->robotType, App::isDeg);
     if (auto *edit = w<QLineEdit>(e, "m_pLineEditIMOVValueOne"))
         edit->setText(name.empty() ? QString() : incrementPointText(number, entries));
+    // The point page shows the point's frame, frames and values.
+    if (IncrementPointPage *points = IncrementPointPage::of(&e))
+        points->showPoint(values);
 }
 
 bool acceptSpeed(const QString &text, const InstructionEditor &e)
@@ -234,11 +243,14 @@ bool build(InstructionEditor &e, Json::Value &json)
     }
     if (!ok)
         return false;
-    // The point's frames: the robot's tool and user frame now.
-    const int tool = Robot::getInstance()->toolNumber();
-    const int user = Robot::getInstance()->userCoordNumber();
-    QVector<double> values = incrementPointValues(frame, tool, user, text.entries, r, Robot::getInstance()->robotType,
-                                                  App::isDeg);
+    // The point's frame and its tool and user frames are those of the point
+    // page (after its OK, or as loaded, the frame of the instruction).
+    IncrementPointPage *points = IncrementPointPage::of(&e);
+    const int column = points && points->frameColumn() >= 0 ? points->frameColumn() : frame;
+    const int tool = points ? points->toolIndex() : Robot::getInstance()->toolNumber();
+    const int user = points ? points->userIndex() : Robot::getInstance()->userCoordNumber();
+    QVector<double> values = incrementPointValues(column, tool, user, text.entries, r,
+                                                  Robot::getInstance()->robotType, App::isDeg);
     if (!settlePoint(e, name.toStdString(), values)) {
         SnackbarMessage::showMessage(tr("获取当前位置坐标失败，请重试！"), 5000, 3, true);
         return false;

@@ -3,6 +3,7 @@
 // group of the mechanism, the point its point chooser; the live point panel
 // (motionpointpanel.h) is the page's own code.
 #include "instructioneditors.h"
+#include "motion/motioneditorlink.h"
 #include "motion/motionpointpanel.h"
 #include "shared/pointcomboxwidget.h"
 
@@ -15,6 +16,7 @@
 #include "command.h"
 #include "jobdocument.h"
 #include "robot.h"
+#include "screenlinks.h"
 #include "snackbarmessage.h"
 
 #include "lineeditwidget.h"
@@ -146,7 +148,10 @@ void askCartesianMaximum()
 void setupMotionPage(InstructionEditor &e)
 {
     const int type = e.typeCode();
-    new MotionPointPanel(&e);
+    auto *panel = new MotionPointPanel(&e);
+    // The point column starts in the coordinate system the status bar shows.
+    if (type == MOVJ || type == MOVL || type == MOVC || type == MOVCA || type == MOVS)
+        panel->setCoordinateDisplay(ScreenLinks::coordinateStatusText().left(2), Robot::getInstance()->robotType);
     if (QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance()) {
         selector->setParent(&e);
         selector->move(screenMode == 1 ? QPoint(540, 43) : QPoint(422, 35));
@@ -262,6 +267,53 @@ bool buildMotion(InstructionEditor &e, Json::Value &json)
     return true;
 }
 
+// First of OK: a one-axis robot moves only in joints (MOVJ, joint frame);
+// hand-typed point values are checked and written back before anything else.
+bool confirmMotion(InstructionEditor &e)
+{
+    if (Robot::getInstance()->robotType == R_GENERAL_1S) {
+        auto *keyword = w<QComboBox>(e, "m_MovlOrMovj");
+        if (keyword && keyword->currentIndex() != 0) {
+            SnackbarMessage::showMessage(tr("一轴机器人不支持MOVL指令！"), 5000, 1, true);
+            return false;
+        }
+        auto *location = w<QComboBox>(e, "currentLocation");
+        if (location && location->currentIndex() != 0) {
+            SnackbarMessage::showMessage(tr("一轴机器人只支持关节坐标系！"), 5000, 1, true);
+            return false;
+        }
+    }
+    MotionPointPanel *panel = MotionPointPanel::of(&e);
+    return !panel || !panel->handEditing() || panel->applyTypedValues();
+}
+
+// The slot under which a kind's last V, PL, ACC and DEC texts are kept
+// (-1: the kind keeps none).
+int rememberedSlot(int kind)
+{
+    switch (kind) {
+    case MOVJ: return 0;
+    case MOVL: return 1;
+    case MOVC: return 2;
+    case MOVS: return 3;
+    case POLISH_EDGE: return 11;
+    default: return -1;
+    }
+}
+
+void rememberParameters(InstructionEditor &e, const Json::Value &json)
+{
+    const int slot = rememberedSlot(json["type"].asInt());
+    if (slot < 0 || !e.sink())
+        return;
+    const auto text = [&e](const char *name) {
+        auto *edit = w<QLineEdit>(e, name);
+        return edit ? edit->text() : QString();
+    };
+    e.sink()->rememberMoveParameters(slot, text("m_pLineEditValueTwo"), text("m_pLineEditValueThree"),
+                                     text("m_pLineEditValueSix"), text("m_pLineEditValueSeven"));
+}
+
 // V: a percentage for MOVJ, else mm/s from 2 up to the Cartesian maximum,
 // which must be known (it is asked for when it is not).
 bool acceptVelocity(const QString &text, const InstructionEditor &e)
@@ -370,6 +422,8 @@ void declarePointToPoint()
     s.onSetup = setupMotionPage;
     s.onLoad = loadMotionPage;
     s.onBuild = buildMotion;
+    s.onConfirm = confirmMotion;
+    s.onAccepted = rememberParameters;
     EditorDeclarations::instance().declare(s);
 }
 
@@ -416,6 +470,7 @@ void declareMotionEditors()
     declareSpeed();
     declareIncrementEditor();
     installMotionPointReader();
+    installMotionEditorLinks();
 }
 
 void preloadMotionPage(QWidget *mainWindow)

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegExpValidator>
 #include <QTimer>
 
 #include <cmath>
@@ -145,8 +146,146 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
     for (int i = 0; i < 7; ++i)
         if (auto *e = child<QLineEdit>(page, QStringLiteral("label_P%1").arg(i)))
             e->setReadOnly(true);
+    // A new point follows the coordinate system of the current-position column.
+    if (m_location)
+        connect(m_location, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this](int) { followLocation(); });
+    applyStyles();
+    layoutRows(Robot::getInstance()->robotType);
     if (m_location && m_location->isVisible())
         started();
+}
+
+void MotionPointPanel::applyStyles()
+{
+    const auto colour = [](int index) {
+        const QStringList colours =
+            App::_pThemeColor.size() > index ? App::_pThemeColor : App::defaultThemeColors();
+        return colours.value(index);
+    };
+    const QFont bold10(QStringLiteral("微软雅黑"), 10, QFont::Bold);
+    const QFont bold12(QStringLiteral("微软雅黑"), 12, QFont::Bold);
+    if (auto *panel = child<QWidget>(m_page, QStringLiteral("ppointtabwidget"))) {
+        panel->setFont(makeFont(12, 50));
+        for (QLabel *l : panel->findChildren<QLabel *>())
+            l->setFont(bold10);
+    }
+    for (const char *name : {"btnMoveToP", "btnSetCurToP"})
+        if (auto *b = child<QPushButton>(m_page, QString::fromLatin1(name))) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setFont(bold12);
+            b->setStyleSheet(QStringLiteral("background-color:") + colour(5) + QLatin1Char(';'));
+        }
+    // The point values take signed numbers of up to six digits and six decimals.
+    auto *validator = new QRegExpValidator(QRegExp(QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$")), this);
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i))) {
+            e->setValidator(validator);
+            e->setFont(makeFont(8, 75));
+        }
+    if (auto *first = child<QLineEdit>(m_page, QStringLiteral("label_P0")))
+        first->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (const char *name : {"currentLocation", "pPointCombox"})
+        if (auto *box = child<QComboBox>(m_page, QString::fromLatin1(name)))
+            box->setStyleSheet(App::lineEditStyleSheets.value(1));
+    for (const char *name : {"m_Pname", "m_Gname", "m_MovlOrMovj", "m_pLabelPnameHead", "movca_spinningbtn",
+                             "edge_polishID", "m_pComboBoxCIL", "comboxPageThreeArguTwo"})
+        if (auto *box = child<QComboBox>(m_page, QString::fromLatin1(name)))
+            box->setStyleSheet(App::lineEditStyleSheets.value(2));
+    for (const char *name : {"m_pLineEditValueTwo", "m_pLineEditValueThree", "m_pLineEditValueSix",
+                             "m_pLineEditValueSeven", "m_pLineEditValueTime", "edge_polishtimes"})
+        if (auto *e = child<QLineEdit>(m_page, QString::fromLatin1(name)))
+            e->setStyleSheet(App::lineEditStyleSheets.value(3));
+    for (const char *name : {"m_pLabelPageThreeArgu", "m_pLabelPageThreeValue", "m_pLabelPageThreeComment"})
+        if (auto *l = child<QLabel>(m_page, QString::fromLatin1(name)))
+            l->setStyleSheet(App::lineEditStyleSheets.value(1));
+}
+
+int MotionPointPanel::panelRows(int type)
+{
+    switch (type) {
+    case R_GENERAL_7S: return 7;
+    case R_GENERAL_6S: case R_GENERAL_6S_1: case R_SIXAXIS_SPRAY_ZKT: case R_GENERAL_6S_2: return 6;
+    case R_GENERAL_5S: return 5;
+    case R_SCARA: case R_SCARA_1: case R_FOURAXIS_PALLET: case R_FOURAXIS_PALLET_1: case R_FOURAXIS:
+    case R_FOUR_CARTESIAN_COORDINATE: case R_FOUR_POLAR_COORDINATE_1: case R_SCARA_THREEAXIS: case R_SCARA_TWOAXIS:
+        return 4;
+    case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: return 3;
+    case R_GENERAL_1S: return 1;
+    default: return 7;
+    }
+}
+
+QSize MotionPointPanel::panelSize(int type)
+{
+    int height = 0;
+    switch (type) {
+    case R_GENERAL_7S: height = 280; break;
+    case R_GENERAL_5S: height = 217; break;
+    case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: height = 157; break;
+    case R_GENERAL_1S: height = 100; break;
+    default:
+        switch (panelRows(type)) {
+        case 6: height = 247; break;
+        case 4: height = 187; break;
+        default: return QSize(); // no family: the panel keeps its size
+        }
+    }
+    // The enlarged layout keeps the panel's proportions.
+    const double scale = screenMode == 1 ? 1.28 : 1.0;
+    return QSize(int(311 * scale), int(height * scale));
+}
+
+void MotionPointPanel::layoutRows(int type, bool resize)
+{
+    const int rows = panelRows(type);
+    for (int k = 1; k <= 7; ++k) {
+        const bool on = k <= rows;
+        for (const QString &name : {QStringLiteral("label_Axis%1").arg(k), QStringLiteral("label_C%1").arg(k - 1),
+                                    QStringLiteral("label_P%1").arg(k - 1)})
+            if (auto *w = child<QWidget>(m_page, name))
+                w->setVisible(on);
+    }
+    const QSize size = panelSize(type);
+    auto *panel = child<QWidget>(m_page, QStringLiteral("ppointtabwidget"));
+    if (!resize || !size.isValid() || !panel)
+        return;
+    if (panel->minimumSize() == panel->maximumSize())
+        panel->setFixedSize(size);
+    else
+        panel->resize(size);
+}
+
+void MotionPointPanel::setCoordinateDisplay(const QString &coordinate, int type)
+{
+    if (Robot::getInstance()->robotType == R_FOUR_POLAR_COORDINATE_1)
+        type = R_FOUR_POLAR_COORDINATE_1;
+    int index = -1;
+    if (coordinate == tr("关节"))
+        index = 0;
+    else if (coordinate == tr("直角"))
+        index = 1;
+    else if (coordinate.left(2) == tr("用户"))
+        index = 3;
+    else if (coordinate == tr("工具"))
+        index = 2;
+    // Programmatic: only the operator's own choice asks for a conversion
+    // (that connection listens to activated()).
+    if (m_pointCoord && index >= 0)
+        m_pointCoord->setCurrentIndex(index);
+    layoutRows(type);
+}
+
+void MotionPointPanel::followLocation()
+{
+    const int source = m_page->pointSource();
+    if (source != 0 || !m_page->isNewPoint() || !m_location || !m_pointCoord)
+        return;
+    const int type = Robot::getInstance()->robotType;
+    layoutRows(type);
+    const int coord = m_location->currentIndex();
+    if (coord >= 0 && coord <= 3 && (type != R_GENERAL_1S || coord == 0))
+        m_pointCoord->setCurrentIndex(coord);
 }
 
 MotionPointPanel::~MotionPointPanel() = default;
@@ -306,12 +445,20 @@ void MotionPointPanel::showPoint()
     const bool fresh = m_page->isNewPoint();
     if (title)
         title->setText(!direct || fresh ? tr("未定义") : m_page->shownPointName());
+    static const char *const axisNames[] = {"一", "二", "三", "四", "五", "六", "七"};
+    for (int k = 1; k <= 7; ++k)
+        if (auto *l = child<QLabel>(m_page, QStringLiteral("label_Axis%1").arg(k)))
+            l->setText(tr(axisNames[k - 1]));
+    layoutRows(Robot::getInstance()->robotType, false);
+    if (m_pointCoord)
+        m_pointCoord->setEnabled(direct && !fresh);
     if (!direct || fresh) {
         for (int i = 0; i < 7; ++i)
             if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
                 e->setText(QStringLiteral("0"));
         if (m_handEditing)
             setHandEditing(false);
+        followLocation();
     } else if (source == 0) {
         const int n = fieldCount();
         showBlock(localPoint(m_page->shownPointName()), n >= 6 ? 4 : 2);

@@ -11,6 +11,7 @@
 // shown are used; replies for another robot or another point are dropped.
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 
@@ -53,6 +54,19 @@ public:
     bool handEditing() const { return m_handEditing; }
     void setHandEditing(bool on);
 
+    // Lays the panel out for a robot type (the rows its family has, the
+    // panel's size) and selects the point's coordinate by name: "关节",
+    // "直角", "工具", or any text starting with "用户"; another text leaves
+    // the coordinate. Programmatic: no conversion is asked for.
+    void setCoordinateDisplay(const QString &coordinate, int robotType);
+    // Shows the axis rows of the robot type's family and hides the others;
+    // with `resize` the panel takes the family's size.
+    void layoutRows(int robotType, bool resize = true);
+    // The number of axis rows the panel shows for a robot type (7 for an
+    // unknown type) and the panel's size for it (invalid: unchanged).
+    static int panelRows(int robotType);
+    static QSize panelSize(int robotType);
+
     // Requests sent this way are also what the tests count.
     static constexpr quint16 kCurrentPosition = 0x2F07;
     static constexpr quint16 kConvert = 0x2A12;
@@ -71,6 +85,8 @@ private:
     void onConverted(const Json::Value &reply);
     void onGlobalWritten(const QString &name, const QVector<double> &written);
     void showPoint();
+    void followLocation();
+    void applyStyles();
     void showLocalPoint(const QString &name);
     void requestGlobal(const QString &name);
     void showBlock(const QVector<double> &block, int decimals);

@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -106,6 +107,7 @@ private slots:
     void createdJobsAndCycleCount();
     void runModeLook();
     void singleLineButtonInBatchMode();
+    void singleLineButtonShowsThePopupsFirstPage();
     void backgroundTaskVariablePage();
 
 private:
@@ -696,6 +698,26 @@ void TestInsert::singleLineButtonInBatchMode()
         QCOMPARE(toastTexts().size(), level == 0 ? 1 : 0);
     }
     popup->hide();
+}
+
+void TestInsert::singleLineButtonShowsThePopupsFirstPage()
+{
+    // Back in single-line selection the pop-up shows its first page; an
+    // operator's press leaves it on the batch page.
+    auto *pages = new QStackedWidget(operationPopup);
+    pages->addWidget(new QWidget);
+    pages->addWidget(new QWidget);
+    auto *insert = editor->findChild<QPushButton *>(QStringLiteral("m_pBtnInsert"));
+    for (int level : {0, 1}) {
+        App::userLevel = level;
+        pages->setCurrentIndex(1);
+        insert->setText(QStringLiteral("单行模式"));
+        editor->slotInsert();
+        QVERIFY(operationPopup->isVisible());
+        QCOMPARE(pages->currentIndex(), level == 0 ? 1 : 0);
+    }
+    operationPopup->hide();
+    delete pages;
 }
 
 void TestInsert::backgroundTaskVariablePage()

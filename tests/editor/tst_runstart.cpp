@@ -18,6 +18,8 @@
 #include "foundation/openjobregistry.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
+#include "openprogramvariables.h"
+#include "program/jobnames.h"
 #include "program/commands.h"
 #include "program/jobdocument.h"
 #include "program/jobnames.h"
@@ -119,6 +121,7 @@ private slots:
     void robotChooserOfTheRemotePage();
     void multiRobotJobsLoadQuietly();
     void processScreensFollowTheReportedJob();
+    void multiRobotVariablesComeFromThePane();
 
 private:
     void probe();
@@ -629,6 +632,32 @@ void TestRunStart::processScreensFollowTheReportedJob()
     QCOMPARE(process.calls.size(), 1);
     App::specialProcess = 0;
     setMode(0);
+}
+
+// In multi-robot mode the variables a page reads are those of the program the
+// multi-robot view holds open for the robot shown; otherwise there are none.
+void TestRunStart::multiRobotVariablesComeFromThePane()
+{
+    const QString folder = robotJobFolder(2);
+    QVERIFY(QDir().mkpath(folder));
+    QFile f(folder + QStringLiteral("/VARS.JBR"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("//DIR\n//JOB\n//NAME VARS\n//POS\n///NPOS 0,0,0,0,0,0\n///POSTYPE PULSE\n///PULSE\n"
+            "INTV I004 = 7 \nFLOATV D002 = 1.5000 \nBOOLV B003 = 1 \n"
+            "//INSTRUCTION\n///DATE 2026.01.01 10:00:00\nROBOTTYPE = [R_GENERAL_6S]\n"
+            "DOUBLEROBOT = [NoCooperative]\nPROVERSION = [1.0.2]\nNOP\nEND\n");
+    f.close();
+    QVERIFY(editor->runControl()->openPaneJob(2, QStringLiteral("VARS"), 1));
+    QVERIFY(editor->multiRobotIntVariableValues().isEmpty()); // a single robot is selected
+    setCurrentRobot(1, 2);
+    QCOMPARE(editor->multiRobotIntVariableValues(), (QMap<QString, int>{{QStringLiteral("I004"), 7}}));
+    QCOMPARE(editor->multiRobotFloatVariableValues(), (QMap<QString, double>{{QStringLiteral("D002"), 1.5}}));
+    QCOMPARE(editor->multiRobotBoolVariableValues(), (QMap<QString, bool>{{QStringLiteral("B003"), true}}));
+    const OpenProgramVariables shown = openProgramVariables();
+    QCOMPARE(shown.ints.value(QStringLiteral("I004")), 7);
+    setCurrentRobot(1, 3); // a robot without a program there
+    QVERIFY(editor->multiRobotIntVariableValues().isEmpty());
+    setCurrentRobot(0, 1);
 }
 
 QTEST_MAIN(TestRunStart)

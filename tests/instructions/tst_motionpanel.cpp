@@ -4,11 +4,15 @@
 // its 0x5605 read-back), a new point made from the polled position, replies
 // for another robot, another point or from before the page was shown, the
 // shared confirmation reaching only the shown page, and the simulator's
-// move-to-point that runs only while the enabling switch is held.
+// move-to-point that runs only while the enabling switch is held. Also the
+// page's links (hiding, the status bar's coordinate, the panel's rows per
+// robot type), the one-axis refusals, the remembered parameters, and the
+// point page of IMOV and SAMOV on the job's S and R points.
 #include "commandinsert.h"
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "motion/incrementpointpage.h"
 #include "motion/motionpointpanel.h"
 
 #include "app.h"
@@ -19,13 +23,17 @@
 #include "currentrobot.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "neighbours.h"
 #include "robot.h"
+#include "screenlinks.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -89,10 +97,12 @@ class TestMotionPanel : public QObject
         return out;
     }
 
-    void addJobPoint(const char *name, double first)
+    void addJobPoint(const char *name, double first, int frame = 0)
     {
         auto *p = new JobPosition;
         p->setName(name);
+        p->data[0] = frame;
+        p->data[1] = frame == 0 ? 0 : 1;
         for (int i = 0; i < 7; ++i)
             p->data[7 + i] = first + i;
         QVERIFY(doc()->addPosition(name, p));
@@ -358,6 +368,296 @@ private slots:
         QVERIFY(Robot::getInstance()->sendCommand(0x2301, R"({"deadman":0})"));
         QVERIFY(sim->waitFor(0x2301, 1, 5000));
         QVERIFY(s.movingTo.isEmpty());
+    }
+
+    // ------------------------------------------------------------------ links
+
+    // The main window, the window manager and the robot object hide the page
+    // without creating it; the status bar's coordinate lays the panel out
+    // and asks for no conversion.
+    void linksHideAndLayOutThePage()
+    {
+        InstructionEditor *e = openMotion(MOVJ);
+        QVERIFY(e->isVisible());
+        MotionEditorLink *link = ScreenLinks::motionEditor();
+        QVERIFY(link);
+        link->hideEditor();
+        QVERIFY(!e->isVisible());
+        const int polls = sim->count(0x2F07);
+        QTest::qWait(600);
+        QCOMPARE(sim->count(0x2F07), polls);
+        e = openMotion(MOVJ);
+        QVERIFY(Neighbours::hidePointToPointEditor());
+        QVERIFY(!e->isVisible());
+
+        e = openMotion(MOVL);
+        sim->clearRequests();
+        auto *frame = w<QComboBox>(e, "pPointCombox");
+        Robot::getInstance()->robotType = R_SCARA;
+        link->setCoordinateDisplay(QString::fromUtf8("用户3"), R_SCARA);
+        QCOMPARE(frame->currentIndex(), 3);
+        for (int k = 1; k <= 7; ++k)
+            QCOMPARE(!w<QLabel>(e, qPrintable(QString("label_Axis%1").arg(k)))->isHidden(), k <= 4);
+        QCOMPARE(w<QWidget>(e, "ppointtabwidget")->size(), QSize(311, 187));
+        link->setCoordinateDisplay(QString::fromUtf8("关节"), R_GENERAL_7S);
+        QCOMPARE(frame->currentIndex(), 0);
+        QVERIFY(!w<QLabel>(e, "label_C6")->isHidden());
+        QCOMPARE(w<QWidget>(e, "ppointtabwidget")->size(), QSize(311, 280));
+        link->setCoordinateDisplay(QStringLiteral("other"), R_GENERAL_1S);
+        QCOMPARE(frame->currentIndex(), 0);
+        QVERIFY(w<QLabel>(e, "label_Axis2")->isHidden());
+        QCOMPARE(w<QWidget>(e, "ppointtabwidget")->size(), QSize(311, 100));
+        QTest::qWait(100);
+        QCOMPARE(sim->count(0x2A12), 0);
+        // A hidden page is left alone.
+        e->hide();
+        link->setCoordinateDisplay(QString::fromUtf8("直角"), R_GENERAL_6S);
+        QCOMPARE(frame->currentIndex(), 0);
+    }
+
+    // A one-axis robot moves only with MOVJ in the joint frame.
+    void oneAxisRobotRefusals()
+    {
+        Robot::getInstance()->robotType = R_GENERAL_1S;
+        InstructionEditor *e = openMotion(MOVL);
+        QVERIFY(!e->confirm());
+        QCOMPARE(toastTexts().value(0), QString::fromUtf8("一轴机器人不支持MOVL指令！"));
+        e = openMotion(MOVJ);
+        w<QComboBox>(e, "currentLocation")->setCurrentIndex(1);
+        TestSupport::clearToasts();
+        QVERIFY(!e->confirm());
+        QCOMPARE(toastTexts().value(0), QString::fromUtf8("一轴机器人只支持关节坐标系！"));
+        QCOMPARE(doc()->commandCount(), 2);
+        w<QComboBox>(e, "currentLocation")->setCurrentIndex(0);
+    }
+
+    // A confirmed motion keeps its V, PL, ACC and DEC texts under its kind;
+    // MOVCA keeps none.
+    void confirmedParametersAreRemembered()
+    {
+        editor->clearLastMoveParameters();
+        InstructionEditor *e = openMotion(MOVL);
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        w<QLineEdit>(e, "m_pLineEditValueTwo")->setText("200");
+        w<QLineEdit>(e, "m_pLineEditValueThree")->setText("2");
+        w<QLineEdit>(e, "m_pLineEditValueSix")->setText("30");
+        w<QLineEdit>(e, "m_pLineEditValueSeven")->setText("");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QCOMPARE(editor->lastVelocity(1), QStringLiteral("200"));
+        QCOMPARE(editor->lastPl(1), QStringLiteral("2"));
+        QCOMPARE(editor->lastAcc(1), QStringLiteral("30"));
+        QCOMPARE(editor->lastDec(1), QString());
+        e = openMotion(MOVCA);
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        w<QLineEdit>(e, "m_pLineEditValueTwo")->setText("300");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        for (int slot = 0; slot < 12; ++slot)
+            QVERIFY(editor->lastVelocity(slot) != QStringLiteral("300"));
+    }
+
+    // ------------------------------------------------------------------ IMOV, SAMOV point page
+
+    // A left press on the point text opens the point page on the job's S
+    // points ("新建" first), with the instruction's point shown read-only;
+    // "新建" unlocks the frame and the values; other presses do nothing.
+    void pointPageListsAndShowsThePoints()
+    {
+        App::isDeg = true;
+        addJobPoint("S010", 3);
+        addJobPoint("S002", 1, 1);
+        JobPosition *s2 = doc()->findPosition("S002");
+        s2->data[10] = 1.5707963;
+        s2->data[11] = s2->data[12] = s2->data[13] = 0;
+        addJobPoint("S001", 2);
+        InstructionEditor *e = openMotion(IMOV);
+        auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
+        auto *stack = w<QStackedWidget>(e, "stackedWidget");
+        field->setText("2(1 2 3 90 5 6)");
+        QTest::mousePress(field, Qt::RightButton);
+        QCOMPARE(stack->currentIndex(), 0);
+        QTest::mousePress(field, Qt::LeftButton);
+        QCOMPARE(stack->currentIndex(), 1);
+        auto *list = w<QComboBox>(e, "m_SnameList");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, (QStringList{QString::fromUtf8("新建"), "S001", "S002", "S010"}));
+        QCOMPARE(list->currentText(), QStringLiteral("S002"));
+        IncrementPointPage *page = IncrementPointPage::of(e);
+        QCOMPARE(page->frameColumn(), 1);
+        QStringList shown;
+        for (QLineEdit *edit : page->valueEdits())
+            shown << edit->text();
+        QCOMPARE(shown, (QStringList{"1", "2", "3", "90", "0", "0", "0"}));
+        QVERIFY(!page->valueEdits().at(0)->isEnabled());
+        QVERIFY(!w<QTableWidget>(e, "cp_type_tableWidget")->isEnabled());
+        QCOMPARE(w<QTableWidget>(e, "m_ptableWidgetParametercontent")->item(4, 0)->text(), QStringLiteral("A"));
+        // A new point: frame RF, values reset to 0 and editable.
+        list->setCurrentIndex(0);
+        QCOMPARE(page->frameColumn(), 0);
+        QVERIFY(page->valueEdits().at(0)->isEnabled());
+        QCOMPARE(page->valueEdits().at(3)->text(), QStringLiteral("0"));
+        QCOMPARE(w<QTableWidget>(e, "m_ptableWidgetParametercontent")->item(1, 0)->text(), QStringLiteral("J1"));
+        // A text without one "(" opens on "新建".
+        page->cancel();
+        field->setText("12");
+        QTest::mousePress(field, Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 0);
+        e->cancel();
+    }
+
+    // The point page's OK: the point text of the next free number with one
+    // entry per axis (SAMOV: "N" for an empty value), the frame carried
+    // over, ACC and DEC following V; bad values stay red on the page.
+    void pointPageOkWritesThePointText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("acc");
+        QTest::newRow("IMOV BF") << int(IMOV) << QStringList{"0", "0", "10", "", "0", "0", ""} << 1 << true
+                                 << "5(0 0 10 0 0 0)" << "1";
+        QTest::newRow("SAMOV RF") << int(SAMOV) << QStringList{"0", "0", "10", "", "-500", "0", ""} << 0 << true
+                                  << "5(0 0 10 N -500 0)" << "10";
+        QTest::newRow("exponent") << int(IMOV) << QStringList{"1e3", "0", "0", "0", "0", "0", ""} << 0 << false
+                                  << QString() << QString();
+        QTest::newRow("letters") << int(IMOV) << QStringList{"0", "12a", "0", "0", "0", "0", ""} << 0 << false
+                                 << QString() << QString();
+        QTest::newRow("too large") << int(IMOV) << QStringList{"0", "0", "1000000", "0", "0", "0", ""} << 0 << false
+                                   << QString() << QString();
+    }
+    void pointPageOkWritesThePointText()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, typed);
+        QFETCH(int, column);
+        QFETCH(bool, accepted);
+        QFETCH(QString, text);
+        QFETCH(QString, acc);
+        const char letter = type == IMOV ? 'S' : 'R';
+        addJobPoint(qPrintable(QString(QLatin1Char(letter)) + "001"), 1);
+        addJobPoint(qPrintable(QString(QLatin1Char(letter)) + "004"), 1);
+        InstructionEditor *e = openMotion(type);
+        auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
+        QTest::mousePress(field, Qt::LeftButton);
+        IncrementPointPage *page = IncrementPointPage::of(e);
+        w<QTableWidget>(e, "cp_type_tableWidget")->setCurrentCell(0, column);
+        for (int i = 0; i < 7; ++i)
+            page->valueEdits().at(i)->setText(typed.at(i));
+        QCOMPARE(page->accept(), accepted);
+        auto *stack = w<QStackedWidget>(e, "stackedWidget");
+        if (!accepted) {
+            QCOMPARE(stack->currentIndex(), 1);
+            bool red = false;
+            for (QLineEdit *edit : page->valueEdits())
+                red = red || edit->styleSheet().contains(QStringLiteral("255, 0, 0"));
+            QVERIFY(red);
+            QCOMPARE(field->text(), QString());
+            e->cancel();
+            return;
+        }
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(w<QComboBox>(e, "m_pComboIMOVCoord")->currentIndex(), column);
+        QCOMPARE(w<QLabel>(e, "m_pLabelIMOVArguTwo")->text(), column == 0 ? QStringLiteral("VJ") : QStringLiteral("V"));
+        QCOMPARE(w<QLineEdit>(e, "m_pLineEditIMOVValueSix")->text(), acc);
+        QCOMPARE(w<QLineEdit>(e, "m_pLineEditIMOVValueSeven")->text(), acc);
+        e->cancel();
+    }
+
+    // The confirmed IMOV makes its new S point in the frame, tool and user
+    // frame of the point page.
+    void newIncrementPointTakesThePointPageFrames()
+    {
+        IncrementPointPage::resetRememberedFrames();
+        InstructionEditor *e = openMotion(IMOV);
+        QTest::mousePress(w<QLineEdit>(e, "m_pLineEditIMOVValueOne"), Qt::LeftButton);
+        IncrementPointPage *page = IncrementPointPage::of(e);
+        w<QTableWidget>(e, "cp_type_tableWidget")->setCurrentCell(0, 3);
+        QVERIFY(!w<QComboBox>(e, "m_userCoord")->isHidden());
+        w<QComboBox>(e, "m_toolCoord")->setCurrentIndex(2);
+        w<QComboBox>(e, "m_userCoord")->setCurrentIndex(3);
+        page->valueEdits().at(0)->setText("15");
+        QVERIFY(page->accept());
+        QCOMPARE(w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->text(), QStringLiteral("1(15 0 0 0 0 0)"));
+        w<QLineEdit>(e, "m_pLineEditIMOVValueTwo")->setText("100");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        JobPosition *p = doc()->findPosition("S001");
+        QVERIFY(p);
+        QCOMPARE(p->data[0], 3.0);
+        QCOMPARE(p->data[1], 1.0);
+        QCOMPARE(p->data[3], 2.0);
+        QCOMPARE(p->data[4], 3.0);
+        QCOMPARE(p->data[7], 15.0);
+        // The next page of the run starts from the frames chosen last.
+        e = openMotion(IMOV);
+        QCOMPARE(IncrementPointPage::of(e)->toolIndex(), 2);
+        QCOMPARE(IncrementPointPage::of(e)->userIndex(), 3);
+        e->cancel();
+    }
+
+    // Modifying: the list is locked on the line's point, its values are
+    // editable, and a frame carried over leaves ACC and DEC alone.
+    void modifiedIncrementLocksItsPoint()
+    {
+        addJobPoint("R003", 1);
+        doc()->findPosition("R003")->data[11] = 99999;
+        Json::Value loaded = std::unique_ptr<Command>(createCommandOfType(SAMOV))->toJson();
+        loaded["positionId"] = "R003";
+        loaded["imovecoord"] = "RF";
+        std::unique_ptr<Command> existing(createCommandFromJson(loaded, doc()->program()));
+        InstructionEditor *e = openMotion(SAMOV, existing.get());
+        auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
+        QCOMPARE(field->text(), QStringLiteral("3(1 2 3 4 N 6)"));
+        const QString acc = w<QLineEdit>(e, "m_pLineEditIMOVValueSix")->text();
+        QTest::mousePress(field, Qt::LeftButton);
+        IncrementPointPage *page = IncrementPointPage::of(e);
+        auto *list = w<QComboBox>(e, "m_SnameList");
+        QCOMPARE(list->currentText(), QStringLiteral("R003"));
+        QVERIFY(!list->isEnabled());
+        QVERIFY(page->valueEdits().at(0)->isEnabled());
+        QCOMPARE(page->valueEdits().at(4)->text(), QString());
+        page->applyFrameIndex(2);
+        QCOMPARE(w<QLabel>(e, "m_pLabelIMOVArguTwo")->text(), QStringLiteral("V"));
+        QCOMPARE(w<QLineEdit>(e, "m_pLineEditIMOVValueSix")->text(), acc);
+        e->cancel();
+    }
+
+    // The point page shows the rows and frame cells of the robot type.
+    void pointPageLayoutByRobotType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("toolCell");
+        QTest::addColumn<int>("width");
+        QTest::newRow("six-axis") << int(R_GENERAL_6S) << 6 << true << 600;
+        QTest::newRow("SCARA") << int(R_SCARA) << 4 << false << 450;
+        QTest::newRow("three-axis") << int(R_THREE_CARTESIAN_COORDINATE) << 3 << true << 450;
+        QTest::newRow("two-axis") << int(R_SCARA_TWOAXIS) << 2 << false << 450;
+        QTest::newRow("one-axis") << int(R_GENERAL_1S) << 1 << false << 150;
+        QTest::newRow("seven-axis") << int(R_GENERAL_7S) << 7 << true << 600;
+    }
+    void pointPageLayoutByRobotType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, rows);
+        QFETCH(bool, toolCell);
+        QFETCH(int, width);
+        Robot::getInstance()->robotType = RobotType(type);
+        InstructionEditor *e = openMotion(IMOV);
+        QTest::mousePress(w<QLineEdit>(e, "m_pLineEditIMOVValueOne"), Qt::LeftButton);
+        const QVector<QLineEdit *> edits = IncrementPointPage::of(e)->valueEdits();
+        auto *table = w<QTableWidget>(e, "m_ptableWidgetParametercontent");
+        for (int r = 1; r <= 7; ++r) {
+            QCOMPARE(!edits.at(r - 1)->isHidden(), r <= rows);
+            QCOMPARE(!table->isRowHidden(r), r <= rows);
+        }
+        auto *frames = w<QTableWidget>(e, "cp_type_tableWidget");
+        QCOMPARE(frames->columnWidth(2) > 0, toolCell);
+        QCOMPARE(frames->width(), width);
+        e->cancel();
     }
 };
 

@@ -1,7 +1,8 @@
 // The settings' export openers against the controller simulator: the shared
 // prompt's confirmation of the controller-log export starts the export of
 // the last 500 controller logs into a folder of its own, and the logs arrive
-// whole.
+// whole. Also the pendant's reset-point key, which the hub serves from
+// start-up on.
 #include "app.h"
 #include "controllersimulator.h"
 #include "currentrobot.h"
@@ -24,6 +25,7 @@ class TestSettingsExports : public QObject
 private slots:
     void initTestCase();
     void confirmedLogExportFetchesTheLogs();
+    void resetPointKeyAsksForTheSafePoint();
 
 private:
     ControllerSimulator sim;
@@ -75,4 +77,21 @@ void TestSettingsExports::confirmedLogExportFetchesTheLogs()
 }
 
 QTEST_MAIN(TestSettingsExports)
+
+void TestSettingsExports::resetPointKeyAsksForTheSafePoint()
+{
+    registerSettingsScreens();
+    Robot *robot = Robot::getInstance();
+    // Refused while the reset program is being edited.
+    App::isResetJob = true;
+    sim.clearRequests();
+    emit robot->robot_point_reset();
+    App::isResetJob = false;
+    // Then asked for, once per press, for the current robot.
+    emit robot->robot_point_reset();
+    QVERIFY(sim.waitFor(0x2F17, 1, 5000));
+    QCOMPARE(sim.count(0x2F17), 1);
+    QCOMPARE(sim.requests(0x2F17).value(0).json["robot"].asInt(), 1);
+}
+
 #include "tst_settingsexports.moc"
