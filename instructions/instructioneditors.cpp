@@ -8,4 +8,5 @@ void registerInstructionEditors()
     declareProgramControlEditors();
     declareVariableEditors();
     declareMotionEditors();
+    declarePressEditors();
 }

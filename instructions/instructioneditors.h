@@ -13,6 +13,7 @@ void declareProgramControlEditors(); // PTHREAD_START/END, STOPRUN/RESTARTRUN, C
 void declareVariableEditors();      // TIMER, INT..SETBOOL, FORCESET
 void declareMotionEditors();        // MOVJ..POLISH_EDGE on the motion page, SPEED, and IMOV/SAMOV
 void declareIncrementEditor();      // IMOV, SAMOV
+void declarePressEditors();         // press tending (PH_...), SETPOSMSG, WINDOW
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the
