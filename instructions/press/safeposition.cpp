@@ -385,6 +385,11 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
     }
     if (auto *v = w<QLineEdit>(e, "m_pLineEditV"))
         v->setText(QString::number(json["V"].asDouble(), 'g', 6));
+    // SYNC became a row only now that the kind and the interpolation show.
+    if (auto *sync = w<QComboBox>(e, "m_pSYNC")) {
+        const int stored = json["sync"].asInt();
+        sync->setCurrentIndex(stored >= 0 && stored < sync->count() ? stored : -1);
+    }
     showLayout(e);
     askGlobal(e);
 }

@@ -74,10 +74,10 @@ void declareWindowEditor()
         caption("m_pLineEditText1", "text1", "提示内容错误"),
         caption("m_pLineEditText2", "text2", "选项1内容错误"),
         value("m_pValue1", "value1", "选项1值错误"),
-        caption("m_pLineEditText3", "text3", "选项2内容错误").activeWhen(count, {1, 2}).whenInactive(""),
-        value("m_pValue2", "value2", "选项2值错误").activeWhen(count, {1, 2}).whenInactive(0),
-        caption("m_pLineEditText4", "text4", "选项3内容错误").activeWhen(count, {2}).whenInactive(""),
-        value("m_pValue3", "value3", "选项3值错误").activeWhen(count, {2}).whenInactive(0),
+        caption("m_pLineEditText3", "text3", "选项2内容错误").activeWhen(count, {2, 3}).whenInactive(""),
+        value("m_pValue2", "value2", "选项2值错误").activeWhen(count, {2, 3}).whenInactive(0),
+        caption("m_pLineEditText4", "text4", "选项3内容错误").activeWhen(count, {3}).whenInactive(""),
+        value("m_pValue3", "value3", "选项3值错误").activeWhen(count, {3}).whenInactive(0),
         variable,
     };
     EditorDeclarations::instance().declare(s);

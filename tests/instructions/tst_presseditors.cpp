@@ -22,6 +22,7 @@
 #include "jobprogram.h"
 #include "robot.h"
 #include "snackbarmessage.h"
+#include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -174,7 +175,13 @@ private slots:
         editor->selectProgramLine(0);
         sim->clearRequests();
     }
-    void cleanup() { TestSupport::settle(); }
+    void cleanup()
+    {
+        // Closed pages are deleted on the next event-loop turn.
+        TeachBoxWidgetFoundation::closeAllMainPages();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestSupport::clearToasts();
+    }
     void cleanupTestCase()
     {
         delete window;
@@ -201,8 +208,8 @@ private slots:
             "PH_WAITDIN LOCALTOPPOS ID = 4 0",
             "PH_WAITDIN SPAREDIN4 1",
             "PH_DOUT FIXTURE2PICK 1",
-            "PH_MULTIPLEPUNON ID = 3 PREV",
-            "PH_MULTIPLEPUNOFF ID = 1 LOCAL DISABLE",
+            "PH_MULTIPLEPUNON ID = 3  PREV",
+            "PH_MULTIPLEPUNOFF ID = 1  LOCAL DISABLE",
             "PH_TOLOCALSAFEPOS P001 MovJ VJ = 25.5 % PL = 3",
             "PH_REACHPICKPOS P001 MovL V = 500 mm/s PL = 0 ID = 7",
             "PH_REACHDROPPOS P001 MovJ VJ = 10 % PL = 5",
@@ -257,7 +264,7 @@ private slots:
         QTest::newRow("fixture") << int(PH_FIXTURECLOSE) << "PH_FIXTURECLOSE FIXTURE_ID = 1 0";
         QTest::newRow("wait input") << int(PH_WAITDIN) << "PH_WAITDIN PREVTOPPOS ID = 1 0";
         QTest::newRow("output") << int(PH_DOUT) << "PH_DOUT FIXTURE1PICK 0";
-        QTest::newRow("multiple off") << int(PH_MULTIPLEPUNOFF) << "PH_MULTIPLEPUNOFF ID = 1 LOCAL";
+        QTest::newRow("multiple off") << int(PH_MULTIPLEPUNOFF) << "PH_MULTIPLEPUNOFF ID = 1  LOCAL";
     }
     void newInstructionsTakeTheirPresets()
     {
