@@ -47,6 +47,11 @@ public:
     void teach();
     // The move-to-point button.
     void moveToPoint();
+    // Moves the robot to the named point of the open job (or a global
+    // point) when the robot is in teach mode, its servo on and the enabling
+    // switch held; false when nothing was sent. Other point pages call it
+    // with the point they show.
+    bool moveToNamedPoint(const QString &name);
     // Hand-typed values written back into the point (switch on). True when
     // there was nothing to write or the values were written.
     bool applyTypedValues();

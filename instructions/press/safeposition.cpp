@@ -21,6 +21,7 @@
 #include "editorvalidators.h"
 #include "jobprogram.h"
 #include "validators.h"
+#include "jobdocument.h"
 #include "jobpointsources.h"
 #include "replies.h"
 #include "robot.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -106,6 +108,7 @@ public:
     }
 
     bool known(const QString &name) const { return !name.isEmpty() && m_known == name; }
+    std::function<void()> onKnown;
     const QVector<double> &values() const { return m_values; }
 
     static PressGlobalPoints *of(const InstructionEditor &e)
@@ -135,6 +138,8 @@ private:
         }
         m_values = values;
         m_known = name;
+        if (onKnown)
+            onKnown();
     }
 
     InstructionEditor *m_page;
@@ -149,9 +154,16 @@ private:
 class PressExternalAxes : public QObject
 {
 public:
-    explicit PressExternalAxes(InstructionEditor *page) : QObject(page)
+    explicit PressExternalAxes(InstructionEditor *page) : QObject(page), m_page(page), m_timer(new QTimer(this))
     {
         setObjectName(QStringLiteral("pressExternalAxes"));
+        // Asked with the live position, every 400 ms while the page shows.
+        m_timer->setInterval(400);
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            if (!m_page->isVisible())
+                return;
+            ask();
+        });
         Replies::on(0x7013, this, [this](const Json::Value &r) {
             const Json::Value &axes = r["posSync"];
             const int n = Robot::getInstance()->syncAxisCount();
@@ -164,8 +176,12 @@ public:
                 values << axes[i].asDouble();
             }
             m_values = values;
+            for (int i = 0; i < values.size(); ++i)
+                if (auto *l = m_page->findChild<QLabel *>(QStringLiteral("label_O%1").arg(i + 1)))
+                    l->setText(QString::number(values.at(i), 'f', 2));
         });
     }
+    void start() { m_timer->start(); }
     void ask()
     {
         Json::Value v(Json::objectValue);
@@ -182,6 +198,8 @@ public:
     }
 
 private:
+    InstructionEditor *m_page;
+    QTimer *m_timer;
     QVector<double> m_values;
 };
 
@@ -261,6 +279,115 @@ int kindShown(const InstructionEditor &e)
     return e.choiceCode(kKind);
 }
 
+// Axis rows of the robot type, counted from the first.
+int robotRows(int type)
+{
+    static const int rows[19] = {0, 6, 6, 6, 0, 5, 4, 4, 4, 4, 4, 0, 4, 3, 3, 3, 4, 7, 1};
+    return type >= 0 && type <= 18 ? rows[type] : 0;
+}
+
+QWidget *named(const InstructionEditor &e, const QString &name)
+{
+    return e.formWidget(name);
+}
+
+void showRows(InstructionEditor &e)
+{
+    const int n = robotRows(Robot::getInstance()->robotType);
+    for (int i = 0; i < 7; ++i)
+        for (const QString &name : {QStringLiteral("label_Axis%1").arg(i + 1), QStringLiteral("label_C%1").arg(i),
+                                    QStringLiteral("label_P%1").arg(i)})
+            if (QWidget *x = named(e, name))
+                x->setVisible(i < n);
+    const int kind = kindShown(e);
+    const int axes = kind == 2 || kind == 3 ? qMin(Robot::getInstance()->syncAxisCount(), 5) : 0;
+    for (int i = 1; i <= 5; ++i)
+        for (const QString &name : {QStringLiteral("label_AxisO%1").arg(i), QStringLiteral("label_O%1").arg(i),
+                                    QStringLiteral("label_P%1").arg(6 + i)})
+            if (QWidget *x = named(e, name))
+                x->setVisible(i <= axes);
+}
+
+// The values of a P point the robot's group shows, in row order.
+QVector<int> shownValues(int type, int frame, bool external)
+{
+    if (external)
+        return {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    switch (PressPoint::groupOf(type)) {
+    case PressPoint::Group::SevenAxis: return {7, 8, 9, 10, 11, 12, 13};
+    case PressPoint::Group::SixAxis: return {7, 8, 9, 10, 11, 12};
+    case PressPoint::Group::FiveAxis: return {7, 8, 9, 10, 11};
+    case PressPoint::Group::FourAxis: return frame == 0 ? QVector<int>{7, 8, 9, 10} : QVector<int>{7, 8, 9, 12};
+    case PressPoint::Group::ThreeAxisCartesian: return {7, 8, 9};
+    case PressPoint::Group::OneAxis: return {7};
+    case PressPoint::Group::Other: break;
+    }
+    return {};
+}
+
+void showValues(InstructionEditor &e, const QVector<double> &block, bool external)
+{
+    for (int i = 0; i < 12; ++i)
+        if (auto *edit = qobject_cast<QLineEdit *>(named(e, QStringLiteral("label_P%1").arg(i))))
+            edit->setText(QStringLiteral("0"));
+    if (block.size() < 14)
+        return;
+    const int frame = int(block[0]);
+    const QVector<int> rows = shownValues(Robot::getInstance()->robotType, frame, external);
+    for (int r = 0; r < rows.size(); ++r) {
+        const int index = rows.at(r);
+        if (index >= block.size())
+            continue;
+        double v = block.at(index);
+        if (App::isDeg && frame != 0 && index >= 10 && index <= 12)
+            v = v * 180.0 / 3.1415926;
+        if (auto *edit = qobject_cast<QLineEdit *>(named(e, QStringLiteral("label_P%1").arg(r))))
+            edit->setText(QString::number(v, 'f', 4));
+    }
+    if (auto *coord = w<QComboBox>(e, "pPointCombox"))
+        if (frame >= 0 && frame < 4)
+            coord->setCurrentIndex(frame);
+}
+
+// The chosen point's values: a local point from the open job, a global one
+// once the controller answered for it; a new point shows zeros.
+void showPoint(InstructionEditor &e)
+{
+    const int kind = kindShown(e);
+    auto *names = kind >= 0 && kind < 4 ? w<QComboBox>(e, kNameCombos[kind]) : nullptr;
+    const QString name = names ? names->currentText() : QString();
+    const bool fresh = (kind == 0 || kind == 2) && name == InstructionEditor::newPointText();
+    QVector<double> block;
+    if (!fresh && (kind == 0 || kind == 2)) {
+        JobDocument *doc = e.sink() ? e.sink()->jobDocument() : nullptr;
+        if (JobPosition *p = doc ? doc->findPosition(name.toStdString()) : nullptr)
+            for (int i = 0; i < JobPosition::kValues; ++i)
+                block << p->data[i];
+    } else if (kind == 1 || kind == 3) {
+        PressGlobalPoints *g = PressGlobalPoints::of(e);
+        if (g && g->known(name))
+            block = g->values();
+    }
+    showValues(e, block, kind == 2 || kind == 3);
+    if (auto *title = w<QLabel>(e, "pPosition")) {
+        static const char *const titles[4] = {"P点位置", "GP点位置", "E点位置", "GE点位置"};
+        title->setText(fresh || kind < 0 ? tr("未定义") : tr(titles[kind]));
+    }
+    static const char *const moves[4] = {"将机器人\n移动到P点", "将机器人\n移动到GP点", "将机器人\n移动到E点",
+                                         "将机器人\n移动到GE点"};
+    static const char *const sets[4] = {"将当前位置\n设置为P点", "将当前位置\n设置为GP点", "将当前位置\n设置为E点",
+                                        "将当前位置\n设置为GE点"};
+    if (kind >= 0 && kind < 4) {
+        if (auto *b = w<QPushButton>(e, "btnMoveToP"))
+            b->setText(tr(moves[kind]));
+        if (auto *b = w<QPushButton>(e, "btnSetCurToP"))
+            b->setText(tr(sets[kind]));
+    }
+    // Moving needs a stored point.
+    if (auto *b = w<QPushButton>(e, "btnMoveToP"))
+        b->setEnabled(!fresh && !name.isEmpty() && (kind == 1 || kind == 3 || !block.isEmpty()));
+}
+
 // Which name combo, labels and rows the kind and interpolation show.
 void showLayout(InstructionEditor &e)
 {
@@ -275,7 +402,16 @@ void showLayout(InstructionEditor &e)
     setVisible(e, {"m_pLabelArgu_7", "m_pLabelComment_8"}, (kind == 2 || kind == 3) && linear);
     const bool pallet = hasPallet(e.typeCode());
     setVisible(e, {"m_pLabelArgu_5", "m_pLabelComment_6", "m_pPalletOn"}, pallet);
-    setVisible(e, {"m_pLabelArgu_6", "m_pLabelComment_7"}, pallet && e.choiceCode(kPallet) == 1);
+    const bool palletOn = pallet && e.choiceCode(kPallet) == 1;
+    setVisible(e, {"m_pLabelArgu_6", "m_pLabelComment_7"}, palletOn);
+    // A palletised move takes its point from the pallet process.
+    setVisible(e, {"frame", "btnMoveToP", "btnSetCurToP", "movhandoplabel", "handOpSwitchButton", "curCoord",
+                   "pPointCombox"},
+               !palletOn);
+    for (const char *name : {"m_pPosType", "m_pPosName", "m_pEPosName", "m_pGPosName", "m_pGEPosName"})
+        if (QWidget *x = e.formWidget(QString::fromLatin1(name)))
+            x->setEnabled(!palletOn);
+    showRows(e);
 }
 
 void askGlobal(InstructionEditor &e)
@@ -285,6 +421,12 @@ void askGlobal(InstructionEditor &e)
     if (!g || (kind != 1 && kind != 3))
         return;
     g->ask(e.rowText(QString::fromLatin1(kNameCombos[kind])), kind == 3);
+}
+
+void pointChanged(InstructionEditor &e)
+{
+    askGlobal(e);
+    showPoint(e);
 }
 
 void fillNames(InstructionEditor &e)
@@ -312,7 +454,8 @@ void fillNames(InstructionEditor &e)
 void setupPage(InstructionEditor &e)
 {
     new MotionPointPanel(&e);
-    new PressGlobalPoints(&e);
+    auto *globals = new PressGlobalPoints(&e);
+    globals->onKnown = [&e] { showPoint(e); };
     auto *axes = new PressExternalAxes(&e);
     if (QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance()) {
         selector->setParent(&e);
@@ -320,38 +463,42 @@ void setupPage(InstructionEditor &e)
         selector->setPostureMode(0);
         selector->hide();
     }
-    // Teaching, moving and hand editing are not offered on this page: they
-    // stay disabled, as the page starts.
-    for (const char *name : {"handOpSwitchButton", "btnMoveToP", "btnSetCurToP"})
+    // Teaching and hand editing are not offered on this page: they stay
+    // disabled, as the page starts.
+    for (const char *name : {"handOpSwitchButton", "btnSetCurToP"})
         if (QWidget *x = e.formWidget(QString::fromLatin1(name)))
             x->setEnabled(false);
     for (int i = 0; i < 12; ++i)
         if (auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QStringLiteral("label_P%1").arg(i))))
             edit->setEnabled(false);
     fillNames(e);
-    // Rows of the robot's external axes.
     const int n = Robot::getInstance()->syncAxisCount();
-    for (int i = 1; i <= 5; ++i)
-        setVisible(e, {QStringLiteral("label_AxisO%1").arg(i).toLatin1().constData(),
-                       QStringLiteral("label_O%1").arg(i).toLatin1().constData(),
-                       QStringLiteral("label_P%1").arg(6 + i).toLatin1().constData()},
-                   i <= n);
+    if (auto *move = w<QPushButton>(e, "btnMoveToP"))
+        QObject::connect(move, &QPushButton::clicked, &e, [&e] {
+            const int kind = kindShown(e);
+            MotionPointPanel *panel = MotionPointPanel::of(&e);
+            if (panel && kind >= 0 && kind < 4)
+                panel->moveToNamedPoint(e.rowText(QString::fromLatin1(kNameCombos[kind])));
+        });
     if (auto *pl = w<QLineEdit>(e, "m_pLineEditPL"))
         pl->setText(QStringLiteral("0"));
     for (const char *source : {"m_pPosType", "m_pInterpolationWay", "m_pPalletOn"})
         if (auto *box = w<QComboBox>(e, source))
             QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [&e](int) {
                 showLayout(e);
-                askGlobal(e);
+                pointChanged(e);
             });
-    for (int kind : {1, 3})
-        if (auto *box = w<QComboBox>(e, kNameCombos[kind]))
+    for (const char *name : kNameCombos)
+        if (auto *box = w<QComboBox>(e, name))
             QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
-                             [&e](int) { askGlobal(e); });
+                             [&e](int) { pointChanged(e); });
     axes->forget();
-    if (n > 0)
+    if (n > 0) {
         axes->ask();
+        axes->start();
+    }
     showLayout(e);
+    showPoint(e);
 }
 
 void loadPage(InstructionEditor &e, const Json::Value &json)
@@ -391,7 +538,7 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
         sync->setCurrentIndex(stored >= 0 && stored < sync->count() ? stored : -1);
     }
     showLayout(e);
-    askGlobal(e);
+    pointChanged(e);
 }
 
 bool speedFits(const QString &text, const InstructionEditor &e)

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -591,6 +592,68 @@ private slots:
         sim->send(0x5606, gp);
         QVERIFY(waitUntil([&] { return e->confirm(); }));
         QCOMPARE(firstLine(), QStringLiteral("PH_TOPREVSAFEPOS GP005 MovJ VJ = 10 % PL = 0"));
+    }
+
+    // The chosen point's values in the rows of the robot type; external
+    // rows only for E and GE; a pallet hides the point area.
+    void pointDisplayFollowsKindAndRobot()
+    {
+        Robot::getInstance()->robotType = R_SCARA;
+        addJobPoint("P003", 1);
+        InstructionEditor *e = open(PH_REACHPICKPOS);
+        auto *names = w<QComboBox>(e, "m_pPosName");
+        QCOMPARE(w<QLabel>(e, "pPosition")->text(), QString::fromUtf8("未定义"));
+        QVERIFY(!w<QWidget>(e, "btnMoveToP")->isEnabled());
+        names->setCurrentIndex(names->findText("P003"));
+        QCOMPARE(w<QLineEdit>(e, "label_P0")->text(), QStringLiteral("1.0000"));
+        QCOMPARE(w<QLineEdit>(e, "label_P3")->text(), QStringLiteral("4.0000"));
+        QVERIFY(w<QWidget>(e, "label_P3")->isVisible());
+        QVERIFY(!w<QWidget>(e, "label_P4")->isVisible());
+        QVERIFY(!w<QWidget>(e, "label_O1")->isVisible());
+        QVERIFY(w<QWidget>(e, "btnMoveToP")->isEnabled());
+        w<QComboBox>(e, "m_pPosType")->setCurrentIndex(2);
+        QVERIFY(w<QWidget>(e, "label_O2")->isVisible());
+        QVERIFY(!w<QWidget>(e, "label_O3")->isVisible());
+        QVERIFY(waitUntil([&] { return w<QLabel>(e, "label_O1")->text() != QStringLiteral("0"); }));
+        w<QComboBox>(e, "m_pPosType")->setCurrentIndex(0);
+        QVERIFY(!w<QWidget>(e, "label_O1")->isVisible());
+        w<QComboBox>(e, "m_pPalletOn")->setCurrentIndex(1);
+        QVERIFY(!w<QWidget>(e, "frame")->isVisible());
+        QVERIFY(w<QWidget>(e, "m_pPalletID")->isVisible());
+        QVERIFY(!w<QWidget>(e, "m_pPosType")->isEnabled());
+        w<QComboBox>(e, "m_pPalletOn")->setCurrentIndex(0);
+        QVERIFY(w<QWidget>(e, "frame")->isVisible());
+    }
+
+    // Moving to the chosen point only in teach mode, servo on, enabling
+    // switch held; the job's press-tending suffix.
+    void moveToPointNeedsTheRobotReady()
+    {
+        addJobPoint("P003", 1);
+        Robot *robot = Robot::getInstance();
+        robot->m_operationMode = TEACH_MODE;
+        robot->m_servoStatus = 0;
+        robot->m_deadmanState = 1;
+        App::specialProcess = 2;
+        InstructionEditor *e = open(PH_REACHPICKPOS);
+        auto *names = w<QComboBox>(e, "m_pPosName");
+        names->setCurrentIndex(names->findText("P003"));
+        w<QPushButton>(e, "btnMoveToP")->click();
+        robot->m_servoStatus = 3;
+        w<QPushButton>(e, "btnMoveToP")->click();
+        QVERIFY(sim->waitFor(0x3005, 1, 5000));
+        QTest::qWait(200);
+        QCOMPARE(sim->count(0x3005), 1);
+        Json::Value sent;
+        for (const ControllerSimulator::Request &r : sim->requests())
+            if (r.command == 0x3005)
+                sent = r.json;
+        QCOMPARE(QString::fromStdString(sent["posName"].asString()), QStringLiteral("P003"));
+        QCOMPARE(QString::fromStdString(sent["jobName"].asString()), QStringLiteral("PRESS1"));
+        QCOMPARE(QString::fromStdString(sent["suffixname"].asString()), QStringLiteral(".JBRPHF"));
+        robot->m_servoStatus = 0;
+        robot->m_deadmanState = 0;
+        App::specialProcess = 0;
     }
 
     // Speed and PL by the interpolation; empty fields take 10 and 0.
