@@ -300,6 +300,8 @@ void MotionPointPanel::showBlock(const QVector<double> &block, int decimals)
 
 void MotionPointPanel::showPoint()
 {
+    if (m_pagePoint)
+        return;
     auto *title = child<QLabel>(m_page, QStringLiteral("label_posname"));
     const int source = m_page->pointSource();
     const bool direct = source == 0 || source == 1;
@@ -323,6 +325,8 @@ void MotionPointPanel::showPoint()
 
 void MotionPointPanel::updateButtons()
 {
+    if (m_pagePoint)
+        return;
     const int source = m_page->pointSource();
     const bool global = source == 1 || source == 4 || source == 5;
     const bool usable = (source == 0 && !m_page->isNewPoint()) || source == 1;

@@ -453,7 +453,7 @@ void fillNames(InstructionEditor &e)
 
 void setupPage(InstructionEditor &e)
 {
-    new MotionPointPanel(&e);
+    (new MotionPointPanel(&e))->leavePointToPage();
     auto *globals = new PressGlobalPoints(&e);
     globals->onKnown = [&e] { showPoint(e); };
     auto *axes = new PressExternalAxes(&e);

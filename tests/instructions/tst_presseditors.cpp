@@ -623,6 +623,15 @@ private slots:
         QVERIFY(!w<QWidget>(e, "m_pPosType")->isEnabled());
         w<QComboBox>(e, "m_pPalletOn")->setCurrentIndex(0);
         QVERIFY(w<QWidget>(e, "frame")->isVisible());
+
+        // Modifying shows the stored point once the page is up.
+        std::unique_ptr<JobProgram> holder;
+        std::unique_ptr<Command> stored = parsed("PH_REACHPICKPOS P003 MovJ VJ = 10 % PL = 0", holder);
+        e = open(PH_REACHPICKPOS, stored.get());
+        QCOMPARE(w<QComboBox>(e, "m_pPosName")->currentText(), QStringLiteral("P003"));
+        QCOMPARE(w<QLineEdit>(e, "label_P2")->text(), QStringLiteral("3.0000"));
+        QCOMPARE(w<QLabel>(e, "pPosition")->text(), QString::fromUtf8("P点位置"));
+        QVERIFY(w<QWidget>(e, "btnMoveToP")->isEnabled());
     }
 
     // Moving to the chosen point only in teach mode, servo on, enabling
