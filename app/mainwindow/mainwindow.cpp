@@ -1907,7 +1907,7 @@ void CMainInterface::createStartupExchange()
     };
     host.hideTeachModeType = [this] { ui->TeachmodeType->hide(); };
     host.showModeText = [this](bool withTeachType) { showModeText(m_pRobot->operationMode(), withTeachType); };
-    host.requestControllerState = [this] { m_pRobot->requestControllerState(); };
+    host.requestControllerState = [this](std::function<void()> done) { m_pRobot->requestControllerState(std::move(done)); };
     host.startIoInitDelay = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->startIoInitDelay();
