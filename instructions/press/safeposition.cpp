@@ -398,7 +398,7 @@ void showLayout(InstructionEditor &e)
     if (auto *l = w<QLabel>(e, "m_pLabelArgu_3"))
         l->setText(linear ? QStringLiteral("V") : QStringLiteral("VJ"));
     if (auto *l = w<QLabel>(e, "m_pLabelComment_4"))
-        l->setText(linear ? tr("数值范围 2 - 9999") : tr("数值范围 1 - 100"));
+        l->setText(linear ? tr("速度范围2-9999mm/s") : tr("速度范围1-100"));
     setVisible(e, {"m_pLabelArgu_7", "m_pLabelComment_8"}, (kind == 2 || kind == 3) && linear);
     const bool pallet = hasPallet(e.typeCode());
     setVisible(e, {"m_pLabelArgu_5", "m_pLabelComment_6", "m_pPalletOn"}, pallet);
