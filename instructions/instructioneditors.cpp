@@ -13,4 +13,5 @@ void registerInstructionEditors()
     declarePositionEditors();
     declareIoEditors();
     declareWeldingEditors();
+    declarePressEditors();
 }

@@ -19,6 +19,7 @@ void declareExternalAxisEditors();  // MOVJEXT..MOVCEXT, MOVJDOUBLE..MOVCADOUBLE
 void declarePositionEditors();      // TOFFSETON/OFF, COPYPOS, POS*ALL, READPOS, POSADD.., USER/TOOLFRAME_SET
 void declareIoEditors();            // DIN..READ_DOUT and the message instructions READCOMM..PARSEMSG
 void declareWeldingEditors();       // ARCON..FEEDWIRE and the seam-finding SEARCH_* pages
+void declarePressEditors();         // press tending (PH_...), SETPOSMSG, WINDOW
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the

@@ -439,6 +439,8 @@ void MotionPointPanel::showBlock(const QVector<double> &block, int decimals)
 
 void MotionPointPanel::showPoint()
 {
+    if (m_pagePoint)
+        return;
     auto *title = child<QLabel>(m_page, QStringLiteral("label_posname"));
     const int source = m_page->pointSource();
     const bool direct = source == 0 || source == 1;
@@ -470,6 +472,8 @@ void MotionPointPanel::showPoint()
 
 void MotionPointPanel::updateButtons()
 {
+    if (m_pagePoint)
+        return;
     const int source = m_page->pointSource();
     const bool global = source == 1 || source == 4 || source == 5;
     const bool usable = (source == 0 && !m_page->isNewPoint()) || source == 1;
@@ -551,14 +555,21 @@ void MotionPointPanel::moveToPoint()
     const int source = m_page->pointSource();
     if (source == 0 && m_page->isNewPoint())
         return;
-    Robot *robot = Robot::getInstance();
-    if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
-        return;
     if (source != 0 && source != 1)
         return;
+    moveToNamedPoint(m_page->shownPointName());
+}
+
+bool MotionPointPanel::moveToNamedPoint(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    Robot *robot = Robot::getInstance();
+    if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
+        return false;
     Json::Value v(Json::objectValue);
     v["robot"] = currentRobotNumber();
-    v["posName"] = m_page->shownPointName().toStdString();
+    v["posName"] = name.toStdString();
     if (App::isResetJob) {
         v["jobName"] = kResetProgramName;
         v["suffixname"] = kResetProgramSuffix;
@@ -567,7 +578,7 @@ void MotionPointPanel::moveToPoint()
         v["jobName"] = (sink ? sink->openJobName() : QString()).toStdString();
         v["suffixname"] = currentJobSuffix().toStdString();
     }
-    send(kMove, v);
+    return send(kMove, v);
 }
 
 void MotionPointPanel::setHandEditing(bool on)

@@ -48,6 +48,14 @@ public:
     void teach();
     // The move-to-point button.
     void moveToPoint();
+    // Moves the robot to the named point of the open job (or a global
+    // point) when the robot is in teach mode, its servo on and the enabling
+    // switch held; false when nothing was sent. Other point pages call it
+    // with the point they show.
+    bool moveToNamedPoint(const QString &name);
+    // A page with a point chooser of its own shows the point and sets its
+    // buttons itself; the panel then keeps to the live position.
+    void leavePointToPage() { m_pagePoint = true; }
     // Hand-typed values written back into the point (switch on). True when
     // there was nothing to write or the values were written.
     bool applyTypedValues();
@@ -105,6 +113,7 @@ private:
     QString m_globalName;             // the global point read back, and its values
     QVector<double> m_globalBlock;
     bool m_handEditing = false;
+    bool m_pagePoint = false;
     // A GP write waiting for its read-back.
     QString m_pendingGlobal;
     QVector<double> m_pendingValues;
