@@ -13,7 +13,7 @@ struct OpenProgramVariables {
     QMap<QString, bool> bools;          // B001 -> value
 };
 
-// What the editor holds open now: the reset program while it is edited, else
-// the current robot's job. In multi-robot mode the job is the multi-robot
+// What the editor holds open now: the background-task program while one is
+// edited, the reset program while it is edited, else the current robot's job. In multi-robot mode the job is the multi-robot
 // view's, which this editor does not hold yet: open, but without variables.
 OpenProgramVariables openProgramVariables();

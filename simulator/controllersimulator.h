@@ -63,6 +63,14 @@ struct SimState {
     int cycleIndex[4] = {0, 0, 0, 0};   // 0x5011 "index" per robot (0 endless)
     int cycleCount[4] = {-1, -1, -1, -1}; // cycles run; -1: count by time
 
+    // Background tasks per robot: the automatic-start program (0x50C1 sets
+    // it, 0x50C2 -> 0x50C3 reports it) and whether the global tasks run
+    // (0x50C4 starts and stops them, 0x50C5 -> 0x50C6 reports it). Faults:
+    // no answers at all, or answers naming another robot.
+    QString autoStartTask[4];
+    bool tasksRunning[4] = {false, false, false, false};
+    bool taskRepliesSilent = false;
+    int taskReplyRobot = 0;    // 0: the robot asked about
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
     // The controller's file system as the file transfer sees it (simfiles.h).
@@ -219,3 +227,6 @@ void installFileHandlers(ControllerSimulator &sim);
 // Copy, rename and delete of job files and the main program of each robot,
 // applied to the controller's files (simfiles.h).
 void installJobFileHandlers(ControllerSimulator &sim);
+// The automatic start and the run of global background tasks (0x50C1 to
+// 0x50C6).
+void installTaskHandlers(ControllerSimulator &sim);
