@@ -9,6 +9,7 @@
 #include "buttonwidget.h"
 #include "commandinsert.h"
 #include "commands.h"
+#include "creatprojectwidget.h"
 #include "jbpoperationforbuttonpopwidget.h"
 #include "jobprogram.h"
 #include "lineeditwidget.h"
@@ -26,14 +27,15 @@ using namespace TransferFixture;
 
 namespace {
 
-QByteArray taskFile(const QString &name, const QStringList &lines)
+QByteArray taskFile(const QString &name, const QStringList &lines, const QString &variables = QString())
 {
     QString text = QStringLiteral("//DIR\n//JOB\n//NAME %1\n//POS\n///NPOS 1,0,0,0,0,0\n///POSTYPE PULSE\n///PULSE\n"
-                                  "P001 = 0,1,0,0,0,0,0,1,2,3,4,5,6,0\n"
-                                  "//INSTRUCTION\n///DATE 2021.10.11 09:05:07\n"
+                                  "P001 = 0,1,0,0,0,0,0,1,2,3,4,5,6,0\n")
+                       .arg(name)
+                   + variables
+                   + QStringLiteral("//INSTRUCTION\n///DATE 2021.10.11 09:05:07\n"
                                   "ROBOTTYPE = [R_GENERAL_6S]\nDOUBLEROBOT = [NoCooperative]\nPROVERSION = [1.0.2]\n"
-                                  "NOP\n")
-                       .arg(name);
+                                  "NOP\n");
     for (const QString &l : lines)
         text += l + QLatin1Char('\n');
     text += QStringLiteral("END\n");
@@ -99,6 +101,7 @@ void TestBackgroundTasks::initTestCase()
 {
     QVERIFY(start(&sim, &window));
     App::ControllerModifyBoot = 2;
+    Robot::getInstance()->setTeachboxFinishInit(true);
     Robot::getInstance()->robotType = RobotType(1);
     installBackgroundTaskScreen();
     installJobChooser();
@@ -121,7 +124,7 @@ void TestBackgroundTasks::init()
     App::pendingOperation = 0;
     App::backgroundTaskLocal = true;
     App::isLanguageEnglish = true;
-    setCurrentRobot(1, 1);
+    setCurrentRobot(0, 1);
     QDir().mkpath(jobFolder(1));
 }
 
@@ -566,7 +569,7 @@ void TestBackgroundTasks::stepReportMovesTheLine()
     w->slot_setPcDown(1, QStringLiteral("STEP"), 99);
     QCOMPARE(w->ui->m_pJbpCmdTableWidget->currentRow(), 11);
     // In multi-robot mode reports are ignored.
-    setCurrentRobot(0, 1);
+    setCurrentRobot(1, 1);
     w->slot_setPcDown(1, QStringLiteral("STEP"), 3);
     QCOMPARE(w->ui->m_pJbpCmdTableWidget->currentRow(), 11);
 }
@@ -712,11 +715,16 @@ void TestBackgroundTasks::autoStartIsClearedOnlyAfterTheReply()
     QCOMPARE(sent({0x50C1, 0x50C2}), (QStringList{"0x50c2", "0x50c1", "0x50c2"}));
     QTRY_COMPARE(w->ui->label_2->text(), QString());
 
-    // Set GKEEP as the automatic-start program; a reply for another robot
-    // changes nothing.
+    // Set GKEEP as the automatic-start program from the pop-up ("设为自启"
+    // while it is not the one); a reply for another robot changes nothing.
     w->refreshPthreadFileList(0);
     selectListRow(0);
-    w->slot_setAutoRun(true);
+    w->slot_clickOperationPthreadButton();
+    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::pthreadOperationForButtonPopWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->text, QStringLiteral("设为自启"));
+    popup->onAutoRunClicked();
+    QVERIFY(popup->isHidden());
     QTRY_COMPARE(w->ui->label_2->text(), QStringLiteral("GKEEP"));
     QCOMPARE(sim.state().autoStartTask[0], QStringLiteral("GKEEP"));
     sim.state().taskReplyRobot = 2;
@@ -727,12 +735,6 @@ void TestBackgroundTasks::autoStartIsClearedOnlyAfterTheReply()
     sim.state().taskReplyRobot = 0;
 
     // The pop-up offers "取消自启" for the automatic-start program.
-    w->slot_clickOperationPthreadButton();
-    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::pthreadOperationForButtonPopWidget();
-    QVERIFY(popup);
-    QCOMPARE(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->text, QStringLiteral("设为自启"));
-    w->slot_setAutoRun(true);
-    QTRY_COMPARE(w->ui->label_2->text(), QStringLiteral("GKEEP"));
     w->slot_clickOperationPthreadButton();
     QCOMPARE(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->text, QStringLiteral("取消自启"));
     QVERIFY(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->isVisibleTo(popup));
@@ -823,7 +825,10 @@ void TestBackgroundTasks::pickingHandsTheNameBack()
 
 void TestBackgroundTasks::variablesAndPointBinding()
 {
-    seedTask(QStringLiteral("VARS"), {QStringLiteral("INT I005 = 3")});
+    const QByteArray vars = taskFile(QStringLiteral("VARS"), {QStringLiteral("INT I005 = 3")},
+                                     QStringLiteral("INTV I005 = 3 \n"));
+    writeFile(jobFolder(1) + QStringLiteral("/VARS.JBP"), vars);
+    QVERIFY(simJobStore(sim).putFile(1, QStringLiteral("VARS.JBP"), vars));
     PthreadWidget *w = screen();
     QVERIFY(w->intVariableValues().isEmpty());
     openTask(QStringLiteral("VARS"));
