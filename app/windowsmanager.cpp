@@ -907,9 +907,10 @@ void WindowsManager::wm_stepProcess()
             emit wm_step_sig();
         return;
     }
-    QWidget *settings = screenWidget(SettingsHub);
-    if (App::backgroundTaskEditing && settings && !settings->isHidden() && teach && deadman) {
-        QObject *tasks = screen(BackgroundTasks);
+    // A background-task program is stepped from its own screen while it is
+    // shown (the screen comes and goes: it is looked up each time).
+    QWidget *tasks = ScreenLinks::screen("PthreadWidget");
+    if (App::backgroundTaskEditing && tasks && !tasks->isHidden() && teach && deadman) {
         if (!hasMethod(tasks, "slot_jbpStepProcessRespond()"))
             return;
         const QMetaObject::Connection once =

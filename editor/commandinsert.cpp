@@ -723,6 +723,34 @@ bool CommandInsert::pickProgram(PickKind kind, std::function<void(const QString 
     return false;
 }
 
+namespace {
+CommandInsert::BackgroundTaskHost &taskHost()
+{
+    static CommandInsert::BackgroundTaskHost host;
+    return host;
+}
+} // namespace
+
+void CommandInsert::setBackgroundTaskHost(BackgroundTaskHost host)
+{
+    taskHost() = std::move(host);
+}
+
+const CommandInsert::BackgroundTaskHost &CommandInsert::backgroundTaskHost()
+{
+    return taskHost();
+}
+
+JobProgram *CommandInsert::taskProgram() const
+{
+    return App::backgroundTaskEditing && taskHost().program ? taskHost().program() : nullptr;
+}
+
+bool CommandInsert::saveTaskProgram()
+{
+    return App::backgroundTaskEditing && taskHost().save && taskHost().save();
+}
+
 QStringList CommandInsert::pointNames(int kind) const
 {
     QStringList names;
@@ -744,7 +772,7 @@ bool CommandInsert::bindInstructionPoint(Command *command, int hand)
     if (!command)
         return false;
     if (App::backgroundTaskEditing)
-        return bindTaskMovePosition(nullptr, command);
+        return bindTaskMovePosition(taskProgram(), command);
     return m_pJobDocument && m_pJobDocument->hasJob()
            && m_pJobDocument->bindCommandPositions(command, QString(), false, hand);
 }

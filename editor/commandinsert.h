@@ -143,11 +143,23 @@ public:
     using ProgramPicker = std::function<bool(PickKind kind, std::function<void(const QString &name)> done)>;
     static void setProgramPicker(ProgramPicker picker);
 
+    // The background-task program the editor's background-task mode works
+    // on, as the background-task screen (a higher layer) installs it: the
+    // open program (null when none), and its save after a point changed.
+    struct BackgroundTaskHost {
+        std::function<JobProgram *()> program;
+        std::function<bool()> save;
+    };
+    static void setBackgroundTaskHost(BackgroundTaskHost host);
+    static const BackgroundTaskHost &backgroundTaskHost();
+    JobProgram *taskProgram() const override;
+    bool saveTaskProgram() override;
+
     QStringList pointNames(int kind) const override;
     QString openJobName() const override;
     // Job: the job binds the point (or makes it from the motion page's
-    // record). Background task: only MOVJ and MOVL bind, in the
-    // background-task program, which this editor does not hold yet.
+    // record). Background task: only MOVJ and MOVL bind, in the open
+    // background-task program.
     bool bindInstructionPoint(Command *command, int hand) override;
     void rememberMoveParameters(int slot, const QString &velocity, const QString &pl, const QString &acc,
                                 const QString &dec) override;
@@ -235,6 +247,8 @@ public:
     QString runFromLineText() const;
     int selectionMode() const { return m_multiSelectMode; }
     QStringList labelNames() const { return m_labelNames; }
+    // The background-task editor shows its own program: its LABEL names.
+    void setLabelNames(const QStringList &names) { m_labelNames = names; }
     bool craftLinesInOrder() const { return m_craftLinesInOrder; }
     QVector<int> craftLineRows() const { return m_craftLineRows; }
     QVector<int> craftLineNumbers() const { return m_craftLineNumbers; }

@@ -36,6 +36,7 @@
 #include "program/commands.h"
 #include "program/jobdocument.h"
 #include "program/jobprogram.h"
+#include "program/jobpointtexts.h"
 #include "program/validators.h"
 #include "robot/robot.h"
 
@@ -1648,8 +1649,8 @@ QVector<QString> CommandInsert::getPointValues(const QString &name) const
     if (name.startsWith(QLatin1String("GE")))
         return !m_globalExtPointValues.isEmpty() && m_globalExtPointValues.first() == name ? m_globalExtPointValues
                                                                                             : QVector<QString>();
-    // A local P or E point of the open job, as the job shows it. A
-    // background-task program's points are read from its own page.
+    // A local P or E point of the open job, as the job shows it; a P point
+    // of the background-task program while one is edited.
     if (name.size() != 4)
         return {};
     int kind = 0;
@@ -1657,7 +1658,11 @@ QVector<QString> CommandInsert::getPointValues(const QString &name) const
         kind = 1;
     else if (name.startsWith(QLatin1Char('E')))
         kind = 2;
-    if (kind == 0 || (kind == 1 && App::backgroundTaskEditing) || !m_pJobDocument)
+    if (kind == 1 && App::backgroundTaskEditing) {
+        const QStringList texts = programPositionTexts(taskProgram(), kind).value(name);
+        return QVector<QString>(texts.begin(), texts.end());
+    }
+    if (kind == 0 || !m_pJobDocument)
         return {};
     const QStringList texts = m_pJobDocument->positionTexts(kind).value(name);
     return QVector<QString>(texts.begin(), texts.end());

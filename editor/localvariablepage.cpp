@@ -645,20 +645,36 @@ void LocalVariablePage::refreshVariables(int type)
         return;
     }
     JobDocument *doc = m_page->jobDocument();
+    QMap<QString, int> ints;
+    QMap<QString, double> doubles;
+    QMap<QString, bool> bools;
+    if (App::backgroundTaskEditing) {
+        // The background-task program being edited shows its own variables.
+        if (const JobProgram *task = m_page->taskProgram()) {
+            for (const auto &v : task->intVariables())
+                ints.insert(QString::fromStdString(v.first), v.second);
+            for (const auto &v : task->floatVariables())
+                doubles.insert(QString::fromStdString(v.first), v.second);
+            for (const auto &v : task->boolVariables())
+                bools.insert(QString::fromStdString(v.first), v.second);
+        }
+    } else if (doc) {
+        ints = doc->intVariableValues();
+        doubles = doc->floatVariableValues();
+        bools = doc->boolVariableValues();
+    }
     for (int r = 0; r < 10; ++r) {
         DigitalLineEdit *edit = variableEdit(type, r);
         if (edit->isEnabled())
             continue; // the row being edited keeps what the operator typed
         const QString name = table->item(r, 0)->text();
         QString text = QStringLiteral("0");
-        if (doc) {
-            if (type == 2 && doc->intVariableValues().contains(name))
-                text = QString::number(doc->intVariableValues().value(name));
-            else if (type == 3 && doc->floatVariableValues().contains(name))
-                text = QString::number(doc->floatVariableValues().value(name), 'f', 4);
-            else if (type == 1 && doc->boolVariableValues().contains(name))
-                text = QString::number(int(doc->boolVariableValues().value(name)));
-        }
+        if (type == 2 && ints.contains(name))
+            text = QString::number(ints.value(name));
+        else if (type == 3 && doubles.contains(name))
+            text = QString::number(doubles.value(name), 'f', 4);
+        else if (type == 1 && bools.contains(name))
+            text = QString::number(int(bools.value(name)));
         edit->setText(text);
     }
 }

@@ -5,15 +5,29 @@
 #include "app.h"
 #include "currentrobot.h"
 #include "jobdocument.h"
+#include "jobprogram.h"
 #include "openjobregistry.h"
 
 OpenProgramVariables openProgramVariables()
 {
     OpenProgramVariables out;
-    // A background-task program is read from its own page, which is not
-    // built here yet: nothing to show.
-    if (App::backgroundTaskEditing)
+    // A background-task program is read from its own screen while it is
+    // edited; without an open one there is nothing to show.
+    if (App::backgroundTaskEditing) {
+        const CommandInsert::BackgroundTaskHost &host = CommandInsert::backgroundTaskHost();
+        const JobProgram *task = host.program ? host.program() : nullptr;
+        if (!task)
+            return out;
+        out.open = true;
+        out.name = QString::fromUtf8(task->name());
+        for (const auto &v : task->intVariables())
+            out.ints.insert(QString::fromStdString(v.first), v.second);
+        for (const auto &v : task->floatVariables())
+            out.doubles.insert(QString::fromStdString(v.first), v.second);
+        for (const auto &v : task->boolVariables())
+            out.bools.insert(QString::fromStdString(v.first), v.second);
         return out;
+    }
     CommandInsert *editor = CommandInsert::getInstance();
     JobDocument *doc = editor ? editor->jobDocument() : nullptr;
     if (!doc)

@@ -13,7 +13,8 @@ struct OpenProgramVariables {
     QMap<QString, bool> bools;          // B001 -> value
 };
 
-// What the editor holds open now: the reset program while it is edited, else
-// the current robot's job; in multi-robot mode the variables are those of the
-// program the multi-robot view holds open for multiRobotNumber.
+// What the editor holds open now: the background-task program while one is
+// edited, the reset program while it is edited, else the current robot's
+// job; in multi-robot mode the variables are those of the program the
+// multi-robot view holds open for multiRobotNumber.
 OpenProgramVariables openProgramVariables();

@@ -1,4 +1,5 @@
 #include "creatprojectwidget.h"
+#include "pthreadwidget.h"
 
 #include "operationforbuttonpopwidget.h"
 #include "ui_creatprojectwidget.h"
@@ -1005,8 +1006,12 @@ void installJobChooser()
 {
     CommandInsert::setProgramPicker(
         [](InstructionSink::PickKind kind, std::function<void(const QString &)> done) {
-            if (kind != InstructionSink::PickKind::Job)
-                return false;
+            if (kind != InstructionSink::PickKind::Job) {
+                // Background-task programs come from their own screen.
+                QPointer<PthreadWidget> tasks = PthreadWidget::getInstance();
+                tasks->pick(kind == InstructionSink::PickKind::GlobalTask ? 1 : 0, std::move(done));
+                return true;
+            }
             CreatProjectWidget::getInstance()->pickJob(currentRobotNumber(), CreatProjectWidget::PickStyle::Click,
                                                        std::move(done));
             return true;

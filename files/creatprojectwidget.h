@@ -158,5 +158,6 @@ private:
 };
 
 // Installs the job chooser as the program editor's program picker (jobs of
-// the current robot; background-task programs are not offered here).
+// the current robot; background-task programs are picked on their own
+// screen).
 void installJobChooser();

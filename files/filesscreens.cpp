@@ -3,6 +3,7 @@
 #include "creatprojectwidget.h"
 #include "filetransfer.h"
 #include "filetransferusb.h"
+#include "pthreadwidget.h"
 
 #include "app/windowsmanager.h"
 
@@ -12,6 +13,7 @@ void registerFilesScreens()
     WindowsManager::registerScreen(WindowsManager::JobList,
                                    [] { return static_cast<QObject *>(CreatProjectWidget::getInstance()); });
     installJobChooser();
+    installBackgroundTaskScreen();
     WindowsManager::registerScreen(WindowsManager::FileTransfer,
                                    [] { return static_cast<QObject *>(TcpUpDownFile::getInstance()); });
 }

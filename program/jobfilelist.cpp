@@ -105,11 +105,11 @@ bool JobFileList::renameBackgroundTask(const QString &oldName, const QString &ne
                           App::backgroundTaskLocal ? QStringLiteral(".JBP") : QStringLiteral(".JBPG"));
 }
 
-bool JobFileList::copyJob(const QString &sourceName, const QString &copyName)
+bool JobFileList::copyJob(const QString &sourceName, const QString &copyName, const QString &suffix)
 {
     const QString folder = jobFolder();
-    const QString from = jobFilePath(folder, sourceName, QStringLiteral(".JBR"));
-    const QString to = newJobFilePath(folder, copyName, QStringLiteral(".JBR"));
+    const QString from = jobFilePath(folder, sourceName, suffix);
+    const QString to = newJobFilePath(folder, copyName, suffix);
     if (from.isEmpty() || to.isEmpty() || from == to) {
         qDebug() << "JobFileList: copy refused" << sourceName << copyName;
         return false;
@@ -128,6 +128,16 @@ bool JobFileList::copyJob(const QString &sourceName, const QString &copyName)
         return false;
     }
     return target.commit();
+}
+
+bool JobFileList::removeJob(const QString &name, const QString &suffix)
+{
+    const QString path = jobFilePath(jobFolder(), name, suffix);
+    if (path.isEmpty()) {
+        qDebug() << "JobFileList: delete refused" << name << suffix;
+        return false;
+    }
+    return QFile::remove(path);
 }
 
 bool JobFileList::deleteSelectedJob()

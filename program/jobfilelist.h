@@ -35,10 +35,12 @@ public:
     // <old><suffix> -> <new><suffix>, suffix ".JBP" for local and ".JBPG" for
     // global background tasks (App::backgroundTaskLocal).
     bool renameBackgroundTask(const QString &oldName, const QString &newName);
-    // Copies <source>.JBR to <copy>.JBR (a valid job name) in the job
-    // folder, replacing an existing copy in one step (a temporary file
+    // Copies <source><suffix> to <copy><suffix> (a valid job name) in the
+    // job folder, replacing an existing copy in one step (a temporary file
     // renamed into place).
-    bool copyJob(const QString &sourceName, const QString &copyName);
+    bool copyJob(const QString &sourceName, const QString &copyName, const QString &suffix = QStringLiteral(".JBR"));
+    // Removes <name><suffix> from the job folder.
+    bool removeJob(const QString &name, const QString &suffix);
     // Removes <selected name>.JBR from the job folder.
     bool deleteSelectedJob();
 

@@ -2,6 +2,7 @@
 // their controller requests, binding the point a new instruction names, the
 // point texts the editors show, and the variable maps.
 #include "jobdocument.h"
+#include "jobpointtexts.h"
 #include "jobpointsources.h"
 
 #include "command.h"
@@ -339,10 +340,15 @@ void JobDocument::sendModifyPosition(const JobPosition *point)
 
 QMap<QString, QStringList> JobDocument::positionTexts(int kind) const
 {
+    return programPositionTexts(m_program, kind);
+}
+
+QMap<QString, QStringList> programPositionTexts(const JobProgram *program, int kind)
+{
     QMap<QString, QStringList> out;
-    if (!m_program)
+    if (!program)
         return out;
-    for (const auto &entry : m_program->positionTable()->points) {
+    for (const auto &entry : program->positionTable()->points) {
         JobPosition *point = entry.second;
         if (!point || point->ctype != kind)
             continue;

@@ -14,8 +14,10 @@
 #include "app/promptwidget.h"
 #include "files/filetransfer.h"
 #include "files/filetransferdialogs.h"
+#include "files/pthreadwidget.h"
 #include "foundation/devicepaths.h"
 #include "foundation/helpers.h"
+#include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
 #include "program/jobnames.h"
 
@@ -176,4 +178,19 @@ void SetingWidget::slot_getResetPoint()
     Json::Value v(Json::objectValue);
     v["robot"] = currentRobotNumber();
     robot->sendCommand(0x2F17, JsonPayload::toBytes(v));
+}
+
+void SetingWidget::slot_BtnBackgroundTaskSettingClick()
+{
+    if (!checkTechnicianLevel(App::userLevel, tr("后台任务")))
+        return;
+    if (!Robot::getInstance()->connected && !App::Simulation) {
+        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
+        return;
+    }
+    if (App::specialProcess == 1) {
+        SnackbarMessage::showMessage(tr("请切换到通用工艺模式！"), 3000, 4, false);
+        return;
+    }
+    PthreadWidget::openFromSettings();
 }

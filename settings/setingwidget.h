@@ -56,6 +56,10 @@ public slots:
     void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
 
 public slots:
+    // The background-task button: after the level check, refused without a
+    // controller and in the special process 1; otherwise the background-task
+    // screen opens on its program list, in editing mode.
+    void slot_BtnBackgroundTaskSettingClick();
     // Moves the current robot to its safe point (0x2F17), refused while the
     // reset program is open or a speed change waits for its confirmation;
     // nothing in run mode.

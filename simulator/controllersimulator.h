@@ -69,6 +69,14 @@ struct SimState {
     QStringList weldNotes;
     QStringList weaveNotes;
 
+    // Background tasks per robot: the automatic-start program (0x50C1 sets
+    // it, 0x50C2 -> 0x50C3 reports it) and whether the global tasks run
+    // (0x50C4 starts and stops them, 0x50C5 -> 0x50C6 reports it). Faults:
+    // no answers at all, or answers naming another robot.
+    QString autoStartTask[4];
+    bool tasksRunning[4] = {false, false, false, false};
+    bool taskRepliesSilent = false;
+    int taskReplyRobot = 0;    // 0: the robot asked about
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
     // The controller's file system as the file transfer sees it (simfiles.h).
@@ -227,3 +235,6 @@ void installFileHandlers(ControllerSimulator &sim);
 void installJobFileHandlers(ControllerSimulator &sim);
 // IO and welding: the weld and weave file notes (0x4024 -> 0x4025).
 void installIoHandlers(ControllerSimulator &sim);
+// The automatic start and the run of global background tasks (0x50C1 to
+// 0x50C6).
+void installTaskHandlers(ControllerSimulator &sim);

@@ -14,4 +14,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installRunHandlers(sim);
     installJobFileHandlers(sim);
     installIoHandlers(sim);
+    installTaskHandlers(sim);
 }

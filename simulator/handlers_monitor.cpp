@@ -394,7 +394,7 @@ void installMonitorHandlers(ControllerSimulator &sim)
              v["value"] = intOf(r, "vartype", 2) == 3 ? 1.5 : double(name.right(3).toInt() % 2);
              s.send(0x5619, v);
          }},
-        // run time, cycles, background tasks
+        // run time and cycles
         {0x5022, [](ControllerSimulator &s, const Req &r) {
              Json::Value v = obj();
              v["robot"] = robotOf(s, r);
@@ -408,15 +408,7 @@ void installMonitorHandlers(ControllerSimulator &sim)
              v["index"] = 0;
              s.send(0x5013, v);
          }},
-        {0x50C5, [](ControllerSimulator &s, const Req &r) {
-             Json::Value v = obj();
-             v["robot"] = robotOf(s, r);
-             Json::Value names(Json::arrayValue);
-             names.append("TASK1");
-             names.append("WATCHDOG");
-             v["runName"] = names;
-             s.send(0x50C6, v);
-         }},
+        // 0x50C5 (background tasks) is answered with the task handlers.
         {0x7277, [](ControllerSimulator &, const Req &) {}},
     };
     for (const Row &row : rows)
