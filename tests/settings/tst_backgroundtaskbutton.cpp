@@ -24,7 +24,7 @@ void TestBackgroundTaskButton::initTestCase()
 {
     TestSupport::resetScratchRoot();
     TeachboxDatabase::getInstance();
-    new TestSupport::StandInMainWindow;
+    (new TestSupport::StandInMainWindow)->show();   // the screen opens inside it
     App::Simulation = false;
 }
 
