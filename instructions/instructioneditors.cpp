@@ -8,4 +8,6 @@ void registerInstructionEditors()
     declareProgramControlEditors();
     declareVariableEditors();
     declareMotionEditors();
+    declarePalletEditors();
+    declareMiscEditors();
 }

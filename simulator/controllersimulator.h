@@ -219,3 +219,11 @@ void installFileHandlers(ControllerSimulator &sim);
 // Copy, rename and delete of job files and the main program of each robot,
 // applied to the controller's files (simfiles.h).
 void installJobFileHandlers(ControllerSimulator &sim);
+// The palletising, conveyor and other editors: weld-file notes (0x4024)
+// and drag-teach trajectory names (0x7501); tests set the lists and may
+// send them unasked.
+void installPalletHandlers(ControllerSimulator &sim);
+void setSimulatorWeldNotes(ControllerSimulator &sim, const QStringList &notes);
+void setSimulatorDragTrajectories(ControllerSimulator &sim, const QStringList &names);
+void sendSimulatorWeldNotes(ControllerSimulator &sim);
+void sendSimulatorDragTrajectories(ControllerSimulator &sim);

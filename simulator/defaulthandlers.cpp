@@ -13,4 +13,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installFileHandlers(sim);
     installRunHandlers(sim);
     installJobFileHandlers(sim);
+    installPalletHandlers(sim);
 }
