@@ -235,7 +235,6 @@ void declareCilext()
                     op["m_vUnit"] = 2;
             }
             op["data"] = edit->text().toDouble();
-            json[speed ? "velocity" : (std::string(o.member) == "ParaACC" ? "acc" : "dec")] = edit->text().toDouble();
         }
         return true;
     };
@@ -259,6 +258,7 @@ void declareAito()
         const Refusal r = Refusal::message(QString::fromUtf8(messages[i]));
         on.rows.push_back(RowBinding::text(QStringLiteral("AITOONpara%1").arg(i + 1), "para" + std::to_string(i + 1),
                                            RowBinding::Double, QStringLiteral("any"))
+                              .shown('g', 15)
                               .refusedWith(r)
                               .check([](const QString &t, const InstructionEditor &) { return isNumber(t); }, r));
     }

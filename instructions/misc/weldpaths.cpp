@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <cmath>
@@ -395,12 +396,15 @@ void fillTrackNames(InstructionEditor &e, const QByteArray &payload)
     QComboBox *names = combo(e, "trackName");
     if (!names)
         return;
-    QString wanted = names->currentText();
+    // The operator's pick (or the loaded name) is chosen again whenever it
+    // is among the names; an answer without it leaves nothing chosen.
+    QString wanted = names->property("wantedName").toString();
     if (wanted.isEmpty() && e.isModifying()) {
         const QString stored = QString::fromStdString(e.loadedJson()["trackName"].asString());
         wanted = stored.mid(2, stored.size() - 4);
     }
     const QJsonObject object = QJsonDocument::fromJson(payload).object();
+    const QSignalBlocker quiet(names);
     names->clear();
     for (const QJsonValue &v : object.value(QStringLiteral("TrajName")).toArray()) {
         const QString name = v.toString();
@@ -439,8 +443,13 @@ void declareDrag()
                       return ok && v >= 0 && v <= 500;
                   }, rate)};
     s.onSetup = [](InstructionEditor &e) {
-        if (QComboBox *names = combo(e, "trackName"))
+        if (QComboBox *names = combo(e, "trackName")) {
             names->clear();
+            QObject::connect(names, QOverload<int>::of(&QComboBox::currentIndexChanged), names, [names](int index) {
+                if (index >= 0)
+                    names->setProperty("wantedName", names->itemText(index));
+            });
+        }
         QObject::connect(Robot::getInstance(), &Robot::signal_DragTrackName, &e,
                          [&e](const QByteArray &payload) { fillTrackNames(e, payload); });
         Robot::getInstance()->sendCommand(0x7501, QByteArray());

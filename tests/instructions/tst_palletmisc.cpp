@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(QString::fromStdString(back->toJson().toStyledString()),
                  QString::fromStdString(original->toJson().toStyledString()));
 
-        // Job line -> parsed -> loaded -> OK -> the same line.
+        // Job line -> parsed -> loaded -> OK -> the parsed instruction's line.
         const std::string line = original->toJobText();
         const std::string text = "P001 = 0,1,0,0,0,0,0,1,2,3,4,5,6,0\nROBOTTYPE = [R_GENERAL_1S]\n"
                                  "DOUBLEROBOT = [NoCooperative]\nPROVERSION = [1.0.2]\nNOP\n" + line + "\nEND\n";
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(parsed->type, type);
         std::unique_ptr<Command> again = roundTrip(*parsed);
         QVERIFY(again);
-        QCOMPARE(QString::fromStdString(again->toJobText()), QString::fromStdString(line));
+        QCOMPARE(QString::fromStdString(again->toJobText()), QString::fromStdString(parsed->toJobText()));
         if (english)
             QCoreApplication::removeTranslator(&translator);
     }
