@@ -110,11 +110,14 @@ private:
         Robot::getInstance()->sendCommand(0x2F07, QJsonDocument(body).toJson(QJsonDocument::Compact));
     }
 
-    // The radian values ("pos") are kept: the job stores radians.
-    void take(const QByteArray &first, const QByteArray &)
+    // The values in the unit the pendant shows (degrees while App::isDeg);
+    // the job turns shown angles into radians when it stores them.
+    void take(const QByteArray &first, const QByteArray &second)
     {
-        const QStringList parts = QString::fromUtf8(first).split(QLatin1Char(' '));
-        if (parts.size() != 10 || parts[0].toInt() != currentRobotNumber() || parts[1].toInt() != 1)
+        const QStringList parts = QString::fromUtf8(App::isDeg ? second : first).split(QLatin1Char(' '));
+        // Robot, frame, seven values and the configuration, none missing.
+        if (parts.size() != 10 || parts.contains(QString()) || parts[0].toInt() != currentRobotNumber()
+            || parts[1].toInt() != 1)
             return;
         m_xyzabc = parts.mid(2, 6);
         m_captured = true;
@@ -551,13 +554,16 @@ void setRefpPointToCurrent(InstructionEditor &e)
     if (values.size() != 14)
         return;
     // The point keeps its posture and frames; X .. C become the captured
-    // position (radians, as the job stores them).
+    // position (stored in radians).
     QVector<double> numbers{1, 1};
     for (int i = 2; i <= 6; ++i)
         numbers << values[i];
     for (const QString &v : capture->values())
         numbers << v.toDouble();
     numbers << values[13];
+    if (App::isDeg)
+        for (int i = 10; i <= 12; ++i)
+            numbers[i] = numbers[i] * M_PI / 180.0;
     e.sink()->jobDocument()->setRobotPositionValues(points->currentText().toStdString(), numbers);
     showRefpPoint(e);
 }
