@@ -52,17 +52,14 @@ void TestSettingsExports::initTestCase()
 
 void TestSettingsExports::confirmedLogExportFetchesTheLogs()
 {
-    // Known fault: now and then (most often on the first run after a build)
-    // the export's transfer never ends, with no time-out either. Until it is
-    // found, this runs only on request.
-    if (qEnvironmentVariableIsEmpty("VELMO_RUN_LOG_EXPORT_TEST"))
-        QSKIP("log export transfer can hang without ending; set VELMO_RUN_LOG_EXPORT_TEST=1 to run");
     SetingWidget::getInstance();
     QSignalSpy ended(TcpUpDownFile::getInstance(), &TcpUpDownFile::transferEnded);
     emit PromptWidget::getInstance()->sureExportControlLog();
     QVERIFY(sim.waitFor(0x5542, 1, 10000));
     QCOMPARE(sim.requests(0x5542).first().json["num"].asInt(), 500);
-    QVERIFY(ended.wait(20000));
+    // The whole export may end while the test still waits for the list
+    // request: count what the spy holds rather than waiting for a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
     QCOMPARE(ended.first().at(0).toInt(), int(TcpUpDownFile::ControllerLogs));
     QVERIFY(ended.first().at(1).toBool());
     const QStringList folders =
