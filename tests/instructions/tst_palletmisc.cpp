@@ -10,6 +10,7 @@
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
+#include "shared/pointcomboxwidget.h"
 
 #include "app.h"
 #include "command.h"
@@ -636,6 +637,32 @@ private slots:
         QVERIFY(e->confirm());
         QCOMPARE(QString::fromStdString(sink.accepted.back()->toJobText()),
                  QStringLiteral("DRAG_TRAJECTORY ##Weld 3$$ 20"));
+    }
+
+    // A host page that is closed takes the selector with it; the next host
+    // gets a new one that starts from the frames chosen last.
+    void theAttributeSelectorOutlivesItsHost()
+    {
+        QPointer<PointComboxWidget> first = PointComboxWidget::getInstance();
+        QVERIFY(first);
+        auto *host = new QWidget(m_window);
+        first->setParent(host);
+        first->setToolCoord(5);
+        first->setUserCoord(7);
+        first->setConfiguration(3);
+        QCOMPARE(first->attributeValue(QStringLiteral("toolcoord")), 5);
+        delete host;
+        QVERIFY(!first);
+        QPointer<PointComboxWidget> second = PointComboxWidget::getInstance();
+        QVERIFY(second);
+        QCOMPARE(second->attributeValue(QStringLiteral("toolcoord")), 5);
+        QCOMPARE(second->attributeValue(QStringLiteral("usercoord")), 7);
+        QCOMPARE(second->findChild<QComboBox *>(QStringLiteral("toolCoord"))->currentIndex(), 5);
+        QCOMPARE(second->findChild<QComboBox *>(QStringLiteral("userCoord"))->currentIndex(), 7);
+        QCOMPARE(second->attributeValue(QStringLiteral("configuration")), 0); // a posture is not shared
+        second->setCombosEnabled(false);
+        QVERIFY(!second->findChild<QComboBox *>(QStringLiteral("toolCoord"))->isEnabled());
+        second->setCombosEnabled(true);
     }
 
     void visionPosKeepsALocalTarget()
