@@ -36,15 +36,11 @@ MonitorBinding::MonitorBinding(QWidget *page, Robot *robot, const QVector<Monito
         }
         m_slots << s;
     }
-    // One connection per distinct reply signal; onReply finds the exchanges.
-    QList<QByteArray> connected;
-    for (const Slot &s : qAsConst(m_slots)) {
-        const char *sig = s.exchange.replySignal;
-        if (!sig || !robot || connected.contains(QByteArray(sig)))
-            continue;
-        connected << QByteArray(sig);
-        if (!connect(robot, sig, this, SLOT(onReply(QByteArray))))
-            qWarning("monitor page %s: no reply signal %s", qPrintable(page->objectName()), sig);
+    // Each exchange listens to its own reply signal (checked by the compiler).
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const auto sig = m_slots[i].exchange.replySignal;
+        if (sig && robot)
+            connect(robot, sig, this, [this, i](QByteArray data) { applyReply(i, data); });
     }
     page->installEventFilter(this);
     updateTimers();
@@ -105,19 +101,6 @@ void MonitorBinding::send(int i)
         ex.beforeSend();
     if (m_robot)
         m_robot->sendCommand(ex.request, ex.payload ? ex.payload() : QByteArray());
-}
-
-void MonitorBinding::onReply(const QByteArray &data)
-{
-    const int signal = senderSignalIndex();
-    for (int i = 0; i < m_slots.size(); ++i) {
-        const char *sig = m_slots[i].exchange.replySignal;
-        if (!sig || !m_robot)
-            continue;
-        const int index = m_robot->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(sig + 1).constData());
-        if (index == signal)
-            applyReply(i, data);
-    }
 }
 
 void MonitorBinding::applyReply(int i, const QByteArray &data)

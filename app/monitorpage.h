@@ -48,7 +48,7 @@ struct MonitorExchange {
     quint16 request = 0;                        // 0: nothing is polled
     std::function<QByteArray()> payload;        // empty: a bare code
     int periodMs = 400;
-    const char *replySignal = nullptr;          // SIGNAL(...) of the robot object, one QByteArray argument
+    void (Robot::*replySignal)(QByteArray) = nullptr;   // the robot object's signal carrying the reply
     std::function<bool(const Json::Value &)> accept;   // optional filter of replies
     std::function<void()> beforeSend;           // runs at every tick (row visibility)
     std::function<void(const Json::Value &)> afterApply;   // page code after the rows
@@ -83,7 +83,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onReply(const QByteArray &data);
     void onTick();
 
 private:

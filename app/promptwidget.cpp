@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace PromptKinds;
 
@@ -390,7 +391,7 @@ struct PromptKindRunner {
                 App::skipDeleteLinesPrompt = true;
             break;
         case Op::RestartToast: SnackbarMessage::showMessage(PromptWidget::tr("请重新打开软件!"), -1, 2, true); break;
-        case Op::Wait5000: delayMsec(5000); break;
+        case Op::Wait5000: break;   // runSteps pauses on a timer
         case Op::Reboot: rebootDevice(); break;
         case Op::EmitIfGuideBoot1:
             if (App::ControllerModifyBoot == 1)
@@ -442,6 +443,23 @@ struct PromptKindRunner {
     }
 };
 
+// Runs `steps`. A pause hands the rest to a timer, so the
+// answer's later steps run without a nested event loop holding this one.
+static void runSteps(PromptWidget *w, const std::vector<Step> &steps, int cutLine)
+{
+    PromptKindRunner runner{w, cutLine};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].op == Op::Wait5000) {
+            QTimer::singleShot(5000, w, [w, rest = std::vector<Step>(steps.begin() + i + 1, steps.end()), cut = runner.cutLine] {
+                runSteps(w, rest, cut);
+            });
+            return;
+        }
+        if (!runner.run(steps[i]))
+            return;
+    }
+}
+
 void PromptWidget::runAnswer(int which)
 {
     const int kind = s_widgetState;
@@ -452,11 +470,9 @@ void PromptWidget::runAnswer(int which)
         return;
     }
     const std::vector<Step> &steps = which == 0 ? row->ok : which == 1 ? row->cancel : row->third;
-    PromptKindRunner runner{this};
-    for (const Step &s : steps)
-        if (!runner.run(s))
-            return;
+    runSteps(this, steps, 0);
 }
+
 
 void PromptWidget::pw_ok_project() { runAnswer(0); }
 void PromptWidget::pw_cancel() { runAnswer(1); }

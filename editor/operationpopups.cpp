@@ -4,6 +4,7 @@
 
 #include "foundation/buttonwidget.h"
 #include "foundation/helpers.h"
+#include "screenevents.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -78,6 +79,8 @@ VariateForButtonPopWidget::VariateForButtonPopWidget(const QPoint &pos, const QS
 {
     ui->setupUi(this);
     raise();
+    // A reported operation mode closes the pop-up, whatever mode it is.
+    connect(ScreenEvents::instance(), &ScreenEvents::operationModeReported, this, &QWidget::hide);
     dress(ui->PartVariateButton, 15, QCoreApplication::translate("VariateForButtonPopWidget", "局部变量"));
     if (screenMode == 1) {
         move(543, 639);

@@ -5,6 +5,7 @@
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
 #include "foundation/maskwidget.h"
+#include "screenevents.h"
 
 OperationForButtonPopWidget::OperationForButtonPopWidget(const QPoint &pos, const QSize &size)
     : PopWidget(QStringLiteral("OperationForButtonPopWidget"), pos, size)
@@ -13,6 +14,8 @@ OperationForButtonPopWidget::OperationForButtonPopWidget(const QPoint &pos, cons
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OperationForButtonPopWidget"));
     setFixedSize(100, 227);
+    // A reported operation mode closes the pop-up, whatever mode it is.
+    connect(ScreenEvents::instance(), &ScreenEvents::operationModeReported, this, &QWidget::hide);
     struct Row { ButtonWidget **button; const char *name; int y; const char *text; };
     const Row rows[] = {
         {&m_copy, "CopyProjectButton", 0, QT_TR_NOOP("复制")},

@@ -71,7 +71,11 @@ struct ActiveRule
     QString source;
     std::set<int> codes;
     bool invert = false;
-    bool isSet() const { return !source.isEmpty(); }
+    // Instead of the codes: a test over the page, re-made whenever one of
+    // the choice rows `watches` changes (a rule over several rows).
+    std::function<bool(const InstructionEditor &)> test;
+    QStringList watches;
+    bool isSet() const { return !source.isEmpty() || bool(test); }
 };
 
 // An extra test of a row's value, made after the row's own test.
@@ -139,6 +143,9 @@ struct RowBinding
 
     Refusal refusal;            // the row's own test failed (no selection, bad text)
     std::vector<RowCheck> checks;
+    // Text: a loaded value whose shown text is left as it was is stored
+    // back as loaded, not as the (rounded) text shows it.
+    bool exactWhenUntouched = false;
 
     // ---- builders, so that row tables read as tables ----
     static RowBinding choice(const QString &widget, const std::string &field, std::vector<int> codes = {});
@@ -170,6 +177,16 @@ struct RowBinding
         checkedWhile.push_back(rule);
         return *this;
     }
+    // Active while the test holds; re-made when any of `watches` changes.
+    RowBinding &activeIf(const QStringList &watches, std::function<bool(const InstructionEditor &)> test)
+    {
+        ActiveRule rule;
+        rule.test = std::move(test);
+        rule.watches = watches;
+        active.push_back(rule);
+        return *this;
+    }
+    RowBinding &keptExact() { exactWhenUntouched = true; return *this; }
     RowBinding &storedOnly() { writeOnly = true; return *this; }
     RowBinding &hiddenWhenInactive() { hideWhenInactive = true; return *this; }
     RowBinding &clearedWhenInactive() { clearWhenInactive = true; return *this; }
@@ -209,6 +226,12 @@ struct OperandRow
     Refusal refusal;          // a refused constant (default: the label turns red)
     std::vector<RowCheck> checks;
     std::set<int> onlyFor;
+    // A loaded constant whose shown text is left as it was is stored back
+    // as loaded, not as the (rounded) text shows it.
+    bool exactWhenUntouched = false;
+    // The operand belongs to the instruction only while these hold; an
+    // inactive operand is neither checked nor written (it travels as loaded).
+    std::vector<ActiveRule> active;
 
     static OperandRow make(const std::string &member, const QString &source, const QString &constant,
                            const QString &names, const QString &label, const QString &validator,
@@ -233,6 +256,15 @@ struct OperandRow
         return *this;
     }
     OperandRow &only(std::set<int> kinds) { onlyFor = std::move(kinds); return *this; }
+    OperandRow &keptExact() { exactWhenUntouched = true; return *this; }
+    OperandRow &activeWhen(const QString &source, std::set<int> c)
+    {
+        ActiveRule rule;
+        rule.source = source;
+        rule.codes = std::move(c);
+        active.push_back(rule);
+        return *this;
+    }
 };
 
 // Texts of the form set per kind (title, example, hints), and members the
@@ -276,6 +308,7 @@ struct EditorSpec
     struct PointNames
     {
         QString source, local, global, variable, label;
+        std::string field = "positionId"; // the member holding a named point
         bool isSet() const { return !source.isEmpty(); }
     } point;
     // The sink settles the instruction's point although the page has no

@@ -354,7 +354,7 @@ void InstructionEditor::wireRows()
         const RowBinding &b = *r.binding;
         QStringList names{b.listSource, b.clearOnChangeOf, b.pickSource};
         for (const ActiveRule &rule : b.active)
-            names << rule.source;
+            names << rule.source << rule.watches;
         for (const QString &s : names)
             if (!s.isEmpty() && !sources.contains(s))
                 sources << s;
@@ -377,7 +377,7 @@ void InstructionEditor::refreshDependents(const QString &source)
     const bool all = source.isEmpty();
     const auto dependsOn = [&source](const RowBinding &b) {
         for (const ActiveRule &rule : b.active)
-            if (rule.source == source)
+            if ((!rule.source.isEmpty() && rule.source == source) || rule.watches.contains(source))
                 return true;
         return false;
     };
@@ -461,7 +461,7 @@ int InstructionEditor::choiceCode(const QString &widget) const
 bool InstructionEditor::holds(const std::vector<ActiveRule> &rules) const
 {
     for (const ActiveRule &rule : rules) {
-        const bool in = rule.codes.count(choiceCode(rule.source)) != 0;
+        const bool in = rule.test ? rule.test(*this) : rule.codes.count(choiceCode(rule.source)) != 0;
         if (rule.invert ? in : !in)
             return false;
     }
@@ -544,6 +544,9 @@ void InstructionEditor::loadRows(const Json::Value &json)
         case RowBinding::Text:
         case RowBinding::Picked:
             r.edit->setText(shown);
+            r.loaded = true;
+            r.loadedText = r.edit->text();
+            r.loadedValue = json[b.field];
             break;
         case RowBinding::Flag:
             r.check->setChecked(json[b.field].asBool());
@@ -672,7 +675,9 @@ void InstructionEditor::writeRows(Json::Value &json) const
         const RowBinding &b = *r.binding;
         if (b.field.empty())
             continue;
-        if (active(r))
+        if (active(r) && b.exactWhenUntouched && r.loaded && r.edit && r.edit->text() == r.loadedText)
+            json[b.field] = r.loadedValue;
+        else if (active(r))
             json[b.field] = rowValue(r);
         else if (!b.inactiveValue.isNull())
             json[b.field] = b.inactiveValue;
@@ -1012,7 +1017,7 @@ int InstructionEditor::operandSource(const std::string &member) const
 
 void InstructionEditor::loadOperands(const Json::Value &json)
 {
-    for (const Operand &op : m_operands) {
+    for (Operand &op : m_operands) {
         const Json::Value &o = json[op.row->member];
         if (!o.isObject())
             continue; // the instruction lacks it: the page keeps its defaults
@@ -1022,6 +1027,9 @@ void InstructionEditor::loadOperands(const Json::Value &json)
             if (op.edit) {
                 op.edit->setText(op.row->integerData ? QString::number(o["data"].asInt())
                                                      : QString::number(o["data"].asDouble(), 'g', 6));
+                op.loadedConstant = true;
+                op.loadedText = op.edit->text();
+                op.loadedData = o["data"];
             } else {
                 const int index = int(o["data"].asDouble());
                 op.choice->setCurrentIndex(index >= 0 && index < op.choice->count() ? index : -1);
@@ -1044,6 +1052,8 @@ bool InstructionEditor::checkOperands()
 {
     for (const Operand &op : m_operands) {
         const OperandRow &o = *op.row;
+        if (!holds(o.active))
+            continue;
         const int kind = operandKindOfSource(op.source->currentIndex(), o.sources);
         if (kind != 0) {
             // A variable source needs its variable, as the point variable does.
@@ -1090,6 +1100,8 @@ void InstructionEditor::writeOperands(Json::Value &json) const
 {
     for (const Operand &op : m_operands) {
         const OperandRow &o = *op.row;
+        if (!holds(o.active))
+            continue; // not this choice's operand: it travels as loaded
         Json::Value value = json[o.member].isObject() ? json[o.member] : Json::Value(Json::objectValue);
         const int kind = operandKindOfSource(op.source->currentIndex(), o.sources);
         value["value"] = kind < 0 ? 0 : kind;
@@ -1102,7 +1114,9 @@ void InstructionEditor::writeOperands(Json::Value &json) const
             QString text = op.edit ? op.edit->text() : QString::number(std::max(0, op.choice->currentIndex()));
             if (text.isEmpty())
                 text = o.emptyValue;
-            if (o.integerData)
+            if (o.exactWhenUntouched && op.loadedConstant && op.edit && op.edit->text() == op.loadedText)
+                value["data"] = op.loadedData;
+            else if (o.integerData)
                 value["data"] = int(text.toDouble());
             else
                 value["data"] = text.toDouble();
@@ -1198,7 +1212,7 @@ void InstructionEditor::loadPoint(const Json::Value &json)
         return;
     const int idType = json["posidtype"].asInt();
     if (idType == 0) {
-        const QString name = QString::fromStdString(json["positionId"].asString());
+        const QString name = QString::fromStdString(json[m_spec.point.field].asString());
         const int kind = positionKindOfName(name.toStdString());
         if (kind == 5) {
             m_pointSource->setCurrentIndex(1);
@@ -1246,7 +1260,7 @@ bool InstructionEditor::checkPoint(Json::Value &json)
         }
         json["posidtype"] = 1;
         json["posidname"] = ((source <= 3 ? QStringLiteral("P$") : QStringLiteral("GP$")) + variable).toStdString();
-        json["positionId"] = "";
+        json[m_spec.point.field] = "";
         json.removeMember("RobotPos");
         return true;
     }
@@ -1270,7 +1284,7 @@ bool InstructionEditor::checkPoint(Json::Value &json)
     }
     mark(true);
     json["posidtype"] = 0;
-    json["positionId"] = name.toStdString();
+    json[m_spec.point.field] = name.toStdString();
     json["posidname"] = "";
     json.removeMember("RobotPos");
     return true;

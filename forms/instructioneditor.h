@@ -109,6 +109,9 @@ private:
         QCheckBox *check = nullptr;
         QLabel *label = nullptr;
         EditorList list;
+        bool loaded = false;      // a value was loaded into the widget
+        QString loadedText;       // the text it was shown as
+        Json::Value loadedValue;  // the value as loaded
     };
 
     struct Operand
@@ -119,6 +122,9 @@ private:
         QComboBox *choice = nullptr;
         QComboBox *names = nullptr;
         QLabel *label = nullptr;
+        bool loadedConstant = false; // a constant was loaded into `edit`
+        QString loadedText;
+        Json::Value loadedData;
     };
 
     InstructionEditor(const EditorSpec &spec, int typeCode, InstructionSink *sink, QWidget *parent, int afterRow = -1);

@@ -8,6 +8,8 @@ void registerInstructionEditors()
     declareProgramControlEditors();
     declareVariableEditors();
     declareMotionEditors();
+    declareTrackingEditors();
+    declareFinishingEditors();
     declarePalletEditors();
     declareMiscEditors();
 }

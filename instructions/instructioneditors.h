@@ -13,6 +13,8 @@ void declareProgramControlEditors(); // PTHREAD_START/END, STOPRUN/RESTARTRUN, C
 void declareVariableEditors();      // TIMER, INT..SETBOOL, FORCESET
 void declareMotionEditors();        // MOVJ..POLISH_EDGE on the motion page, SPEED, and IMOV/SAMOV
 void declareIncrementEditor();      // IMOV, SAMOV
+void declareTrackingEditors();      // SEARCH_OFF .. SEARCH_OFFSETEND, ARCTRACKON/OFF
+void declareFinishingEditors();     // POLISH, LASER, SPRAY, LASER_CIRCLE, LASERTRACK, ARCBUILTIN
 void declarePalletEditors();        // PALON..PALOFF, vision, conveyor
 void declareMiscEditors();          // laser shapes, timers, weld paths, REFP, SPOTWELD, drag and the rest
 

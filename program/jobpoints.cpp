@@ -387,14 +387,7 @@ bool JobDocument::bindCommandPositions(Command *command, const QString &text, bo
             found->data[2] = hand;
             sendModifyPosition(found);
         }
-        if (type == LASER_CIRCLE) {
-            double page[JobPosition::kValues] = {};
-            if (readRecord(jobPointSources().laserCircle, page)) {
-                found->data[3] = page[3];
-                found->data[4] = page[4];
-            }
-            sendModifyPosition(found);
-        }
+        // Binding names an existing point: its values and frames stay as stored.
         *b.slot = found;
         return true;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The robot object: the one place where the program meets the controller.
 // It owns the controller link and the pendant key manager, sends every
 // request, holds the robot state as the controller last reported it, and
@@ -120,7 +121,9 @@ public:
     void shutdown();
     bool isLinkRunning() const;
     void updateLastPingTime(const QDateTime &time);
-    void requestControllerState();
+    // The state queries of a (re)connection in three groups half a second
+    // apart; `done` runs after the last group was sent.
+    void requestControllerState(std::function<void()> done = {});
     TcpConnectModule *link() const { return m_link.data(); }
     DeviceManager *deviceManager() const { return m_deviceManager; }
 

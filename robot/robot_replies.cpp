@@ -663,22 +663,28 @@ void Robot::robot_net_slot_MoreRobotResetPosition(QByteArray data)
 
 // ------------------------------------------- start-up state and selection
 
-void Robot::requestControllerState()
+void Robot::requestControllerState(std::function<void()> done)
 {
+    // Three groups half a second apart, on timers: the caller's events keep
+    // flowing and `done` runs once the last group is out.
     sendCommand(0x2102, QByteArray());
-    delayMsec(500);
-    sendCommand(0x2E05, QByteArray());
-    sendCommand(0x5002, QByteArray());
-    delayMsec(500);
-    const QByteArray robot = robotPayload();
-    sendCommand(0x2602, robot);
-    sendCommand(0x3C0B, robot);
-    sendCommand(0x2E02, QByteArray());
-    sendCommand(0x2002, robot);
-    sendCommand(0x2202, robot);
-    sendCommand(0x2405, QByteArray());
-    sendCommand(0x3D02, robot);
-    sendCommand(0x5082, robot);
+    QTimer::singleShot(500, this, [this, done = std::move(done)]() mutable {
+        sendCommand(0x2E05, QByteArray());
+        sendCommand(0x5002, QByteArray());
+        QTimer::singleShot(500, this, [this, done = std::move(done)] {
+            const QByteArray robot = robotPayload();
+            sendCommand(0x2602, robot);
+            sendCommand(0x3C0B, robot);
+            sendCommand(0x2E02, QByteArray());
+            sendCommand(0x2002, robot);
+            sendCommand(0x2202, robot);
+            sendCommand(0x2405, QByteArray());
+            sendCommand(0x3D02, robot);
+            sendCommand(0x5082, robot);
+            if (done)
+                done();
+        });
+    });
 }
 
 void Robot::robot_net_slot_changeRobot(QByteArray data)

@@ -2,15 +2,20 @@
 // generic reply signal is passed on as the robot's, every named reply signal
 // of the link goes to exactly one slot or signal of the robot object (a
 // signal when the robot only hands the reply on), the key manager's signals
-// go to the key slots, and six reply signals of the robot object feed its own
-// follow-up slots before any screen sees them.
+// go to the key slots, and seven reply signals of the robot object feed its
+// own follow-up slots before any screen sees them.
 #include "robot.h"
 
+#include "app.h"
 #include "devicemanager.h"
 #include "replies.h"
 #include "tcpconnectmodule.h"
 
 #include <QDebug>
+
+#include <json/json.h>
+
+#include <memory>
 
 namespace {
 // A reply signal of the link and the robot slot or signal it feeds.
@@ -338,6 +343,17 @@ void Robot::connectFollowUps()
     connect(this, &Robot::robot_receivedIOAIPortName, this, &Robot::receiveIOAIPortNameParam);
     connect(this, &Robot::robot_receivedIOAOPortName, this, &Robot::receiveIOAOPortNameParam);
     connect(this, &Robot::robot_recvCOOPERATIVE, this, &Robot::slot_cooperativeRobot);
+    // The Cartesian maximum speed (answer to the start-up 0x3B05): the
+    // instruction editors check speeds against it.
+    connect(this, &Robot::robot_Decare_Param, this, [](QByteArray data) {
+        Json::Value v;
+        Json::CharReaderBuilder b;
+        std::string errors;
+        std::unique_ptr<Json::CharReader> reader(b.newCharReader());
+        if (reader->parse(data.constData(), data.constData() + data.size(), &v, &errors) && v.isObject()
+            && v["Decare"].isObject() && v["Decare"]["MaxVel"].isNumeric())
+            App::decareMaxVel = v["Decare"]["MaxVel"].asDouble();
+    });
 }
 
 // ---- replies handed on unchanged ----

@@ -1117,10 +1117,6 @@ void CMainInterface::slot_setModeState(OperationMode mode)
     emit ScreenEvents::instance()->operationModeReported(int(mode));
     for (int n = 1; n <= 4; ++n)
         setServoStateOf(m_pRobot, n, 0);
-    if (QWidget *variables = ScreenLinks::screen("VariateForButtonPopWidget"))
-        variables->hide();
-    if (QWidget *operations = ScreenLinks::screen("OperationForButtonPopWidget"))
-        operations->hide();
     if (App::pendingOperation == 5) {
         openWindow(1);
         slot_showClickBtn(QStringLiteral("setting"));
@@ -1907,7 +1903,7 @@ void CMainInterface::createStartupExchange()
     };
     host.hideTeachModeType = [this] { ui->TeachmodeType->hide(); };
     host.showModeText = [this](bool withTeachType) { showModeText(m_pRobot->operationMode(), withTeachType); };
-    host.requestControllerState = [this] { m_pRobot->requestControllerState(); };
+    host.requestControllerState = [this](std::function<void()> done) { m_pRobot->requestControllerState(std::move(done)); };
     host.startIoInitDelay = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->startIoInitDelay();

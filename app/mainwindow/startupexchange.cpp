@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 Json::Value robotBody(int robot)
@@ -139,7 +141,10 @@ void StartupExchange::runQueries()
 }
 
 // The queries after the first pause, in groups; each group but the last is
-// followed by its pause.
+// followed by its pause. The first group goes on once the robot object has
+// sent its state queries.
+static constexpr int kAfterStateQueries = -1;
+
 void StartupExchange::step(int index)
 {
     const int robot = m_robot;
@@ -147,7 +152,12 @@ void StartupExchange::step(int index)
     case 0:
         m_host.send(0x5052, Json::Value());
         m_host.send(0x50A2, Json::Value());
-        m_host.requestControllerState();
+        m_host.requestControllerState([self = QPointer<StartupExchange>(this), generation = m_generation] {
+            if (self && generation == self->m_generation && self->m_running)
+                self->step(kAfterStateQueries);
+        });
+        return;
+    case kAfterStateQueries:
         if (!App::manualDisconnect)
             m_host.showModeText(true);
         m_host.send(0x8102, Json::Value());

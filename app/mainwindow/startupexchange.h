@@ -39,7 +39,8 @@ public:
         std::function<void()> askVersion;
         std::function<void()> hideTeachModeType;
         std::function<void(bool withTeachType)> showModeText;
-        std::function<void()> requestControllerState;
+        // Sends the state queries and calls its argument once they are out.
+        std::function<void(std::function<void()> done)> requestControllerState;
         std::function<void()> startIoInitDelay;
         std::function<void()> downloadJobFiles;
         std::function<void()> connectedToController;

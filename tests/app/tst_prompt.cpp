@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -312,6 +313,19 @@ private slots:
         prompt->pw_ok_project();
         QCOMPARE(reboots, 1);
         QVERIFY(prompt->isVisible());
+
+        // A restart answer: the signal at once, the restart five seconds
+        // later on a timer, with this answer's handler already returned.
+        reboots = 0;
+        QSignalSpy ensure(prompt, &PromptWidget::RestartControllerEnsure);
+        prompt->showPrompt(24, QString());
+        QElapsedTimer clock;
+        clock.start();
+        prompt->pw_ok_project();
+        QCOMPARE(ensure.count(), 1);
+        QCOMPARE(reboots, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(reboots, 1, 10000);
+        QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
     }
 
     void escapeAndLayouts()

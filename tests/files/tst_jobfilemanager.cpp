@@ -8,6 +8,9 @@
 
 #include "buttonwidget.h"
 #include "creatprojectwidget.h"
+#include "operationforbuttonpopwidget.h"
+#include "operationpopups.h"
+#include "screenevents.h"
 #include "promptwidget.h"
 #include "ui_creatprojectwidget.h"
 
@@ -33,6 +36,7 @@ private slots:
     void deletingRowZeroGoesBackAPage();
     void mainProgramMarker();
     void chooserHandsTheNameBack();
+    void reportedModeClosesTheListPopups();
 
 private:
     // Jobs of robot 1 on both sides, the first name the newest.
@@ -472,6 +476,21 @@ void TestJobFileManager::chooserHandsTheNameBack()
     QCOMPARE(answers, (QStringList{"PICK2", "PICK1", "<none>"}));
     QCOMPARE(list->ui->OpenProject_Button->text(), QStringLiteral("打开"));
     list->show();
+}
+
+// The job list's and the editor's variable pop-ups listen to the reported
+// operation mode themselves: any report closes them.
+void TestJobFileManager::reportedModeClosesTheListPopups()
+{
+    OperationForButtonPopWidget operations(QPoint(0, 0), QSize(100, 227));
+    VariateForButtonPopWidget variables(QPoint(0, 0), QSize(100, 120));
+    for (int mode : {0, 1, 2}) {
+        operations.show();
+        variables.show();
+        emit ScreenEvents::instance()->operationModeReported(mode);
+        QVERIFY(!operations.isVisible());
+        QVERIFY(!variables.isVisible());
+    }
 }
 
 QTEST_MAIN(TestJobFileManager)

@@ -79,7 +79,10 @@ StartupExchange *TestStartupExchange::make(StartupExchange::Timing timing)
     };
     host.hideTeachModeType = [] {};
     host.showModeText = [this](bool withType) { log << (withType ? QStringLiteral("mode+type") : QStringLiteral("mode")); };
-    host.requestControllerState = [this] { log << QStringLiteral("state"); };
+    host.requestControllerState = [this](std::function<void()> done) {
+        log << QStringLiteral("state");
+        done();
+    };
     host.startIoInitDelay = [this] { log << QStringLiteral("ioDelay"); };
     host.downloadJobFiles = [this] { log << QStringLiteral("download"); };
     host.connectedToController = [this] { log << QStringLiteral("connected"); };

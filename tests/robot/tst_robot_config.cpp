@@ -15,10 +15,14 @@ using namespace RobotFixture;
 
 namespace {
 // Gives the test the number of receivers of a link signal.
-class LinkPeek : public TcpConnectModule
+// QObject::receivers is protected: name it through a subclass, call it on
+// the link itself (no cast of the link to a type it is not).
+struct ReceiversPeek : QObject
 {
-public:
-    using QObject::receivers;
+    static int count(const QObject *object, const char *signal)
+    {
+        return (object->*(&ReceiversPeek::receivers))(signal);
+    }
 };
 } // namespace
 
@@ -325,7 +329,7 @@ void TestRobotConfig::menuImages()
 void TestRobotConfig::wiringReachesOneTargetEach()
 {
     QCOMPARE(robot->wiringFailures(), 0);
-    auto *peek = static_cast<LinkPeek *>(robot->link());
+    const QObject *link = robot->link();
     const QMetaObject *mo = robot->link()->metaObject();
     int signalCount = 0;
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
@@ -334,13 +338,13 @@ void TestRobotConfig::wiringReachesOneTargetEach()
             continue;
         // The generic reply signal is passed on by the robot object alone.
         if (m.name() == "replyReceived") {
-            QCOMPARE(peek->receivers(SIGNAL(replyReceived(ControllerReply))), 1);
+            QCOMPARE(ReceiversPeek::count(link, SIGNAL(replyReceived(ControllerReply))), 1);
             continue;
         }
         ++signalCount;
         const QByteArray sig = QByteArray("2") + m.methodSignature();
         const int expected = (m.name() == "receivedTestMode" || m.name() == "receiveRobotCycleTimes") ? 0 : 1;
-        QVERIFY2(peek->receivers(sig.constData()) == expected, m.methodSignature().constData());
+        QVERIFY2(ReceiversPeek::count(link, sig.constData()) == expected, m.methodSignature().constData());
     }
     QCOMPARE(signalCount, 283);
     // The robot object's own follow-up slot runs before any screen's.

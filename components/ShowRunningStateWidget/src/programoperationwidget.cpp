@@ -40,7 +40,7 @@ ProgramOperationWidget::ProgramOperationWidget(QWidget *parent)
     MonitorExchange runTime;
     runTime.request = 0x5022;
     runTime.payload = currentRobotPayload;
-    runTime.replySignal = SIGNAL(robot_runningtime_update(QByteArray));
+    runTime.replySignal = &Robot::robot_runningtime_update;
     runTime.accept = ownRobot;
     MonitorRow timeRow{QStringLiteral("time"), -1, QStringLiteral("runtime"), MonitorFormat::Custom};
     timeRow.formatter = [](const Json::Value &v) { return runTimeText(MonitorBinding::toInt32(v)); };

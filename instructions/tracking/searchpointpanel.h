@@ -1,0 +1,71 @@
+#pragma once
+// The search-point panel of the SEARCH_DYNAMIC page: the current robot's
+// position, polled every 400 ms while the page is shown (0x2F07 ->
+// 0x2F08), the tool and user frames a taught point is stored with, and the
+// taught point the job takes for a new local search point
+// (jobPointSources().seamSearch, installed while the page exists).
+//
+// A taught point comes from one fresh reply for the current robot, values
+// and frame alike: nothing received since the page opened, a reply for
+// another robot, a reply whose frame is not the one asked for at the last
+// tick, or one without exactly seven values leaves no point.
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+#include <json/json.h>
+
+class InstructionEditor;
+class QTimer;
+
+class SearchPointPanel : public QObject
+{
+    Q_OBJECT
+public:
+    // Widget names of a page's panel; the LASER_CIRCLE page reuses the
+    // panel for its centre point (a 21-value record, angles as stored).
+    struct Layout
+    {
+        QString tool, user, coordLabel, valuePrefix;
+        bool laserCircle = false;
+    };
+    static Layout searchLayout();
+    static Layout laserCircleLayout();
+
+    static SearchPointPanel *attach(InstructionEditor &page, const Layout &layout = searchLayout());
+    static SearchPointPanel *of(const InstructionEditor *page);
+    ~SearchPointPanel() override;
+
+    // The 14 texts of the taught point (valid false without a usable reply).
+    QStringList currentPoint(bool &valid) const;
+    // The 21-value block of a new LASER_CIRCLE centre point (angles as the
+    // controller stores them); false without a usable reply.
+    bool currentRecord(QVector<double> &block) const;
+    bool hasPosition() const { return m_received; }
+
+    static constexpr quint16 kCurrentPosition = 0x2F07;
+    static constexpr int kPollMs = 400;
+    // Frames chosen last on any such page; the first page of a run takes
+    // the robot's own.
+    static int lastTool;
+    static int lastUser;
+    static bool framesFromRobot;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SearchPointPanel(InstructionEditor *page, const Layout &layout);
+    void poll();
+    void onPosition(const Json::Value &reply);
+
+    QPointer<InstructionEditor> m_page;
+    QTimer *m_timer = nullptr;
+    bool m_received = false;
+    int m_askedCoord = -1;
+    int m_coord = -1;
+    QStringList m_values;   // shown values (degrees when the pendant shows degrees)
+    QVector<double> m_base; // the same reply in the controller's own units
+    Layout m_layout;
+};
