@@ -302,7 +302,8 @@ struct EditorSpec
     // The point chooser (P, GP, indirect by a variable), when the page has
     // one: source combo ("P", "GP", "P$INT", "P$GINT", "GP$INT", "GP$GINT"),
     // the local and global point lists, the index variable list and the
-    // label marked when the point is refused. The instruction's point is
+    // label marked when the point is refused. A chooser of "P" and "GP"
+    // alone leaves `variable` empty. The instruction's point is
     // then settled by the sink (bindInstructionPoint) before the hand-over.
     struct PointNames
     {

@@ -1153,8 +1153,9 @@ void InstructionEditor::resolvePoint()
     m_pointSource = findChild<QComboBox *>(n.source);
     m_localPoints = findChild<QComboBox *>(n.local);
     m_globalPoints = findChild<QComboBox *>(n.global);
-    m_pointVariables = findChild<QComboBox *>(n.variable);
-    if (!m_pointSource || !m_localPoints || !m_globalPoints || !m_pointVariables) {
+    // A chooser of P and GP alone has no index-variable list.
+    m_pointVariables = n.variable.isEmpty() ? nullptr : findChild<QComboBox *>(n.variable);
+    if (!m_pointSource || !m_localPoints || !m_globalPoints || (!n.variable.isEmpty() && !m_pointVariables)) {
         qCritical() << "instruction editor" << m_spec.pageName << ": the point chooser lacks its widgets";
         m_pointSource = nullptr;
         return;
@@ -1181,6 +1182,8 @@ void InstructionEditor::showPointSource()
     const int source = pointSource();
     m_localPoints->setVisible(source == 0);
     m_globalPoints->setVisible(source == 1);
+    if (!m_pointVariables)
+        return;
     m_pointVariables->setVisible(source >= 2);
     if (source >= 2) {
         // P$INT and GP$INT name a local integer, the others a global one.
@@ -1236,7 +1239,7 @@ void InstructionEditor::loadPoint(const Json::Value &json)
         }
         return;
     }
-    if (idType != 1)
+    if (idType != 1 || !m_pointVariables)
         return;
     const QString name = QString::fromStdString(json["posidname"].asString());
     const QString letter = m_spec.point.letter;
@@ -1268,7 +1271,7 @@ bool InstructionEditor::checkPoint(Json::Value &json)
                                     : QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"));
     };
     const int source = pointSource();
-    if (source >= 2) {
+    if (source >= 2 && m_pointVariables) {
         const QString variable = m_pointVariables->currentText();
         if (m_pointVariables->currentIndex() < 0 || variable.isEmpty()) {
             SnackbarMessage::showMessage(tr("当前没有可选变量"), 5000, 1, true);

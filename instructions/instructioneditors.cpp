@@ -14,4 +14,6 @@ void registerInstructionEditors()
     declareIoEditors();
     declareWeldingEditors();
     declarePressEditors();
+    declarePalletEditors();
+    declareMiscEditors();
 }

@@ -20,6 +20,8 @@ void declarePositionEditors();      // TOFFSETON/OFF, COPYPOS, POS*ALL, READPOS,
 void declareIoEditors();            // DIN..READ_DOUT and the message instructions READCOMM..PARSEMSG
 void declareWeldingEditors();       // ARCON..FEEDWIRE and the seam-finding SEARCH_* pages
 void declarePressEditors();         // press tending (PH_...), SETPOSMSG, WINDOW
+void declarePalletEditors();        // PALON..PALOFF, vision, conveyor
+void declareMiscEditors();          // laser shapes, timers, weld paths, REFP, SPOTWELD, drag and the rest
 
 class QWidget;
 // Makes the motion page at start-up, hidden, so that it exists before the

@@ -235,6 +235,16 @@ void installFileHandlers(ControllerSimulator &sim);
 void installJobFileHandlers(ControllerSimulator &sim);
 // IO and welding: the weld and weave file notes (0x4024 -> 0x4025).
 void installIoHandlers(ControllerSimulator &sim);
+// Sends the notes answer (0x4025) of the simulator's weld and weave files.
+void sendWeldNotes(ControllerSimulator &sim);
 // The automatic start and the run of global background tasks (0x50C1 to
 // 0x50C6).
 void installTaskHandlers(ControllerSimulator &sim);
+// The palletising, conveyor and other editors: weld-file notes (0x4024)
+// and drag-teach trajectory names (0x7501); tests set the lists and may
+// send them unasked.
+void installPalletHandlers(ControllerSimulator &sim);
+void setSimulatorWeldNotes(ControllerSimulator &sim, const QStringList &notes);
+void setSimulatorDragTrajectories(ControllerSimulator &sim, const QStringList &names);
+void sendSimulatorWeldNotes(ControllerSimulator &sim);
+void sendSimulatorDragTrajectories(ControllerSimulator &sim);

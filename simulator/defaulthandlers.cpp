@@ -15,4 +15,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installJobFileHandlers(sim);
     installIoHandlers(sim);
     installTaskHandlers(sim);
+    installPalletHandlers(sim);
 }

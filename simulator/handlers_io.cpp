@@ -27,10 +27,13 @@ void installIoHandlers(ControllerSimulator &sim)
                                     QString(), QString(), QString(), QString(), QString()};
     }
     // The request carries no payload at all.
-    sim.setHandler(0x4024, [](ControllerSimulator &s, const ControllerSimulator::Request &) {
-        Json::Value answer(Json::objectValue);
-        answer["weldNotes"] = notesArray(s.state().weldNotes);
-        answer["weavParameterNotes"] = notesArray(s.state().weaveNotes);
-        s.send(0x4025, answer);
-    });
+    sim.setHandler(0x4024, [](ControllerSimulator &s, const ControllerSimulator::Request &) { sendWeldNotes(s); });
+}
+
+void sendWeldNotes(ControllerSimulator &sim)
+{
+    Json::Value answer(Json::objectValue);
+    answer["weldNotes"] = notesArray(sim.state().weldNotes);
+    answer["weavParameterNotes"] = notesArray(sim.state().weaveNotes);
+    sim.send(0x4025, answer);
 }

@@ -360,6 +360,10 @@ void installMonitorHandlers(ControllerSimulator &sim)
              const int robot = robotOf(s, r);
              if (s.state().mode != 0 || !s.state().deadman || s.state().robot(robot).servo != 3)
                  return;
+             // The job and the point are names, never paths.
+             for (const char *key : {"posName", "jobName"})
+                 if (textOf(r, key).contains(QLatin1Char('/')) || textOf(r, key).contains(QLatin1Char('\\')))
+                     return;
              s.state().movingTo = textOf(r, "posName");
          }},
         // move to the safe point: accepted, nothing answered

@@ -1,11 +1,20 @@
 #include "pointcomboxwidget.h"
 
+#include "robot.h"
 #include "teachboxwidgetfoundation.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QHBoxLayout>
 
 namespace {
+
+// The frames chosen last in any selector: a selector made after the one a
+// closed page took with it starts from them. The first selector of the
+// process starts from the robot's current tool and user frames.
+int lastToolCoord = 0;
+int lastUserCoord = 0;
+bool firstConstruction = true;
 
 QPointer<PointComboxWidget> &instance()
 {
@@ -41,9 +50,9 @@ PointComboxWidget::PointComboxWidget(QWidget *parent) : QWidget(parent)
     for (int i = 0; i <= 8; ++i)
         m_configuration->addItem(tr("形态%1").arg(i));
     m_tool = new QComboBox(this);
-    m_tool->setObjectName(QStringLiteral("toolcoord"));
+    m_tool->setObjectName(QStringLiteral("toolCoord"));
     m_user = new QComboBox(this);
-    m_user->setObjectName(QStringLiteral("usercoord"));
+    m_user->setObjectName(QStringLiteral("userCoord"));
     m_tool->addItem(tr("无"));
     m_user->addItem(tr("无"));
     for (int i = 1; i <= 999; ++i) {
@@ -52,8 +61,36 @@ PointComboxWidget::PointComboxWidget(QWidget *parent) : QWidget(parent)
     }
     for (QComboBox *box : {m_hand, m_configuration, m_tool, m_user})
         layout->addWidget(box);
+    qDebug().noquote() << QStringLiteral("创建PointComboxWidget界面 ");
+    connect(m_tool, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int index) {
+        if (index >= 0)
+            lastToolCoord = index;
+    });
+    connect(m_user, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int index) {
+        if (index >= 0)
+            lastUserCoord = index;
+    });
+    if (firstConstruction) {
+        firstConstruction = false;
+        select(m_tool, Robot::getInstance()->toolNumber());
+        select(m_user, Robot::getInstance()->userCoordNumber());
+    } else {
+        select(m_tool, lastToolCoord);
+        select(m_user, lastUserCoord);
+    }
     setPostureMode(0);
     hide();
+}
+
+PointComboxWidget::~PointComboxWidget()
+{
+    qDebug().noquote() << QStringLiteral("删除PointComboxWidget界面 ");
+}
+
+void PointComboxWidget::setCombosEnabled(bool enabled)
+{
+    for (QComboBox *box : {m_tool, m_user, m_configuration, m_hand})
+        box->setEnabled(enabled);
 }
 
 void PointComboxWidget::setPostureMode(int mode)
@@ -71,10 +108,11 @@ int PointComboxWidget::attributeValue(const QString &key) const
         return m_hand->currentIndex();
     if (key == QLatin1String("configuration"))
         return m_configuration->currentIndex();
+    // The frames are the ones chosen last in any selector.
     if (key == QLatin1String("toolcoord"))
-        return m_tool->currentIndex();
+        return lastToolCoord;
     if (key == QLatin1String("usercoord"))
-        return m_user->currentIndex();
+        return lastUserCoord;
     return -1;
 }
 

@@ -21,14 +21,20 @@ public:
     void setPostureMode(int mode);
     int postureMode() const { return m_postureMode; }
 
-    // "leftOrRight", "configuration", "toolcoord", "usercoord": the selected
-    // index; -1 for any other key.
+    // "leftOrRight", "configuration": the selected index; "toolcoord",
+    // "usercoord": the frame chosen last in any selector (a selector closed
+    // with its host page leaves its frames to the next one); -1 for any
+    // other key.
     int attributeValue(const QString &key) const;
 
     void setLeftOrRight(int index);
     void setConfiguration(int index);
     void setToolCoord(int index);
     void setUserCoord(int index);
+    // Enables or disables the four combos.
+    void setCombosEnabled(bool enabled);
+
+    ~PointComboxWidget() override;
 
 private:
     explicit PointComboxWidget(QWidget *parent = nullptr);

@@ -325,7 +325,8 @@ private slots:
         QCOMPARE(ensure.count(), 1);
         QCOMPARE(reboots, 0);
         QTRY_COMPARE_WITH_TIMEOUT(reboots, 1, 10000);
-        QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 4750, qPrintable(QString::number(clock.elapsed())));
     }
 
     void escapeAndLayouts()
