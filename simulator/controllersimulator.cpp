@@ -110,7 +110,9 @@ void ControllerSimulator::sendBytes(const QByteArray &bytes, Channel channel)
 
 void ControllerSimulator::sendLater(int delayMs, quint16 command, const Json::Value &payload, Channel channel)
 {
-    QTimer::singleShot(delayMs, this, [this, command, payload, channel] { send(command, payload, channel); });
+    // Precise: a late answer must not come early (a coarse timer may fire 5 %
+    // before its time).
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, command, payload, channel] { send(command, payload, channel); });
 }
 
 void ControllerSimulator::setAliveInterval(int ms)

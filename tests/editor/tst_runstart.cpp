@@ -522,23 +522,24 @@ void TestRunStart::robotChooserOfTheRemotePage()
     QTEST(combo->currentIndex(), "index");
     QTEST(toastTexts().contains(QStringLiteral("获取机器人数量出错！")), "toast");
     if (combo->count() == 3) {
-        // the refill chose robots itself: its requests arrive first
-        QVERIFY(waitUntil([this] { return sim->count(0x2f02) > 0 && sim->count(0x3503) == sim->count(0x2f02); }));
+        // the refill chose robots itself: its requests arrive first (other
+        // parts of the pendant may ask for running lines too, so only the
+        // requests naming the chosen robot are judged)
+        QVERIFY(waitUntil([this] { return sim->count(0x2f02) > 0 && sim->count(0x3503) >= sim->count(0x2f02); }));
+        probe();
         sim->clearRequests();
         combo->setCurrentIndex(2);
-        QVERIFY(sim->waitFor(0x3503, 1, 15000));
+        auto firstFor = [this](quint16 code, int robot) {
+            const QList<ControllerSimulator::Request> all = sim->requests();
+            for (int i = 0; i < all.size(); ++i)
+                if (all.at(i).command == code && all.at(i).json["robot"].asInt() == robot)
+                    return i;
+            return -1;
+        };
+        QVERIFY(waitUntil([&] { return firstFor(0x3503, 3) >= 0; }));
         QCOMPARE(sim->requests(0x2f02).size(), 1);
         QCOMPARE(sim->requests(0x2f02).first().json["robot"].asInt(), 3);
-        QCOMPARE(sim->requests(0x3503).first().json["robot"].asInt(), 3);
-        const QList<ControllerSimulator::Request> all = sim->requests();
-        int io = -1, line = -1;
-        for (int i = 0; i < all.size(); ++i) {
-            if (all.at(i).command == 0x2f02)
-                io = i;
-            if (all.at(i).command == 0x3503)
-                line = i;
-        }
-        QVERIFY(io < line);
+        QVERIFY(firstFor(0x2f02, 3) < firstFor(0x3503, 3));
         QCOMPARE(editor->currentIoRobotNumber(), 3);
         // no selection: nothing asked
         sim->clearRequests();
