@@ -20,6 +20,7 @@
 #include "command.h"
 #include "commands.h"
 #include "controllersimulator.h"
+#include "linksettle.h"
 #include "currentrobot.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
@@ -115,13 +116,7 @@ private slots:
         TestSupport::resetScratchRoot();
         sim = new ControllerSimulator;
         QVERIFY(sim->listen(0, 0));
-        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-        qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-        qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-        App::Simulation = false;
-        Robot::getInstance()->startLink();
-        QVERIFY(sim->waitForClient(20000));
-        QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
+        QVERIFY(TestSupport::connectRobotToSimulator(sim));
         window = new TestSupport::StandInMainWindow;
         window->show();
         editor = CommandInsert::getInstance();

@@ -1,6 +1,7 @@
 #pragma once
 // Waiting for the link to the controller simulator to go quiet, for suites
 // that run a robot object against the simulator over loopback.
+#include "app.h"
 #include "controllersimulator.h"
 #include "controllerreply.h"
 #include "robot.h"
@@ -43,6 +44,21 @@ inline bool settle(Robot *robot, ControllerSimulator *sim)
     const bool arrived = TestSupport::waitUntil([&] { return back; });
     QObject::disconnect(c);
     return arrived && drainRequests(robot, sim, "{\"mark\":" + QByteArray::number(++marks) + "}\n");
+}
+
+// Aims the robot object's link at a listening simulator (address and port
+// overrides), starts it as a real connection and waits until the link takes
+// requests.
+inline bool connectRobotToSimulator(ControllerSimulator *sim)
+{
+    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
+    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
+    App::Simulation = false;
+    Robot::getInstance()->startLink();
+    return sim->waitForClient(20000) && TestSupport::waitUntil([] {
+        return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n"));
+    });
 }
 
 } // namespace TestSupport
