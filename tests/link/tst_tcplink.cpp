@@ -296,7 +296,11 @@ void TestTcpLink::addressChangeReconnects()
     }));
     QVERIFY(waitUntil([&] { return !sim->isClientConnected(); }));
     QTest::qWait(500);   // proves that it does not come back by itself: a bounded wait
-    QVERIFY(!sim->isClientConnected());
+    // Judged on the link: under parallel runs another suite's link, retrying
+    // a port this simulator was given after it, may reach the simulator.
+    QVERIFY(!link->isConnected());
+    for (const auto &s : states)
+        QVERIFY(s.first().toInt() == 0);
     QVERIFY(!watch.threads().isEmpty());
     for (QThread *t : watch.threads())
         QVERIFY(t != QThread::currentThread());
