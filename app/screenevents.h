@@ -11,7 +11,9 @@
 //                                first in the handling of that mode, before
 //                                the main window chooses the screen in front;
 //   controllerLinkLost()         the controller link went down, once the open
-//                                job names are forgotten.
+//                                job names are forgotten;
+//   coordinateStateReported(c)   the coordinate system in use was reported
+//                                (the status bar's sig_CoordState).
 //
 // Every signal is emitted on the GUI thread and connected directly.
 #include <QObject>
@@ -26,6 +28,7 @@ signals:
     void operationModeReported(int mode);
     void operationModeEntered(int mode);
     void controllerLinkLost();
+    void coordinateStateReported(quint8 coord);
 
 private:
     ScreenEvents() = default;

@@ -165,6 +165,8 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(events, &ScreenEvents::operationModeReported, this, &CommandInsert::onOperationModeReported);
     connect(events, &ScreenEvents::operationModeEntered, this, &CommandInsert::onOperationModeEntered);
     connect(events, &ScreenEvents::controllerLinkLost, this, &CommandInsert::onControllerLinkLost);
+    // The coordinate system in use reaches the conveyor editors through the page.
+    connect(events, &ScreenEvents::coordinateStateReported, this, &CommandInsert::setConyCoordState);
 
     connect(ui->m_pBtnInsert, &QPushButton::clicked, this, &CommandInsert::slotInsert);
     connect(ui->m_pBtnAlter, &QPushButton::clicked, this, &CommandInsert::slotAlterCmd);

@@ -1038,6 +1038,7 @@ void CMainInterface::slot_receiveDecSpeed() { App::speedKeysReady = false; }
 void CMainInterface::slot_setCoordState(uchar coord)
 {
     emit sig_CoordState(coord);
+    emit ScreenEvents::instance()->coordinateStateReported(coord);
     if (WidgetAxis::exists()) {
         if (QPointer<WidgetAxis> box = WidgetAxis::getInstance())
             box->updateAxisLabels(coord, int(m_pRobot->robotType));

@@ -7,6 +7,7 @@
 #include "editorscreens.h"
 
 #include "app/robotview.h"
+#include "app/screenevents.h"
 #include "components/ConfigFile/app.h"
 #include "controllersimulator.h"
 #include "foundation/currentrobot.h"
@@ -98,6 +99,7 @@ private slots:
     void refusedHandOversFreeTheInstructionOnce_data();
     void refusedHandOversFreeTheInstructionOnce();
     void linkDownChangesNothing();
+    void reportedCoordinateReachesTheConveyorEditors();
     void linkLostInTheMiddleIsMadeGood_data();
     void linkLostInTheMiddleIsMadeGood();
     void failedSaveIsTakenBack();
@@ -738,6 +740,16 @@ void TestInsert::backgroundTaskVariablePage()
     tabs->setTabEnabled(0, true);
     tabs->setTabEnabled(1, true);
     editor->setCurrentIndex(CommandInsert::JobPage);
+}
+
+// The coordinate system the main window reports is passed on by the page to
+// the conveyor editors.
+void TestInsert::reportedCoordinateReachesTheConveyorEditors()
+{
+    QSignalSpy passed(editor, &CommandInsert::signal_conveyorONchange);
+    emit ScreenEvents::instance()->coordinateStateReported(3);
+    QCOMPARE(passed.count(), 1);
+    QCOMPARE(passed.first().first().value<quint8>(), quint8(3));
 }
 
 QTEST_MAIN(TestInsert)
