@@ -20,12 +20,9 @@ OpenProgramVariables openProgramVariables()
             return out;
         out.open = true;
         out.name = QString::fromUtf8(task->name());
-        for (const auto &v : task->intVariables())
-            out.ints.insert(QString::fromStdString(v.first), v.second);
-        for (const auto &v : task->floatVariables())
-            out.doubles.insert(QString::fromStdString(v.first), v.second);
-        for (const auto &v : task->boolVariables())
-            out.bools.insert(QString::fromStdString(v.first), v.second);
+        out.ints = variablesByName(task->intVariables());
+        out.doubles = variablesByName(task->floatVariables());
+        out.bools = variablesByName(task->boolVariables());
         return out;
     }
     CommandInsert *editor = CommandInsert::getInstance();

@@ -5,6 +5,7 @@
 #include "localvariablepage.h"
 #include "runcontrol.h"
 #include "runlinetracker.h"
+#include "jobdocument.h"
 #include "jobprogram.h"
 #include "ui_commandinsert.h"
 
@@ -52,33 +53,22 @@ QString CommandInsert::multiRobotJobName(int robot) const
     return m_runControl->paneJobName(robot);
 }
 
-namespace {
-template <class T>
-QMap<QString, T> variableMap(const std::map<std::string, T> &declared)
-{
-    QMap<QString, T> out;
-    for (const auto &entry : declared)
-        out.insert(QString::fromStdString(entry.first), entry.second);
-    return out;
-}
-} // namespace
-
 QMap<QString, int> CommandInsert::multiRobotIntVariableValues() const
 {
     JobProgram *program = currentRobot == 0 ? m_runControl->paneProgram(multiRobotNumber) : nullptr;
-    return program ? variableMap(program->intVariables()) : QMap<QString, int>();
+    return program ? variablesByName(program->intVariables()) : QMap<QString, int>();
 }
 
 QMap<QString, double> CommandInsert::multiRobotFloatVariableValues() const
 {
     JobProgram *program = currentRobot == 0 ? m_runControl->paneProgram(multiRobotNumber) : nullptr;
-    return program ? variableMap(program->floatVariables()) : QMap<QString, double>();
+    return program ? variablesByName(program->floatVariables()) : QMap<QString, double>();
 }
 
 QMap<QString, bool> CommandInsert::multiRobotBoolVariableValues() const
 {
     JobProgram *program = currentRobot == 0 ? m_runControl->paneProgram(multiRobotNumber) : nullptr;
-    return program ? variableMap(program->boolVariables()) : QMap<QString, bool>();
+    return program ? variablesByName(program->boolVariables()) : QMap<QString, bool>();
 }
 
 void CommandInsert::resetMultiRobotStartCount()

@@ -764,29 +764,17 @@ void PthreadWidget::slot_showJbpVarPage()
 
 QMap<QString, int> PthreadWidget::intVariableValues() const
 {
-    QMap<QString, int> out;
-    if (m_program)
-        for (const auto &v : m_program->intVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    return out;
+    return m_program ? variablesByName(m_program->intVariables()) : QMap<QString, int>();
 }
 
 QMap<QString, double> PthreadWidget::floatVariableValues() const
 {
-    QMap<QString, double> out;
-    if (m_program)
-        for (const auto &v : m_program->floatVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    return out;
+    return m_program ? variablesByName(m_program->floatVariables()) : QMap<QString, double>();
 }
 
 QMap<QString, bool> PthreadWidget::boolVariableValues() const
 {
-    QMap<QString, bool> out;
-    if (m_program)
-        for (const auto &v : m_program->boolVariables())
-            out.insert(QString::fromStdString(v.first), v.second);
-    return out;
+    return m_program ? variablesByName(m_program->boolVariables()) : QMap<QString, bool>();
 }
 
 void PthreadWidget::slot_setCmdVarValues(Command *cmd)

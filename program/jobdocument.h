@@ -13,6 +13,7 @@
 #include <QVector>
 #include <json/json.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ QString currentJobSuffix();
 // The reset program's fixed name and suffix.
 extern const char *const kResetProgramName;     // "RobotResetProgram"
 extern const char *const kResetProgramSuffix;   // ".ResetPro"
+
+// A program's variable table (name to value) as the screens take it.
+template <class T>
+QMap<QString, T> variablesByName(const std::map<std::string, T> &table)
+{
+    QMap<QString, T> out;
+    for (const auto &v : table)
+        out.insert(QString::fromStdString(v.first), v.second);
+    return out;
+}
 
 class JobDocument
 {

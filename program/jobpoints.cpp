@@ -424,30 +424,21 @@ bool JobDocument::bindCommandPositions(Command *command, const QString &text, bo
 }
 
 namespace {
-// A job's variable table (name to value) as the screens take it.
-template <typename Table>
-QMap<QString, typename Table::mapped_type> byName(const Table &table)
-{
-    QMap<QString, typename Table::mapped_type> out;
-    for (const auto &v : table)
-        out.insert(QString::fromStdString(v.first), v.second);
-    return out;
-}
 } // namespace
 
 QMap<QString, int> JobDocument::intVariableValues() const
 {
-    return m_program ? byName(m_program->intVariables()) : QMap<QString, int>();
+    return m_program ? variablesByName(m_program->intVariables()) : QMap<QString, int>();
 }
 
 QMap<QString, double> JobDocument::floatVariableValues() const
 {
-    return m_program ? byName(m_program->floatVariables()) : QMap<QString, double>();
+    return m_program ? variablesByName(m_program->floatVariables()) : QMap<QString, double>();
 }
 
 QMap<QString, bool> JobDocument::boolVariableValues() const
 {
-    return m_program ? byName(m_program->boolVariables()) : QMap<QString, bool>();
+    return m_program ? variablesByName(m_program->boolVariables()) : QMap<QString, bool>();
 }
 
 void JobDocument::setIntVariable(const QString &name, int value)
