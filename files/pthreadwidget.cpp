@@ -759,45 +759,24 @@ void PthreadWidget::unlockList()
     ui->OperationPthread_Button->update();
 }
 
-namespace {
-void askPrompt(int kind, const QString &name)
+// Asks the prompt of `kind` about the selected program, with the list held
+// until the answer; the pending operation names what the answer runs.
+void PthreadWidget::askAboutSelected(int kind, int pendingOperation)
 {
+    slot_clickedThePthreadItem();
+    if (m_programName.isEmpty())
+        return;
     showPopMask();
     PromptWidget *prompt = PromptWidget::getInstance();
     prompt->raise();
-    prompt->showPrompt(kind, name);
-}
-} // namespace
-
-void PthreadWidget::slot_copyPthreadFile()
-{
-    slot_clickedThePthreadItem();
-    if (m_programName.isEmpty())
-        return;
-    askPrompt(42, m_programName);
+    prompt->showPrompt(kind, m_programName);
     lockList();
-    App::pendingOperation = 2;
+    App::pendingOperation = pendingOperation;
 }
 
-void PthreadWidget::slot_renamePthreadFile()
-{
-    slot_clickedThePthreadItem();
-    if (m_programName.isEmpty())
-        return;
-    askPrompt(43, m_programName);
-    lockList();
-    App::pendingOperation = 21;
-}
-
-void PthreadWidget::slot_deletePthreadFile()
-{
-    slot_clickedThePthreadItem();
-    if (m_programName.isEmpty())
-        return;
-    askPrompt(16, m_programName);
-    lockList();
-    App::pendingOperation = 1;
-}
+void PthreadWidget::slot_copyPthreadFile() { askAboutSelected(42, 2); }
+void PthreadWidget::slot_renamePthreadFile() { askAboutSelected(43, 21); }
+void PthreadWidget::slot_deletePthreadFile() { askAboutSelected(16, 1); }
 
 namespace {
 void clearPromptLines(bool input, bool message)

@@ -189,6 +189,7 @@ private:
     void showTitle(int a, int b, int c);
     void showKindDisplay(bool askController);
     void askAutoStart(bool checkAfterReply);
+    void askAboutSelected(int kind, int pendingOperation);
     void lockList();
     void unlockList();
     void setLook(QPushButton *button, bool enabled);
