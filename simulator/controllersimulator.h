@@ -30,19 +30,6 @@ struct SimRobotState {
     QString robotType = QStringLiteral("R_GENERAL_6S");
     int runStatus = 0;         // 0 stopped, 1 paused, 2 running
     int configuration = 0;
-    // External (synchronised) axes, 0 to 7, and their positions: answered
-    // in 0x7012's "posSync" and as "syncSum" of the robot configuration.
-    int externalAxes = 0;
-    double external[7] = {0, 0, 0, 0, 0, 0, 0};
-};
-
-// Faults of the point answers (global point reads 0x5605 and 0x561b, point
-// conversion 0x2A12): answered for another robot or another point, or late.
-// Changing `delayMs` between requests makes answers arrive out of order.
-struct SimPointReplies {
-    int robot = 0;      // 0: the robot asked about
-    QString name;       // empty: the point asked about
-    int delayMs = 0;
 };
 
 struct SimState {
@@ -95,11 +82,6 @@ struct SimState {
     // The controller's file system as the file transfer sees it (simfiles.h).
     std::shared_ptr<class SimFileStore> files;
 
-    SimPointReplies pointReplies;
-    // Answer the robot-configuration query (0x2E15 -> 0x2E16) with every
-    // robot's type and external axes. Off by default: the start-up suites
-    // assert the exchange of a controller that does not answer it.
-    bool reportRobotConfiguration = false;
     SimRobotState &robot(int n) { return robots[qBound(1, n, 4) - 1]; }
 };
 
@@ -243,8 +225,25 @@ void installRunHandlers(ControllerSimulator &sim);
 // The status pages, the running-state monitor and the global variables.
 void installMonitorHandlers(ControllerSimulator &sim);
 // The external-axis and dual-robot motion pages: the robot configuration
-// with each robot's external axes (0x2E15 -> 0x2E16).
+// query (0x2E15 -> 0x2E16) with each robot's external axes, and the faults
+// of the point answers below. Installing resets both.
 void installExtAxisHandlers(ControllerSimulator &sim);
+// External (synchronised) axes of a robot (0 to 7, one position each):
+// 0x7012 answers them in "posSync" (0 past the robot's count), and the
+// robot configuration query is answered once a test set them (a controller
+// left as it is does not answer it, as the start-up suites expect).
+void setSimulatorExternalAxes(ControllerSimulator &sim, int robot, const QVector<double> &positions);
+// A robot's external axes, or 0 when no test set them (`positions` filled).
+int simulatorExternalAxes(ControllerSimulator &sim, int robot, QVector<double> *positions = nullptr);
+// Faults of the point answers (global point reads 0x5605 and 0x561b, point
+// conversion 0x2A12): answered for another robot or another point, or late.
+// Changing `delayMs` between requests makes answers arrive out of order.
+struct SimPointReplies {
+    int robot = 0;      // 0: the robot asked about
+    QString name;       // empty: the point asked about
+    int delayMs = 0;
+};
+SimPointReplies &simulatorPointReplies(ControllerSimulator &sim);
 // Length of the instruction history and number of screwdriver results the
 // monitor handlers report.
 void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);

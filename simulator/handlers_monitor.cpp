@@ -125,7 +125,7 @@ void sendPoint(ControllerSimulator &s, int robot, const QString &name, bool exte
     MonitorState &m = ms(s);
     const Json::Value rec = pointRecord(m, robot, name, external ? 21 : 14);
     // A faulty controller may name another robot or point, or answer late.
-    const SimPointReplies &fault = s.state().pointReplies;
+    const SimPointReplies &fault = simulatorPointReplies(s);
     Json::Value v = obj();
     v["robot"] = fault.robot > 0 ? fault.robot : robot;
     v[external ? "varname" : "posName"] = (fault.name.isEmpty() ? name : fault.name).toStdString();
@@ -276,8 +276,9 @@ void installMonitorHandlers(ControllerSimulator &sim)
              v["configuration"] = st.configuration;
              // A robot given external axes reports them (0 past its count);
              // otherwise the axes drift slowly.
-             if (st.externalAxes > 0)
-                 v["posSync"] = numbers(7, [&st](int i) { return i < st.externalAxes ? st.external[i] : 0.0; });
+             QVector<double> external;
+             if (simulatorExternalAxes(s, robot, &external) > 0)
+                 v["posSync"] = numbers(7, [&external](int i) { return external.value(i, 0.0); });
              else
                  v["posSync"] = numbers(7, [&s](int i) { return std::round(wave(s, i, 90.0) * 1000) / 1000; });
              s.send(0x7013, v);

@@ -156,7 +156,7 @@ void installRunHandlers(ControllerSimulator &sim)
         const int target = r.json.get("targetCoord", 0).asInt();
         data[0] = target;
         data[1] = target == 0 ? 0 : 1;
-        const SimPointReplies &fault = s.state().pointReplies;
+        const SimPointReplies &fault = simulatorPointReplies(s);
         Json::Value v(Json::objectValue);
         v["robot"] = fault.robot > 0 ? fault.robot : robotOf(s, r);
         v["name"] = fault.name.isEmpty() ? r.json.get("name", "") : Json::Value(fault.name.toStdString());

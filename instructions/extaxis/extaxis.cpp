@@ -158,6 +158,15 @@ void followSpeed(InstructionEditor &e, const SpeedFields &f, bool joint, const c
     });
 }
 
+// A GE point is named only once its values were read from the controller,
+// except the point of the instruction being modified, which stays as it was.
+bool keepsLoadedPoint(const InstructionEditor &e, const QString &name)
+{
+    const Json::Value &loaded = e.loadedJson();
+    return e.isModifying() && loaded["posidtype"].asInt() == 0
+           && QString::fromStdString(loaded["positionId"].asString()) == name;
+}
+
 // The program editor keeps a confirmed motion's V, PL, ACC and DEC texts
 // per kind (MOVJEXT 4 .. MOVCEXT 6, MOVJDOUBLE 7 .. MOVCADOUBLE 10).
 void rememberSpeed(InstructionEditor &e, int slot, const SpeedFields &f, const char *pl)
@@ -258,7 +267,7 @@ void declareOuterAxisMotion()
     };
     s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
         OuterAxisPointPanel *panel = OuterAxisPointPanel::of(&e);
-        return panel && panel->globalPointKnown(name);
+        return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
     };
     // Typed point values are checked and saved before anything else.
     s.onConfirm = [](InstructionEditor &e) {
@@ -355,7 +364,7 @@ void declareDualMotion()
     };
     s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
         DualPointPanel *panel = DualPointPanel::of(&e);
-        return panel && panel->globalPointKnown(name);
+        return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
     };
     s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
         rememberSpeed(e, 7 + json["type"].asInt() - MOVJDOUBLE, kDualSpeed, nullptr);

@@ -195,13 +195,8 @@ private slots:
         editor->setModifyState(0);
         installDefaultHandlers(*sim);
         SimState &s = sim->state();
-        s.pointReplies = SimPointReplies();
         s.robotCount = 2;
-        s.reportRobotConfiguration = true;
-        s.robot(1).externalAxes = 2;
-        s.robot(1).external[0] = 11.5;
-        s.robot(1).external[1] = -3.25;
-        s.robot(1).external[2] = 99; // past the robot's axes: never shown or stored
+        setSimulatorExternalAxes(*sim, 1, {11.5, -3.25});
         for (int i = 0; i < 7; ++i) {
             s.robot(1).joints[i] = 40 + i;
             s.robot(1).cartesian[i] = 100 + i + (i >= 3 && i <= 5 ? -102.5 : 0); // A, B, C in radians
@@ -364,7 +359,7 @@ private slots:
     void globalPointRepliesAndWrites()
     {
         storeGlobal("GE005", 1);
-        SimPointReplies &fault = sim->state().pointReplies;
+        SimPointReplies &fault = simulatorPointReplies(*sim);
         fault.name = QStringLiteral("GE004");
         InstructionEditor *e = open(MOVLEXT);
         auto *panel = OuterAxisPointPanel::of(e);
