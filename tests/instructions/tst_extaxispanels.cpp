@@ -23,6 +23,7 @@
 #include "jobdocument.h"
 #include "jobpointsources.h"
 #include "jobprogram.h"
+#include "lineeditwidget.h"
 #include "linksettle.h"
 #include "replies.h"
 #include "robot.h"
@@ -465,6 +466,41 @@ private slots:
         QVERIFY(waitUntil([robot] { return robot->deadmanState() == 0; }));
         QVERIFY(!panel->moveToPoint());
         QCOMPARE(sim->count(0x3005), 1);
+        e->cancel();
+    }
+
+    // ACC and DEC follow a typed V on both pages as on the motion page; a
+    // linear V above the Cartesian maximum becomes it, with the toast.
+    void accAndDecFollowTheVelocity_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("accDec");
+        QTest::addColumn<bool>("toast");
+        QTest::newRow("MOVJEXT 35.5") << int(MOVJEXT) << "35.5" << "35.5" << "35.50" << false;
+        QTest::newRow("MOVLEXT 1500") << int(MOVLEXT) << "1500" << "1000" << "100.00" << true;
+        QTest::newRow("MOVCEXT 9.9") << int(MOVCEXT) << "9.9" << "9.9" << "1" << false;
+        QTest::newRow("MOVJDOUBLE 150") << int(MOVJDOUBLE) << "150" << "150" << "100.00" << false;
+        QTest::newRow("MOVLDOUBLE 15") << int(MOVLDOUBLE) << "15" << "15" << "1.50" << false;
+    }
+    void accAndDecFollowTheVelocity()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, v);
+        QFETCH(QString, accDec);
+        QFETCH(bool, toast);
+        InstructionEditor *e = open(type);
+        const QString suffix = type >= MOVJDOUBLE ? QStringLiteral("_3") : QStringLiteral("_2");
+        auto *speed = w<DigitalLineEdit>(e, "m_pLineEditValueTwo" + suffix);
+        QVERIFY(speed);
+        speed->setText(typed);
+        emit speed->finishType();
+        QCOMPARE(speed->text(), v);
+        QCOMPARE(text(e, "m_pLineEditValueSix" + suffix), accDec);
+        QCOMPARE(text(e, "m_pLineEditValueSeven" + suffix), accDec);
+        QCOMPARE(toasts().contains(QString::fromUtf8("笛卡尔参数设置最大速度为：1000")), toast);
         e->cancel();
     }
 
