@@ -302,6 +302,11 @@ void declareDynamic()
     for (OperandRow *o : {&v, &pl, &acc})
         s.operands.push_back(o->activeWhen(effect, {0}).keptExact());
     s.onSetup = [](InstructionEditor &e) { SearchPointPanel::attach(e); };
+    // A global point only once the controller answered for it.
+    s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
+        const SearchPointPanel *panel = SearchPointPanel::of(&e);
+        return panel && panel->globalPointKnown(name);
+    };
     // The speed is in mm/s.
     s.onBuild = [](InstructionEditor &, Json::Value &json) {
         if (json["ParaV"].isObject())
