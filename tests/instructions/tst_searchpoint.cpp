@@ -518,7 +518,7 @@ private slots:
         // The point is known again and OK names it.
         QVERIFY(panel->globalPointKnown(point));
         QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
-        QVERIFY(QString::fromStdString(doc()->commandAt(1)->toJobText()).startsWith("SEARCH_DYNAMIC " + point.toStdString()));
+        QVERIFY(QString::fromStdString(doc()->commandAt(1)->toJobText()).startsWith("SEARCH_DYNAMIC " + point));
     }
 
     // Refused before anything is written: an operator, or no position
