@@ -345,22 +345,26 @@ void SearchPointPanel::showPoint()
         requestGlobal(name);
         return;
     }
+    // A stored point shows the frames it was taught with.
     JobPosition *p = programPointOf(m_page->sink(), name);
     if (!p)
         return;
     QStringList texts;
     for (int i = 0; i < 7; ++i)
         texts << QString::number(p->data[7 + i], 'f', 2);
-    if (m_layout.laserCircle)
-        return;
-    auto *tool = widget<QComboBox>(m_layout.tool);
-    auto *user = widget<QComboBox>(m_layout.user);
-    const int t = int(p->data[3]), u = int(p->data[4]);
-    if (tool && t >= 0 && t < tool->count())
-        tool->setCurrentIndex(t);
-    if (user && u >= 0 && u < user->count())
-        user->setCurrentIndex(u);
+    showFrames(p->data[3], p->data[4]);
     showTarget(int(p->data[0]), texts);
+}
+
+void SearchPointPanel::showFrames(double tool, double user)
+{
+    auto *toolBox = widget<QComboBox>(m_layout.tool);
+    auto *userBox = widget<QComboBox>(m_layout.user);
+    const int t = int(tool), u = int(user);
+    if (toolBox && t >= 0 && t < toolBox->count())
+        toolBox->setCurrentIndex(t);
+    if (userBox && u >= 0 && u < userBox->count())
+        userBox->setCurrentIndex(u);
 }
 
 void SearchPointPanel::requestGlobal(const QString &name)
@@ -400,7 +404,8 @@ void SearchPointPanel::onGlobalPoint(const Json::Value &r)
         return;
     m_globalName = name;
     m_globalValues = values;
-    if (m_layout.laserCircle || m_layout.targetPrefix.isEmpty())
+    showFrames(values[3], values[4]);
+    if (m_layout.targetPrefix.isEmpty())
         return;
     const Json::Value &shown = App::isDeg && r["posValueDeg"].isArray() && r["posValueDeg"].size() == 14
                                    ? r["posValueDeg"]
@@ -408,13 +413,6 @@ void SearchPointPanel::onGlobalPoint(const Json::Value &r)
     QStringList texts;
     for (Json::ArrayIndex i = 7; i < 14; ++i)
         texts << QString::number(shown[i].asDouble(), 'f', 2);
-    auto *tool = widget<QComboBox>(m_layout.tool);
-    auto *user = widget<QComboBox>(m_layout.user);
-    const int t = int(values[3]), u = int(values[4]);
-    if (tool && t >= 0 && t < tool->count())
-        tool->setCurrentIndex(t);
-    if (user && u >= 0 && u < user->count())
-        user->setCurrentIndex(u);
     showTarget(int(values[0]), texts);
 }
 

@@ -97,6 +97,7 @@ private:
     void showPoint();
     void showTarget(int coord, const QStringList &values);
     void showCoord(int coord);
+    void showFrames(double tool, double user);
     void requestGlobal(const QString &name);
     bool positionBlock(QVector<double> &block) const;
     void finishGlobalWrite(bool ok);

@@ -131,7 +131,9 @@ Json::Value sampleJson(int type, int variant)
             j["ParaPL"] = operand(4, 0, "GI002");
         break;
     case LASER_CIRCLE:
-        j["positionId"] = "GP007";
+        // A local centre point: a global one needs the controller's answer
+        // (tst_searchpoint covers it over the simulator).
+        j["positionId"] = "P012";
         j["radius"] = 12.5;
         j["margin"] = 3.25;
         j["ParaV"] = operand(0, 100);

@@ -560,6 +560,43 @@ private slots:
         App::userLevel = 1;
     }
 
+    // LASER_CIRCLE: a chosen point shows the frames it was stored with,
+    // and a global centre point is used only once the controller answered
+    // for that very name.
+    void laserCircleCentreFramesAndGlobalAnswer()
+    {
+        addJobPoint("P002");
+        JobPosition *p = doc()->findPosition("P002");
+        p->data[3] = 3;
+        p->data[4] = 4;
+        sim->removeHandler(0x5605);
+        InstructionEditor *e = openKind(LASER_CIRCLE);
+        auto *tool = e->findChild<QComboBox *>("m_toolCoord");
+        auto *user = e->findChild<QComboBox *>("m_userCoord");
+        choosePoint(e, 0, "P002");
+        QCOMPARE(tool->currentIndex(), 3);
+        QCOMPARE(user->currentIndex(), 4);
+        choosePoint(e, 1, "GP003");
+        QCOMPARE(e->findChild<QPushButton *>("btnMoveCircleToP")->text(), QString::fromUtf8("将机器人移动到G点"));
+        QVERIFY(sim->waitFor(0x5605, 1, 5000));
+        QVERIFY(!e->confirm());
+        QVERIFY(toastTexts().contains(QString::fromUtf8("GP003未定义！")));
+        Json::Value answer(Json::objectValue);
+        answer["robot"] = 1;
+        answer["posName"] = "GP003";
+        Json::Value pos(Json::arrayValue);
+        for (int i = 0; i < 14; ++i)
+            pos.append(i == 3 ? 6.0 : i == 4 ? 2.0 : 1.0);
+        answer["posValue"] = pos;
+        answer["posValueDeg"] = pos;
+        sim->send(0x5606, answer);
+        QVERIFY(waitUntil([&] { return SearchPointPanel::of(e)->globalPointKnown("GP003"); }));
+        QCOMPARE(tool->currentIndex(), 6);
+        QCOMPARE(user->currentIndex(), 2);
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(QString::fromStdString(doc()->commandAt(1)->toJobText()).startsWith("LASER_CIRCLE GP003 R = 10"));
+    }
+
     // The poll runs only while the page is shown.
     void pollStopsWhenThePageCloses()
     {
