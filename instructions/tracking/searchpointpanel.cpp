@@ -2,6 +2,7 @@
 
 #include "misc/miscfamilies.h"
 #include "motion/motionpointpanel.h"
+#include "shared/globalpointguard.h"
 
 #include "instructioneditor.h"
 
@@ -459,10 +460,20 @@ void SearchPointPanel::askToWrite()
     const int source = m_page->pointSource();
     if ((source != 0 && source != 1) || m_page->isNewPoint())
         return;
-    if (!checkTechnicianLevel(App::userLevel, tr("修改点位")))
-        return;
+    // No position reported since the page opened: nothing to write.
     if (!m_received) {
         SnackbarMessage::showMessage(tr("获取当前位置坐标失败，请重试！"), 5000, 3, true);
+        return;
+    }
+    m_writeAsked = false;
+    if (source == 1) {
+        // A global point is shared by every job: technician level, then the
+        // question.
+        const QPointer<SearchPointPanel> self(this);
+        GlobalPointGuard::askBeforeWrite(m_page, [self] {
+            if (self)
+                self->writeCurrentPosition();
+        });
         return;
     }
     m_writeAsked = true;
@@ -479,7 +490,8 @@ void SearchPointPanel::writeCurrentPosition()
     const QString name = m_page->shownPointName();
     if ((source != 0 && source != 1) || m_page->isNewPoint() || name.isEmpty())
         return;
-    if (!checkTechnicianLevel(App::userLevel, tr("修改点位")))
+    if (source == 1
+        && !checkTechnicianLevel(App::userLevel, QCoreApplication::translate("GlobalPointGuard", "修改全局点")))
         return;
     QVector<double> block;
     if (!positionBlock(block)) {

@@ -14,9 +14,9 @@
 // (a local point from the program, a global point from its 0x5605 answer;
 // only an answered global point may be used), the move-to-point button
 // (one 0x3005 per click) and writing the current position into the point
-// (technician level, confirmed on the shared prompt, refused before any
-// position reply; a global point counts as written only once its re-read
-// shows the values).
+// (confirmed on the shared prompt, a global point at technician level
+// only; refused before any position reply; a global point counts as
+// written only once its re-read shows the values).
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -66,8 +66,8 @@ public:
     // when nothing was sent (a new or indirect point, or the robot not
     // ready).
     bool moveToPoint();
-    // The write button: level check, refusal without a position, then the
-    // shared confirmation prompt.
+    // The write button: refusal without a position, the level check of a
+    // global point, then the shared confirmation prompt.
     void askToWrite();
     // The prompt's confirmation: writes the current position into the
     // shown point.

@@ -521,19 +521,26 @@ private slots:
         QVERIFY(QString::fromStdString(doc()->commandAt(1)->toJobText()).startsWith("SEARCH_DYNAMIC " + point));
     }
 
-    // Refused before anything is written: an operator, or no position
-    // reported since the page opened.
+    // Refused before anything is written: an operator overwriting a global
+    // point, or no position reported since the page opened.
     void writeRefusals_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("point");
         QTest::addColumn<bool>("position");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("operator level") << 0 << true << QString::fromUtf8("操作员无权进行修改点位操作！");
-        QTest::newRow("no position reply") << 1 << false << QString::fromUtf8("获取当前位置坐标失败，请重试！");
+        const QString noLevel = QString::fromUtf8("操作员无权进行修改全局点操作！");
+        const QString noPosition = QString::fromUtf8("获取当前位置坐标失败，请重试！");
+        QTest::newRow("global point, operator") << 0 << 1 << "GP003" << true << noLevel;
+        QTest::newRow("global point, no position reply") << 1 << 1 << "GP003" << false << noPosition;
+        QTest::newRow("local point, no position reply") << 1 << 0 << "P003" << false << noPosition;
     }
     void writeRefusals()
     {
         QFETCH(int, level);
+        QFETCH(int, source);
+        QFETCH(QString, point);
         QFETCH(bool, position);
         QFETCH(QString, toast);
         addJobPoint("P003");
@@ -541,7 +548,7 @@ private slots:
             sim->removeHandler(0x2F07);
         App::userLevel = level;
         InstructionEditor *e = openDynamic();
-        choosePoint(e, 0, "P003");
+        choosePoint(e, source, point);
         SearchPointPanel *panel = SearchPointPanel::of(e);
         if (position)
             QVERIFY(waitUntil([&] { return panel->hasPosition(); }));
