@@ -7,6 +7,7 @@
 #include "tracking/trackingrules.h"
 #include "instructioneditors.h"
 
+#include "editorstack.h"
 #include "instructioneditor.h"
 
 #include "app.h"
@@ -320,6 +321,13 @@ void declareDynamic()
 
 void declareTrackingEditors()
 {
+    // The seam-search and arc-tracking pages open in one stacked frame.
+    EditorStacks::assign(QStringLiteral("WeldingCMD"),
+                         {QStringLiteral("SearchOffCommand"), QStringLiteral("SearchStartCommand"),
+                          QStringLiteral("SearchStaticCommand"), QStringLiteral("SearchDynamicCommand"),
+                          QStringLiteral("SearchCalcCommand"), QStringLiteral("SearchEndCommand"),
+                          QStringLiteral("SearchOffsetCommand"), QStringLiteral("SearchOffsetendCommand"),
+                          QStringLiteral("ArcTrackCommand")});
     declareSimplePages();
     declareStatic();
     declareOffset();
