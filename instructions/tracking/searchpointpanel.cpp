@@ -128,6 +128,8 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
     m_timer->setInterval(kPollMs);
     connect(m_timer, &QTimer::timeout, this, &SearchPointPanel::poll);
     m_timer->start();
+    // Showing the page again starts from a fresh position.
+    page->installEventFilter(this);
     const QPointer<SearchPointPanel> guard(this);
     if (layout.laserCircle) {
         jobPointSources().laserCircle = [guard](QVector<double> &block) {
