@@ -310,6 +310,8 @@ private slots:
         QTest::newRow("circle, reset program") << int(LASER_CIRCLE) << 0 << "P002" << true << "RobotResetProgram"
                                                << ".ResetPro";
         QTest::newRow("circle, indirect") << int(LASER_CIRCLE) << 3 << "" << false << "" << "";
+        // Press tending keeps its jobs as ".JBRPHF": the request names that file.
+        QTest::newRow("press tending") << int(SEARCH_DYNAMIC) << 0 << "P002" << false << "SEARCH1" << ".JBRPHF";
     }
     void moveRequestNamesThePointAndJob()
     {
@@ -321,6 +323,7 @@ private slots:
         QFETCH(QString, suffix);
         addJobPoint("P002");
         App::isResetJob = resetJob;
+        App::specialProcess = suffix == QLatin1String(".JBRPHF") ? 2 : 0;
         InstructionEditor *e = openKind(type);
         QVERIFY(e);
         choosePoint(e, source, point);
