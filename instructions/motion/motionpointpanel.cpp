@@ -389,6 +389,16 @@ bool MotionPointPanel::currentPoint(QVector<double> &block) const
     return true;
 }
 
+JobPosition *programPointOf(const InstructionSink *sink, const QString &name)
+{
+    if (!sink)
+        return nullptr;
+    // The program being edited: the background-task program, else the job.
+    if (sink->isBackgroundTask())
+        return sink->taskProgram() ? sink->taskProgram()->findPosition(name.toStdString()) : nullptr;
+    return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
+}
+
 QVector<double> MotionPointPanel::localPoint(const QString &name) const
 {
     return PointPanel::programPoint(m_page->sink(), name);
@@ -553,17 +563,13 @@ void MotionPointPanel::setHandEditing(bool on)
     updateButtons();
 }
 
-namespace {
-
 // Writes 21 values into a point of the program being edited and saves it.
-bool writeLocalPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
+bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
 {
     QVector<double> values = block;
     values.resize(21);
     return PointPanel::writeProgramPoint(sink, name, values);
 }
-
-} // namespace
 
 void MotionPointPanel::onGlobalWritten(const QString &name, const QVector<double> &written)
 {
@@ -608,7 +614,7 @@ void MotionPointPanel::teach()
     if (source == 0) {
         if (m_page->isNewPoint())
             return; // taken when the instruction is confirmed
-        const bool ok = writeLocalPoint(m_page->sink(), name, blockFromPosition());
+        const bool ok = writeProgramPoint(m_page->sink(), name, blockFromPosition());
         toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
         return;
     }
@@ -665,7 +671,7 @@ bool MotionPointPanel::applyTypedValues()
         onGlobalWritten(name, block);
         return true;
     }
-    const bool ok = writeLocalPoint(m_page->sink(), name, block);
+    const bool ok = writeProgramPoint(m_page->sink(), name, block);
     toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
     return ok;
 }
