@@ -396,6 +396,7 @@ private slots:
             j["coord"] = "UF";
             j["desData"] = "2";
         });
+        QVERIFY(settle());
         sim->clearRequests();
         e = open(POSCAL, existing.get());
         QCOMPARE(w<QComboBox>(e, "m_PosCalCoordType")->currentIndex(), 3);
@@ -423,12 +424,15 @@ private slots:
         QCOMPARE(panel->cell(11, 0), QStringLiteral("O5"));
         QCOMPARE(panel->cell(7, 2), QStringLiteral("28.00")); // E002 value 15
         sim->clearRequests();
-        QVERIFY(sim->waitFor(0x7012, 2, 5000));
-        // The panel's own queries (the link's position query names no system).
+        QVERIFY(sim->waitFor(0x7012, 3, 5000));
+        // The panel's own queries (the link's position query names no
+        // system), from the first tick wholly recorded.
         QList<quint16> order;
         for (const ControllerSimulator::Request &r : sim->requests())
             if ((r.command == 0x2A02 && r.json.isMember("coord")) || r.command == 0x7012)
                 order << r.command;
+        while (!order.isEmpty() && order.first() == 0x7012)
+            order.removeFirst();
         QCOMPARE(order.mid(0, 4), (QList<quint16>{0x2A02, 0x7012, 0x2A02, 0x7012}));
         QCOMPARE(sim->requests(0x7012).value(0).json["coord"].asInt(), 0);
         sim->state().robot(1).joints[0] = 33;
