@@ -588,7 +588,11 @@ void declareReadpos()
             .refusedWith(Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"))),
         kindRow(QStringLiteral("m_PosVariantType"), kinds),
         pointNameRow(QStringLiteral("m_PosVariantName"), QStringLiteral("m_PosVariantType")),
-        RowBinding::choice(QStringLiteral("m_ReadPosCoordType"), std::string()).loadFromPrefix("coord", kFrameCodes),
+        RowBinding::choice(QStringLiteral("m_ReadPosCoordType"), std::string())
+            .loadFromPrefix("coord", kFrameCodes)
+            // A robot of no known type offers no system: the instruction
+            // keeps its own ("RF" for a new one).
+            .checkedOnlyWhen(QStringLiteral("m_ReadPosCoordType"), {-1}, true),
     };
     s.onSetup = [](InstructionEditor &e) {
         fillCoordinateList(w<QComboBox>(e, QStringLiteral("m_ReadPosCoordType")), ctx);
@@ -674,7 +678,11 @@ void declarePosadd()
     s.rows = {
         kindRow(QStringLiteral("m_PosCalPosVariantType"), kinds),
         pointNameRow(QStringLiteral("m_PosCalPosVariantName"), QStringLiteral("m_PosCalPosVariantType")),
-        RowBinding::choice(QStringLiteral("m_PosCalCoordType"), std::string()).loadFromPrefix("coord", kFrameCodes),
+        RowBinding::choice(QStringLiteral("m_PosCalCoordType"), std::string())
+            .loadFromPrefix("coord", kFrameCodes)
+            // A robot of no known type offers no system: the instruction
+            // keeps its own ("RF" for a new one).
+            .checkedOnlyWhen(QStringLiteral("m_PosCalCoordType"), {-1}, true),
         RowBinding::choice(source, std::string())
             .loadFromPrefix("desData", {{QStringLiteral("GI"), 3},
                                         {QStringLiteral("GD"), 4},

@@ -62,6 +62,14 @@ Json::Value pointValues(int frame, double first, int count)
     return a;
 }
 
+QStringList toasts()
+{
+    QStringList t;
+    for (SnackbarMessage *m : SnackbarMessage::messageList)
+        t << m->text;
+    return t;
+}
+
 } // namespace
 
 class TestPositionPanels : public QObject
@@ -211,7 +219,7 @@ private slots:
         QCOMPARE(items(w<QComboBox>(e, "m_ReadPosPosAxis")), readposAxes.mid(0, readposAxes.size() - 2));
         // Without a coordinate system (or an axis) the instruction keeps the
         // joint system and the first axis.
-        QVERIFY(e->confirm());
+        QVERIFY2(e->confirm(), qPrintable(toasts().join(" | ")));
         Command *built = doc()->commandAt(1);
         QVERIFY(built);
         QCOMPARE(built->toJson()["coord"].asString(), std::string("RF"));
