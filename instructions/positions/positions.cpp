@@ -14,6 +14,8 @@
 #include "editorvalidators.h"
 #include "helpers.h"
 #include "pointkinds.h"
+#include "positions/positionvaluepanel.h"
+#include "positions/wholepointvalues.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 
@@ -394,22 +396,10 @@ void showWholeKeyword(InstructionEditor &e, int caltype)
         rows->setUnchangedOffered(caltype == 2);
 }
 
-void showWholeExternalRows(InstructionEditor &e)
+void showWholePage(InstructionEditor &e)
 {
-    const int kind = e.choiceCode(QStringLiteral("m_PosCalAllPosVariantType"));
-    const bool external = PointKinds::carriesExternalAxes(kind);
-    AxisOperandRows *rows = axisRows(e);
-    for (int n = 1; n <= 6; ++n) {
-        for (const QString &name : {QStringLiteral("outlabelAxis%1").arg(n), QStringLiteral("PosCal_curPosValue%1_2").arg(n)})
-            if (QWidget *x = e.formWidget(name))
-                x->setVisible(external);
-        if (rows && n + 6 < rows->count()) {
-            rows->kindBox(n + 6)->setVisible(external);
-            const int k = rows->kind(n + 6);
-            rows->edit(n + 6)->setVisible(external && k == AxisOperandRows::Constant);
-            rows->names(n + 6)->setVisible(external && k >= AxisOperandRows::Int && k <= AxisOperandRows::GlobalDouble);
-        }
-    }
+    if (WholePointValues *values = WholePointValues::of(&e))
+        values->applyPage();
 }
 
 void declareWholePoint()
@@ -451,17 +441,12 @@ void declareWholePoint()
         if (table)
             QObject::connect(table, &QTableWidget::currentCellChanged, rows,
                              [rows](int, int column) { rows->setFrame(column); });
-        if (QWidget *next = e.formWidget(QStringLiteral("m_pBtnNextPages")))
-            next->hide();
-        if (auto *kind = w<QComboBox>(e, QStringLiteral("m_PosCalAllPosVariantType")))
-            QObject::connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
-                             [&e](int) { showWholeExternalRows(e); });
         showWholeKeyword(e, 0);
-        showWholeExternalRows(e);
+        new WholePointValues(&e);
     };
     s.onKeywordVariant = [](InstructionEditor &e, int variant) {
         showWholeKeyword(e, variant);
-        showWholeExternalRows(e);
+        showWholePage(e);
     };
     s.onLoad = [kinds](InstructionEditor &e, const Json::Value &json) {
         showWholeKeyword(e, json["caltype"].asInt());
@@ -474,7 +459,7 @@ void declareWholePoint()
             rows->setFrame(std::max(0, frameOfCode(QString::fromStdString(json["coord"].asString()))));
             rows->load(json["datatype"], json["calData"], unit());
         }
-        showWholeExternalRows(e);
+        showWholePage(e);
     };
     s.onBuild = [](InstructionEditor &e, Json::Value &json) {
         const int caltype = caltypeOfTitle(e, QStringLiteral("m_pPosCallALLTitle"));
@@ -505,16 +490,14 @@ void declareWholePoint()
 
 // ------------------------------------------------------------ axis lists
 
-// "1轴" .. "n轴" for the robot's axes (seven when the robot type is not
-// known), then "O1" .. "Om" when `external` holds.
+// "1轴" .. "n轴" for the robot's axes (none while the robot type is not
+// known), then "O1" .. "Om".
 void fillAxisList(QComboBox *box, int robotAxes, int externalAxes)
 {
     if (!box)
         return;
     const QSignalBlocker block(box);
     box->clear();
-    if (robotAxes <= 0)
-        robotAxes = 7;
     for (int i = 1; i <= robotAxes; ++i)
         box->addItem(QCoreApplication::translate("PointKinds", "%1轴").arg(i));
     for (int i = 1; i <= externalAxes; ++i)
@@ -541,6 +524,34 @@ int axisOfText(const QComboBox *box)
     return box->currentIndex() + 1;
 }
 
+// The coordinate systems a robot type offers: all four for the types 1-15
+// and 17, the joint system alone for the two-axis SCARA and the single-axis
+// robot, none while the type is not known (the instruction then keeps its
+// own, "RF" for a new one).
+QStringList coordinateItems(int robotType, const char *context)
+{
+    static const char *const names[] = {"关节坐标", "直角坐标", "工具坐标", "用户坐标"};
+    int count = 0;
+    if ((robotType >= 1 && robotType <= 15) || robotType == R_GENERAL_7S)
+        count = 4;
+    else if (robotType == R_SCARA_TWOAXIS || robotType == R_GENERAL_1S)
+        count = 1;
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QCoreApplication::translate(context, names[i]);
+    return items;
+}
+
+void fillCoordinateList(QComboBox *box, const char *context)
+{
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(coordinateItems(int(Robot::getInstance()->robotType), context));
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+}
+
 // ------------------------------------------------------------ READPOS
 
 void refillReadposAxes(InstructionEditor &e)
@@ -563,7 +574,8 @@ void declareReadpos()
     s.title = QStringLiteral("m_pReadPosTitleLabel");
     s.okButton = QStringLiteral("m_pBtnREADPOSCmdEnsure");
     s.cancelButton = QStringLiteral("m_pBtnREADPOSCancel");
-    s.headers = QStringList{"m_pLabelReadPosArgu", "m_pLabelReadPosValue", "m_labelReadPosComment"};
+    s.headers = QStringList{"m_pLabelReadPosArgu", "m_pLabelReadPosValue", "m_labelReadPosComment",
+                            "m_labelReadPosCoordComment"};
     s.createdLine = QStringLiteral("创建ReadCurPosInsert界面");
     s.deletedLine = QStringLiteral("删除ReadCurPosInsert界面");
     const std::vector<int> kinds = PointKinds::all(true);
@@ -576,13 +588,19 @@ void declareReadpos()
             .refusedWith(Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"))),
         kindRow(QStringLiteral("m_PosVariantType"), kinds),
         pointNameRow(QStringLiteral("m_PosVariantName"), QStringLiteral("m_PosVariantType")),
-        RowBinding::choice(QStringLiteral("m_ReadPosCoordType"), std::string()).loadFromPrefix("coord", kFrameCodes),
+        RowBinding::choice(QStringLiteral("m_ReadPosCoordType"), std::string())
+            .loadFromPrefix("coord", kFrameCodes)
+            // A robot of no known type offers no system: the instruction
+            // keeps its own ("RF" for a new one).
+            .checkedOnlyWhen(QStringLiteral("m_ReadPosCoordType"), {-1}, true),
     };
     s.onSetup = [](InstructionEditor &e) {
+        fillCoordinateList(w<QComboBox>(e, QStringLiteral("m_ReadPosCoordType")), ctx);
         if (auto *kind = w<QComboBox>(e, QStringLiteral("m_PosVariantType")))
             QObject::connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                              [&e](int) { refillReadposAxes(e); });
         refillReadposAxes(e);
+        new PositionValuePanel(&e, PositionValuePanel::readposRules());
     };
     s.onLoad = [kinds](InstructionEditor &e, const Json::Value &json) {
         selectPoint(e, QStringLiteral("m_PosVariantType"), QStringLiteral("m_PosVariantName"), kinds,
@@ -650,7 +668,8 @@ void declarePosadd()
     s.title = QStringLiteral("m_PosCalTitleLabel");
     s.okButton = QStringLiteral("m_pBtnPosCalCmdEnsure");
     s.cancelButton = QStringLiteral("m_pBtnPosCalCancel");
-    s.headers = QStringList{"m_pLabelPosCalArgu", "m_pLabelPosCalValue", "m_labelPosCalComment"};
+    s.headers = QStringList{"m_pLabelPosCalArgu", "m_pLabelPosCalValue", "m_labelPosCalComment",
+                            "m_labelPosCalCoordComment"};
     s.createdLine = QStringLiteral("创建PosAddCommand界面");
     s.deletedLine = QStringLiteral("删除PosAddCommand界面");
     const std::vector<int> kinds = PointKinds::all(false);
@@ -659,7 +678,11 @@ void declarePosadd()
     s.rows = {
         kindRow(QStringLiteral("m_PosCalPosVariantType"), kinds),
         pointNameRow(QStringLiteral("m_PosCalPosVariantName"), QStringLiteral("m_PosCalPosVariantType")),
-        RowBinding::choice(QStringLiteral("m_PosCalCoordType"), std::string()).loadFromPrefix("coord", kFrameCodes),
+        RowBinding::choice(QStringLiteral("m_PosCalCoordType"), std::string())
+            .loadFromPrefix("coord", kFrameCodes)
+            // A robot of no known type offers no system: the instruction
+            // keeps its own ("RF" for a new one).
+            .checkedOnlyWhen(QStringLiteral("m_PosCalCoordType"), {-1}, true),
         RowBinding::choice(source, std::string())
             .loadFromPrefix("desData", {{QStringLiteral("GI"), 3},
                                         {QStringLiteral("GD"), 4},
@@ -682,6 +705,7 @@ void declarePosadd()
             }, Refusal::message(QStringLiteral("手填值范围有误，请修改！"), 2000, 4)),
     };
     s.onSetup = [](InstructionEditor &e) {
+        fillCoordinateList(w<QComboBox>(e, QStringLiteral("m_PosCalCoordType")), ctx);
         if (auto *kind = w<QComboBox>(e, QStringLiteral("m_PosCalPosVariantType")))
             QObject::connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                              [&e](int) { refillPosaddAxes(e); });
@@ -689,6 +713,7 @@ void declarePosadd()
         if (auto *edit = w<QLineEdit>(e, QStringLiteral("m_PosCalHandValueEdit")))
             edit->clear();
         showAxisKeyword(e, 0);
+        new PositionValuePanel(&e, PositionValuePanel::posaddRules());
     };
     s.onKeywordVariant = [](InstructionEditor &e, int variant) { showAxisKeyword(e, variant - 1); };
     s.onLoad = [kinds](InstructionEditor &e, const Json::Value &json) {
