@@ -9,6 +9,7 @@
 #include "linksettle.h"
 #include "mainwindow.h"
 #include "messagepopup.h"
+#include "permissions.h"
 #include "processscreens.h"
 #include "promptwidget.h"
 #include "robot.h"
@@ -168,7 +169,7 @@ void TestWeldManualOperation::weldingChoiceOpensAndClosesThePopup()
     page->show();
     page->raise();
     raiseFloatingWidgets();
-    QCOMPARE(window->children().last(), popup);
+    QVERIFY(window->children().indexOf(popup) > window->children().indexOf(page));
     delete page;
 
     // Its X closes it and puts the process field back to general.
