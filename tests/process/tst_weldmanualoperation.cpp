@@ -87,9 +87,7 @@ void TestWeldManualOperation::initTestCase()
 {
     TestSupport::resetScratchRoot();
     QVERIFY(sim.listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
+    TestSupport::aimAtSimulator(&sim);
     App::ControllerModifyBoot = 2;
     registerProcessScreens();
     window = new CMainInterface;
