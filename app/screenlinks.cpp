@@ -6,6 +6,8 @@
 
 #include "app.h"
 
+#include <QHash>
+
 Q_LOGGING_CATEGORY(lcScreenLinks, "velmo.links")
 
 namespace ScreenLinks {
@@ -43,6 +45,33 @@ void reportMissingInterface(const char *pageName, const char *interfaceName)
     qCCritical(lcScreenLinks).noquote() << what;
     if (foundationHooks().wiringFault)
         foundationHooks().wiringFault(what);
+}
+
+namespace {
+QHash<QByteArray, ManualOperationPopup> &manualOperationPopups()
+{
+    static QHash<QByteArray, ManualOperationPopup> popups;
+    return popups;
+}
+} // namespace
+
+void setManualOperationPopup(const char *pageName, ManualOperationPopup popup)
+{
+    manualOperationPopups().insert(QByteArray(pageName), std::move(popup));
+}
+
+ManualOperationLink *openManualOperation(const char *pageName)
+{
+    const ManualOperationPopup popup = manualOperationPopups().value(QByteArray(pageName));
+    return popup.open ? popup.open() : nullptr;
+}
+
+ManualOperationLink *manualOperation(const char *pageName)
+{
+    const ManualOperationPopup popup = manualOperationPopups().value(QByteArray(pageName));
+    if (popup.existing)
+        return popup.existing();
+    return find<ManualOperationLink>(pageName);
 }
 
 namespace {

@@ -29,6 +29,9 @@ public:
     // The robot chosen on the program editor's remote page: named in the
     // status bar, its program, servo and speed asked for.
     virtual void showRemoteRobot(int robot) = 0;
+    // A process's manual-operation pop-up closed itself (its X, a remote
+    // mode): the status bar's process field goes back to general.
+    virtual void manualOperationStopped() {}
 };
 
 // The program editor ("commandinsert"). Its reactions to mode reports and to
@@ -214,6 +217,21 @@ void setMotionEditor(std::function<MotionEditorLink *()> accessor);
 void setCoordinateStatusText(std::function<QString()> source);
 QString coordinateStatusText();
 inline ToolFramePageLink *toolFramePage() { return find<ToolFramePageLink>("ToolHandWidget"); }
+
+// A process's manual-operation pop-up as its layer registered it. `open`
+// creates the pop-up when none exists, raises and shows it; `existing`
+// answers the live one or nullptr and never creates it.
+struct ManualOperationPopup {
+    std::function<ManualOperationLink *()> open;
+    std::function<ManualOperationLink *()> existing;
+};
+void setManualOperationPopup(const char *pageName, ManualOperationPopup popup);
+// Opens the registered pop-up of that page name; nullptr when its layer
+// registered none.
+ManualOperationLink *openManualOperation(const char *pageName);
+// The live pop-up: through its registration when there is one, else the
+// registered screen of that name offering the interface.
+ManualOperationLink *manualOperation(const char *pageName);
 
 // The file transfer as its layer registered it (an accessor that creates it
 // on first use); nullptr before the registration.

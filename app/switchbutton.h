@@ -10,6 +10,7 @@ class SwitchButton : public QPushButton
 public:
     explicit SwitchButton(QWidget *parent = nullptr);
     void setSwitchState(bool on);
+    bool switchState() const { return isOn; }
 
     bool isOn = false;
 

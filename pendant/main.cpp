@@ -4,6 +4,7 @@
 #include "files/filesscreens.h"
 #include "instructions/instructioneditors.h"
 #include "mainwindow.h"
+#include "processscreens.h"
 #include "runningstatepages.h"
 #include "settings/setingwidget.h"
 #include "startup.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     registerFilesScreens();
     registerInstructionEditors();
     registerSettingsScreens();
+    registerProcessScreens();
     registerVariableScreens();
     registerStatusPages();
     registerRunningStatePages();

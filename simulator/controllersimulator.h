@@ -271,3 +271,7 @@ void setSimulatorWeldNotes(ControllerSimulator &sim, const QStringList &notes);
 void setSimulatorDragTrajectories(ControllerSimulator &sim, const QStringList &names);
 void sendSimulatorWeldNotes(ControllerSimulator &sim);
 void sendSimulatorDragTrajectories(ControllerSimulator &sim);
+// The modelled welder (simwelder.h): manual functions, anti-collision shield,
+// monitor values and fine adjustment (0x4001, 0x4002, 0x4015, 0x401A, 0x4029,
+// 0x402B).
+void installWelderHandlers(ControllerSimulator &sim);

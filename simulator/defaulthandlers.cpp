@@ -17,4 +17,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installTaskHandlers(sim);
     installPalletHandlers(sim);
     installExtAxisHandlers(sim);
+    installWelderHandlers(sim);
 }

@@ -1179,16 +1179,19 @@ void CMainInterface::slot_setModeState(OperationMode mode)
         if (QWidget *robots = ScreenLinks::screen(kRobotPopup.pageName))
             robots->hide();
         {
+            // The welding pop-up closed itself on the mode report; the
+            // cutting and palletising pop-ups are closed here.
             struct Process {
                 const char *label;
                 const char *page;
             };
-            static const Process processes[] = {{QT_TR_NOOP("焊接"), "WeldManulOperate"},
+            static const Process processes[] = {{QT_TR_NOOP("焊接"), nullptr},
                                                 {QT_TR_NOOP("切割"), "lasermanualoperate"},
                                                 {QT_TR_NOOP("码垛"), "PalletManulOperate"}};
             for (const Process &p : processes) {
                 if (ui->m_pLabelStatusTechnologyText->text() == tr(p.label)) {
-                    closeManualOperation(p.page);
+                    if (p.page)
+                        closeManualOperation(p.page);
                     ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
                 }
             }
@@ -1367,11 +1370,14 @@ void CMainInterface::slot_setManulOperateState(int isShow)
     if (label->text() == tr(choice.label))
         return;
     closeManualOperationPopups();
-    // The manual-operation pop-ups belong to the process packages; they are
-    // raised when they exist.
-    if (QWidget *popup = ScreenLinks::screen(choice.page)) {
-        popup->raise();
-        popup->show();
+    // The manual-operation pop-ups belong to the process packages: one its
+    // layer registered is opened (created when none exists); another is
+    // raised when it exists.
+    if (!ScreenLinks::openManualOperation(choice.page)) {
+        if (QWidget *popup = ScreenLinks::screen(choice.page)) {
+            popup->raise();
+            popup->show();
+        }
     }
     label->setText(tr(choice.label));
     if (isShow == 2)
@@ -1873,7 +1879,7 @@ int CMainInterface::currentUserFrame() const
 
 void CMainInterface::closeManualOperation(const char *pageName)
 {
-    if (auto *popup = ScreenLinks::find<ManualOperationLink>(pageName))
+    if (auto *popup = ScreenLinks::manualOperation(pageName))
         popup->closeStateWindows();
 }
 

@@ -55,6 +55,7 @@ public:
     RobotSwitch *robotSwitch() const { return m_robotSwitch; }
     void leaveRobotSettingsPage();
     void showRemoteRobot(int robot) override;
+    void manualOperationStopped() override { slot_stopManulOperateState(); }
     void leaveSyncAxisJog();
 
     // ---- images ----

@@ -537,9 +537,8 @@ void drawStepIcon(const char *name, bool backward)
          QStringLiteral("Resources/res/%1.png").arg(QLatin1String(name)));
 }
 
-void drawPopButton(const QString &file, bool pressed, int h = 30)
+void drawPopButton(const QString &file, bool pressed, int h = 30, int w = 100)
 {
-    const int w = 100;
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -568,6 +567,31 @@ void drawForbidden(const QString &file)
     p.setBrush(QColor(0xc8, 0xcc, 0xce));
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 5, 5);
     p.end();
+    save(img, file);
+}
+
+// A button of a floating pop-up's title row (white text): teal, darker
+// while pressed.
+void drawTitleButton(const QString &file, bool pressed, int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, pressed ? kTealDark : kAccent);
+    g.setColorAt(1, pressed ? kInk : kTeal);
+    p.setPen(QPen(kTealDark, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 4, 4);
+    p.end();
+    save(img, file);
+}
+
+// A status indicator: a square of one colour.
+void drawIndicator(const QString &file, const QColor &colour)
+{
+    QImage img(39, 38, QImage::Format_ARGB32);
+    img.fill(colour);
     save(img, file);
 }
 
@@ -781,5 +805,12 @@ int main(int argc, char **argv)
     drawPopBackground(QStringLiteral("PopWidgetBackground.png"));
     drawBackdrop(QStringLiteral("Resources/res/leftbackground.png"), 100, 600, true);
     drawBackdrop(QStringLiteral("Resources/res/bottombackground.png"), 1280, 200, false);
+    drawTitleButton(QStringLiteral("Resources/res/ButtonReturnRealtime.png"), false, 30, 30);
+    drawTitleButton(QStringLiteral("Resources/res/ButtonReturnRealtimedown.png"), true, 30, 30);
+    drawPopButton(QStringLiteral("Resources/images/weldCommonButton.png"), false, 35, 98);
+    drawPopButton(QStringLiteral("Resources/images/weldCommonButtonOnPressed.png"), true, 35, 98);
+    drawIndicator(QStringLiteral("Resources/res/WeldSateOK.png"), QColor(34, 177, 76));
+    drawIndicator(QStringLiteral("Resources/res/WeldSateError.png"), QColor(237, 28, 36));
+    drawIndicator(QStringLiteral("Resources/res/WeldSateUnable.png"), QColor(169, 169, 169));
     return 0;
 }
