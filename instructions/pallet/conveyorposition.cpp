@@ -203,12 +203,13 @@ void ConveyorPosition::showLocalPoint(const QString &name)
     const QStringList texts = job ? job->positionTexts(1).value(name) : QStringList();
     if (texts.size() != 15)
         return;
-    m_pointConfiguration = texts.at(3).toInt();
-    if (QComboBox *tool = combo("ConyToolCoord"); tool && texts.at(4).toInt() < tool->count())
-        tool->setCurrentIndex(texts.at(4).toInt());
-    if (QComboBox *user = combo("ConyUserCoord"); user && texts.at(5).toInt() < user->count())
-        user->setCurrentIndex(texts.at(5).toInt());
-    const int k = texts.at(1).toInt();
+    const auto whole = [&texts](int i) { return int(texts.at(i).toDouble()); };
+    m_pointConfiguration = whole(3);
+    if (QComboBox *tool = combo("ConyToolCoord"); tool && whole(4) >= 0 && whole(4) < tool->count())
+        tool->setCurrentIndex(whole(4));
+    if (QComboBox *user = combo("ConyUserCoord"); user && whole(5) >= 0 && whole(5) < user->count())
+        user->setCurrentIndex(whole(5));
+    const int k = whole(1);
     const int axes = axisCount(robotType());
     if (k >= 0 && k <= 3 && (axes != 1 || k == 0)) {
         setPointFrame(k);
@@ -263,10 +264,12 @@ void ConveyorPosition::takeGlobalPoint(const Json::Value &r)
     // Shown only while that point is the one chosen.
     if (!kind || !global || !frame || kind->currentIndex() != Global || global->currentText() != point.first())
         return;
-    if (QComboBox *tool = combo("ConyToolCoord"); tool && int(values[3].asDouble()) < tool->count())
-        tool->setCurrentIndex(int(values[3].asDouble()));
-    if (QComboBox *user = combo("ConyUserCoord"); user && int(values[4].asDouble()) < user->count())
-        user->setCurrentIndex(int(values[4].asDouble()));
+    const int toolIndex = int(values[3].asDouble());
+    const int userIndex = int(values[4].asDouble());
+    if (QComboBox *tool = combo("ConyToolCoord"); tool && toolIndex >= 0 && toolIndex < tool->count())
+        tool->setCurrentIndex(toolIndex);
+    if (QComboBox *user = combo("ConyUserCoord"); user && userIndex >= 0 && userIndex < user->count())
+        user->setCurrentIndex(userIndex);
     const int k = int(values[0].asDouble());
     if (k >= 0 && k <= 3) {
         setPointFrame(k);
