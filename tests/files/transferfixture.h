@@ -31,7 +31,7 @@ inline bool start(ControllerSimulator *sim, TestSupport::StandInMainWindow **win
     *window = new TestSupport::StandInMainWindow;
     if (!sim->listen(0, 0))
         return false;
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
     App::Simulation = false;

@@ -38,7 +38,7 @@ void TestSettingsExports::initTestCase()
     TeachboxDatabase::getInstance();
     window = new TestSupport::StandInMainWindow;
     QVERIFY(sim.listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
     App::Simulation = false;

@@ -51,7 +51,7 @@ inline bool settle(Robot *robot, ControllerSimulator *sim)
 // requests.
 inline bool connectRobotToSimulator(ControllerSimulator *sim)
 {
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
     App::Simulation = false;

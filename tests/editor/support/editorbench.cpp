@@ -76,7 +76,7 @@ void Bench::start(LinkStart link, Probe probeKind)
     TestSupport::resetScratchRoot();
     sim = new ControllerSimulator;
     QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
     App::Simulation = false;
