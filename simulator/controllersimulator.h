@@ -227,6 +227,26 @@ void installEditorHandlers(ControllerSimulator &sim);
 void installRunHandlers(ControllerSimulator &sim);
 // The status pages, the running-state monitor and the global variables.
 void installMonitorHandlers(ControllerSimulator &sim);
+// The external-axis and dual-robot motion pages: the robot configuration
+// query (0x2E15 -> 0x2E16) with each robot's external axes, and the faults
+// of the point answers below. Installing resets both.
+void installExtAxisHandlers(ControllerSimulator &sim);
+// External (synchronised) axes of a robot (0 to 7, one position each):
+// 0x7012 answers them in "posSync" (0 past the robot's count), and the
+// robot configuration query is answered once a test set them (a controller
+// left as it is does not answer it, as the start-up suites expect).
+void setSimulatorExternalAxes(ControllerSimulator &sim, int robot, const QVector<double> &positions);
+// A robot's external axes, or 0 when no test set them (`positions` filled).
+int simulatorExternalAxes(ControllerSimulator &sim, int robot, QVector<double> *positions = nullptr);
+// Faults of the point answers (global point reads 0x5605 and 0x561b, point
+// conversion 0x2A12): answered for another robot or another point, or late.
+// Changing `delayMs` between requests makes answers arrive out of order.
+struct SimPointReplies {
+    int robot = 0;      // 0: the robot asked about
+    QString name;       // empty: the point asked about
+    int delayMs = 0;
+};
+SimPointReplies &simulatorPointReplies(ControllerSimulator &sim);
 // Length of the instruction history and number of screwdriver results the
 // monitor handlers report.
 void setSimulatorHistoryLength(ControllerSimulator &sim, int entries);

@@ -16,4 +16,5 @@ void installDefaultHandlers(ControllerSimulator &sim)
     installIoHandlers(sim);
     installTaskHandlers(sim);
     installPalletHandlers(sim);
+    installExtAxisHandlers(sim);
 }

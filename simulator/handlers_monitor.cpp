@@ -124,13 +124,18 @@ void sendPoint(ControllerSimulator &s, int robot, const QString &name, bool exte
 {
     MonitorState &m = ms(s);
     const Json::Value rec = pointRecord(m, robot, name, external ? 21 : 14);
+    // A faulty controller may name another robot or point, or answer late.
+    const SimPointReplies &fault = simulatorPointReplies(s);
     Json::Value v = obj();
-    v["robot"] = robot;
-    v[external ? "varname" : "posName"] = name.toStdString();
+    v["robot"] = fault.robot > 0 ? fault.robot : robot;
+    v[external ? "varname" : "posName"] = (fault.name.isEmpty() ? name : fault.name).toStdString();
     v["posValue"] = rec["pos"];
     v["posValueDeg"] = rec["pos"];
     v["note"] = rec["note"];
-    s.send(external ? 0x561c : 0x5606, v);
+    if (fault.delayMs > 0)
+        s.sendLater(fault.delayMs, external ? 0x561c : 0x5606, v);
+    else
+        s.send(external ? 0x561c : 0x5606, v);
 }
 
 void storePoint(ControllerSimulator &s, const Req &r, bool external)
@@ -258,10 +263,24 @@ void installMonitorHandlers(ControllerSimulator &sim)
              v["configuration"] = st.configuration;
              s.send(0x2A03, v);
          }},
-        {0x7012, [](ControllerSimulator &s, const Req &) {
+        {0x7012, [](ControllerSimulator &s, const Req &r) {
+             const int robot = robotOf(s, r);
+             const SimRobotState &st = s.state().robot(robot);
+             const int coord = qBound(0, intOf(r, "coord", 0), 3);
              Json::Value v = obj();
-             v["coord"] = 0;
-             v["posSync"] = numbers(7, [&s](int i) { return std::round(wave(s, i, 90.0) * 1000) / 1000; });
+             v["coord"] = coord;
+             v["robot"] = robot;
+             // The robot's axes in the frame asked for (as 0x2F07 answers).
+             v["pos"] = numbers(7, [&st, coord](int i) { return coord == 0 ? st.joints[i] : st.cartesian[i]; });
+             v["posDeg"] = v["pos"];
+             v["configuration"] = st.configuration;
+             // A robot given external axes reports them (0 past its count);
+             // otherwise the axes drift slowly.
+             QVector<double> external;
+             if (simulatorExternalAxes(s, robot, &external) > 0)
+                 v["posSync"] = numbers(7, [&external](int i) { return external.value(i, 0.0); });
+             else
+                 v["posSync"] = numbers(7, [&s](int i) { return std::round(wave(s, i, 90.0) * 1000) / 1000; });
              s.send(0x7013, v);
          }},
         // follow error

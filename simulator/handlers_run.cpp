@@ -156,9 +156,10 @@ void installRunHandlers(ControllerSimulator &sim)
         const int target = r.json.get("targetCoord", 0).asInt();
         data[0] = target;
         data[1] = target == 0 ? 0 : 1;
+        const SimPointReplies &fault = simulatorPointReplies(s);
         Json::Value v(Json::objectValue);
-        v["robot"] = robotOf(s, r);
-        v["name"] = r.json.get("name", "");
+        v["robot"] = fault.robot > 0 ? fault.robot : robotOf(s, r);
+        v["name"] = fault.name.isEmpty() ? r.json.get("name", "") : Json::Value(fault.name.toStdString());
         Json::Value pos(Json::arrayValue), deg(Json::arrayValue);
         for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i) {
             pos.append(data[i]);
@@ -166,6 +167,9 @@ void installRunHandlers(ControllerSimulator &sim)
         }
         v["pos"] = pos;
         v["posDeg"] = deg;
-        s.send(0x2A13, v);
+        if (fault.delayMs > 0)
+            s.sendLater(fault.delayMs, 0x2A13, v);
+        else
+            s.send(0x2A13, v);
     });
 }

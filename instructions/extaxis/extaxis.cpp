@@ -4,13 +4,18 @@
 // with E points.
 #include "instructioneditors.h"
 
+#include "extaxis/dualpointpanel.h"
+#include "extaxis/outeraxispointpanel.h"
+
 #include "instructioneditor.h"
+#include "motionoperands.h"
 
 #include "app.h"
 #include "command.h"
 #include "currentrobot.h"
 #include "editorvalidators.h"
 #include "jobdocument.h"
+#include "lineeditwidget.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 
@@ -120,7 +125,67 @@ OperandRow operand(const std::string &member, const char *source, const char *co
 const Refusal kRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"),
                                        QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;"));
 
+// The operand fields of V, ACC and DEC, and the speed hint, of a page.
+struct SpeedFields
+{
+    const char *v, *acc, *dec, *hint;
+};
+
+// ACC and DEC follow a typed V as on the motion page; a linear V above the
+// Cartesian maximum becomes the maximum, with the toast.
+void followSpeed(InstructionEditor &e, const SpeedFields &f, bool joint, const char *context)
+{
+    auto *v = qobject_cast<DigitalLineEdit *>(e.formWidget(QString::fromLatin1(f.v)));
+    if (!v)
+        return;
+    QObject::connect(v, &DigitalLineEdit::finishType, &e, [&e, f, joint, context] {
+        VelocityFields now;
+        const auto text = [&e](const char *name) {
+            auto *edit = w<QLineEdit>(e, name);
+            return edit ? edit->text() : QString();
+        };
+        now = followVelocity(text(f.v), joint, App::decareMaxVel, {text(f.v), text(f.acc), text(f.dec), false});
+        setText(e, f.v, now.v);
+        setText(e, f.acc, now.acc);
+        setText(e, f.dec, now.dec);
+        if (now.clamped) {
+            if (auto *hint = w<QLabel>(e, f.hint))
+                hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+            SnackbarMessage::showMessage(QCoreApplication::translate(context, "笛卡尔参数设置最大速度为：")
+                                             + QString::number(App::decareMaxVel, 'g', 6),
+                                         3000, 4, true);
+        }
+    });
+}
+
+// A GE point is named only once its values were read from the controller,
+// except the point of the instruction being modified, which stays as it was.
+bool keepsLoadedPoint(const InstructionEditor &e, const QString &name)
+{
+    const Json::Value &loaded = e.loadedJson();
+    return e.isModifying() && loaded["posidtype"].asInt() == 0
+           && QString::fromStdString(loaded["positionId"].asString()) == name;
+}
+
+// The program editor keeps a confirmed motion's V, PL, ACC and DEC texts
+// per kind (MOVJEXT 4 .. MOVCEXT 6, MOVJDOUBLE 7 .. MOVCADOUBLE 10).
+void rememberSpeed(InstructionEditor &e, int slot, const SpeedFields &f, const char *pl)
+{
+    if (!e.sink())
+        return;
+    const auto text = [&e](const char *name) {
+        auto *edit = name ? w<QLineEdit>(e, name) : nullptr;
+        return edit ? edit->text() : QString();
+    };
+    e.sink()->rememberMoveParameters(slot, text(f.v), text(pl), text(f.acc), text(f.dec));
+}
+
 // ------------------------------------------------------------ external-axis motions
+
+const SpeedFields kOuterSpeed{"m_pLineEditValueTwo_2", "m_pLineEditValueSix_2", "m_pLineEditValueSeven_2",
+                              "m_pLabelMovCommentSpeed_2"};
+const SpeedFields kDualSpeed{"m_pLineEditValueTwo_3", "m_pLineEditValueSix_3", "m_pLineEditValueSeven_3",
+                             "m_pLabelMovCommentSpeed_3"};
 
 void declareOuterAxisMotion()
 {
@@ -197,6 +262,20 @@ void declareOuterAxisMotion()
                         "m_pLineEditValueSeven_2", "m_pLineEditValueTime_2", type == MOVJEXT);
         if (App::decareMaxVel <= 0 && type != MOVJEXT)
             askCartesianMaximum();
+        new OuterAxisPointPanel(&e);
+        followSpeed(e, kOuterSpeed, type == MOVJEXT, ctx);
+    };
+    s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
+        OuterAxisPointPanel *panel = OuterAxisPointPanel::of(&e);
+        return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
+    };
+    // Typed point values are checked and saved before anything else.
+    s.onConfirm = [](InstructionEditor &e) {
+        OuterAxisPointPanel *panel = OuterAxisPointPanel::of(&e);
+        return !panel || !panel->handEditing() || panel->saveTypedValues();
+    };
+    s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
+        rememberSpeed(e, 4 + json["type"].asInt() - MOVJEXT, kOuterSpeed, "m_pLineEditValueThree_2");
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &) {
         show(e, {"m_sync", "comboxSourceSync"}, e.typeCode() != MOVJEXT);
@@ -280,6 +359,15 @@ void declareDualMotion()
                         "m_pLineEditValueTime_3", type == MOVJDOUBLE);
         if (App::decareMaxVel <= 0 && type != MOVJDOUBLE)
             askCartesianMaximum();
+        new DualPointPanel(&e);
+        followSpeed(e, kDualSpeed, type == MOVJDOUBLE, ctx);
+    };
+    s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
+        DualPointPanel *panel = DualPointPanel::of(&e);
+        return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
+    };
+    s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
+        rememberSpeed(e, 7 + json["type"].asInt() - MOVJDOUBLE, kDualSpeed, nullptr);
     };
     // The page shows no PL and no SYNC: a modified instruction keeps its
     // own (the loaded members travel unchanged), a new one gets constant 0.

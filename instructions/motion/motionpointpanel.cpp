@@ -1,4 +1,5 @@
 #include "motion/motionpointpanel.h"
+#include "motion/pointpanelsupport.h"
 
 #include "shared/pointcomboxwidget.h"
 
@@ -44,16 +45,9 @@ template <class T> T *child(const InstructionEditor *page, const QString &name)
     return page->findChild<T *>(name);
 }
 
-QByteArray compact(const Json::Value &v)
-{
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return QByteArray::fromStdString(Json::writeString(w, v));
-}
-
 bool send(quint16 code, const Json::Value &v)
 {
-    return Robot::getInstance()->sendCommand(code, compact(v));
+    return PointPanel::send(code, v);
 }
 
 // Point fields in use by the robot's family (0: no family).
@@ -129,11 +123,7 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
     if (auto *b = child<QPushButton>(page, QStringLiteral("btnMoveToP")))
         connect(b, &QPushButton::clicked, this, &MotionPointPanel::moveToPoint);
     if (auto *b = child<QPushButton>(page, QStringLiteral("btnSetCurToP")))
-        connect(b, &QPushButton::clicked, this, [] {
-            showPopMask();
-            PromptWidget::getInstance()->showPrompt(50, QString());
-            App::pendingOperation = 29;
-        });
+        connect(b, &QPushButton::clicked, this, [] { PointPanel::askToSetPoint(); });
     // One confirmation signal serves every point page: only the shown one acts.
     connect(PromptWidget::getInstance(), &PromptWidget::sureModifyPos, this, [this] {
         if (m_page->isVisible())
@@ -409,18 +399,9 @@ JobPosition *programPointOf(const InstructionSink *sink, const QString &name)
     return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
 }
 
-JobPosition *MotionPointPanel::programPoint(const QString &name) const
-{
-    return programPointOf(m_page->sink(), name);
-}
-
 QVector<double> MotionPointPanel::localPoint(const QString &name) const
 {
-    QVector<double> block;
-    if (JobPosition *p = programPoint(name))
-        for (int i = 0; i < JobPosition::kValues; ++i)
-            block << p->data[i];
-    return block;
+    return PointPanel::programPoint(m_page->sink(), name);
 }
 
 void MotionPointPanel::showBlock(const QVector<double> &block, int decimals)
@@ -566,23 +547,7 @@ void MotionPointPanel::moveToPoint()
 
 bool MotionPointPanel::moveToNamedPoint(const QString &name)
 {
-    if (name.isEmpty())
-        return false;
-    Robot *robot = Robot::getInstance();
-    if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
-        return false;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
-    v["posName"] = name.toStdString();
-    if (App::isResetJob) {
-        v["jobName"] = kResetProgramName;
-        v["suffixname"] = kResetProgramSuffix;
-    } else {
-        InstructionSink *sink = m_page->sink();
-        v["jobName"] = (sink ? sink->openJobName() : QString()).toStdString();
-        v["suffixname"] = currentJobSuffix().toStdString();
-    }
-    return send(kMove, v);
+    return PointPanel::moveRobotTo(m_page->sink(), name);
 }
 
 void MotionPointPanel::setHandEditing(bool on)
@@ -598,34 +563,12 @@ void MotionPointPanel::setHandEditing(bool on)
     updateButtons();
 }
 
+// Writes 21 values into a point of the program being edited and saves it.
 bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
 {
-    if (!sink)
-        return false;
-    if (sink->isBackgroundTask()) {
-        // Only the background-task program changes; the open job's point of
-        // the same name is left alone.
-        JobProgram *program = sink->taskProgram();
-        JobPosition *p = program ? program->findPosition(name.toStdString()) : nullptr;
-        if (!p)
-            return false;
-        for (int i = 0; i < 21; ++i)
-            p->data[i] = block.value(i);
-        Json::Value v(Json::objectValue);
-        v["robotpos"] = p->toJson();
-        v["time"] = currentTimestamp();
-        v["robot"] = currentRobotNumber();
-        send(0x3125, v);
-        writeLog(QCoreApplication::translate("QObject", "发送修改 %1点").arg(name), 1);
-        return sink->saveTaskProgram();
-    }
-    JobDocument *doc = sink->jobDocument();
-    if (!doc)
-        return false;
-    double values[21];
-    for (int i = 0; i < 21; ++i)
-        values[i] = block.value(i);
-    return doc->setPointValues(name, values) && doc->saveJob();
+    QVector<double> values = block;
+    values.resize(21);
+    return PointPanel::writeProgramPoint(sink, name, values);
 }
 
 void MotionPointPanel::onGlobalWritten(const QString &name, const QVector<double> &written)

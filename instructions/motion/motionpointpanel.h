@@ -103,7 +103,6 @@ private:
     void stopped();
     int fieldCount() const;
     QVector<double> blockFromPosition() const;
-    class JobPosition *programPoint(const QString &name) const;
     QVector<double> localPoint(const QString &name) const;
 
     InstructionEditor *m_page;

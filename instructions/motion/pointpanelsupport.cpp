@@ -1,0 +1,97 @@
+#include "motion/pointpanelsupport.h"
+
+#include "instructionsink.h"
+
+#include "app.h"
+#include "currentrobot.h"
+#include "helpers.h"
+#include "jobdocument.h"
+#include "jobprogram.h"
+#include "promptwidget.h"
+#include "robot.h"
+
+#include <QCoreApplication>
+
+namespace PointPanel {
+
+bool send(quint16 code, const Json::Value &v)
+{
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    return Robot::getInstance()->sendCommand(code, QByteArray::fromStdString(Json::writeString(w, v)));
+}
+
+void askToSetPoint()
+{
+    showPopMask();
+    PromptWidget::getInstance()->showPrompt(50, QString());
+    App::pendingOperation = 29;
+}
+
+bool moveRobotTo(InstructionSink *sink, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    Robot *robot = Robot::getInstance();
+    if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
+        return false;
+    Json::Value v(Json::objectValue);
+    v["robot"] = currentRobotNumber();
+    v["posName"] = name.toStdString();
+    if (App::isResetJob) {
+        v["jobName"] = kResetProgramName;
+        v["suffixname"] = kResetProgramSuffix;
+    } else {
+        v["jobName"] = (sink ? sink->openJobName() : QString()).toStdString();
+        v["suffixname"] = currentJobSuffix().toStdString();
+    }
+    return send(0x3005, v);
+}
+
+namespace {
+
+JobPosition *findPoint(InstructionSink *sink, const QString &name)
+{
+    if (!sink)
+        return nullptr;
+    if (sink->isBackgroundTask())
+        return sink->taskProgram() ? sink->taskProgram()->findPosition(name.toStdString()) : nullptr;
+    return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
+}
+
+} // namespace
+
+QVector<double> programPoint(InstructionSink *sink, const QString &name)
+{
+    QVector<double> block;
+    if (JobPosition *p = findPoint(sink, name))
+        for (int i = 0; i < JobPosition::kValues; ++i)
+            block << p->data[i];
+    return block;
+}
+
+bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &values)
+{
+    if (!sink || (values.size() != 19 && values.size() != 21))
+        return false;
+    if (sink->isBackgroundTask()) {
+        // Only the background-task program changes; the open job's point of
+        // the same name is left alone.
+        JobPosition *p = findPoint(sink, name);
+        if (!p)
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            p->data[i] = values.at(i);
+        Json::Value v(Json::objectValue);
+        v["robotpos"] = p->toJson();
+        v["time"] = currentTimestamp();
+        v["robot"] = currentRobotNumber();
+        send(0x3125, v);
+        writeLog(QCoreApplication::translate("QObject", "发送修改 %1点").arg(name), 1);
+        return sink->saveTaskProgram();
+    }
+    JobDocument *doc = sink->jobDocument();
+    return doc && doc->setPositionValues(name.toStdString(), values) && doc->saveJob();
+}
+
+} // namespace PointPanel

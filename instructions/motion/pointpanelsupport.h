@@ -1,0 +1,37 @@
+#pragma once
+// What the live point panels of the motion pages share: sending a request
+// as compact JSON, asking the operator to confirm teaching a point, moving
+// the robot to a point of the program being edited (0x3005) and writing a
+// point of that program.
+#include <QString>
+#include <QVector>
+
+#include <json/json.h>
+
+class InstructionSink;
+
+namespace PointPanel {
+
+// Sends `v` as compact JSON; false when the link refused it.
+bool send(quint16 code, const Json::Value &v);
+
+// Opens the shared "是否继续修改点位？" confirmation; its answer reaches every
+// panel through PromptWidget::sureModifyPos, and only the shown page acts.
+void askToSetPoint();
+
+// Moves the robot to a point (a point of the open job, or a global point)
+// when the robot is in teach mode, its servo on and the enabling switch
+// held; false when nothing was sent. One request per call.
+bool moveRobotTo(InstructionSink *sink, const QString &name);
+
+// Writes values into a point of the program being edited and saves it: a
+// job point through the open job (0x3125, then the job's save); a
+// background-task program's point in that program. `values` holds 19 or 21
+// values; a 19-value write keeps the point's values 19 and 20.
+bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &values);
+
+// The stored values of a point of the program being edited (21 values),
+// empty when the program has no such point.
+QVector<double> programPoint(InstructionSink *sink, const QString &name);
+
+} // namespace PointPanel
