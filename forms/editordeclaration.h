@@ -139,6 +139,9 @@ struct RowBinding
     Json::Value inactiveValue; // written while inactive (null: member untouched)
     bool clearWhenInactive = false;
     QString resetTextOnSourceChange; // Text: text put in when `active.source` changes
+    // Text: an entry left empty stands for this text; its tests are not
+    // made and its label keeps its mark. Null: an empty entry is tested.
+    QString emptyText;
     QString clearOnChangeOf;         // Text/Picked: cleared when this choice row changes
 
     Refusal refusal;            // the row's own test failed (no selection, bad text)
@@ -186,6 +189,7 @@ struct RowBinding
         active.push_back(rule);
         return *this;
     }
+    RowBinding &emptyMeans(const QString &text) { emptyText = text; return *this; }
     RowBinding &keptExact() { exactWhenUntouched = true; return *this; }
     RowBinding &storedOnly() { writeOnly = true; return *this; }
     RowBinding &hiddenWhenInactive() { hideWhenInactive = true; return *this; }

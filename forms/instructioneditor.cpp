@@ -600,8 +600,14 @@ void InstructionEditor::refuse(const QString &widget, const Refusal &refusal)
 bool InstructionEditor::checkRows()
 {
     // Marks of the last OK go first.
+    const auto leftEmpty = [](const Row &r) {
+        return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit
+               && r.edit->text().isEmpty();
+    };
     for (const Row &r : m_rows) {
         const RowBinding &b = *r.binding;
+        if (leftEmpty(r))
+            continue;
         std::vector<const Refusal *> refusals{&b.refusal};
         for (const RowCheck &c : b.checks)
             refusals.push_back(&c.refusal);
@@ -610,7 +616,7 @@ bool InstructionEditor::checkRows()
                 r.label->setStyleSheet(f->clearStyle);
     }
     for (const Row &r : m_rows) {
-        if (!active(r) || !holds(r.binding->checkedWhile))
+        if (!active(r) || !holds(r.binding->checkedWhile) || leftEmpty(r))
             continue;
         const RowBinding &b = *r.binding;
         bool ok = true;
@@ -672,6 +678,8 @@ Json::Value InstructionEditor::rowValue(const Row &r) const
         text = r.list.isPort() ? portText(r.list, r.combo->currentIndex()) : r.combo->currentText();
     } else if (r.edit) {
         text = r.edit->text();
+        if (b.kind == RowBinding::Text && text.isEmpty() && !b.emptyText.isNull())
+            text = translated(m_spec.pageName, b.emptyText);
     }
     if (b.toStored)
         text = b.toStored(text);
@@ -1097,6 +1105,8 @@ bool InstructionEditor::checkOperands()
         const auto refuse = [this, &op](const Refusal &r) {
             if (r.markLabel && op.label)
                 op.label->setStyleSheet(r.markStyle);
+            if (r.markWidget && op.edit)
+                op.edit->setStyleSheet(r.markStyle);
             if (!r.toast.isEmpty())
                 SnackbarMessage::showMessage(translated(m_spec.pageName, r.toast), r.msecs, r.logType, true);
         };
@@ -1117,8 +1127,10 @@ bool InstructionEditor::checkOperands()
                 return false;
             }
         }
-        if (op.label && !o.refusal.clearStyle.isNull())
+        if (o.refusal.markLabel && op.label && !o.refusal.clearStyle.isNull())
             op.label->setStyleSheet(o.refusal.clearStyle);
+        if (o.refusal.markWidget && !o.refusal.clearStyle.isNull())
+            op.edit->setStyleSheet(o.refusal.clearStyle);
     }
     return true;
 }

@@ -114,6 +114,17 @@ int fieldInt(double v)
 }
 
 int lastMoveClause = 0;   // 1 after a T clause, 2 after T and its ID
+// The last speed operand read was a variable named after "VJ". The
+// CILEXT lines keep it as a joint speed, so that they are written back
+// with "VJ"; the other motions read it as the plain speed.
+bool jointVariableSpeed = false;
+
+void keepJointVariableSpeed(MoveCommand *m)
+{
+    if (jointVariableSpeed && m->ParaV && m->ParaV->kind != 0
+        && (m->type == CILEXT_BEGIN || m->type == CILEXT_MOVE))
+        m->ParaV->m_vUnit = 2;
+}
 
 template <typename T> T operandValue(double v);
 template <> double operandValue<double>(double v) { return v; }
@@ -532,10 +543,12 @@ cmditem
 /* ---------------------------------------------------------------- operands */
 
 common_parav
-    : VELOCITY_JOINT EQUAL valuefordata UNIT { $$ = constOperand<ParaVCommand>($3); $$->m_vUnit = $4; }
-    | VELOCITY EQUAL valuefordata UNIT { $$ = constOperand<ParaVCommand>($3); $$->m_vUnit = $4; }
-    | VELOCITY_JOINT EQUAL VARID { $$ = varOperand<ParaVCommand>($3); }
-    | VELOCITY EQUAL VARID { $$ = varOperand<ParaVCommand>($3); }
+    : VELOCITY_JOINT EQUAL valuefordata UNIT
+      { $$ = constOperand<ParaVCommand>($3); $$->m_vUnit = $4; jointVariableSpeed = false; }
+    | VELOCITY EQUAL valuefordata UNIT
+      { $$ = constOperand<ParaVCommand>($3); $$->m_vUnit = $4; jointVariableSpeed = false; }
+    | VELOCITY_JOINT EQUAL VARID { $$ = varOperand<ParaVCommand>($3); jointVariableSpeed = true; }
+    | VELOCITY EQUAL VARID { $$ = varOperand<ParaVCommand>($3); jointVariableSpeed = false; }
     ;
 common_paraacc
     : ACC EQUAL valuefordata { $$ = constOperand<ParaAccCommand>($3); }
@@ -615,7 +628,11 @@ movecmditem
     : movekw { $$ = $1; lastMoveClause = 0; }
     | movecmditem POSITION common_parav { $$ = $1; moveAt(AS(MoveCommand, $$), $2, $3, false); lastMoveClause = 0; }
     | movecmditem POSVARID common_parav { $$ = $1; moveAt(AS(MoveCommand, $$), $2, $3, true); lastMoveClause = 0; }
-    | movecmditem common_parav { $$ = $1; replaceOperand(AS(MoveCommand, $$)->ParaV, $2); lastMoveClause = 0; }
+    | movecmditem common_parav
+      {
+          $$ = $1; replaceOperand(AS(MoveCommand, $$)->ParaV, $2); keepJointVariableSpeed(AS(MoveCommand, $$));
+          lastMoveClause = 0;
+      }
     | movecmditem common_parapl common_paraacc common_paradec
       {
           $$ = $1; MoveCommand *m = AS(MoveCommand, $$);

@@ -104,20 +104,26 @@ void declareLaser(const LaserPage &p)
     s.point.label = QStringLiteral("m_pLabelMovCommentPos_") + p.suffix;
     const Refusal red = redComment();
     const auto size = [](const QString &t, const InstructionEditor &) { return isValidShapeSize(t); };
+    // An entry left empty takes its default: 10 for the sizes and the
+    // speed, 20 for acceleration and deceleration.
     for (const auto &row : p.sizes)
         s.rows.push_back(RowBinding::text(std::get<0>(row), std::get<1>(row), RowBinding::Double, QStringLiteral("any"))
                              .withLabel(std::get<2>(row))
+                             .emptyMeans(QStringLiteral("10"))
                              .refusedWith(red)
                              .check(size, red));
     s.rows.push_back(RowBinding::text(p.speed, "velocity", RowBinding::Double, QStringLiteral("any"))
                          .withLabel(p.speedLabel)
+                         .emptyMeans(QStringLiteral("10"))
                          .refusedWith(red)
                          .check([](const QString &t, const InstructionEditor &) { return isLinearSpeedInRange(t); }, red));
     s.rows.push_back(RowBinding::text(p.acc, "acc", RowBinding::Double, QStringLiteral("accDecPercent"))
                          .withLabel(p.accLabel)
+                         .emptyMeans(QStringLiteral("20"))
                          .refusedWith(red));
     s.rows.push_back(RowBinding::text(p.dec, "dec", RowBinding::Double, QStringLiteral("accDecPercent"))
                          .withLabel(p.decLabel)
+                         .emptyMeans(QStringLiteral("20"))
                          .refusedWith(red));
     const QString move = p.move;
     s.onSetup = [move](InstructionEditor &e) { setupLaser(e, move); };

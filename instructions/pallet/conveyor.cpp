@@ -3,6 +3,7 @@
 // ACC operands.
 #include "instructioneditors.h"
 #include "palletframe.h"
+#include "pallet/conveyorposition.h"
 
 #include "editorvalidators.h"
 #include "instructioneditor.h"
@@ -99,6 +100,8 @@ void showPointKind(InstructionEditor &e)
 
 void setupConveyorOn(InstructionEditor &e)
 {
+    // The position table first, so that filling the lists shows the points.
+    ConveyorPosition::attach(e);
     QComboBox *local = box(e, "ConyOn_Pname");
     QComboBox *global = box(e, "ConyOn_Gname");
     if (local) {
@@ -195,7 +198,9 @@ bool buildConveyorOnPoint(InstructionEditor &e, Json::Value &json)
     if (kind == Global) {
         QComboBox *global = box(e, "ConyOn_Gname");
         const QString shown = global ? global->currentText() : QString();
-        if (shown.isEmpty()) {
+        // A global point is used once the controller has sent its values.
+        const ConveyorPosition *position = ConveyorPosition::of(&e);
+        if (shown.isEmpty() || !position || !position->globalPointKnown(shown)) {
             SnackbarMessage::showMessage(shown + QCoreApplication::translate("ConveyorONCommand", "未定义！"), 3000, 3, true);
             return false;
         }

@@ -157,9 +157,17 @@ void declarePalletMotion()
               RowBinding::choice(QStringLiteral("m_pcomboBoxPA_XY"), "xyOpt").only({PALENTER}),
               RowBinding::choice(QStringLiteral("m_pcomboBoxPA_Z"), "zOpt").only({PALENTER})};
 
+    // A refused speed, PL, ACC or DEC is marked on its field itself.
+    Refusal field;
+    field.markWidget = true;
+    field.markStyle = QStringLiteral(
+        "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(255, 0, 0);");
+    field.clearStyle = QStringLiteral(
+        "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(0, 0, 0);");
     OperandRow v = OperandRow::make("ParaV", QStringLiteral("comboxSourceVel"), QStringLiteral("m_pLineEditPAL_V"),
                                     QStringLiteral("comboxValueVel"), QStringLiteral("m_pLabelARCSETArguOne_18"),
                                     QString(), QString::fromLatin1(kEmptyVelocity));
+    v.refusal = field;
     // A whole number only; a joint speed 1 to 100, a linear one from 2 up
     // to the Cartesian maximum (told by a toast).
     v.check([](const QString &t, const InstructionEditor &) { return !t.contains('.') && !t.contains('-'); }, v.refusal);
@@ -195,6 +203,8 @@ void declarePalletMotion()
                          QStringLiteral("accDecPercent"), QString::fromLatin1(kEmptyAccDec)),
         time,
     };
+    for (int i = 1; i <= 3; ++i)
+        s.operands[i].refusal = field;
     s.onSetup = [](InstructionEditor &e) {
         if (e.typeCode() != PALENTER) {
             // No XY and Z rows: TIME and the example move up into their place.

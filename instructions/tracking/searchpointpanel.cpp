@@ -48,14 +48,20 @@ QString coordText(int coord)
     }
 }
 
-void fillFrames(QComboBox *box, const char *word)
+QString coordText(const char *context, int coord)
+{
+    static const char *const names[] = {"关节", "直角", "工具", "用户"};
+    return coord >= 0 && coord <= 3 ? QCoreApplication::translate(context, names[coord]) : QString();
+}
+
+void fillFrames(QComboBox *box, const char *context, const char *word)
 {
     if (!box)
         return;
     const QSignalBlocker block(box);
     box->clear();
-    QStringList items{tr("无")};
-    const QString w = tr(word);
+    QStringList items{QCoreApplication::translate(context, "无")};
+    const QString w = QCoreApplication::translate(context, word);
     for (int n = 1; n <= 999; ++n)
         items << w + QString::number(n);
     box->addItems(items);
@@ -110,18 +116,21 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
 {
     auto *tool = qobject_cast<QComboBox *>(page->formWidget(layout.tool));
     auto *user = qobject_cast<QComboBox *>(page->formWidget(layout.user));
-    fillFrames(tool, "工具手");
-    fillFrames(user, "用户");
+    fillFrames(tool, layout.context, "工具手");
+    fillFrames(user, layout.context, "用户");
     if (tool && user) {
-        if (framesFromRobot) {
-            framesFromRobot = false;
-            lastTool = Robot::getInstance()->toolNumber();
-            lastUser = Robot::getInstance()->userCoordNumber();
+        int *lastT = layout.frames ? &layout.frames->tool : &lastTool;
+        int *lastU = layout.frames ? &layout.frames->user : &lastUser;
+        bool *fromRobot = layout.frames ? &layout.frames->fromRobot : &framesFromRobot;
+        if (*fromRobot) {
+            *fromRobot = false;
+            *lastT = Robot::getInstance()->toolNumber();
+            *lastU = Robot::getInstance()->userCoordNumber();
         }
-        tool->setCurrentIndex(lastTool >= 0 && lastTool < tool->count() ? lastTool : 0);
-        user->setCurrentIndex(lastUser >= 0 && lastUser < user->count() ? lastUser : 0);
-        connect(tool, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int i) { lastTool = i; });
-        connect(user, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int i) { lastUser = i; });
+        tool->setCurrentIndex(*lastT >= 0 && *lastT < tool->count() ? *lastT : 0);
+        user->setCurrentIndex(*lastU >= 0 && *lastU < user->count() ? *lastU : 0);
+        connect(tool, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [lastT](int i) { *lastT = i; });
+        connect(user, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [lastU](int i) { *lastU = i; });
     }
     Replies::on(0x2F08, this, [this](const Json::Value &r) { onPosition(r); });
     m_timer = new QTimer(this);
@@ -135,13 +144,14 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
         jobPointSources().laserCircle = [guard](QVector<double> &block) {
             return guard && guard->currentRecord(block);
         };
-    } else {
-        jobPointSources().seamSearch = [guard](bool &valid) {
+    } else if (layout.reader) {
+        jobPointSources().*(layout.reader) = [guard](bool &valid) {
             if (!guard) {
                 valid = false;
                 return QStringList();
             }
-            return guard->currentPoint(valid);
+            const QStringList point = guard->currentPoint(valid);
+            return guard->m_layout.shape ? guard->m_layout.shape(*guard, point, valid) : point;
         };
     }
     // The point the instruction names.
@@ -195,8 +205,8 @@ SearchPointPanel::~SearchPointPanel()
 {
     if (m_layout.laserCircle)
         jobPointSources().laserCircle = nullptr;
-    else
-        jobPointSources().seamSearch = nullptr;
+    else if (m_layout.reader)
+        jobPointSources().*(m_layout.reader) = nullptr;
 }
 
 void SearchPointPanel::poll()
@@ -208,7 +218,7 @@ void SearchPointPanel::poll()
     const int coord = Robot::getInstance()->coordinationMode();
     if (coord >= 0 && coord <= 3 && !m_layout.coordLabel.isEmpty()) {
         if (auto *label = widget<QLabel>(m_layout.coordLabel))
-            label->setText(coordText(coord));
+            label->setText(coordText(m_layout.context, coord));
     }
     m_askedCoord = coord;
     Json::Value v(Json::objectValue);
@@ -231,6 +241,8 @@ void SearchPointPanel::onPosition(const Json::Value &r)
     const Json::Value &base = r["pos"];
     if (!base.isArray() || base.size() != 7)
         return;
+    if (m_layout.wholeRecord && (!r["configuration"].isIntegral() || !r["posDeg"].isArray() || r["posDeg"].size() != 7))
+        return;
     QStringList texts;
     QVector<double> raw;
     for (Json::ArrayIndex i = 0; i < 7; ++i) {
@@ -246,6 +258,7 @@ void SearchPointPanel::onPosition(const Json::Value &r)
     for (int i = 0; i < 7 && !m_layout.valuePrefix.isEmpty(); ++i)
         if (auto *label = widget<QLabel>(m_layout.valuePrefix + QString::number(i + 1)))
             label->setText(QString::number(texts.at(i).toDouble(), 'f', 2));
+    emit positionTaken(m_coord, m_values);
 }
 
 QStringList SearchPointPanel::currentPoint(bool &valid) const

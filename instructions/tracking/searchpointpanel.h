@@ -17,10 +17,18 @@
 // (confirmed on the shared prompt, a global point at technician level
 // only; refused before any position reply; a global point counts as
 // written only once its re-read shows the values).
+//
+// The CONVEYOR_ON page uses the same panel for its current position
+// (jobPointSources().conveyorOn), with frames kept apart from the search
+// pages' and its own shaping of the taught point.
+#include "jobpointsources.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -33,10 +41,31 @@ class SearchPointPanel : public QObject
 public:
     // Widget names of a page's panel; the LASER_CIRCLE page reuses the
     // panel for its centre point (a 21-value record, angles as stored).
+    // The tool and user frames chosen last on the pages sharing one
+    // memory; the first page of a run takes the robot's own.
+    struct FrameMemory
+    {
+        int tool = 0;
+        int user = 0;
+        bool fromRobot = true;
+    };
     struct Layout
     {
         QString tool, user, coordLabel, valuePrefix;
         bool laserCircle = false;
+        // Translation context of the frame and coordinate texts.
+        const char *context = "WeldingCMD";
+        // Where the chosen frames are kept; null: the search pages' memory.
+        FrameMemory *frames = nullptr;
+        // The reader of jobPointSources() the panel installs while it lives
+        // (not used by the LASER_CIRCLE layout).
+        JobPointSources::ListReader JobPointSources::*reader = &JobPointSources::seamSearch;
+        // A reply counts only as a whole record: robot, frame, seven values
+        // and the configuration.
+        bool wholeRecord = false;
+        // The page's last say on a taught point (14 texts, `valid` as
+        // currentPoint() set it); empty: the point as taken.
+        std::function<QStringList(const SearchPointPanel &panel, const QStringList &point, bool &valid)> shape;
         // The point's own column and buttons (empty: the page has none).
         QString targetTitle, targetPrefix, targetCoordBox, targetCoordLabel;
         QString moveButton, setButton;
@@ -58,6 +87,10 @@ public:
     // controller stores them); false without a usable reply.
     bool currentRecord(QVector<double> &block) const;
     bool hasPosition() const { return m_received; }
+    // Frame (0 .. 3) and shown values of the last reply taken; -1 and empty
+    // before one.
+    int coord() const { return m_received ? m_coord : -1; }
+    QStringList values() const { return m_received ? m_values : QStringList(); }
 
     // True when the controller answered for this global point (0x5606 of
     // the current robot) while the page showed it.
@@ -85,6 +118,10 @@ public:
     static int lastTool;
     static int lastUser;
     static bool framesFromRobot;
+
+signals:
+    // A reply was taken: its frame and the seven shown values.
+    void positionTaken(int coord, const QStringList &values);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

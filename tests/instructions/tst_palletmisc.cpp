@@ -505,6 +505,89 @@ private slots:
         QCOMPARE(j["ParaV"]["data"].asDouble(), 101.0);
     }
 
+    // A refused speed, PL, ACC or DEC of the pallet motions is marked on its
+    // field itself; the comment beside it stays as it was.
+    void palletMotionMarksTheRefusedField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("speed") << "m_pLineEditPAL_V" << "m_pLabelARCSETArguOne_18" << "5.5";
+        QTest::newRow("PL") << "m_pLineEditPAL_PL" << "m_pLabelARCSETArguOne_23" << "6";
+        QTest::newRow("ACC") << "m_pLineEditPAL_ACC" << "m_pLabelARCSETArguOne_20" << "0.5";
+        QTest::newRow("DEC") << "m_pLineEditPAL_DEC" << "m_pLabelARCSETArguOne_41" << "100.5";
+    }
+    void palletMotionMarksTheRefusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, comment);
+        QFETCH(QString, bad);
+        Sink sink;
+        InstructionEditor *e = open(PALENTER, sink);
+        auto *edit = e->findChild<QLineEdit *>(field);
+        auto *label = e->findChild<QLabel *>(comment);
+        QVERIFY(edit && label);
+        const QString commentStyle = label->styleSheet();
+        const QString good = edit->text();
+        edit->setText(bad);
+        QVERIFY(!e->confirm());
+        QVERIFY(edit->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")));
+        QCOMPARE(label->styleSheet(), commentStyle);
+        edit->setText(good);
+        QVERIFY(e->confirm());
+        QVERIFY(edit->styleSheet().contains(QStringLiteral("color: rgb(0, 0, 0)")));
+        QCOMPARE(label->styleSheet(), commentStyle);
+    }
+
+    // An empty size, speed, acceleration or deceleration of a laser shape
+    // takes its default (10, 10, 20, 20) and leaves its comment's mark.
+    void laserShapesTakeDefaultsForEmptyEntries_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("LASER_RECTANGLE") << int(LASER_RECTANGLE) << "Rect"
+                                         << QStringList{"m_pLineEditRectX", "m_pLineEditRectY"};
+        QTest::newRow("LASER_MIDDLEHOLE") << int(LASER_MIDDLEHOLE) << "MidHole"
+                                          << QStringList{"m_pLineEditMidHoleX", "m_pLineEditMidHoleY"};
+        QTest::newRow("LASER_HEX") << int(LASER_HEX) << "HEX" << QStringList{"m_pLineEditHEXLength"};
+    }
+    void laserShapesTakeDefaultsForEmptyEntries()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, sizes);
+        Sink sink;
+        InstructionEditor *e = open(type, sink);
+        const QString prefix = QStringLiteral("m_pLineEdit") + suffix;
+        auto *acc = e->findChild<QLineEdit *>(prefix + QStringLiteral("Acc"));
+        QVERIFY(acc);
+        const QString accLabelName = type == LASER_HEX ? QStringLiteral("m_pLabelPageThreeCommentAcc_hex")
+                                     : type == LASER_RECTANGLE ? QStringLiteral("m_pLabelPageThreeCommentAcc_rect")
+                                                               : QStringLiteral("m_pLabelPageThreeCommentAcc_midhole");
+        auto *accLabel = e->findChild<QLabel *>(accLabelName);
+        QVERIFY(accLabel);
+        acc->setText(QStringLiteral("0"));
+        QVERIFY(!e->confirm());
+        QVERIFY(accLabel->styleSheet().contains(QStringLiteral("255, 0, 0")));
+        for (const QString &name : sizes + QStringList{prefix + "MaxV", prefix + "Acc", prefix + "Dec"}) {
+            auto *edit = e->findChild<QLineEdit *>(name);
+            QVERIFY2(edit, qPrintable(name));
+            edit->clear();
+        }
+        QVERIFY(e->confirm());
+        QVERIFY(accLabel->styleSheet().contains(QStringLiteral("255, 0, 0"))); // left as it was
+        const Json::Value j = sink.accepted.back()->toJson();
+        const std::vector<const char *> members = type == LASER_HEX ? std::vector<const char *>{"side", "velocity"}
+                                                                    : std::vector<const char *>{"length", "width", "velocity"};
+        for (const char *member : members)
+            QCOMPARE(j[member].asDouble(), 10.0);
+        QCOMPARE(j["acc"].asDouble(), 20.0);
+        QCOMPARE(j["dec"].asDouble(), 20.0);
+        QCOMPARE(j["ParaACC"]["data"].asDouble(), 20.0);
+        QCOMPARE(j["ParaV"]["data"].asDouble(), 10.0);
+    }
+
     // Kinds that end in the position binding have no background-task path.
     void backgroundTaskOffers()
     {

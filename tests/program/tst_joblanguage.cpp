@@ -127,6 +127,13 @@ void TstJobLanguage::normalisation_data()
                                         << "MOVJ P001 VJ = 20 % PL = 0 ACC = 10 DEC = 10 0";
     QTest::newRow("variable velocity") << "MOVJ P001 VJ = I001 PL = 0 ACC = 10 DEC = 10 0"
                                        << "MOVJ P001 V = I001 PL = 0 ACC = 10 DEC = 10 0";
+    // The CILEXT lines keep a variable joint speed as one.
+    QTest::newRow("CILEXT_MOVE variable joint speed") << "CILEXT_MOVE VJ = I004 ACC = 10 DEC = 10"
+                                                      << "CILEXT_MOVE  VJ = I004 ACC = 10 DEC = 10";
+    QTest::newRow("CILEXT_BEGIN variable joint speed") << "CILEXT_BEGIN VJ = GD002 ACC = I001 DEC = 10 ID = 2"
+                                                       << "CILEXT_BEGIN  VJ = GD002 ACC = I001 DEC = 10 ID = 2";
+    QTest::newRow("CILEXT_MOVE variable speed") << "CILEXT_MOVE V = I004 ACC = 10 DEC = 10"
+                                                << "CILEXT_MOVE  V = I004 ACC = 10 DEC = 10";
     QTest::newRow("cm/s is kept") << "MOVL P001 V = 20 cm/s PL = 0 ACC = 10 DEC = 10 0"
                                   << "MOVL P001 V = 20 cm/s PL = 0 ACC = 10 DEC = 10 0";
     QTest::newRow("clauses outside the line") << "MOVJ P001 VJ = 20 % PL = 0 ACC = 10 DEC = 10 0 CTYPE = 3 RF"
