@@ -428,11 +428,7 @@ void CreatProjectWidget::adjustLayout()
 {
     if (screenMode != 1)
         return;
-    for (int i = 0; i < count(); ++i)
-        widget(i)->setFixedSize(size());
-    scaleWidget(this, 1.28, 1.28);
-    for (QWidget *w : findChildren<QWidget *>())
-        scaleWidget(w, 1.28, 1.28);
+    scaleStackToLargeScreen(this);
     ui->projectOperationButton->setText(tr("操作"));
     ui->ProjectTableWidget->setColumnWidth(0, 89);
     ui->ProjectTableWidget->setColumnWidth(1, 538);

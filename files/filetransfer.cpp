@@ -18,6 +18,7 @@
 #include "link/jsonpayload.h"
 #include "program/jobnames.h"
 #include "robot/robot.h"
+#include "storage/teachboxdatabase.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <QTcpSocket>
 #include <QAbstractSocket>
+#include <thread>
 
 namespace {
 double g_pauseFactor = 1.0;
@@ -108,17 +110,14 @@ TcpUpDownFile::TcpUpDownFile(QObject *parent)
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TcpUpDownFile::onBytesWritten);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TcpUpDownFile::stopDownloadFile);
-    m_logTimer.setInterval(0);
+    // Rows are gathered for a while and handed to the log's writer thread
+    // in one batch: one transaction per batch, none on this thread.
+    m_logTimer.setInterval(100);
+    m_logTimer.setSingleShot(true);
     connect(&m_logTimer, &QTimer::timeout, this, [this] {
-        if (m_logQueue.isEmpty()) {
-            m_logTimer.stop();
-            return;
-        }
-        // What queued up since the last turn goes in one write of the log.
-        constexpr int kRowsPerWrite = 500;
-        const QList<QPair<int, QString>> rows = m_logQueue.mid(0, kRowsPerWrite);
-        m_logQueue.erase(m_logQueue.begin(), m_logQueue.begin() + rows.size());
-        writeLogRows(rows);
+        const QList<QPair<int, QString>> rows = m_logQueue;
+        m_logQueue.clear();
+        TeachboxDatabase::insertLogRowsInBackground(rows);
     });
     m_compareTimer.setInterval(0);
     connect(&m_compareTimer, &QTimer::timeout, this, &TcpUpDownFile::compareListedJobs);
@@ -178,6 +177,25 @@ void TcpUpDownFile::logLater(const QString &text, int logType)
     m_logQueue.append(qMakePair(logType, text));
     if (!m_logTimer.isActive())
         m_logTimer.start();
+}
+
+void TcpUpDownFile::flushResponsively()
+{
+    QEventLoop loop;
+    bool done = false;
+    QPointer<TcpUpDownFile> self(this);
+    std::thread worker([&loop, &done, self] {
+        flushFileSystem();
+        QMetaObject::invokeMethod(&loop, [&loop, &done] {
+            done = true;
+            loop.quit();
+        }, Qt::QueuedConnection);
+    });
+    // The worker always posts its end to the loop, which is therefore
+    // waited for here before the loop goes.
+    while (!done)
+        loop.exec();
+    worker.join();
 }
 
 void TcpUpDownFile::setState(State s)
@@ -472,16 +490,19 @@ void TcpUpDownFile::onFileData(const QByteArray &payload)
         onFileEnd();   // more than announced: judged now
         return;
     }
+    // The chunk is accepted: the controller prepares the next one while this
+    // one goes to the file. A failed write still ends the transfer (0x5525)
+    // and drops the file.
+    m_received += n;
+    ++m_expectedSequence;
+    sendFrame(0x5524);
+    armDataTimer();
     if (m_downloadFile->write(payload.constData() + 2, n) != n) {
         failTransfer(tr("无法写入文件：") + m_downloadTarget);
         return;
     }
     if (m_kind == SyncDownload)
         m_md5.addData(payload.constData() + 2, int(n));
-    m_received += n;
-    ++m_expectedSequence;
-    sendFrame(0x5524);
-    armDataTimer();
     static qint64 lastShown = 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastShown >= 100 || m_received == m_currentSize) {

@@ -171,6 +171,13 @@ private:
     // Rows that come by the hundred (job lists) are written one per turn of
     // the event loop, so a long list never holds the screen up.
     void logLater(const QString &text, int logType);
+    // Every log row of a transfer goes through the same queue, so the rows
+    // keep their order and the disk is never waited for on this thread
+    // (shadows the foundation's writeLog inside this class).
+    void writeLog(const QString &text, int logType) { logLater(text, logType); }
+    // Commits written files to storage on a worker thread; events are
+    // processed meanwhile, as in the pauses between the steps.
+    void flushResponsively();
     void setProgress(int percent);
     void appendMessage(const QString &text);
     void discardDownloadFile();

@@ -93,7 +93,7 @@ void TcpUpDownFile::completeDownloadBatch()
     m_timer.stop();
     if (m_kind == ControllerLogs) {
         sendFrame(0x5544);
-        flushFileSystem();
+        flushResponsively();
         pause(1000);
         appendMessage(tr("日志文件下载完成"));
         setProgress(100);
@@ -107,7 +107,7 @@ void TcpUpDownFile::completeDownloadBatch()
         endTransfer(end);
         return;
     }
-    flushFileSystem();
+    flushResponsively();
     pause(2000);
     appendMessage(tr("配置文件下载完成"));
     setProgress(100);
@@ -366,7 +366,7 @@ void TcpUpDownFile::updateDatabaseFiles(int database)
     }
     pause(500);
     setProgress(100);
-    flushFileSystem();
+    flushResponsively();
     QFile::remove(source);
     pause(1000);
     End end;

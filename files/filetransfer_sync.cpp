@@ -320,7 +320,7 @@ void TcpUpDownFile::completeSyncDownloads(int lastStep)
         continueWith(SyncUpload);
         return;
     }
-    flushFileSystem();
+    flushResponsively();
     // lastStep 0: a size-checked file ended the downloads, 1: an empty file,
     // 2: a refused empty job.
     if (lastStep != 2 && takeQueuedTask())

@@ -140,6 +140,9 @@ void PthreadWidget::initWidgets()
     const bool large = screenMode == 1;
     const int cmdWidths[3] = {2, large ? 64 : 50, large ? 816 : 638};
     const int listWidths[3] = {large ? 89 : 70, large ? 538 : 421, large ? 280 : 219};
+    // The first instruction column is a 2-pixel spacer: narrower than the
+    // header's default minimum.
+    ui->m_pJbpCmdTableWidget->horizontalHeader()->setMinimumSectionSize(1);
     for (int c = 0; c < 3; ++c) {
         ui->m_pJbpCmdTableWidget->setColumnWidth(c, cmdWidths[c]);
         ui->PthreadTableWidget->setColumnWidth(c, listWidths[c]);
@@ -211,17 +214,9 @@ void PthreadWidget::initWidgets()
 
 void PthreadWidget::adjustLayout()
 {
-    if (screenMode != 1)
-        return;
-    const double s = 1.28;
-    for (int i = 0; i < count(); ++i)
-        widget(i)->setFixedSize(size() * s);
-    const QList<QWidget *> comboParts = findComboBoxChildren(this);
-    scaleWidget(this, s, s);
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (!comboParts.contains(w) && w->parentWidget() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
-            scaleWidget(w, s, s);
-    }
+    // Every page takes the screen's size, then the screen and everything in
+    // it grow by 1.28 (the widgets inside combo boxes size themselves).
+    scaleStackToLargeScreen(this);
 }
 
 void PthreadWidget::showTitle(int a, int b, int c)
@@ -341,9 +336,26 @@ void PthreadWidget::slot_showJbpWidget()
     send(0x50C5, state);
 }
 
+std::function<void()> &PthreadWidget::settingsReturn()
+{
+    static std::function<void()> back;
+    return back;
+}
+
+void PthreadWidget::setSettingsReturn(std::function<void()> back)
+{
+    settingsReturn() = std::move(back);
+}
+
 void PthreadWidget::openFromSettings()
 {
     QPointer<PthreadWidget> screen = getInstance();
+    if (screen->m_pickDone) {
+        // The list leaves its picking mode: the editor that asked keeps its entry.
+        auto previous = std::move(screen->m_pickDone);
+        screen->m_pickDone = nullptr;
+        previous(QString());
+    }
     screen->refreshPthreadFileList(0);
     screen->showListButtons();
     screen->setCurrentIndex(ListPage);
@@ -354,7 +366,11 @@ void PthreadWidget::slot_returnToMainPage()
 {
     const QString text = ui->ReturnPthread_Button->text();
     if (text == tr("返回")) {
+        // The screen goes (it is deleted once closed), then the settings hub
+        // shows its main menu again.
         close();
+        if (settingsReturn())
+            settingsReturn()();
         return;
     }
     if (text != tr("确定"))

@@ -59,6 +59,10 @@ public:
     // What the settings hub's background-task button does once its own
     // checks passed: the list of the kind last shown, page 0, editing mode.
     static void openFromSettings();
+    // What "返回" on the program list leads to after the screen closed: the
+    // settings hub installs its return to the main menu. Unset, the screen
+    // only closes.
+    static void setSettingsReturn(std::function<void()> back);
 
     // ---- picking for the run-control editors ----
     // Shows the list of local (kind 0) or global (kind 1) programs with the
@@ -234,6 +238,7 @@ private:
     std::function<void(const QString &)> m_pickDone;
 
     static QPointer<PthreadWidget> s_instance;
+    static std::function<void()> &settingsReturn();
 };
 
 // Installs the background-task screen as the program editor's program

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 ButtonWidget::ButtonWidget(QWidget *parent)
     : QWidget(parent)

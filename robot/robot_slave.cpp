@@ -10,6 +10,7 @@
 #include "neighbours.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QMetaObject>
 
 using namespace JsonRead;

@@ -12,6 +12,7 @@
 #include "snackbarmessage.h"
 
 #include "app/promptwidget.h"
+#include "app/windowsmanager.h"
 #include "files/filetransfer.h"
 #include "files/filetransferdialogs.h"
 #include "files/pthreadwidget.h"
@@ -27,7 +28,9 @@
 #include <QDirIterator>
 
 #include <QComboBox>
+#include <QFrame>
 #include <QPointer>
+#include <QToolButton>
 
 namespace {
 
@@ -39,16 +42,87 @@ void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKi
 
 } // namespace
 
-SetingWidget::SetingWidget(QWidget *parent) : QWidget(parent)
+SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
 {
+    setWindowFlags(Qt::FramelessWindowHint);
+    buildMainMenu();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     // The pendant's reset-point key.
     connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
 }
 
+SetingWidget::~SetingWidget() = default;
+
+void SetingWidget::buildMainMenu()
+{
+    // Page 0: the menu panel over the button bar, 714 x 504 like every page
+    // of the hub.
+    resize(714, 504);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("setMainButtonWidget"));
+    page->setStyleSheet(QStringLiteral(
+        "#setMainButtonWidget{background-color:#447181;border-color:rgb(255,255,255);border-width:1px;border-style:solid;}"));
+    auto *panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("Btoolbackwidget"));
+    panel->setGeometry(0, 0, 714, 449);
+    panel->setStyleSheet(QStringLiteral("background-color:%1;").arg(App::_pThemeColor.value(1, QStringLiteral("#DBF1F8"))));
+    auto *bar = new QFrame(page);
+    bar->setObjectName(QStringLiteral("frame_7"));
+    bar->setGeometry(0, 448, 714, 63);
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFrameShadow(QFrame::Raised);
+    bar->setStyleSheet(QStringLiteral("background-color:%1;").arg(App::_pThemeColor.value(2, QStringLiteral("#467483"))));
+
+    auto *button = new QToolButton(panel);
+    button->setObjectName(QStringLiteral("BtnBackgroundTaskSetting"));
+    button->setGeometry(17, 300, 128, 128);
+    button->setText(tr("后台任务"));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(QIcon(Robot::menuIconPath(QStringLiteral("Backgroundtasks.png"))));
+    button->setIconSize(QSize(60, 60));
+    button->setFont(makeFont(10, 50));
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton{color: rgb(44, 44, 44);;background-color:rgba(0,0,0,0);border-style:none;}\n"));
+    m_backgroundTaskButton = button;
+    connect(button, &QToolButton::clicked, this, &SetingWidget::slot_BtnBackgroundTaskSettingClick);
+
+    addWidget(page);
+    setCurrentIndex(0);
+}
+
+QToolButton *SetingWidget::menuButton(const QString &objectName) const
+{
+    return widget(0)->findChild<QToolButton *>(objectName);
+}
+
+void SetingWidget::adjustLayout()
+{
+    scaleStackToLargeScreen(this);
+}
+
+void SetingWidget::slot_returnMainPage()
+{
+    if (App::configFileMismatch) {
+        SnackbarMessage::showMessage(App::pendingOperationText, 3000, 4, false);
+        return;
+    }
+    raise();
+    TeachBoxWidgetFoundation::closeAllMainPages();
+    PromptWidget::getInstance()->close();
+    currentWndPage = 22;
+    raiseFloatingWidgets();
+    emit sw_WidgetTitle(1, 0, 0);
+    setCurrentIndex(0);
+}
+
 void registerSettingsScreens()
 {
     SetingWidget::getInstance();
+    // The window manager's settings window is the hub; the background-task
+    // screen's return leads back to its main menu.
+    WindowsManager::registerScreen(WindowsManager::SettingsHub,
+                                   [] { return static_cast<QObject *>(SetingWidget::getInstance()); });
+    PthreadWidget::setSettingsReturn([] { SetingWidget::getInstance()->slot_returnMainPage(); });
 }
 
 namespace {
@@ -182,15 +256,21 @@ void SetingWidget::slot_getResetPoint()
 
 void SetingWidget::slot_BtnBackgroundTaskSettingClick()
 {
-    if (!checkTechnicianLevel(App::userLevel, tr("后台任务")))
-        return;
-    if (!Robot::getInstance()->connected && !App::Simulation) {
-        SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
-        return;
+    // A second press while this runs (its checks may show a toast and wait)
+    // finds the button disconnected.
+    App::pendingOperation = 27;
+    if (m_backgroundTaskButton)
+        disconnect(m_backgroundTaskButton, &QToolButton::clicked, this, &SetingWidget::slot_BtnBackgroundTaskSettingClick);
+    if (checkTechnicianLevel(App::userLevel, tr("后台任务"))) {
+        if (!Robot::getInstance()->connected && !App::Simulation)
+            SnackbarMessage::showMessage(tr("请连接控制器！"), 3000, 4, false);
+        else if (App::specialProcess == 1)
+            SnackbarMessage::showMessage(tr("请切换到通用工艺模式！"), 3000, 4, false);
+        else
+            PthreadWidget::openFromSettings();
     }
-    if (App::specialProcess == 1) {
-        SnackbarMessage::showMessage(tr("请切换到通用工艺模式！"), 3000, 4, false);
-        return;
-    }
-    PthreadWidget::openFromSettings();
+    if (m_backgroundTaskButton)
+        connect(m_backgroundTaskButton, &QToolButton::clicked, this, &SetingWidget::slot_BtnBackgroundTaskSettingClick,
+                Qt::UniqueConnection);
+    App::pendingOperation = 0;
 }

@@ -3,23 +3,34 @@
 // running-state pages ask of it: the current robot's axis count, the IO-port
 // lists of the configured boards (the port lists themselves live with the
 // editors' shared lists), the controller-restart flag and the move to the
-// safe point.
+// safe point. On screen it is the window manager's settings window: its main
+// menu (page 0) holds the background-task button, which opens the
+// background-task screen for editing; that screen's return comes back here.
 #include <QString>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QVector>
-#include <QWidget>
 
 class QComboBox;
+class QToolButton;
 
 // Makes the settings hub at start-up, so that the pendant's keys it serves
 // (the reset-point key) work before the hub is first shown.
 void registerSettingsScreens();
 
-class SetingWidget : public QWidget
+class SetingWidget : public QStackedWidget
 {
     Q_OBJECT
 public:
     static SetingWidget *getInstance();
+    ~SetingWidget() override;
+
+    // The main menu's button of that object name (null when there is none).
+    QToolButton *menuButton(const QString &objectName) const;
+
+    // Set while the remote or Modbus program table picks a job through the
+    // job list.
+    bool isJobPickMode() const { return m_jobPickMode; }
 
     // Robot axes of the current robot's type: 6 for types 1-4, 5 for 5,
     // 4 for 6-12, 3 for 13-15, 2 for 16, 7 for 17, 1 for 18, else 0.
@@ -55,11 +66,32 @@ public slots:
     bool isControllerRestarting() const { return m_controllerRestarting; }
     void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
 
+signals:
+    // Title path of the page shown (window, page number, sub-number).
+    void sw_WidgetTitle(int currentwnd, int index, int number);
+    // Declared for the window manager's links; the pages that emit them come
+    // with their screens.
+    void signal_reflashOtherIOPortList();
+    void signal_callopenProjectWnd(int robot);
+    void signal_projectListAsModbus();
+    void signal_projectListAsRemote();
+
 public slots:
     // The background-task button: after the level check, refused without a
     // controller and in the special process 1; otherwise the background-task
-    // screen opens on its program list, in editing mode.
+    // screen opens on its program list, in editing mode. The button does not
+    // answer while this runs (App::pendingOperation is 27).
     void slot_BtnBackgroundTaskSettingClick();
+    // Back to the main menu: while the configuration files do not match the
+    // controller's it only shows the pending-operation text; otherwise it
+    // raises the hub, closes the deletable main pages and the prompt, shows
+    // the title "设置" and page 0.
+    void slot_returnMainPage();
+    void setJobPickMode(bool picking) { m_jobPickMode = picking; }
+    // Called when the window manager hides all windows: nothing to reset yet.
+    void resetPages() {}
+    // The enlarged layout, once, when the window manager parents the hub.
+    void adjustLayout();
     // Moves the current robot to its safe point (0x2F17), refused while the
     // reset program is open or a speed change waits for its confirmation;
     // nothing in run mode.
@@ -68,5 +100,8 @@ public slots:
 private:
     bool m_controllerRestarting = false;
     explicit SetingWidget(QWidget *parent = nullptr);
+    void buildMainMenu();
     bool m_backupRunning = false;
+    bool m_jobPickMode = false;
+    QToolButton *m_backgroundTaskButton = nullptr;
 };

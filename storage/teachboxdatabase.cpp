@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -725,6 +726,75 @@ bool TeachboxDatabase::insertLogRows(const QList<QPair<int, QString>> &rows)
     return ok;
 }
 
+namespace {
+// One writer thread: batches run one after the other, in the order given.
+QThreadPool *logWriterPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        // Every batch is on disk before the application goes.
+        qAddPostRoutine([] { logWriterPool()->waitForDone(); });
+        return p;
+    }();
+    return pool;
+}
+
+void writeRowsWithOwnConnection(const QString &path, const QList<QPair<int, QString>> &rows)
+{
+    if (g_logCleaning.load())
+        return;
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("teachboxlog-writer-%1").arg(++serial);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            db.transaction();
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT INTO teachboxlog (logText, logType, logTime) VALUES "
+                                         "(:logText, :logType, datetime('now', 'localtime'))"));
+            for (const QPair<int, QString> &row : rows) {
+                query.bindValue(QStringLiteral(":logText"), row.second);
+                query.bindValue(QStringLiteral(":logType"), row.first);
+                if (!query.exec())
+                    qDebug().noquote() << query.lastError().text();
+            }
+            query.finish();
+            if (!db.commit())
+                qDebug().noquote() << db.lastError().text();
+        } else {
+            qDebug().noquote() << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+} // namespace
+
+void TeachboxDatabase::insertLogRowsInBackground(const QList<QPair<int, QString>> &rows)
+{
+    if (rows.isEmpty() || g_logCleaning.load())
+        return;
+    QList<QPair<int, QString>> kept;
+    const bool skipOperations = g_operationMode && g_operationMode() == 2;
+    for (const QPair<int, QString> &row : rows)
+        if (!(row.first == 1 && skipOperations))
+            kept << row;
+    if (kept.isEmpty())
+        return;
+    // The table exists once the store was opened here.
+    getInstance();
+    const QString path = logDbPath();
+    logWriterPool()->start([path, kept] { writeRowsWithOwnConnection(path, kept); });
+}
+
+void TeachboxDatabase::waitForBackgroundLogRows()
+{
+    logWriterPool()->waitForDone();
+}
+
 bool TeachboxDatabase::logMessage(const QString &text) { return insertLog(0, text); }
 bool TeachboxDatabase::logOperation(const QString &text) { return insertLog(1, text); }
 bool TeachboxDatabase::logWarning(const QString &text) { return insertLog(2, text); }
@@ -742,6 +812,7 @@ void TeachboxDatabase::cleanLogDb()
 
 void TeachboxDatabase::CleanLogAndComPressDbSize()
 {
+    waitForBackgroundLogRows();
     QSqlDatabase &db = logConnection();
     if (!db.isOpen() && !db.open()) {
         qDebug().noquote() << db.lastError().text();
@@ -786,6 +857,7 @@ void TeachboxDatabase::CleanLogAndComPressDbSize()
 
 void TeachboxDatabase::removeTeachboxDb()
 {
+    waitForBackgroundLogRows();
     QSqlDatabase &db = logConnection();
     const QString path = db.databaseName();
     if (db.isOpen())

@@ -33,6 +33,14 @@ public:
     // Many rows in one transaction (GUI thread), in order; rows the log
     // would refuse one by one are left out the same way.
     static bool insertLogRows(const QList<QPair<int, QString>> &rows);
+    // The same rows written by the log's own writer thread, so the caller
+    // never waits for the disk: batches are written one after the other, in
+    // the order they were handed over, each in one transaction. Operation
+    // rows are left out here (in the caller's thread) while the robot is in
+    // run mode, everything while the log is trimmed.
+    static void insertLogRowsInBackground(const QList<QPair<int, QString>> &rows);
+    // Blocks until every batch handed to the writer thread is written.
+    static void waitForBackgroundLogRows();
     static bool logMessage(const QString &text);
     static bool logOperation(const QString &text);
     static bool logWarning(const QString &text);

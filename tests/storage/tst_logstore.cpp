@@ -74,6 +74,7 @@ private slots:
     void readLogs();
     void readLogsCapsAt1000();
     void rowFromAnotherThreadIsWrittenByGuiThread();
+    void backgroundBatchesKeepOrderAndRules();
     void clearedLogStartsEmpty();
     void shippedServoErrorTexts();
     void servoErrorLookup_data();
@@ -130,6 +131,33 @@ void TestLogStore::writeRules()
         QVERIFY(at.isValid());
         QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTime())) < 120);
     }
+}
+
+void TestLogStore::backgroundBatchesKeepOrderAndRules()
+{
+    // Batches go to the writer thread one after the other; a row written
+    // here directly after waiting comes after them. Operation rows handed
+    // over in run mode are left out, as a direct write would.
+    QList<QPair<int, QString>> expected;
+    for (int batch = 0; batch < 5; ++batch) {
+        QList<QPair<int, QString>> rows;
+        for (int i = 0; i < 40; ++i)
+            rows << qMakePair(i % 4, QStringLiteral("批 %1 行 %2").arg(batch).arg(i));
+        g_mode = batch == 3 ? 2 : 0;
+        TeachboxDatabase::insertLogRowsInBackground(rows);
+        for (const auto &row : rows)
+            if (!(batch == 3 && row.first == 1))
+                expected << row;
+    }
+    g_mode = 0;
+    TeachboxDatabase::waitForBackgroundLogRows();
+    QVERIFY(TeachboxDatabase::insertLog(2, QStringLiteral("之后")));
+    expected << qMakePair(2, QStringLiteral("之后"));
+    const auto rows = Fixture::rows(logPath(), QStringLiteral("select logType, logText from teachboxLog order by logID"));
+    QList<QPair<int, QString>> stored;
+    for (const QVariantList &row : rows)
+        stored << qMakePair(row.at(0).toInt(), row.at(1).toString());
+    QCOMPARE(stored, expected);
 }
 
 void TestLogStore::trimming_data()

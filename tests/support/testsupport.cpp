@@ -34,6 +34,7 @@ QString resetScratchRoot()
     const QString root = DevicePaths::root();
     if (root == QLatin1String("/") || qEnvironmentVariable("VELMO_ROOT").isEmpty())
         qFatal("tests need VELMO_ROOT pointing at a scratch folder");
+    TeachboxDatabase::waitForBackgroundLogRows();
     QDir(root).removeRecursively();
     QDir().mkpath(root);
     return root;
@@ -43,6 +44,7 @@ namespace {
 // Reads the log table through a connection of its own; `where` selects rows.
 QStringList readLog(bool withType, int logType)
 {
+    TeachboxDatabase::waitForBackgroundLogRows();
     QStringList rows;
     const QString name = QStringLiteral("testsupport-log-reader");
     {
