@@ -452,6 +452,8 @@ PressExternalAxes::PressExternalAxes(InstructionEditor *page) : QObject(page), m
     Replies::on(0x7013, this, [this](const Json::Value &r) {
         const Json::Value &axes = r["posSync"];
         const int n = Robot::getInstance()->syncAxisCount();
+        if (r.isMember("robot") && r["robot"].asInt() != currentRobotNumber())
+            return;
         if (!m_page->isVisible() || r["coord"].asInt() != 0 || !axes.isArray() || n <= 0 || int(axes.size()) < qMin(n, 5))
             return;
         QVector<double> values;
