@@ -617,19 +617,41 @@ private slots:
         QVERIFY(w<QLabel>(e, "m_pLabelComment_2")->styleSheet().contains("255, 0, 0"));
     }
 
-    // A new E point: the record's numbers and the external axes' reply.
+    // A new E point: the record's numbers and the external axes' reply,
+    // angles taken once (shown in degrees or not).
+    void newExternalPoint_data()
+    {
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("joints") << false << 0;
+        QTest::newRow("Cartesian shown in degrees") << true << 1;
+    }
     void newExternalPoint()
     {
+        QFETCH(bool, degrees);
+        QFETCH(int, frame);
+        App::isDeg = degrees;
+        fixExternalAxes(5.5);
+        for (int i = 0; i < 7; ++i)
+            sim->state().robot(1).cartesian[i] = 0.25 + i;
         InstructionEditor *e = open(PH_REACHDROPPOS);
         w<QComboBox>(e, "m_pPosType")->setCurrentIndex(2);
-        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
-        QVERIFY(sim->waitFor(0x7012, 1, 5000));
+        w<QComboBox>(e, "curCoord")->setCurrentIndex(frame);
+        MotionPointPanel *panel = MotionPointPanel::of(e);
+        QVector<double> live;
+        int coord = -1, configuration = 0;
+        QVERIFY(waitUntil([&] { return panel->currentRecord(live, coord, configuration) && coord == frame; }));
+        QVERIFY(waitUntil([&] { return PressExternalAxes::of(*e)->known(); }));
         QVERIFY2(waitUntil([&] { return e->confirm(); }), qPrintable(toastTexts().join(" | ")));
         QCOMPARE(firstLine(), QStringLiteral("PH_REACHDROPPOS E001 MovJ VJ = 10 % PL = 0"));
         JobPosition *p = doc()->findPosition("E001");
         QVERIFY(p);
-        QCOMPARE(p->data[7], 40.0);
-        QVERIFY(p->data[14] != 0.0 || p->data[15] != 0.0);
+        QCOMPARE(p->data[0], double(frame));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(p->data[7 + i], frame == 0 ? 40.0 + i : 0.25 + i);
+        QCOMPARE(p->data[14], 5.5);
+        QCOMPARE(p->data[15], 6.5);
+        QCOMPARE(p->data[16], 0.0);
     }
 
     void externalPointsNeedExternalAxes_data()
