@@ -221,6 +221,13 @@ class TestPressEditors : public QObject
         sendRecord(1, values);
         QVERIFY(waitUntil([&] { return w<QLabel>(e, "label_C0")->text() == QStringLiteral("123.00"); }));
     }
+    // Everything the page sent so far has reached the simulator: a later
+    // poll of the live position arrived.
+    void earlierRequestsArrived()
+    {
+        const int polls = sim->count(0x2F07);
+        QVERIFY(sim->waitFor(0x2F07, polls + 1, 5000));
+    }
     QList<Json::Value> sent(quint16 code) const
     {
         QList<Json::Value> list;
@@ -969,7 +976,7 @@ private slots:
         if (answer == QLatin1String("operator")) {
             QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("操作员无权进行修改全局点操作！")});
             QVERIFY(!prompt->isVisible());
-            QTest::qWait(200);
+            earlierRequestsArrived();
             QCOMPARE(sim->count(write), 0);
             return;
         }
@@ -977,7 +984,7 @@ private slots:
         QCOMPARE(PromptWidget::promptKind(), 50);
         if (answer == QLatin1String("cancel")) {
             prompt->cancelButton->click();
-            QTest::qWait(200);
+            earlierRequestsArrived();
             QCOMPARE(sim->count(write), 0);
             QVERIFY(toastTexts().isEmpty());
             return;
@@ -1048,7 +1055,7 @@ private slots:
         QVERIFY(!e->confirm());
         QCOMPARE(pointValues(names[kind]), before);
         QCOMPARE(doc()->commandCount(), 2);
-        QTest::qWait(100);
+        earlierRequestsArrived();
         QCOMPARE(sim->count(0x5604) + sim->count(0x561A), 0);
         QVERIFY(!PromptWidget::getInstance()->isVisible());
     }
@@ -1073,7 +1080,6 @@ private slots:
         w<QPushButton>(e, "handOpSwitchButton")->pressed();
         for (int i = 0; i < 6; ++i)
             w<QLineEdit>(e, QStringLiteral("label_P%1").arg(i).toLatin1().constData())->setText(QString::number(10 + i));
-        QPointer<InstructionEditor> page(e);
         if (kind == 0) {
             QVERIFY(e->confirm());
             const QVector<double> v = pointValues(name);
@@ -1137,7 +1143,7 @@ private slots:
         auto *frame = w<QComboBox>(e, "pPointCombox");
         QVERIFY(frame->isEnabled());
         // Showing the point sets the combo: no conversion.
-        QTest::qWait(100);
+        earlierRequestsArrived();
         QCOMPARE(sim->count(0x2A12), 0);
         frame->setCurrentIndex(1);
         emit frame->activated(1);
