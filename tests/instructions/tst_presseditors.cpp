@@ -1047,11 +1047,13 @@ private slots:
         w<QPushButton>(e, "handOpSwitchButton")->pressed();
         QVERIFY(PressPage::handEditing(*e));
         QVERIFY(w<QLineEdit>(e, "label_P0")->isEnabled());
-        QCOMPARE(w<QPushButton>(e, "btnSetCurToP")->text().left(4), QString::fromUtf8("将修改位置"));
+        QCOMPARE(w<QPushButton>(e, "btnSetCurToP")->text().left(5), QString::fromUtf8("将修改位置"));
         w<QLineEdit>(e, "label_P1")->setText(QStringLiteral("7"));
         w<QLineEdit>(e, QStringLiteral("label_P%1").arg(edit).toLatin1().constData())->setText(text);
         w<QPushButton>(e, "btnSetCurToP")->click();
-        QCOMPARE(toastTexts(), QStringList{message});
+        // (A text that is no number is also refused by the field itself.)
+        QVERIFY(!toastTexts().isEmpty());
+        QCOMPARE(toastTexts().last(), message);
         QVERIFY(!e->confirm());
         QCOMPARE(pointValues(names[kind]), before);
         QCOMPARE(doc()->commandCount(), 2);
