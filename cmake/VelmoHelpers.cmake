@@ -50,10 +50,25 @@ function(velmo_test name)
   target_precompile_headers(${name} REUSE_FROM velmo_pch_test)
   set(root ${CMAKE_BINARY_DIR}/scratch/${name})
   add_test(NAME ${name} COMMAND ${name})
+  # Each suite's simulators listen on a loopback address of their own, so a
+  # link of another suite running at the same time, still retrying a port
+  # its simulator has given up, can never reach this suite's simulator.
+  get_property(count GLOBAL PROPERTY VELMO_TEST_COUNT)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY VELMO_TEST_COUNT ${count})
+  string(MD5 tree "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${tree}" 0 2 tree)
+  math(EXPR tree "(0x${tree} % 250) + 1")
+  math(EXPR high "${count} / 250")
+  math(EXPR low "(${count} % 250) + 1")
+  set(address "127.${tree}.${high}.${low}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_ROOT=${root};VELMO_TEST_SCRATCH=${root}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_ROOT=${root};VELMO_TEST_SCRATCH=${root};VELMO_SIM_ADDRESS=${address}")
 endfunction()

@@ -1,5 +1,7 @@
 #include "instructioneditor.h"
 
+#include "editorstack.h"
+
 #include "conditionpanel.h"
 #include "editorcatalogue.h"
 #include "editorvalidators.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -102,10 +105,14 @@ InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode,
         if (page && (page->m_typeCode != typeCode || page->m_modifying != (existing != nullptr) || page->_isDeleted))
             page = nullptr;
     }
+    // A page of a stacked editor opens inside the stack's frame.
+    QWidget *host = parent ? parent : mainWindow().data();
+    const QString stackName = EditorStacks::stackOf(spec.pageName);
+    QStackedWidget *stack = stackName.isEmpty() ? nullptr : EditorStacks::frame(stackName, host);
     if (!page) {
-        QWidget *host = parent ? parent : mainWindow().data();
         page = new InstructionEditor(spec, typeCode, sink, nullptr, existing ? -1 : afterRow);
-        if (host)
+        // A stacked page goes into its frame when it is shown.
+        if (!stack && host)
             page->setParent(host);
     }
     page->m_sink = sink;
@@ -114,6 +121,14 @@ InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode,
         page->m_json = existing->toJson();
         page->m_disabled = existing->logout;
         page->loadRows(page->m_json);
+    }
+    if (stack) {
+        if (stack->parentWidget() && stack->parentWidget() == mainWindow().data())
+            stack->move(pageOriginX, pageOriginY);
+        else
+            stack->move(0, 0);
+        EditorStacks::show(stack, page);
+        return page;
     }
     if (page->parentWidget() && page->parentWidget() == mainWindow().data())
         page->move(pageOriginX, pageOriginY);

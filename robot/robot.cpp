@@ -82,6 +82,10 @@ Robot::Robot(QObject *parent)
 
     m_deviceManager = new DeviceManager;
     m_jogTimer = new QTimer(this);
+    m_modeSettleTimer = new QTimer(this);
+    m_modeSettleTimer->setSingleShot(true);
+    m_modeSettleTimer->setInterval(kModeSettleMs);
+    connect(m_modeSettleTimer, &QTimer::timeout, this, [this] { m_modeReported = true; });
     m_lastMessageTime = QTime::currentTime();
     const QString overrideIp = RuntimeEnv::controllerIpOverride();
     m_link.reset(new TcpConnectModule(overrideIp.isEmpty() ? App::ConnectIp : overrideIp, RuntimeEnv::linkPort(),

@@ -106,6 +106,8 @@ class Robot : public QObject
 {
     Q_OBJECT
 public:
+    // How long a reported operation mode holds before pendant keys count again.
+    static constexpr int kModeSettleMs = 200;
     static Robot *getInstance();
     explicit Robot(QObject *parent = nullptr);
     ~Robot() override;
@@ -217,6 +219,8 @@ public:
     int m_servoStatusR4 = 0;
     OperationMode m_operationMode = TEACH_MODE;
     bool m_modeReported = false;
+    // Keys are taken again a moment after a mode report, not at once.
+    QTimer *m_modeSettleTimer = nullptr;
     int m_modeMismatchCount = 0;
     QString m_teachTypeName;
     bool m_fbState = false;

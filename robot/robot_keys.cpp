@@ -467,6 +467,7 @@ void Robot::robot_key_slot_modeChangedProcess(int mode)
         SnackbarMessage::showMessage(App::pendingOperationText, 3000, 1, true);
         return;
     }
+    m_modeSettleTimer->stop();
     m_modeReported = false;
     recRunModeSpeed = false;
     lastModeChangeTime = QDateTime::currentDateTime();

@@ -789,8 +789,9 @@ void Robot::robot_net_slot_modeProcess(QByteArray data)
         modeEmitPending = false;
         emit robot_mode_changed(m_operationMode);
     }
-    delayMsec(200);
-    m_modeReported = true;
+    // Restarted by every report: keys count again once the mode has held
+    // still for a moment.
+    m_modeSettleTimer->start();
 }
 
 // ---------------------------------------------------- coordinate system

@@ -37,6 +37,12 @@ ControllerSimulator::~ControllerSimulator()
     close();
 }
 
+QHostAddress ControllerSimulator::defaultAddress()
+{
+    const QHostAddress chosen(qEnvironmentVariable("VELMO_SIM_ADDRESS"));
+    return chosen.isLoopback() ? chosen : QHostAddress(QHostAddress::LocalHost);
+}
+
 bool ControllerSimulator::listen(quint16 linkPort, quint16 filePort, const QHostAddress &address)
 {
     m_clock.restart();

@@ -108,7 +108,10 @@ public:
 
     // Port 0 picks a free port; see linkPort()/filePort().
     bool listen(quint16 linkPort = 6000, quint16 filePort = 5000,
-                const QHostAddress &address = QHostAddress::LocalHost);
+                const QHostAddress &address = defaultAddress());
+    // The loopback address to listen on: VELMO_SIM_ADDRESS when set (any
+    // 127.x.y.z), else 127.0.0.1.
+    static QHostAddress defaultAddress();
     void close();
     quint16 linkPort() const;
     quint16 filePort() const;

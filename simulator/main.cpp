@@ -36,8 +36,9 @@ int main(int argc, char **argv)
         return 1;
     }
     sim.setPositionReportInterval(parser.value(positionMs).toInt());
-    std::printf("velmo-sim: listening on 127.0.0.1:%u (link) and :%u (files)\n",
-                unsigned(sim.linkPort()), unsigned(sim.filePort()));
+    std::printf("velmo-sim: listening on %s:%u (link) and :%u (files)\n",
+                qPrintable(ControllerSimulator::defaultAddress().toString()), unsigned(sim.linkPort()),
+                unsigned(sim.filePort()));
     std::fflush(stdout);
     const int questionDelay = parser.value(questionMs).toInt();
     if (questionDelay > 0) {

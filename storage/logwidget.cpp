@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 
@@ -326,10 +327,12 @@ void LogWidget::slot_sureClearLog()
     ui->l_pagedownButton->setEnabled(true);
     TeachboxDatabase::getInstance()->removeTeachboxDb();
     SnackbarMessage::showMessage(tr("正在重启,请勿操作"), 5000, 1, true);
-    delayMsec(500);
-    flushFileSystem();
-    delayMsec(2000);
-    rebootDevice();
+    // The message shows first, then the files are committed, then the
+    // restart: each step on a timer so the screen keeps drawing meanwhile.
+    QTimer::singleShot(kClearFlushDelayMs, this, [this] {
+        flushFileSystem();
+        QTimer::singleShot(kClearRebootDelayMs, this, [] { rebootDevice(); });
+    });
 }
 
 void LogWidget::exportLog()

@@ -17,6 +17,10 @@ public:
     explicit LogWidget(QWidget *parent = nullptr);
     ~LogWidget() override;
 
+    // Pauses of the clear-and-restart: after the message, after the flush.
+    static constexpr int kClearFlushDelayMs = 500;
+    static constexpr int kClearRebootDelayMs = 2000;
+
     static QPointer<LogWidget> getInstance();
 
     void showLogPage(int page);

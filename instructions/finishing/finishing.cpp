@@ -390,6 +390,11 @@ void declareLaserCircle()
                    QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"));
         SearchPointPanel::attach(e, SearchPointPanel::laserCircleLayout());
     };
+    // A global centre point only once the controller answered for it.
+    s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
+        const SearchPointPanel *panel = SearchPointPanel::of(&e);
+        return panel && panel->globalPointKnown(name);
+    };
     s.onBuild = speedInMillimetres;
     EditorDeclarations::instance().declare(s);
 }

@@ -436,15 +436,19 @@ bool MotionPointPanel::currentPoint(QVector<double> &block) const
     return true;
 }
 
-JobPosition *MotionPointPanel::programPoint(const QString &name) const
+JobPosition *programPointOf(const InstructionSink *sink, const QString &name)
 {
-    InstructionSink *sink = m_page->sink();
     if (!sink)
         return nullptr;
     // The program being edited: the background-task program, else the job.
     if (sink->isBackgroundTask())
         return sink->taskProgram() ? sink->taskProgram()->findPosition(name.toStdString()) : nullptr;
     return sink->jobDocument() ? sink->jobDocument()->findPosition(name.toStdString()) : nullptr;
+}
+
+JobPosition *MotionPointPanel::programPoint(const QString &name) const
+{
+    return programPointOf(m_page->sink(), name);
 }
 
 QVector<double> MotionPointPanel::localPoint(const QString &name) const
@@ -631,12 +635,7 @@ void MotionPointPanel::setHandEditing(bool on)
     updateButtons();
 }
 
-namespace {
-
-// Writes 21 values into a point of the program being edited and tells the
-// controller (0x3125), then saves; the job's own document does both for a
-// job point.
-bool writeLocalPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
+bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &block)
 {
     if (!sink)
         return false;
@@ -665,8 +664,6 @@ bool writeLocalPoint(InstructionSink *sink, const QString &name, const QVector<d
         values[i] = block.value(i);
     return doc->setPointValues(name, values) && doc->saveJob();
 }
-
-} // namespace
 
 void MotionPointPanel::onGlobalWritten(const QString &name, const QVector<double> &written)
 {
@@ -711,7 +708,7 @@ void MotionPointPanel::teach()
     if (source == 0) {
         if (m_page->isNewPoint())
             return; // taken when the instruction is confirmed
-        const bool ok = writeLocalPoint(m_page->sink(), name, blockFromPosition());
+        const bool ok = writeProgramPoint(m_page->sink(), name, blockFromPosition());
         toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
         return;
     }
@@ -768,7 +765,7 @@ bool MotionPointPanel::applyTypedValues()
         onGlobalWritten(name, block);
         return true;
     }
-    const bool ok = writeLocalPoint(m_page->sink(), name, block);
+    const bool ok = writeProgramPoint(m_page->sink(), name, block);
     toast(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")));
     return ok;
 }

@@ -128,3 +128,13 @@ private:
 
 // Installs the motion page's reader in the job's point sources.
 void installMotionPointReader();
+
+class InstructionSink;
+class JobPosition;
+
+// A local point of the program the sink edits: the background-task program
+// while one is edited, else the open job; null when it has none.
+JobPosition *programPointOf(const InstructionSink *sink, const QString &name);
+// Writes 21 values into such a point, tells the controller (0x3125) and
+// saves the program; false when the point is missing or nothing was saved.
+bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector<double> &block);

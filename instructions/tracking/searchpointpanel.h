@@ -9,6 +9,14 @@
 // and frame alike: nothing received since the page opened, a reply for
 // another robot, a reply whose frame is not the one asked for at the last
 // tick, or one without exactly seven values leaves no point.
+//
+// The point the instruction names: its stored values in the target column
+// (a local point from the program, a global point from its 0x5605 answer;
+// only an answered global point may be used), the move-to-point button
+// (one 0x3005 per click) and writing the current position into the point
+// (confirmed on the shared prompt, a global point at technician level
+// only; refused before any position reply; a global point counts as
+// written only once its re-read shows the values).
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -29,6 +37,13 @@ public:
     {
         QString tool, user, coordLabel, valuePrefix;
         bool laserCircle = false;
+        // The point's own column and buttons (empty: the page has none).
+        QString targetTitle, targetPrefix, targetCoordBox, targetCoordLabel;
+        QString moveButton, setButton;
+        // Move-button texts for a local and a global point, in the page's
+        // translation context.
+        const char *moveLocalText = "将机器人移动到P点";
+        const char *moveGlobalText = "将机器人移动到GP点";
     };
     static Layout searchLayout();
     static Layout laserCircleLayout();
@@ -44,7 +59,26 @@ public:
     bool currentRecord(QVector<double> &block) const;
     bool hasPosition() const { return m_received; }
 
+    // True when the controller answered for this global point (0x5606 of
+    // the current robot) while the page showed it.
+    bool globalPointKnown(const QString &name) const;
+    // The move button: 0x3005 for the shown local or global point; false
+    // when nothing was sent (a new or indirect point, or the robot not
+    // ready).
+    bool moveToPoint();
+    // The write button: refusal without a position, the level check of a
+    // global point, then the shared confirmation prompt.
+    void askToWrite();
+    // The prompt's confirmation: writes the current position into the
+    // shown point.
+    void writeCurrentPosition();
+
     static constexpr quint16 kCurrentPosition = 0x2F07;
+    static constexpr quint16 kReadGlobal = 0x5605;
+    static constexpr quint16 kWriteGlobal = 0x5604;
+    // How long a global write waits for its re-read before it counts as
+    // failed.
+    static constexpr int kReadBackMs = 3000;
     static constexpr int kPollMs = 400;
     // Frames chosen last on any such page; the first page of a run takes
     // the robot's own.
@@ -59,6 +93,17 @@ private:
     SearchPointPanel(InstructionEditor *page, const Layout &layout);
     void poll();
     void onPosition(const Json::Value &reply);
+    void onGlobalPoint(const Json::Value &reply);
+    void showPoint();
+    void showTarget(int coord, const QStringList &values);
+    void showCoord(int coord);
+    void showFrames(double tool, double user);
+    void requestGlobal(const QString &name);
+    bool positionBlock(QVector<double> &block) const;
+    void finishGlobalWrite(bool ok);
+    QString pageText(const char *text) const;
+    // A widget of the page by name; null for an empty name.
+    template <class T> T *widget(const QString &name) const;
 
     QPointer<InstructionEditor> m_page;
     QTimer *m_timer = nullptr;
@@ -68,4 +113,10 @@ private:
     QStringList m_values;   // shown values (degrees when the pendant shows degrees)
     QVector<double> m_base; // the same reply in the controller's own units
     Layout m_layout;
+    QString m_globalName;            // the global point answered for, and its 14 values
+    QVector<double> m_globalValues;
+    bool m_writeAsked = false;       // this panel's button opened the prompt
+    QString m_pendingGlobal;         // a global write waiting for its re-read
+    QVector<double> m_pendingValues;
+    QTimer *m_readBack = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "tracking/trackingrules.h"
 #include "instructioneditors.h"
 
+#include "editorstack.h"
 #include "instructioneditor.h"
 
 #include "app.h"
@@ -302,6 +303,11 @@ void declareDynamic()
     for (OperandRow *o : {&v, &pl, &acc})
         s.operands.push_back(o->activeWhen(effect, {0}).keptExact());
     s.onSetup = [](InstructionEditor &e) { SearchPointPanel::attach(e); };
+    // A global point only once the controller answered for it.
+    s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
+        const SearchPointPanel *panel = SearchPointPanel::of(&e);
+        return panel && panel->globalPointKnown(name);
+    };
     // The speed is in mm/s.
     s.onBuild = [](InstructionEditor &, Json::Value &json) {
         if (json["ParaV"].isObject())
@@ -315,6 +321,13 @@ void declareDynamic()
 
 void declareTrackingEditors()
 {
+    // The seam-search and arc-tracking pages open in one stacked frame.
+    EditorStacks::assign(QStringLiteral("WeldingCMD"),
+                         {QStringLiteral("SearchOffCommand"), QStringLiteral("SearchStartCommand"),
+                          QStringLiteral("SearchStaticCommand"), QStringLiteral("SearchDynamicCommand"),
+                          QStringLiteral("SearchCalcCommand"), QStringLiteral("SearchEndCommand"),
+                          QStringLiteral("SearchOffsetCommand"), QStringLiteral("SearchOffsetendCommand"),
+                          QStringLiteral("ArcTrackCommand")});
     declareSimplePages();
     declareStatic();
     declareOffset();

@@ -65,7 +65,7 @@ private slots:
     {
         TestSupport::resetScratchRoot();
         QVERIFY(sim.listen(0, 0));
-        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
         qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
         qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
         QObject *robot = RobotView::robotObject();

@@ -88,7 +88,7 @@ private slots:
     {
         TestSupport::resetScratchRoot();
         // Should the start window start the link, it aims at a closed loopback port.
-        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
         qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         main = new MainWindowStub;
         mask = new PopMaskStub(main);

@@ -130,7 +130,7 @@ private slots:
         TestSupport::resetScratchRoot();
         // The link aims at a closed loopback port: the run-time override wins
         // over the stored address but is not stored itself.
-        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
         qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
         // A stored row with a value the legacy file does not carry.
         TeachboxDatabase *db = TeachboxDatabase::getInstance();
@@ -181,7 +181,7 @@ private slots:
         const QStringList rows = TestSupport::logRows();
         const QStringList expected = {QStringLiteral("1 #启动示教盒程序-TeachBox Program Start#"),
                                       QStringLiteral("1 #示教盒IP-%1#").arg(App::TeachBoxIp),
-                                      QStringLiteral("1 #控制器IP-127.0.0.1#")};
+                                      QStringLiteral("1 #控制器IP-%1#").arg(TestSupport::simAddress())};
         QVERIFY2(rows.size() >= 3, qPrintable(rows.join(QLatin1Char('\n'))));
         QCOMPARE(rows.mid(rows.indexOf(expected.first()), 3), expected);
 

@@ -2,6 +2,7 @@
 // The pendant's file transfer against the controller simulator over loopback:
 // the robot object's link on one port, the transfer connection on the other.
 #include "app.h"
+#include "linksettle.h"
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "devicepaths.h"
@@ -31,19 +32,11 @@ inline bool start(ControllerSimulator *sim, TestSupport::StandInMainWindow **win
     *window = new TestSupport::StandInMainWindow;
     if (!sim->listen(0, 0))
         return false;
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
     App::ControllerNumber = QString::fromLatin1(kControllerId);
     setCurrentRobot(0, 1);
-    Robot *robot = Robot::getInstance();
-    robot->startLink();
-    if (!sim->waitForClient(20000))
+    if (!TestSupport::connectRobotToSimulator(sim))
         return false;
-    if (!waitUntil([robot] { return robot->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }))
-        return false;
-    robot->connected = true;
+    Robot::getInstance()->connected = true;
     TcpUpDownFile::setPauseFactor(0.01);
     TcpUpDownFile::setTimeouts(1500, 1500);
     return true;

@@ -3,6 +3,7 @@
 // step with the controller, and a lost controller link ends a transfer at
 // once instead of leaving it to its time-out.
 #include "app.h"
+#include "linksettle.h"
 #include "controllersimulator.h"
 #include "devicepaths.h"
 #include "filesscreens.h"
@@ -58,9 +59,7 @@ void TestTransferLink::initTestCase()
     QVERIFY(sim.listen(0, 0));
     linkPort = sim.linkPort();
     filePort = sim.filePort();
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(linkPort));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(filePort));
+    TestSupport::aimAtSimulator(&sim);
     registerFilesScreens();
     QVERIFY(ScreenLinks::fileTransfer() == TcpUpDownFile::getInstance());
     TcpUpDownFile::setPauseFactor(0.01);

@@ -84,7 +84,7 @@ void TestBoardLive::initTestCase()
     sim = new ControllerSimulator(this);
     QVERIFY(sim->listen(0, 0));
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     robot = Robot::getInstance();
     robot->startLink();
     QVERIFY(sim->waitForClient(8000));

@@ -187,7 +187,7 @@ private slots:
         TestSupport::resetScratchRoot();
         m_sim = new ControllerSimulator;
         QVERIFY(m_sim->listen(0, 0));
-        qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+        qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
         qputenv("VELMO_LINK_PORT", QByteArray::number(m_sim->linkPort()));
         qputenv("VELMO_FILE_PORT", QByteArray::number(m_sim->filePort()));
         App::Simulation = false;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -131,7 +132,9 @@ Json::Value sampleJson(int type, int variant)
             j["ParaPL"] = operand(4, 0, "GI002");
         break;
     case LASER_CIRCLE:
-        j["positionId"] = "GP007";
+        // A local centre point: a global one needs the controller's answer
+        // (tst_searchpoint covers it over the simulator).
+        j["positionId"] = "P012";
         j["radius"] = 12.5;
         j["margin"] = 3.25;
         j["ParaV"] = operand(0, 100);
@@ -245,6 +248,40 @@ private slots:
             QVERIFY2(back[key] == stored[key], (key + ": " + back[key].toStyledString()).c_str());
         QCOMPARE(QString::fromStdString(back.toStyledString()), QString::fromStdString(stored.toStyledString()));
         QVERIFY(sink.text().endsWith(" DISABLE"));
+    }
+
+    // The seam-search and arc-tracking pages open in one stacked frame,
+    // "WeldingCMD", made once and kept; it shows the kind opened and hides
+    // on OK, cancel and when the pages are closed. Other editors stay out.
+    void seamSearchPagesShareOneStackedFrame()
+    {
+        Sink sink;
+        InstructionEditor *off = open(SEARCH_OFF, sink);
+        auto *frame = m_window->findChild<QStackedWidget *>("WeldingCMD");
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->currentWidget(), off);
+        QVERIFY(off->isVisible());
+        off->cancel();
+        QVERIFY(!frame->isVisible());
+        for (int type : {SEARCH_START, SEARCH_STATIC, SEARCH_DYNAMIC, SEARCH_CALC, SEARCH_END, SEARCH_OFFSET,
+                         SEARCH_OFFSETEND, ARCTRACKON, ARCTRACKOFF}) {
+            InstructionEditor *e = open(type, sink);
+            QVERIFY(e);
+            QCOMPARE(m_window->findChildren<QStackedWidget *>("WeldingCMD").size(), 1);
+            QCOMPARE(frame->currentWidget(), e);
+            QVERIFY2(frame->isVisible() && e->isVisible(), qPrintable(e->objectName()));
+            QCOMPARE(frame->size(), e->size());
+            settle(); // the pages closed: the frame hides
+            QVERIFY(!frame->isVisible());
+        }
+        InstructionEditor *end = open(SEARCH_END, sink);
+        QVERIFY(end->confirm());
+        QCOMPARE(int(sink.accepted.size()), 1);
+        QVERIFY(!frame->isVisible());
+        InstructionEditor *circle = open(LASER_CIRCLE, sink);
+        QVERIFY(circle->parentWidget() != frame);
+        QVERIFY(!frame->isVisible());
     }
 
     // A new instruction starts enabled even after a disabled one was loaded.

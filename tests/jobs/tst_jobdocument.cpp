@@ -130,14 +130,7 @@ void TestJobDocument::initTestCase()
     TestSupport::resetScratchRoot();
     sim = new ControllerSimulator;
     QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
-    App::Simulation = false;
-    Robot::getInstance()->startLink();
-    QVERIFY(sim->waitForClient(20000));
-    // Requests go out once the link is up: probe with a run-state query.
-    QVERIFY(waitUntil([] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
+    QVERIFY(TestSupport::connectRobotToSimulator(sim));
 
     JobPointSources &src = jobPointSources();
     src.pointToPoint = [](QVector<double> &v) {

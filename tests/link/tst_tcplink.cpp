@@ -122,7 +122,7 @@ void TestTcpLink::cleanup()
 
 TcpConnectModule *TestTcpLink::makeLink(int period, quint16 port)
 {
-    link = new TcpConnectModule(QStringLiteral("127.0.0.1"), port ? port : sim->linkPort(), period);
+    link = new TcpConnectModule(TestSupport::simAddress(), port ? port : sim->linkPort(), period);
     return link;
 }
 
@@ -285,7 +285,8 @@ void TestTcpLink::addressChangeReconnects()
     QVERIFY(waitUntil([&] { return link->isConnected(); }));
     QSignalSpy states(link, &TcpConnectModule::connectSucceed);
 
-    // The simulator listens on 127.0.0.1 only: the new address is unreachable.
+    // The simulator listens on its own loopback address only: another one
+    // (never given to a suite's simulator) is unreachable.
     CloseThreadWatch watch;
     link->changeAddress(QStringLiteral("127.0.0.2"));
     QVERIFY(waitUntil([&] {
@@ -305,7 +306,7 @@ void TestTcpLink::addressChangeReconnects()
     for (QThread *t : watch.threads())
         QVERIFY(t != QThread::currentThread());
     // Back to the simulator's address: the next check connects there.
-    link->changeAddress(QStringLiteral("127.0.0.1"));
+    link->changeAddress(TestSupport::simAddress());
     QVERIFY(sim->waitForClient(5000));
     QVERIFY(waitUntil([&] { return link->isConnected(); }));
 }
@@ -319,7 +320,7 @@ void TestTcpLink::simulationNeverConnects()
     QTest::qWait(600);
     QVERIFY(!sim->isClientConnected());
     QVERIFY(!link->send(0x2002, json("{\"robot\":1}")));
-    link->changeAddress(QStringLiteral("127.0.0.1"));   // ignored
+    link->changeAddress(TestSupport::simAddress());   // ignored
     QTest::qWait(400);
     QVERIFY(!sim->isClientConnected());
     // Only a manual start connects.

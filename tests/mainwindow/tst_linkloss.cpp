@@ -77,9 +77,7 @@ void TestLinkLoss::initTestCase()
     QVERIFY(sim.listen(0, 0));
     linkPort = sim.linkPort();
     filePort = sim.filePort();
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(linkPort));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(filePort));
+    TestSupport::aimAtSimulator(&sim);
     App::ControllerModifyBoot = 2;
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);

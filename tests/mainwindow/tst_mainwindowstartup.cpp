@@ -62,9 +62,9 @@ void TestMainWindowStartup::initTestCase()
     QVERIFY(sim->listen(0, 0));
     // The robot object's own link points at a closed port; this test's link
     // carries the main window's requests.
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
-    link = new TcpConnectModule(QStringLiteral("127.0.0.1"), sim->linkPort(), kFastPeriod);
+    link = new TcpConnectModule(TestSupport::simAddress(), sim->linkPort(), kFastPeriod);
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();

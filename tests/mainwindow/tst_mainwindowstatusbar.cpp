@@ -209,7 +209,7 @@ void TestMainWindowStatusBar::initTestCase()
     TestSupport::resetScratchRoot();
     // No controller: the link of the robot object points at a closed port,
     // the state comes from the test.
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(TestSupport::freePort()));
     resetState();
     window = new CMainInterface;

@@ -41,7 +41,7 @@ void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
     QProcess pendant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VELMO_CONTROLLER_IP"), QStringLiteral("127.0.0.1"));
+    env.insert(QStringLiteral("VELMO_CONTROLLER_IP"), TestSupport::simAddress());
     env.insert(QStringLiteral("VELMO_LINK_PORT"), QString::number(sim.linkPort()));
     env.insert(QStringLiteral("VELMO_FILE_PORT"), QString::number(sim.filePort()));
     pendant.setProcessEnvironment(env);
@@ -71,7 +71,7 @@ void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
     db->loadAppConfig();
     QCOMPARE(App::ConnectIp, stored);
     QCOMPARE(App::ControllerNumber, QStringLiteral("SIM-77"));
-    QVERIFY(TestSupport::logRows(1).contains(QStringLiteral("#控制器IP-127.0.0.1#")));
+    QVERIFY(TestSupport::logRows(1).contains(QStringLiteral("#控制器IP-%1#").arg(TestSupport::simAddress())));
 }
 
 QTEST_MAIN(TestPendantRun)

@@ -36,7 +36,7 @@ inline Robot *startRobot(ControllerSimulator *sim)
     if (!sim->listen(0, 0))
         return nullptr;
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     auto *robot = new Robot;
     robot->startLink();
     if (!sim->waitForClient(8000) || !waitUntil([robot] { return robot->link()->isConnected(); }))
@@ -54,7 +54,7 @@ inline Robot *startSharedRobot(ControllerSimulator *sim)
     if (!sim->listen(0, 0))
         return nullptr;
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     Robot *robot = Robot::getInstance();
     robot->startLink();
     if (!sim->waitForClient(8000) || !waitUntil([robot] { return robot->link()->isConnected(); }))

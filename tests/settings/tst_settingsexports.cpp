@@ -4,6 +4,7 @@
 // whole. Also the pendant's reset-point key, which the hub serves from
 // start-up on.
 #include "app.h"
+#include "linksettle.h"
 #include "controllersimulator.h"
 #include "currentrobot.h"
 #include "devicepaths.h"
@@ -38,15 +39,9 @@ void TestSettingsExports::initTestCase()
     TeachboxDatabase::getInstance();
     window = new TestSupport::StandInMainWindow;
     QVERIFY(sim.listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));
-    App::Simulation = false;
     setCurrentRobot(0, 1);
+    QVERIFY(TestSupport::connectRobotToSimulator(&sim));
     Robot *robot = Robot::getInstance();
-    robot->startLink();
-    QVERIFY(sim.waitForClient(20000));
-    QVERIFY(TestSupport::waitUntil([robot] { return robot->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
     robot->connected = true;
     TcpUpDownFile::setPauseFactor(0.01);
     TcpUpDownFile::setTimeouts(3000, 3000);

@@ -31,7 +31,7 @@ void TestSimulator::init()
     sim = new ControllerSimulator;
     QVERIFY(sim->listen(0, 0));
     client = new QTcpSocket;
-    client->connectToHost(QHostAddress::LocalHost, sim->linkPort());
+    client->connectToHost(QHostAddress(TestSupport::simAddress()), sim->linkPort());
     QVERIFY(client->waitForConnected(3000));
     QVERIFY(sim->waitForClient());
     buffer.clear();
@@ -122,7 +122,7 @@ void TestSimulator::signOfLifeWithinReceiveTimeout()
 void TestSimulator::fileTransferPortAcceptsFrames()
 {
     QTcpSocket files;
-    files.connectToHost(QHostAddress::LocalHost, sim->filePort());
+    files.connectToHost(QHostAddress(TestSupport::simAddress()), sim->filePort());
     QVERIFY(files.waitForConnected(3000));
     QVERIFY(sim->waitForClient(3000, ControllerSimulator::FileTransfer));
     QSignalSpy unhandled(sim, &ControllerSimulator::fileTransferUnhandled);

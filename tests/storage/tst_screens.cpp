@@ -676,8 +676,16 @@ void TestScreens::clearAndExportNeedTechnician()
     App::pendingOperation = 0;
 
     click(&screen, "l_clearButton");
+    QStringList steps;
+    deviceHooks().flush = [&steps] { steps << QStringLiteral("flush"); };
+    deviceHooks().reboot = [this, &steps] { ++m_reboots; steps << QStringLiteral("reboot"); };
     screen.slot_sureClearLog();
-    QCOMPARE(m_reboots, 1);
+    // The answer returns at once; the flush and the restart follow in order.
+    QVERIFY(steps.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_reboots, 1, 10000);
+    QCOMPARE(steps, QStringList({"flush", "reboot"}));
+    deviceHooks().flush = nullptr;
+    deviceHooks().reboot = [this] { ++m_reboots; };
     QCOMPARE(logTexts(), QStringList()); // the table went with the file
     TeachboxDatabase::getInstance()->setUp(); // the restart
     QCOMPARE(logTexts(), QStringList());

@@ -46,14 +46,20 @@ inline bool settle(Robot *robot, ControllerSimulator *sim)
     return arrived && drainRequests(robot, sim, "{\"mark\":" + QByteArray::number(++marks) + "}\n");
 }
 
-// Aims the robot object's link at a listening simulator (address and port
-// overrides), starts it as a real connection and waits until the link takes
-// requests.
-inline bool connectRobotToSimulator(ControllerSimulator *sim)
+// Points the address and port overrides at a listening simulator: every
+// robot object and file transfer made afterwards aims there.
+inline void aimAtSimulator(const ControllerSimulator *sim)
 {
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
+    qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
+}
+
+// Aims the robot object's link at a listening simulator, starts it as a real
+// connection and waits until the link takes requests.
+inline bool connectRobotToSimulator(ControllerSimulator *sim)
+{
+    aimAtSimulator(sim);
     App::Simulation = false;
     Robot::getInstance()->startLink();
     return sim->waitForClient(20000) && TestSupport::waitUntil([] {

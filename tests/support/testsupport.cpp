@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "controllersimulator.h"
 #include "devicepaths.h"
 #include "layerhooks.h"
 
@@ -101,10 +102,15 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+QString simAddress()
+{
+    return ControllerSimulator::defaultAddress().toString();
+}
+
 quint16 freePort()
 {
     QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
+    server.listen(QHostAddress(simAddress()), 0);
     return server.serverPort();
 }
 

@@ -20,7 +20,12 @@ QString resetScratchRoot();
 // when the condition held.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000);
 
-// A free loopback TCP port at the time of the call.
+// The loopback address this suite's simulators listen on and its links aim
+// at: each suite has its own under CTest (VELMO_SIM_ADDRESS), 127.0.0.1
+// when started by hand.
+QString simAddress();
+
+// A free TCP port on that address at the time of the call.
 quint16 freePort();
 
 // The rows of the pendant's log table, oldest first, each as

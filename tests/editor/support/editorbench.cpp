@@ -1,6 +1,7 @@
 #include "editorbench.h"
 
 #include "commandinsert.h"
+#include "linksettle.h"
 #include "editorscreens.h"
 
 #include "app/waitingwnd.h"
@@ -76,15 +77,10 @@ void Bench::start(LinkStart link, Probe probeKind)
     TestSupport::resetScratchRoot();
     sim = new ControllerSimulator;
     QVERIFY(sim->listen(0, 0));
-    qputenv("VELMO_CONTROLLER_IP", "127.0.0.1");
-    qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
-    qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
+    TestSupport::aimAtSimulator(sim);
     App::Simulation = false;
     if (link == LinkStart::Direct) {
-        Robot::getInstance()->startLink();
-        QVERIFY(sim->waitForClient(20000));
-        QVERIFY(TestSupport::waitUntil(
-            [] { return Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n")); }));
+        QVERIFY(TestSupport::connectRobotToSimulator(sim));
         mainWindow = new TestSupport::StandInMainWindow;
         editor = CommandInsert::getInstance();
         return;
