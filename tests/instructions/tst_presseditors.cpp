@@ -853,7 +853,14 @@ private slots:
         if (situation == QLatin1String("no external axes"))
             setExternalAxes(0);
         if (situation == QLatin1String("no axes reply"))
-            sim->removeHandler(0x7012);
+            sim->setHandler(0x7012, [](ControllerSimulator &s, const ControllerSimulator::Request &) {
+                // Fewer values than the robot has axes: never taken.
+                Json::Value v(Json::objectValue);
+                v["coord"] = 0;
+                v["posSync"] = Json::Value(Json::arrayValue);
+                v["posSync"].append(1.0);
+                s.send(0x7013, v);
+            });
         if (situation == QLatin1String("none") || situation == QLatin1String("other robot")
             || situation == QLatin1String("nan"))
             sim->removeHandler(0x2F07);
@@ -871,6 +878,12 @@ private slots:
             sendRecord(1, bad);
         }
         QVERIFY(sim->waitFor(0x2F07, 3, 5000));
+        if (situation == QLatin1String("no axes reply")) {
+            // A record answering this page's poll came after any reply a
+            // page of an earlier test was still owed.
+            QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+            PressExternalAxes::of(*e)->forget();
+        }
         QVERIFY(w<QPushButton>(e, "btnSetCurToP")->isEnabled());
         w<QPushButton>(e, "btnSetCurToP")->click();
         QCOMPARE(toastTexts(), QStringList{message});
