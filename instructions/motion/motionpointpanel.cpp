@@ -280,6 +280,35 @@ void MotionPointPanel::followLocation()
 
 MotionPointPanel::~MotionPointPanel() = default;
 
+void MotionPointPanel::leavePointToPage(QComboBox *location)
+{
+    m_pagePoint = true;
+    // The page's own buttons, switch, frame combo and confirmation.
+    for (const char *name : {"btnMoveToP", "btnSetCurToP", "handOpSwitchButton"})
+        if (auto *b = child<QPushButton>(m_page, QString::fromLatin1(name)))
+            disconnect(b, nullptr, this, nullptr);
+    if (m_pointCoord)
+        disconnect(m_pointCoord, nullptr, this, nullptr);
+    disconnect(PromptWidget::getInstance(), &PromptWidget::sureModifyPos, this, nullptr);
+    for (int i = 0; i < 7; ++i)
+        if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
+            e->setReadOnly(false);
+    if (location)
+        m_location = location;
+}
+
+bool MotionPointPanel::currentRecord(QVector<double> &values, int &coord, int &configuration) const
+{
+    if (!m_hasPosition)
+        return false;
+    values.clear();
+    for (Json::ArrayIndex i = 0; i < 7; ++i)
+        values << m_position["pos"][i].asDouble();
+    coord = m_position["coord"].asInt();
+    configuration = m_position["configuration"].asInt();
+    return true;
+}
+
 MotionPointPanel *MotionPointPanel::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<MotionPointPanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
@@ -322,7 +351,7 @@ void MotionPointPanel::poll()
     }
     QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
     const int type = Robot::getInstance()->robotType;
-    if (selector)
+    if (selector && !m_pagePoint)
         selector->setPostureMode(type == R_GENERAL_6S || type == R_GENERAL_6S_2 ? 1
                                  : (type == R_SCARA || type == R_SCARA_1 || type == R_FOUR_POLAR_COORDINATE_1
                                     || type == R_SCARA_THREEAXIS || type == R_SCARA_TWOAXIS) ? 2 : 0);
@@ -342,9 +371,17 @@ void MotionPointPanel::onPosition(const Json::Value &r)
 {
     if (!m_page->isVisible() || !r["pos"].isArray() || r["pos"].size() < 7)
         return;
-    // Records of another robot are dropped.
-    if (r["robot"].asInt() != currentRobotNumber())
+    // Records of another robot are dropped, and so are records whose
+    // values are not all numbers.
+    if (!r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber())
         return;
+    for (Json::ArrayIndex i = 0; i < 7; ++i)
+        if (!r["pos"][i].isNumeric() || !std::isfinite(r["pos"][i].asDouble()))
+            return;
+    if (r["posDeg"].isArray())
+        for (Json::ArrayIndex i = 0; i < r["posDeg"].size(); ++i)
+            if (!r["posDeg"][i].isNumeric())
+                return;
     m_position = r;
     m_hasPosition = true;
     const int n = fieldCount();

@@ -53,9 +53,15 @@ public:
     // switch held; false when nothing was sent. Other point pages call it
     // with the point they show.
     bool moveToNamedPoint(const QString &name);
-    // A page with a point chooser of its own shows the point and sets its
-    // buttons itself; the panel then keeps to the live position.
-    void leavePointToPage() { m_pagePoint = true; }
+    // A page with a point chooser of its own shows the point, sets its
+    // buttons, teaches, converts and edits by hand itself, and keeps the
+    // posture selector's mode; the panel then keeps to the live position,
+    // asked in the frame of `location` (when given).
+    void leavePointToPage(QComboBox *location = nullptr);
+    // The live record's seven values (radians, as the controller sent
+    // them), frame and configuration; false without a record of the
+    // current robot since the page was shown.
+    bool currentRecord(QVector<double> &values, int &coord, int &configuration) const;
     // Hand-typed values written back into the point (switch on). True when
     // there was nothing to write or the values were written.
     bool applyTypedValues();

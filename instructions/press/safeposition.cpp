@@ -8,10 +8,13 @@
 // The live position comes from the motion page's panel (polled while the
 // page is shown, records of the current robot only). Global points count
 // only once the controller answered for exactly that name and robot.
+// Teaching and hand modification of the chosen point are in
+// pressteaching.cpp.
 #include "press/presscommon.h"
 
 #include "instructioneditor.h"
 #include "motion/motionpointpanel.h"
+#include "press/presspage.h"
 #include "press/presspoint.h"
 #include "shared/pointcomboxwidget.h"
 
@@ -26,6 +29,7 @@
 #include "replies.h"
 #include "robot.h"
 #include "snackbarmessage.h"
+#include "switchbutton.h"
 
 #include "ui_punchsafeposcommand.h"
 
@@ -81,128 +85,6 @@ QByteArray compact(const Json::Value &v)
     return QByteArray::fromStdString(Json::writeString(b, v));
 }
 
-// The global point values the controller sent for the page's point. A reply
-// counts only for the name asked and the current robot, so another screen's
-// answer never stands for this point.
-class PressGlobalPoints : public QObject
-{
-public:
-    explicit PressGlobalPoints(InstructionEditor *page) : QObject(page), m_page(page)
-    {
-        setObjectName(QStringLiteral("pressGlobalPoints"));
-        Replies::on(0x5606, this, [this](const Json::Value &r) { take(r, false); });
-        Replies::on(0x561C, this, [this](const Json::Value &r) { take(r, true); });
-    }
-
-    void ask(const QString &name, bool external)
-    {
-        m_asked = name;
-        m_external = external;
-        m_known.clear();
-        if (name.isEmpty())
-            return;
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
-        v[external ? "varname" : "posName"] = name.toStdString();
-        Robot::getInstance()->sendCommand(external ? 0x561B : 0x5605, compact(v));
-    }
-
-    bool known(const QString &name) const { return !name.isEmpty() && m_known == name; }
-    std::function<void()> onKnown;
-    const QVector<double> &values() const { return m_values; }
-
-    static PressGlobalPoints *of(const InstructionEditor &e)
-    {
-        return e.findChild<PressGlobalPoints *>(QStringLiteral("pressGlobalPoints"));
-    }
-
-private:
-    void take(const Json::Value &r, bool external)
-    {
-        if (external != m_external || m_asked.isEmpty())
-            return;
-        const QString name = QString::fromStdString(r[external ? "varname" : "posName"].asString());
-        if (name != m_asked)
-            return;
-        if (r.isMember("robot") && r["robot"].asInt() != currentRobotNumber())
-            return;
-        const Json::Value &pos = r["posValue"];
-        const unsigned need = external ? 21 : 14;
-        if (!pos.isArray() || pos.size() < need)
-            return;
-        QVector<double> values;
-        for (unsigned i = 0; i < need; ++i) {
-            if (!pos[i].isNumeric() || !std::isfinite(pos[i].asDouble()))
-                return;
-            values << pos[i].asDouble();
-        }
-        m_values = values;
-        m_known = name;
-        if (onKnown)
-            onKnown();
-    }
-
-    InstructionEditor *m_page;
-    QString m_asked;
-    bool m_external = false;
-    QString m_known;
-    QVector<double> m_values;
-};
-
-// The external axes' live values (0x7012 -> 0x7013), kept while the page is
-// shown; only a reply with as many numbers as the robot has axes counts.
-class PressExternalAxes : public QObject
-{
-public:
-    explicit PressExternalAxes(InstructionEditor *page) : QObject(page), m_page(page), m_timer(new QTimer(this))
-    {
-        setObjectName(QStringLiteral("pressExternalAxes"));
-        // Asked with the live position, every 400 ms while the page shows.
-        m_timer->setInterval(400);
-        connect(m_timer, &QTimer::timeout, this, [this] {
-            if (!m_page->isVisible())
-                return;
-            ask();
-        });
-        Replies::on(0x7013, this, [this](const Json::Value &r) {
-            const Json::Value &axes = r["posSync"];
-            const int n = Robot::getInstance()->syncAxisCount();
-            if (!axes.isArray() || n <= 0 || int(axes.size()) < n)
-                return;
-            QVector<double> values;
-            for (int i = 0; i < n && i < 5; ++i) {
-                if (!axes[i].isNumeric() || !std::isfinite(axes[i].asDouble()))
-                    return;
-                values << axes[i].asDouble();
-            }
-            m_values = values;
-            for (int i = 0; i < values.size(); ++i)
-                if (auto *l = m_page->findChild<QLabel *>(QStringLiteral("label_O%1").arg(i + 1)))
-                    l->setText(QString::number(values.at(i), 'f', 2));
-        });
-    }
-    void start() { m_timer->start(); }
-    void ask()
-    {
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
-        v["coord"] = 0;
-        Robot::getInstance()->sendCommand(0x7012, compact(v));
-    }
-    void forget() { m_values.clear(); }
-    bool known() const { return !m_values.isEmpty(); }
-    const QVector<double> &values() const { return m_values; }
-    static PressExternalAxes *of(const InstructionEditor &e)
-    {
-        return e.findChild<PressExternalAxes *>(QStringLiteral("pressExternalAxes"));
-    }
-
-private:
-    InstructionEditor *m_page;
-    QTimer *m_timer;
-    QVector<double> m_values;
-};
-
 InstructionEditor *shownPage()
 {
     auto *page = qobject_cast<InstructionEditor *>(TeachBoxWidgetFoundation::findMainPage(kPage).data());
@@ -215,18 +97,19 @@ bool capturedBlock(QVector<double> &block)
 {
     InstructionEditor *page = shownPage();
     MotionPointPanel *panel = page ? MotionPointPanel::of(page) : nullptr;
-    QVector<double> record;
-    if (!panel || !panel->currentPoint(record) || record.size() < 14)
+    if (!panel)
         return false;
-    for (double v : record)
+    if (App::Simulation)
+        return panel->currentPoint(block);
+    QVector<double> live;
+    int coord = 0, configuration = 0;
+    if (!panel->currentRecord(live, coord, configuration))
+        return false;
+    for (double v : live)
         if (!std::isfinite(v))
             return false;
-    if (App::Simulation) {
-        block = record;
-        return true;
-    }
     // The taught point: the record's own frame and numbers, the posture by
-    // the press-tending rule.
+    // the press-tending rule, the frames of the selector.
     QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
     const auto selected = [&selector](const char *key) {
         return selector ? std::max(0, selector->attributeValue(QString::fromLatin1(key))) : 0;
@@ -235,14 +118,14 @@ bool capturedBlock(QVector<double> &block)
     in.robotType = Robot::getInstance()->robotType;
     in.kind = PressPoint::Kind::P;
     in.source = PressPoint::Source::Taught;
-    in.frame = int(record[0]);
+    in.frame = qBound(0, coord, 3);
     in.posture.hand = selected("leftOrRight");
     in.posture.configuration = selected("configuration");
-    in.posture.tool = int(record[3]);
-    in.posture.user = int(record[4]);
-    in.posture.currentConfiguration = int(record[2]); // the record's, under "current"
-    in.values = record.mid(7, 7);
-    in.base = record;
+    in.posture.tool = selected("toolcoord");
+    in.posture.user = selected("usercoord");
+    in.posture.currentConfiguration = configuration; // the record's, under "current"
+    in.values = live;
+    in.base = QVector<double>(21, 0.0);
     return PressPoint::build(in, block);
 }
 
@@ -274,10 +157,7 @@ void installReaders()
     };
 }
 
-int kindShown(const InstructionEditor &e)
-{
-    return e.choiceCode(kKind);
-}
+using PressPage::kindShown;
 
 // Axis rows of the robot type, counted from the first.
 int robotRows(int type)
@@ -349,9 +229,14 @@ void showValues(InstructionEditor &e, const QVector<double> &block, bool externa
             coord->setCurrentIndex(frame);
 }
 
+} // namespace
+
 // The chosen point's values: a local point from the open job, a global one
-// once the controller answered for it; a new point shows zeros.
-void showPoint(InstructionEditor &e)
+// once the controller answered for it; a new point shows zeros. The point
+// area follows: a new point takes the selector's posture and frames (values
+// and buttons off), a stored one shows its own (selector off, buttons and
+// hand editing on offer).
+void PressPage::showPoint(InstructionEditor &e)
 {
     const int kind = kindShown(e);
     auto *names = kind >= 0 && kind < 4 ? w<QComboBox>(e, kNameCombos[kind]) : nullptr;
@@ -375,18 +260,58 @@ void showPoint(InstructionEditor &e)
     }
     static const char *const moves[4] = {"将机器人\n移动到P点", "将机器人\n移动到GP点", "将机器人\n移动到E点",
                                          "将机器人\n移动到GE点"};
-    static const char *const sets[4] = {"将当前位置\n设置为P点", "将当前位置\n设置为GP点", "将当前位置\n设置为E点",
-                                        "将当前位置\n设置为GE点"};
-    if (kind >= 0 && kind < 4) {
+    if (kind >= 0 && kind < 4)
         if (auto *b = w<QPushButton>(e, "btnMoveToP"))
             b->setText(tr(moves[kind]));
-        if (auto *b = w<QPushButton>(e, "btnSetCurToP"))
-            b->setText(tr(sets[kind]));
+    const bool stored = !fresh && !name.isEmpty() && (kind == 1 || kind == 3 || !block.isEmpty());
+    QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
+    if (fresh) {
+        if (auto *sw = w<SwitchButton>(e, "handOpSwitchButton"))
+            sw->setSwitchState(false);
+        if (selector) {
+            selector->setCombosEnabled(true);
+            selector->setLeftOrRight(0);
+            selector->setConfiguration(1);
+        }
+    } else if (block.size() >= 14) {
+        // The selector shows the stored point's posture and frames.
+        const int type = Robot::getInstance()->robotType;
+        if (selector) {
+            if (type == R_GENERAL_6S)
+                selector->setConfiguration(int(block[2]) + 1);
+            else if (PressPoint::groupOf(type) == PressPoint::Group::FourAxis)
+                selector->setLeftOrRight(int(block[2]));
+            selector->setToolCoord(int(block[3]));
+            selector->setUserCoord(int(block[4]));
+        }
     }
-    // Moving needs a stored point.
-    if (auto *b = w<QPushButton>(e, "btnMoveToP"))
-        b->setEnabled(!fresh && !name.isEmpty() && (kind == 1 || kind == 3 || !block.isEmpty()));
+    const bool editing = PressPage::handEditing(e);
+    if (selector && !fresh)
+        selector->setCombosEnabled(editing);
+    for (int i = 0; i < 12; ++i)
+        if (QWidget *edit = e.formWidget(QStringLiteral("label_P%1").arg(i)))
+            edit->setEnabled(editing && stored);
+    // Moving, teaching and hand editing need a stored point; the frame of a
+    // local one can be converted.
+    for (const char *button : {"btnMoveToP", "btnSetCurToP", "handOpSwitchButton"})
+        if (QWidget *b = e.formWidget(QString::fromLatin1(button)))
+            b->setEnabled(stored);
+    if (QWidget *frame = e.formWidget(QStringLiteral("pPointCombox")))
+        frame->setEnabled(stored && (kind == 0 || kind == 2));
+    static const char *const sets[4] = {"将当前位置\n设置为P点", "将当前位置\n设置为GP点", "将当前位置\n设置为E点",
+                                        "将当前位置\n设置为GE点"};
+    static const char *const typed[4] = {"将修改位置\n设置为P点", "将修改位置\n设置为GP点", "将修改位置\n设置为E点",
+                                         "将修改位置\n设置为GE点"};
+    if (kind >= 0 && kind < 4)
+        if (auto *b = w<QPushButton>(e, "btnSetCurToP"))
+            b->setText(tr(editing ? typed[kind] : sets[kind]));
 }
+
+namespace {
+
+using PressPage::showPoint;
+
+void placeSelector(InstructionEditor &e);
 
 // Which name combo, labels and rows the kind and interpolation show.
 void showLayout(InstructionEditor &e)
@@ -412,6 +337,7 @@ void showLayout(InstructionEditor &e)
         if (QWidget *x = e.formWidget(QString::fromLatin1(name)))
             x->setEnabled(!palletOn);
     showRows(e);
+    placeSelector(e);
 }
 
 void askGlobal(InstructionEditor &e)
@@ -425,8 +351,51 @@ void askGlobal(InstructionEditor &e)
 
 void pointChanged(InstructionEditor &e)
 {
+    // Another point: the typed values are not its values.
+    if (PressPage::handEditing(e)) {
+        if (auto *sw = w<SwitchButton>(e, "handOpSwitchButton"))
+            sw->setSwitchState(false);
+    }
     askGlobal(e);
     showPoint(e);
+}
+
+// The posture selector: shown on the page beside the point, in the mode of
+// the robot type, hidden with the point area.
+void placeSelector(InstructionEditor &e)
+{
+    QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
+    if (!selector)
+        return;
+    if (selector->parentWidget() != &e) {
+        selector->setParent(&e);
+        selector->move(screenMode == 1 ? QPoint(540, 55) : QPoint(422, 42));
+    }
+    selector->setPostureMode(PressPage::postureMode(Robot::getInstance()->robotType));
+    const bool palletOn = hasPallet(e.typeCode()) && e.choiceCode(kPallet) == 1;
+    selector->setVisible(!palletOn);
+    selector->raise();
+}
+
+// The frame the live position is asked in, kept for the next page.
+int lastLiveCoordinate = 0;
+
+// OK stores the typed values first; a global point's store goes on after
+// the confirmation and read-back, and OK follows once it succeeded.
+bool storeBeforeOk(InstructionEditor &e)
+{
+    if (e.property("pressPointStored").toBool()) {
+        e.setProperty("pressPointStored", false);
+        return true;
+    }
+    QPointer<InstructionEditor> page(&e);
+    return PressPage::storeTypedValues(e, [page] {
+        if (!page)
+            return;
+        page->setProperty("pressPointStored", true);
+        if (!page->confirm())
+            page->setProperty("pressPointStored", false);
+    });
 }
 
 void fillNames(InstructionEditor &e)
@@ -453,26 +422,40 @@ void fillNames(InstructionEditor &e)
 
 void setupPage(InstructionEditor &e)
 {
-    (new MotionPointPanel(&e))->leavePointToPage();
+    auto *live = w<QComboBox>(e, "curCoord");
+    if (live) {
+        live->setCurrentIndex(qBound(0, lastLiveCoordinate, live->count() - 1));
+        QObject::connect(live, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [](int index) {
+            if (index >= 0)
+                lastLiveCoordinate = index;
+        });
+    }
+    (new MotionPointPanel(&e))->leavePointToPage(live);
     auto *globals = new PressGlobalPoints(&e);
     globals->onKnown = [&e] { showPoint(e); };
     auto *axes = new PressExternalAxes(&e);
-    if (QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance()) {
-        selector->setParent(&e);
-        selector->move(screenMode == 1 ? QPoint(540, 43) : QPoint(422, 35));
-        selector->setPostureMode(0);
-        selector->hide();
+    axes->onTick = [&e] {
+        if (QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance())
+            selector->setPostureMode(PressPage::postureMode(Robot::getInstance()->robotType));
+    };
+    if (auto *sw = w<SwitchButton>(e, "handOpSwitchButton")) {
+        sw->setSwitchState(false);
+        QObject::connect(sw, &QPushButton::pressed, &e, [&e] {
+            PressPage::setHandEditing(e, !PressPage::handEditing(e));
+            showPoint(e);
+        });
     }
-    // Teaching and hand editing are not offered on this page: they stay
-    // disabled, as the page starts.
-    for (const char *name : {"handOpSwitchButton", "btnSetCurToP"})
-        if (QWidget *x = e.formWidget(QString::fromLatin1(name)))
-            x->setEnabled(false);
-    for (int i = 0; i < 12; ++i)
-        if (auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QStringLiteral("label_P%1").arg(i))))
-            edit->setEnabled(false);
+    if (auto *set = w<QPushButton>(e, "btnSetCurToP"))
+        QObject::connect(set, &QPushButton::clicked, &e, [&e] { PressPage::setPointClicked(e); });
+    // Only the operator's own choice of frame asks for a conversion.
+    if (auto *frame = w<QComboBox>(e, "pPointCombox"))
+        QObject::connect(frame, QOverload<int>::of(&QComboBox::activated), &e,
+                         [&e](int target) { PressPage::convert(e, target); });
+    Replies::on(0x2A13, &e, [&e](const Json::Value &r) {
+        if (e.isVisible())
+            PressPage::showConverted(e, r);
+    });
     fillNames(e);
-    const int n = Robot::getInstance()->syncAxisCount();
     if (auto *move = w<QPushButton>(e, "btnMoveToP"))
         QObject::connect(move, &QPushButton::clicked, &e, [&e] {
             const int kind = kindShown(e);
@@ -493,10 +476,9 @@ void setupPage(InstructionEditor &e)
             QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                              [&e](int) { pointChanged(e); });
     axes->forget();
-    if (n > 0) {
+    if (Robot::getInstance()->syncAxisCount() > 0)
         axes->ask();
-        axes->start();
-    }
+    axes->start();
     showLayout(e);
     showPoint(e);
 }
@@ -678,6 +660,7 @@ void declarePressPositionEditor()
         QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
         return selector ? std::max(0, selector->attributeValue(QStringLiteral("leftOrRight"))) : 0;
     };
+    s.onConfirm = storeBeforeOk;
     s.onSetup = setupPage;
     s.onLoad = loadPage;
     s.onBuild = buildMove;

@@ -5,13 +5,19 @@
 // presets; loaded values outside their lists, bad wait times, hostile
 // WINDOW texts and SETPOSMSG constants are refused; new local points come
 // from the current robot's polled record; global points count only once
-// the controller answered for exactly that point.
+// the controller answered for exactly that point. Teaching and hand
+// modification store a chosen point only from a fresh record of the current
+// robot or from values that are all numbers; a global point is written only
+// after the level check and the operator's yes, and counts as stored only
+// once reading it back shows it.
 #include "commandinsert.h"
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
 #include "motion/motionpointpanel.h"
+#include "press/presspage.h"
+#include "shared/pointcomboxwidget.h"
 
 #include "app.h"
 #include "command.h"
@@ -19,16 +25,20 @@
 #include "controllersimulator.h"
 #include "linksettle.h"
 #include "currentrobot.h"
+#include "helpers.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "promptwidget.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -108,7 +118,11 @@ class TestPressEditors : public QObject
         request.sink = sink ? sink : editor;
         request.parent = window;
         request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+        auto *page = qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+        // Each test asks the live position in joints unless it says so.
+        if (auto *live = page ? page->findChild<QComboBox *>(QStringLiteral("curCoord")) : nullptr)
+            live->setCurrentIndex(0);
+        return page;
     }
     template <class T> T *w(InstructionEditor *e, const char *name) { return e->findChild<T *>(QString::fromLatin1(name)); }
 
@@ -138,6 +152,88 @@ class TestPressEditors : public QObject
         for (int i = 0; i < 7; ++i)
             p->data[7 + i] = first + i;
         QVERIFY(doc()->addPosition(name, p));
+    }
+
+
+    // The page with the chosen point of a kind (0 P, 1 GP, 2 E, 3 GE).
+    InstructionEditor *openWithPoint(int kind, const char *name)
+    {
+        InstructionEditor *e = open(PH_TOLOCALSAFEPOS);
+        w<QComboBox>(e, "m_pPosType")->setCurrentIndex(kind);
+        static const char *const combos[4] = {"m_pPosName", "m_pGPosName", "m_pEPosName", "m_pGEPosName"};
+        auto *names = w<QComboBox>(e, combos[kind]);
+        names->setCurrentIndex(names->findText(QString::fromLatin1(name)));
+        return e;
+    }
+    bool globalKnown(InstructionEditor *e, const char *name)
+    {
+        PressGlobalPoints *g = PressGlobalPoints::of(*e);
+        return g && g->known(QString::fromLatin1(name));
+    }
+    QVector<double> pointValues(const char *name)
+    {
+        QVector<double> v;
+        if (JobPosition *p = doc()->findPosition(name))
+            for (int i = 0; i < JobPosition::kValues; ++i)
+                v << p->data[i];
+        return v;
+    }
+    // The live position arrives only as the test sends it.
+    void sendRecord(int robot, const Json::Value &values, int coord = 0)
+    {
+        Json::Value r(Json::objectValue);
+        r["robot"] = robot;
+        r["coord"] = coord;
+        r["configuration"] = 0;
+        r["pos"] = values;
+        r["posDeg"] = values;
+        sim->send(0x2F08, r);
+    }
+    // The external axes report fixed values.
+    void fixExternalAxes(double first)
+    {
+        sim->setHandler(0x7012, [first](ControllerSimulator &s, const ControllerSimulator::Request &) {
+            Json::Value v(Json::objectValue);
+            v["coord"] = 0;
+            Json::Value axes(Json::arrayValue);
+            for (int i = 0; i < 5; ++i)
+                axes.append(first + i);
+            v["posSync"] = axes;
+            s.send(0x7013, v);
+        });
+    }
+    void addExternalPoint(const char *name)
+    {
+        auto *p = new JobPosition;
+        p->setName(name);
+        for (int i = 7; i < 19; ++i)
+            p->data[i] = i;
+        QVERIFY(doc()->addPosition(name, p));
+    }
+    // Everything the simulator sent so far has reached the page: a live
+    // record sent after it shows (the poll answers no more).
+    void allRepliesArrived(InstructionEditor *e)
+    {
+        sim->removeHandler(0x2F07);
+        Json::Value values(Json::arrayValue);
+        for (int i = 0; i < 7; ++i)
+            values.append(123);
+        sendRecord(1, values);
+        QVERIFY(waitUntil([&] { return w<QLabel>(e, "label_C0")->text() == QStringLiteral("123.00"); }));
+    }
+    // Everything the page sent so far has reached the simulator: a later
+    // poll of the live position arrived.
+    void earlierRequestsArrived()
+    {
+        const int polls = sim->count(0x2F07);
+        QVERIFY(sim->waitFor(0x2F07, polls + 1, 5000));
+    }
+    QList<Json::Value> sent(quint16 code) const
+    {
+        QList<Json::Value> list;
+        for (const ControllerSimulator::Request &r : sim->requests(code))
+            list << r.json;
+        return list;
     }
 
 private slots:
@@ -173,6 +269,10 @@ private slots:
     }
     void cleanup()
     {
+        PromptWidget::getInstance()->hide();
+        App::pendingOperation = 0;
+        App::userLevel = 1;
+        hidePopMask();
         // Closed pages are deleted on the next event-loop turn.
         TeachBoxWidgetFoundation::closeAllMainPages();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -524,19 +624,41 @@ private slots:
         QVERIFY(w<QLabel>(e, "m_pLabelComment_2")->styleSheet().contains("255, 0, 0"));
     }
 
-    // A new E point: the record's numbers and the external axes' reply.
+    // A new E point: the record's numbers and the external axes' reply,
+    // angles taken once (shown in degrees or not).
+    void newExternalPoint_data()
+    {
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("joints") << false << 0;
+        QTest::newRow("Cartesian shown in degrees") << true << 1;
+    }
     void newExternalPoint()
     {
+        QFETCH(bool, degrees);
+        QFETCH(int, frame);
+        App::isDeg = degrees;
+        fixExternalAxes(5.5);
+        for (int i = 0; i < 7; ++i)
+            sim->state().robot(1).cartesian[i] = 0.25 + i;
         InstructionEditor *e = open(PH_REACHDROPPOS);
         w<QComboBox>(e, "m_pPosType")->setCurrentIndex(2);
-        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
-        QVERIFY(sim->waitFor(0x7012, 1, 5000));
+        w<QComboBox>(e, "curCoord")->setCurrentIndex(frame);
+        MotionPointPanel *panel = MotionPointPanel::of(e);
+        QVector<double> live;
+        int coord = -1, configuration = 0;
+        QVERIFY(waitUntil([&] { return panel->currentRecord(live, coord, configuration) && coord == frame; }));
+        QVERIFY(waitUntil([&] { return PressExternalAxes::of(*e)->known(); }));
         QVERIFY2(waitUntil([&] { return e->confirm(); }), qPrintable(toastTexts().join(" | ")));
         QCOMPARE(firstLine(), QStringLiteral("PH_REACHDROPPOS E001 MovJ VJ = 10 % PL = 0"));
         JobPosition *p = doc()->findPosition("E001");
         QVERIFY(p);
-        QCOMPARE(p->data[7], 40.0);
-        QVERIFY(p->data[14] != 0.0 || p->data[15] != 0.0);
+        QCOMPARE(p->data[0], double(frame));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(p->data[7 + i], frame == 0 ? 40.0 + i : 0.25 + i);
+        QCOMPARE(p->data[14], 5.5);
+        QCOMPARE(p->data[15], 6.5);
+        QCOMPARE(p->data[16], 0.0);
     }
 
     void externalPointsNeedExternalAxes_data()
@@ -696,6 +818,428 @@ private slots:
             QVERIFY(w<QLabel>(e, plBad ? "m_pLabelComment_5" : "m_pLabelComment_4")->styleSheet().contains("255, 0, 0"));
             QCOMPARE(doc()->commandCount(), 2);
         }
+    }
+
+    // ------------------------------------------------------------------
+    // Teaching takes nothing but a fresh record of the current robot (and,
+    // for an E point, the external axes' reply): otherwise it refuses with
+    // a message and the point keeps its values.
+    void teachingRefusesWithoutAUsableRecord_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QString noPosition = QString::fromUtf8("获取当前位置坐标失败，请重试！");
+        QTest::newRow("no record") << "none" << 0 << noPosition;
+        QTest::newRow("another robot's") << "other robot" << 0 << noPosition;
+        QTest::newRow("values not numbers") << "nan" << 0 << noPosition;
+        QTest::newRow("type without live values") << "no live values" << 0 << noPosition;
+        QTest::newRow("E, no external-axis reply") << "no axes reply" << 2 << noPosition;
+        QTest::newRow("E, robot without external axes")
+            << "no external axes" << 2 << QString::fromUtf8("当前机器人没有外部轴,不能插入E点！");
+    }
+    void teachingRefusesWithoutAUsableRecord()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const char *name = kind == 0 ? "P003" : "E002";
+        if (kind == 0)
+            addJobPoint(name, 1);
+        else
+            addExternalPoint(name);
+        if (situation == QLatin1String("no live values"))
+            Robot::getInstance()->robotType = R_GENERAL_6S_2;
+        if (situation == QLatin1String("no external axes"))
+            setExternalAxes(0);
+        if (situation == QLatin1String("no axes reply"))
+            sim->setHandler(0x7012, [](ControllerSimulator &s, const ControllerSimulator::Request &) {
+                // Fewer values than the robot has axes: never taken.
+                Json::Value v(Json::objectValue);
+                v["coord"] = 0;
+                v["posSync"] = Json::Value(Json::arrayValue);
+                v["posSync"].append(1.0);
+                s.send(0x7013, v);
+            });
+        if (situation == QLatin1String("none") || situation == QLatin1String("other robot")
+            || situation == QLatin1String("nan"))
+            sim->removeHandler(0x2F07);
+        const QVector<double> before = pointValues(name);
+        InstructionEditor *e = openWithPoint(kind, name);
+        Json::Value values(Json::arrayValue);
+        for (int i = 0; i < 7; ++i)
+            values.append(90 + i);
+        if (situation == QLatin1String("other robot"))
+            sendRecord(2, values);
+        if (situation == QLatin1String("nan")) {
+            Json::Value bad(Json::arrayValue);
+            for (int i = 0; i < 7; ++i)
+                bad.append("nan");
+            sendRecord(1, bad);
+        }
+        QVERIFY(sim->waitFor(0x2F07, 3, 5000));
+        if (situation == QLatin1String("no axes reply")) {
+            // A record answering this page's poll came after any reply a
+            // page of an earlier test was still owed.
+            QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+            PressExternalAxes::of(*e)->forget();
+        }
+        QVERIFY(w<QPushButton>(e, "btnSetCurToP")->isEnabled());
+        w<QPushButton>(e, "btnSetCurToP")->click();
+        QCOMPARE(toastTexts(), QStringList{message});
+        QCOMPARE(pointValues(name), before);
+    }
+
+    // A good record becomes the point: its own frame and numbers (radians
+    // as the controller sent them, never the shown texts), the external
+    // axes' reply for an E point; the job is saved.
+    void teachingStoresTheRecord_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("P, joints") << 0 << false << 0;
+        QTest::newRow("P, Cartesian shown in degrees") << 0 << true << 1;
+        QTest::newRow("E, joints") << 2 << false << 0;
+        QTest::newRow("E, user frame shown in degrees") << 2 << true << 3;
+    }
+    void teachingStoresTheRecord()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, degrees);
+        QFETCH(int, frame);
+        App::isDeg = degrees;
+        const char *name = kind == 0 ? "P003" : "E002";
+        if (kind == 0)
+            addJobPoint(name, 1);
+        else
+            addExternalPoint(name);
+        fixExternalAxes(5.5);
+        for (int i = 0; i < 7; ++i)
+            sim->state().robot(1).cartesian[i] = 0.25 + i;
+        InstructionEditor *e = openWithPoint(kind, name);
+        w<QComboBox>(e, "curCoord")->setCurrentIndex(frame);
+        MotionPointPanel *panel = MotionPointPanel::of(e);
+        QVector<double> live;
+        int coord = -1, configuration = 0;
+        QVERIFY(waitUntil([&] { return panel->currentRecord(live, coord, configuration) && coord == frame; }));
+        if (kind == 2)
+            QVERIFY(waitUntil([&] { return PressExternalAxes::of(*e)->known(); }));
+        w<QPushButton>(e, "btnSetCurToP")->click();
+        QCOMPARE(toastTexts(), QStringList{QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!")});
+        const QVector<double> v = pointValues(name);
+        QCOMPARE(v[0], double(frame));
+        QCOMPARE(v[1], frame == 0 ? 0.0 : 1.0);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(v[7 + i], frame == 0 ? 40.0 + i : 0.25 + i);
+        QCOMPARE(w<QComboBox>(e, "pPointCombox")->currentIndex(), frame);
+        if (kind == 2) {
+            // Two external axes: their reply, the rest 0.
+            QCOMPARE(v[14], 5.5);
+            QCOMPARE(v[15], 6.5);
+            QCOMPARE(v[16], 0.0);
+        }
+        // The job on disk holds the taught point.
+        QFile file(QString::fromStdString(doc()->jobFilePath()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        std::string error;
+        std::unique_ptr<JobProgram> reread(parseJobText(text.constData(), size_t(text.size()), &error));
+        QVERIFY2(reread && reread->findPosition(name), error.c_str());
+        QCOMPARE(reread->findPosition(name)->data[8], v[8]);
+        QCOMPARE(sim->count(0x5604) + sim->count(0x561A), 0);
+    }
+
+    // A global point is shared by every job: teaching it asks first and
+    // needs technician level; it counts as stored only once reading it back
+    // shows the values written. A dropped write shows the failure and the
+    // page keeps the values it held.
+    void globalTeachingAsksAndReadsBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("answer");
+        for (int kind : {1, 3}) {
+            const char *k = kind == 1 ? "GP" : "GE";
+            QTest::addRow("%s stored", k) << kind << "yes";
+            QTest::addRow("%s write dropped", k) << kind << "dropped";
+            QTest::addRow("%s cancelled", k) << kind << "cancel";
+            QTest::addRow("%s operator level", k) << kind << "operator";
+        }
+    }
+    void globalTeachingAsksAndReadsBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, answer);
+        const char *name = kind == 1 ? "GP005" : "GE007";
+        const quint16 write = kind == 1 ? 0x5604 : 0x561A;
+        fixExternalAxes(3.0);
+        InstructionEditor *e = openWithPoint(kind, name);
+        QVERIFY(waitUntil([&] { return globalKnown(e, name); }));
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        QVERIFY(waitUntil([&] { return PressExternalAxes::of(*e)->known(); }));
+        const QVector<double> held = PressGlobalPoints::of(*e)->values();
+        if (answer == QLatin1String("operator"))
+            App::userLevel = 0;
+        if (answer == QLatin1String("dropped"))
+            sim->dropNext(write);
+        PromptWidget *prompt = PromptWidget::getInstance();
+        w<QPushButton>(e, "btnSetCurToP")->click();
+        // Nothing is written before the answer.
+        QCOMPARE(sim->count(write), 0);
+        if (answer == QLatin1String("operator")) {
+            QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("操作员无权进行修改全局点操作！")});
+            QVERIFY(!prompt->isVisible());
+            earlierRequestsArrived();
+            QCOMPARE(sim->count(write), 0);
+            return;
+        }
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(PromptWidget::promptKind(), 50);
+        if (answer == QLatin1String("cancel")) {
+            prompt->cancelButton->click();
+            earlierRequestsArrived();
+            QCOMPARE(sim->count(write), 0);
+            QVERIFY(toastTexts().isEmpty());
+            return;
+        }
+        prompt->okButton->click();
+        QVERIFY(sim->waitFor(write, 1, 5000));
+        const Json::Value sentWrite = sent(write).last();
+        QCOMPARE(sentWrite["robot"].asInt(), 1);
+        QCOMPARE(QString::fromStdString(sentWrite[kind == 1 ? "posName" : "varname"].asString()),
+                 QString::fromLatin1(name));
+        QCOMPARE(int(sentWrite["pos"].size()), kind == 1 ? 14 : 21);
+        QCOMPARE(sentWrite["pos"][7].asDouble(), 40.0);
+        const bool stored = answer == QLatin1String("yes");
+        const QString result = QString::fromLatin1(name) + (stored ? QString::fromUtf8(" 修改成功!")
+                                                                   : QString::fromUtf8(" 修改失败!"));
+        QVERIFY2(waitUntil([&] { return toastTexts().contains(result); }), qPrintable(toastTexts().join(" | ")));
+        // The write was followed by a read of the same point.
+        const quint16 read = kind == 1 ? 0x5605 : 0x561B;
+        QVERIFY(sim->requests(read).last().atMs >= sim->requests(write).last().atMs);
+        const QVector<double> now = PressGlobalPoints::of(*e)->values();
+        if (stored) {
+            QCOMPARE(now.value(7), 40.0);
+            if (kind == 3) {
+                QCOMPARE(now.value(14), 3.0);
+                QCOMPARE(now.value(15), 4.0);
+            }
+        } else {
+            QCOMPARE(now, held);
+            QCOMPARE(w<QLineEdit>(e, "label_P0")->text(), QStringLiteral("0.0000"));
+        }
+    }
+
+    // Typed values: every checked edit must be a number; the first that is
+    // not is named and nothing is stored or sent.
+    void typedValuesAreChecked_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("P, empty fourth") << 0 << 3 << "" << QString::fromUtf8("P点第四个值不符合规范，请重新修改！");
+        QTest::newRow("P, nan") << 0 << 0 << "nan" << QString::fromUtf8("P点第一个值不符合规范，请重新修改！");
+        QTest::newRow("E, empty twelfth") << 2 << 11 << "" << QString::fromUtf8("E点第十二个值不符合规范，请重新修改！");
+        QTest::newRow("GP, letters") << 1 << 5 << "1a" << QString::fromUtf8("GP点第六个值不符合规范，请重新修改！");
+        QTest::newRow("GE, not a number") << 3 << 0 << "abc" << QString::fromUtf8("GE点第一个值不符合规范，请重新修改！");
+    }
+    void typedValuesAreChecked()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        addJobPoint("P003", 1);
+        addExternalPoint("E002");
+        static const char *const names[4] = {"P003", "GP004", "E002", "GE004"};
+        InstructionEditor *e = openWithPoint(kind, names[kind]);
+        if (kind == 1 || kind == 3)
+            QVERIFY(waitUntil([&] { return globalKnown(e, names[kind]); }));
+        const QVector<double> before = pointValues(names[kind]);
+        w<QPushButton>(e, "handOpSwitchButton")->pressed();
+        QVERIFY(PressPage::handEditing(*e));
+        QVERIFY(w<QLineEdit>(e, "label_P0")->isEnabled());
+        QCOMPARE(w<QPushButton>(e, "btnSetCurToP")->text().left(5), QString::fromUtf8("将修改位置"));
+        w<QLineEdit>(e, "label_P1")->setText(QStringLiteral("7"));
+        w<QLineEdit>(e, QStringLiteral("label_P%1").arg(edit).toLatin1().constData())->setText(text);
+        w<QPushButton>(e, "btnSetCurToP")->click();
+        // (A text that is no number is also refused by the field itself.)
+        QVERIFY(!toastTexts().isEmpty());
+        QCOMPARE(toastTexts().last(), message);
+        QVERIFY(!e->confirm());
+        QCOMPARE(pointValues(names[kind]), before);
+        QCOMPARE(doc()->commandCount(), 2);
+        earlierRequestsArrived();
+        QCOMPARE(sim->count(0x5604) + sim->count(0x561A), 0);
+        QVERIFY(!PromptWidget::getInstance()->isVisible());
+    }
+
+    // With hand editing on, OK stores the typed values first: a local
+    // point at once, a global one after the yes and a good read-back; then
+    // the instruction goes in.
+    void okStoresTypedValuesFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("P") << 0;
+        QTest::newRow("GP") << 1;
+    }
+    void okStoresTypedValuesFirst()
+    {
+        QFETCH(int, kind);
+        addJobPoint("P003", 1);
+        const char *name = kind == 0 ? "P003" : "GP009";
+        InstructionEditor *e = openWithPoint(kind, name);
+        if (kind == 1)
+            QVERIFY(waitUntil([&] { return globalKnown(e, name); }));
+        w<QPushButton>(e, "handOpSwitchButton")->pressed();
+        for (int i = 0; i < 6; ++i)
+            w<QLineEdit>(e, QStringLiteral("label_P%1").arg(i).toLatin1().constData())->setText(QString::number(10 + i));
+        if (kind == 0) {
+            QVERIFY(e->confirm());
+            const QVector<double> v = pointValues(name);
+            QCOMPARE(v[7], 10.0);
+            QCOMPARE(v[12], 15.0);
+        } else {
+            QVERIFY(!e->confirm());
+            QCOMPARE(doc()->commandCount(), 2);
+            QVERIFY(PromptWidget::getInstance()->isVisible());
+            PromptWidget::getInstance()->okButton->click();
+            QVERIFY2(waitUntil([&] { return doc()->commandCount() == 3; }), qPrintable(toastTexts().join(" | ")));
+            QCOMPARE(sent(0x5604).last()["pos"][12].asDouble(), 15.0);
+        }
+        QCOMPARE(firstLine(), QStringLiteral("PH_TOLOCALSAFEPOS %1 MovJ VJ = 10 % PL = 0").arg(QString::fromLatin1(name)));
+        QVERIFY(toastTexts().contains(QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!")));
+    }
+
+    // A GE answer for another name (another screen asked) fills nothing.
+    void externalGlobalReplyForAnotherNameIsIgnored()
+    {
+        InstructionEditor *e = openWithPoint(3, "GE003");
+        QVERIFY(waitUntil([&] { return globalKnown(e, "GE003"); }));
+        Json::Value ge(Json::objectValue);
+        ge["robot"] = 1;
+        ge["varname"] = "GE004";
+        Json::Value pos(Json::arrayValue);
+        for (int i = 0; i < 21; ++i)
+            pos.append(i < 7 ? 0.0 : 77.0);
+        ge["posValue"] = pos;
+        ge["posValueDeg"] = pos;
+        ge["note"] = "other";
+        sim->send(0x561C, ge);
+        // Another robot's answer for the same name is not taken either.
+        ge["varname"] = "GE003";
+        ge["robot"] = 2;
+        sim->send(0x561C, ge);
+        allRepliesArrived(e);
+        QCOMPARE(w<QLineEdit>(e, "label_P0")->text(), QStringLiteral("0.0000"));
+        QCOMPARE(PressGlobalPoints::of(*e)->values().value(7), 0.0);
+        QCOMPARE(PressGlobalPoints::of(*e)->note(), QString());
+    }
+
+    // The operator's choice of frame asks for the shown point converted;
+    // only the answer for that point and robot fills the edits.
+    void frameConversion()
+    {
+        Robot::getInstance()->robotType = R_SCARA;
+        addJobPoint("P003", 1);
+        sim->setHandler(0x2A12, [](ControllerSimulator &s, const ControllerSimulator::Request &r) {
+            Json::Value v(Json::objectValue);
+            v["robot"] = r.json["robot"];
+            v["name"] = r.json["name"];
+            Json::Value pos(Json::arrayValue);
+            for (int i = 0; i < 14; ++i)
+                pos.append(100.0 + i);
+            v["pos"] = pos;
+            v["posDeg"] = pos;
+            s.send(0x2A13, v);
+        });
+        InstructionEditor *e = openWithPoint(0, "P003");
+        auto *frame = w<QComboBox>(e, "pPointCombox");
+        QVERIFY(frame->isEnabled());
+        // Showing the point sets the combo: no conversion.
+        earlierRequestsArrived();
+        QCOMPARE(sim->count(0x2A12), 0);
+        frame->setCurrentIndex(1);
+        emit frame->activated(1);
+        QVERIFY(sim->waitFor(0x2A12, 1, 5000));
+        const Json::Value asked = sent(0x2A12).last();
+        QCOMPARE(QString::fromStdString(asked["name"].asString()), QStringLiteral("P003"));
+        QCOMPARE(asked["targetCoord"].asInt(), 1);
+        QCOMPARE(asked["robot"].asInt(), 1);
+        QCOMPARE(int(asked["pos"].size()), 14);
+        QCOMPARE(asked["pos"][7].asDouble(), 1.0);
+        // A four-axis robot in a Cartesian frame shows the rotation fourth.
+        QTRY_COMPARE(w<QLineEdit>(e, "label_P0")->text(), QStringLiteral("107.0000"));
+        QCOMPARE(w<QLineEdit>(e, "label_P3")->text(), QStringLiteral("112.0000"));
+        Json::Value other(Json::objectValue);
+        other["robot"] = 1;
+        other["name"] = "P004";
+        Json::Value pos(Json::arrayValue);
+        for (int i = 0; i < 14; ++i)
+            pos.append(5.0);
+        other["pos"] = pos;
+        sim->send(0x2A13, other);
+        other["name"] = "P003";
+        other["robot"] = 2;
+        sim->send(0x2A13, other);
+        allRepliesArrived(e);
+        QCOMPARE(w<QLineEdit>(e, "label_P0")->text(), QStringLiteral("107.0000"));
+    }
+
+    // The posture selector sits on the page in the robot type's mode; a new
+    // point takes its posture and frames, a stored point shows its own.
+    void postureSelector_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("six-axis: configuration") << int(R_GENERAL_6S) << 1;
+        QTest::newRow("SCARA: hand") << int(R_SCARA) << 2;
+        QTest::newRow("seven-axis: neither") << int(R_GENERAL_7S) << 0;
+    }
+    void postureSelector()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        Robot::getInstance()->robotType = RobotType(type);
+        auto *p = new JobPosition;
+        p->setName("P003");
+        p->data[2] = 2;
+        p->data[3] = 5;
+        p->data[4] = 6;
+        QVERIFY(doc()->addPosition("P003", p));
+        InstructionEditor *e = open(PH_TOLOCALSAFEPOS);
+        QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
+        QVERIFY(selector && selector->parentWidget() == e);
+        QVERIFY(selector->isVisible());
+        QTRY_COMPARE(selector->postureMode(), mode);
+        // A new point: the selector is the operator's.
+        QVERIFY(selector->findChild<QComboBox *>("toolCoord")->isEnabled());
+        auto *names = w<QComboBox>(e, "m_pPosName");
+        names->setCurrentIndex(names->findText("P003"));
+        QCOMPARE(selector->attributeValue("toolcoord"), 5);
+        QCOMPARE(selector->attributeValue("usercoord"), 6);
+        if (type == R_GENERAL_6S)
+            QCOMPARE(selector->attributeValue("configuration"), 3);
+        if (type == R_SCARA)
+            QCOMPARE(selector->attributeValue("leftOrRight"), 2);
+        QVERIFY(!selector->findChild<QComboBox *>("toolCoord")->isEnabled());
+        w<QComboBox>(e, "m_pPalletOn")->setCurrentIndex(1);
+        w<QComboBox>(e, "m_pPalletOn")->setCurrentIndex(0);
+        QVERIFY(selector->isVisible());
+        // The new point takes the selector's posture and frames.
+        names->setCurrentIndex(0);
+        selector->setToolCoord(2);
+        selector->setUserCoord(4);
+        selector->setConfiguration(4);
+        selector->setLeftOrRight(1);
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        JobPosition *made = doc()->findPosition("P004");
+        QVERIFY(made);
+        QCOMPARE(made->data[3], 2.0);
+        QCOMPARE(made->data[4], 4.0);
+        QCOMPARE(made->data[2], type == R_GENERAL_6S ? 3.0 : type == R_SCARA ? 1.0 : 0.0);
     }
 };
 
