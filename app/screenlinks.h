@@ -163,7 +163,10 @@ public:
 };
 
 // A process's manual-operation pop-up ("WeldManulOperate",
-// "lasermanualoperate", "PalletManulOperate").
+// "lasermanualoperate", "PalletManulOperate"). The status bar's process
+// choice opens and closes it through this link; on a change to run mode
+// (`ScreenEvents::operationModeReported(1)`) the pop-up closes itself: the
+// main window does not reach it then.
 class ManualOperationLink
 {
 public:

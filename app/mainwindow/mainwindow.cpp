@@ -1179,21 +1179,14 @@ void CMainInterface::slot_setModeState(OperationMode mode)
         if (QWidget *robots = ScreenLinks::screen(kRobotPopup.pageName))
             robots->hide();
         {
-            // The welding pop-up closed itself on the mode report; the
-            // cutting and palletising pop-ups are closed here.
-            struct Process {
-                const char *label;
-                const char *page;
-            };
-            static const Process processes[] = {{QT_TR_NOOP("焊接"), nullptr},
-                                                {QT_TR_NOOP("切割"), "lasermanualoperate"},
-                                                {QT_TR_NOOP("码垛"), "PalletManulOperate"}};
-            for (const Process &p : processes) {
-                if (ui->m_pLabelStatusTechnologyText->text() == tr(p.label)) {
-                    if (p.page)
-                        closeManualOperation(p.page);
+            // Every process's manual-operation pop-up closes itself on the
+            // mode report (ManualOperationLink); the status bar only drops
+            // back to the general process.
+            static const char *const processes[] = {QT_TR_NOOP("焊接"), QT_TR_NOOP("切割"),
+                                                    QT_TR_NOOP("码垛")};
+            for (const char *label : processes) {
+                if (ui->m_pLabelStatusTechnologyText->text() == tr(label))
                     ui->m_pLabelStatusTechnologyText->setText(tr("通用"));
-                }
             }
         }
         send(0x2602, robotBody(n));
