@@ -175,12 +175,14 @@ bool ConditionPanel::check()
         m_nameLabel->setStyleSheet(redStyle);
         wrong = true;
     }
-    if (m_source->currentIndex() != 0 && m_sourceValue->currentText().isEmpty()) {
+    const bool sourceMissing = m_source->currentIndex() != 0 && m_sourceValue->currentText().isEmpty();
+    if (sourceMissing) {
         m_sourceValueLabel->setStyleSheet(redStyle);
         wrong = true;
     }
     const int type = m_type->currentIndex() + 1;
-    if ((type == DinKind || type == DoutKind) && m_name->currentIndex() == 0) {
+    if ((type == DinKind || type == DoutKind) && m_name->currentIndex() == 0
+        && !(m_names.sourceFirst && sourceMissing)) {
         m_nameLabel->setStyleSheet(redStyle);
         wrong = true;
     }

@@ -341,6 +341,9 @@ struct EditorSpec
         QString clearStyle;          // style the marks go back to at OK
         QString toggle;              // check box switching the condition on (JUMP)
         std::string flagField;       // member recording the switch
+        // A missing source value skips the test of the "无" input (the
+        // operator sees one mark, on the source value).
+        bool sourceFirst = false;
     } condition;
     std::string conditionField;
 

@@ -597,13 +597,15 @@ void InstructionEditor::refuse(const QString &widget, const Refusal &refusal)
                                      true);
 }
 
-bool InstructionEditor::checkRows()
+// A Text row left empty that stands for a text: its tests are not made and
+// its label keeps its mark.
+bool InstructionEditor::leftEmpty(const Row &r)
 {
-    // Marks of the last OK go first.
-    const auto leftEmpty = [](const Row &r) {
-        return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit
-               && r.edit->text().isEmpty();
-    };
+    return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit && r.edit->text().isEmpty();
+}
+
+void InstructionEditor::clearRowMarks()
+{
     for (const Row &r : m_rows) {
         const RowBinding &b = *r.binding;
         if (leftEmpty(r))
@@ -615,6 +617,12 @@ bool InstructionEditor::checkRows()
             if (f->markLabel && r.label && !f->clearStyle.isNull())
                 r.label->setStyleSheet(f->clearStyle);
     }
+}
+
+bool InstructionEditor::checkRows()
+{
+    // Marks of the last OK go first.
+    clearRowMarks();
     for (const Row &r : m_rows) {
         if (!active(r) || !holds(r.binding->checkedWhile) || leftEmpty(r))
             continue;
@@ -723,6 +731,8 @@ bool InstructionEditor::confirm()
     if (!checkPoint(json))
         return false;
     if (m_condition) {
+        // Every mark of the last OK goes, also when the condition is refused.
+        clearRowMarks();
         const bool conditional = !m_conditionToggle || m_conditionToggle->isChecked();
         if (conditional && !m_condition->check())
             return false;

@@ -151,6 +151,8 @@ private:
     void resolveRows();
     void wireRows();
     void loadRows(const Json::Value &json);
+    static bool leftEmpty(const Row &r);
+    void clearRowMarks();
     bool checkRows();
     void writeRows(Json::Value &json) const;
     Json::Value rowValue(const Row &row) const;

@@ -151,7 +151,8 @@ void declareWait()
                           .whenInactive(0.0)
                           .clearedWhenInactive();
     time.check([](const QString &t, const InstructionEditor &) { return !t.isEmpty() && t != QLatin1String("0"); },
-               Refusal::redLabel(QStringLiteral("color:rgb(255, 0, 0);"), QString()));
+               // The mark goes at the next OK, with those of the condition.
+               Refusal::redLabel(QStringLiteral("color:rgb(255, 0, 0);"), QLatin1String("")));
     Refusal badTime;
     badTime.markWidget = true;
     badTime.markStyle = red;
@@ -196,6 +197,7 @@ void declareJump()
                    "m_pJUMPSourceCombobox", "m_pJUMPNewValueLineedit", "m_pJUMPValueHeadLabel",
                    "m_pJUMPSourceValueCombobox", "m_pLabelIFArguOne_89", false, QString(),
                    QStringLiteral("m_pJUMPConditionCheckBox"), "jumpConditionFlag"};
+    s.condition.sourceFirst = true;
     s.conditionField = "jumpCondition";
     RowBinding target = RowBinding::names("m_pSwitchLabelCombobox", "label", EditorList::labels())
                             .withLabel("m_pOperateNotelabel_5")
@@ -231,14 +233,23 @@ void declareLabel()
     name.toShown = labelShown;
     // A name the shown program already uses is refused; keeping the name of
     // the LABEL being modified is no duplicate.
-    name.check(
-        [](const QString &t, const InstructionEditor &e) {
-            if (e.isModifying() && labelShown(QString::fromStdString(e.loadedJson()["label"].asString())) == t)
-                return true;
-            return !(e.sink() && e.sink()->labelNames().contains(t));
-        },
-        Refusal::message(QStringLiteral("已存在同名的标签，请换一个标签名！"), 3000, 4));
+    const auto unused = [](const QString &t, const InstructionEditor &e) {
+        if (e.isModifying() && labelShown(QString::fromStdString(e.loadedJson()["label"].asString())) == t)
+            return true;
+        return !(e.sink() && e.sink()->labelNames().contains(t));
+    };
+    const Refusal duplicate = Refusal::message(QStringLiteral("已存在同名的标签，请换一个标签名！"), 3000, 4);
+    name.check(unused, duplicate);
     s.rows = {name};
+    // A name both malformed and already used gets both answers.
+    s.onConfirm = [unused, duplicate](InstructionEditor &e) {
+        const QString t = e.rowText(QStringLiteral("labelTip"));
+        if (isValidLabelName(t) || unused(t, e))
+            return true;
+        e.refuse(QStringLiteral("labelTip"), Refusal::redLabel(red, black));
+        e.refuse(QStringLiteral("labelTip"), duplicate);
+        return false;
+    };
     s.onSetup = [](InstructionEditor &e) {
         if (App::uiLanguage == 1)
             if (QWidget *hint = e.formWidget("m_pOperateNotelabel_4"))

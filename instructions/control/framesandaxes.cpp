@@ -15,7 +15,10 @@
 #include "ui_switchtoolcommand.h"
 #include "ui_usercoordtranscommand.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -56,20 +59,35 @@ void declareSwitchTool()
     const QString value = QStringLiteral("m_pSwitchAxisValueCombobox");
     const QString source = QStringLiteral("m_pVarTypeCombobox");
     // Frame numbers: SWITCHTOOL offers "无" (0) and 1 to 999, SWITCHUSER 1 to 999.
+    // A variable leaves the number at 0, a number leaves the name at "I001".
     s.rows = {
         RowBinding::choice(source, "varType"),
-        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).only({SWITCHTOOL}),
-        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).only({SWITCHUSER}).offset(1),
+        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).whenInactive(0).only({SWITCHTOOL}),
+        RowBinding::choice(value, "coordNum").activeWhen(source, {0}).whenInactive(0).only({SWITCHUSER}).offset(1),
         RowBinding::namesBy(value, "valueName", source,
                             {{0, EditorList::numbers(1, 999, QStringLiteral("无"))},
                              {1, EditorList::local(2)},
                              {2, EditorList::global(2)}})
             .activeWhen(source, {1, 2})
+            .whenInactive("I001")
             .only({SWITCHTOOL}),
         RowBinding::namesBy(value, "valueName", source,
                             {{0, EditorList::numbers(1, 999)}, {1, EditorList::local(2)}, {2, EditorList::global(2)}})
             .activeWhen(source, {1, 2})
+            .whenInactive("I001")
             .only({SWITCHUSER}),
+    };
+    // A loaded variable names its scope in the range hint; choosing another
+    // source later leaves the hint as it is.
+    s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
+        auto *hint = qobject_cast<QLabel *>(e.formWidget(QStringLiteral("m_pLabelComment_3")));
+        if (!hint)
+            return;
+        switch (json["varType"].asInt()) {
+        case 1: hint->setText(QCoreApplication::translate("SwitchtoolCommand", "局部整型变量")); break;
+        case 2: hint->setText(QCoreApplication::translate("SwitchtoolCommand", "全局整型变量")); break;
+        default: break;
+        }
     };
     EditorDeclarations::instance().declare(s);
 }
@@ -259,6 +277,18 @@ void declareExtmov()
             .activeWhen(move, {1})
             .activeWhen(source, {0}, true)
             .whenInactive(""),
+    };
+    // A constant speed is a constant whatever name the instruction carries
+    // besides: the name decides the source only for a variable speed.
+    s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
+        if (json["movtype"].asInt() != 1 || json["speedtype"].asInt() != 0)
+            return;
+        auto *sourceBox = qobject_cast<QComboBox *>(e.formWidget(QStringLiteral("m_pSpeedSourceCombobox")));
+        auto *hand = qobject_cast<QLineEdit *>(e.formWidget(QStringLiteral("m_pHandValueLineedit")));
+        if (!sourceBox || !hand || sourceBox->currentIndex() == 0)
+            return;
+        sourceBox->setCurrentIndex(0);
+        hand->setText(QString::number(json["handvalue"].asDouble(), 'f', 4));
     };
     s.onSetup = [](InstructionEditor &e) {
         if (App::uiLanguage != 1)

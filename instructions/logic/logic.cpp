@@ -276,11 +276,16 @@ void declareArithmetic()
     const QString source = QStringLiteral("m_pOperateSourceCombobox_4");
     const Refusal redValue = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"),
                                                QStringLiteral("color: rgb(0, 0, 0);"));
+    // The upper bound of the typed constant is the first test of all, made
+    // before the target name is looked at.
+    RowBinding range = RowBinding::text("m_pOperateNewValueLineedit_4", std::string(), RowBinding::String, QString())
+                           .withLabel("m_pOperateValueHeadLabel_4")
+                           .activeWhen(source, {0});
+    range.check([](const QString &t, const InstructionEditor &) { return t.toDouble() <= 999999.0; },
+                Refusal::message(QStringLiteral("新参数填写不正确"), 3000, 4));
     RowBinding constant = RowBinding::text("m_pOperateNewValueLineedit_4", "desValue", RowBinding::String, QString())
                               .withLabel("m_pOperateValueHeadLabel_4")
                               .activeWhen(source, {0});
-    constant.check([](const QString &t, const InstructionEditor &) { return t.toDouble() <= 999999.0; },
-                   Refusal::message(QStringLiteral("新参数填写不正确"), 3000, 4));
     constant.check(
         [](const QString &t, const InstructionEditor &e) {
             if (e.typeCode() != DIV)
@@ -295,6 +300,7 @@ void declareArithmetic()
     constant.check([](const QString &t, const InstructionEditor &) { return isDecimalNumber(t); }, redValue);
     s.rows = {
         RowBinding::choice(kind, std::string()).loadFromPrefix("key", {{"GI", 2}, {"GD", 3}, {"I", 0}, {"D", 1}}),
+        range,
         RowBinding::namesBy("m_pOperateNameCombobox_4", "key", kind,
                             {{0, EditorList::local(2)},
                              {1, EditorList::local(3)},

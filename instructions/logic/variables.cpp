@@ -226,8 +226,10 @@ void declareVariables()
         };
         const double number = text.toDouble();
         if (type == INT || type == SETINT) {
-            // Checked before the conversion, so no out-of-range number is truncated.
-            if (number > 999999.0 || number < double(INT_MIN) || std::isnan(number)) {
+            // The bound holds for the number truncated toward zero (999999.5
+            // passes it and is then no whole number); it is checked on the
+            // double, so no number beyond the int range is ever converted.
+            if (std::isnan(number) || number >= 1000000.0 || number <= double(INT_MIN) - 1.0) {
                 e.refuse(QString(), range);
                 return false;
             }

@@ -453,6 +453,12 @@ private slots:
         time->setText("0");
         QVERIFY(!e->confirm());
         QCOMPARE(w<QLabel>(e, "m_pLabelIFArguOne_87")->styleSheet(), QString("color:rgb(255, 0, 0);"));
+        // The next OK clears the mark, also when the condition stops it.
+        panel->nameBox()->setCurrentIndex(0);
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pLabelIFArguOne_87")->styleSheet(), QString());
+        QCOMPARE(w<QLabel>(e, "m_pLabelWAITKeyName")->styleSheet(), QString("color:rgb(255, 0, 0);"));
+        panel->nameBox()->setCurrentIndex(2);
         time->setText("1.234");
         QVERIFY(!e->confirm());
         QCOMPARE(time->styleSheet(), QString("color: rgb(255, 0, 0);"));
@@ -632,6 +638,105 @@ private slots:
         QVERIFY(!toastTexts().isEmpty());
     }
 
+    // A loaded instruction (the sample with members replaced) confirmed
+    // unchanged: accepted or refused, and what the page shows and builds.
+    // Checks: "toast:T" the first toast, "red:L" / "plain:L" a label marked
+    // or not, "text:W=T" what a widget shows, "json:M=V" a built member.
+    void loadedInstructionOutcomes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("patch");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("checks");
+        const auto u = [](const char *t) { return QString::fromUtf8(t); };
+        QTest::newRow("ADD range before name") << int(ADD) << R"({"key":"I150","desType":0,"desValue":"1000000"})"
+                                               << false << QStringList{u("toast:新参数填写不正确")};
+        QTest::newRow("MOD keeps its kind note") << int(MOD) << R"({"key":"I001","desType":0,"desValue":"5"})" << true
+                                                 << QStringList{"text:m_pOperateNotelabel_4=INT", "json:desValue=5"};
+        QTest::newRow("JUMP missing source skips the port test")
+            << int(JUMP)
+            << R"({"jumpCondition":{"keyType":7,"key":"DIN0","inNumLeft":0,"inNumRight":0,"logicType":1,"desType":4,"desValue":"GI999"}})"
+            << false << QStringList{"red:m_pLabelIFArguOne_89", "plain:m_pLabelJUMPKeyName"};
+        QTest::newRow("UNTIL no input against a variable")
+            << int(UNTIL)
+            << R"({"untilCondition":{"keyType":7,"key":"DIN0","inNumLeft":0,"inNumRight":0,"logicType":1,"desType":1,"desValue":"I001"}})"
+            << false << QStringList{"red:m_pLabelUNTILKeyName"};
+        QTest::newRow("POS_REACHABLE A001") << int(POS_REACHABLE) << R"({"m_varname":"A001","m_varType":0})" << false
+                                            << QStringList{u("toast:当前没有可选变量，请返回添加")};
+        QTest::newRow("SWITCHUSER number drops the stale name")
+            << int(SWITCHUSER) << R"({"varType":0,"coordNum":4,"valueName":"I005"})" << true
+            << QStringList{"text:m_pSwitchAxisValueCombobox=4", "json:valueName=I001", "json:coordNum=4"};
+        QTest::newRow("SWITCHTOOL global variable")
+            << int(SWITCHTOOL) << R"({"varType":2,"valueName":"GI007","coordNum":5})" << true
+            << QStringList{u("text:m_pLabelComment_3=全局整型变量"), "json:coordNum=0", "json:valueName=GI007"};
+        QTest::newRow("SWITCHUSER local variable") << int(SWITCHUSER) << R"({"varType":1,"valueName":"I005"})" << true
+                                                   << QStringList{u("text:m_pLabelComment_3=局部整型变量")};
+        QTest::newRow("SETINT fraction above the bound") << int(SETINT) << R"({"strValue":"999999.5","varType":0})"
+                                                         << false
+                                                         << QStringList{"red:m_pVariantValueLabel", "toast:"};
+        QTest::newRow("SETINT just below the int range")
+            << int(SETINT) << R"({"strValue":"-2147483648.5","varType":0})" << false
+            << QStringList{"red:m_pVariantValueLabel", "toast:"};
+        QTest::newRow("EXTMOV constant speed with a stray name")
+            << int(EXTMOV) << R"({"movtype":1,"speedtype":0,"handvalue":22.22,"varname":"GD007"})" << true
+            << QStringList{"text:m_pHandValueLineedit=22.2200", "json:speedtype=0", "json:varname=",
+                           "json:handvalue=22.22"};
+    }
+    void loadedInstructionOutcomes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, patch);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, checks);
+        Json::Value changes;
+        Json::Reader reader;
+        QVERIFY(reader.parse(patch.toStdString(), changes));
+        Json::Value j = sample(type)->toJson();
+        for (const std::string &member : changes.getMemberNames())
+            j[member] = changes[member];
+        std::unique_ptr<Command> loaded(createCommandFromJson(j, nullptr));
+        QVERIFY(loaded);
+        RecordingSink sink;
+        sink.labels = QStringList{"A"};
+        InstructionEditor *e = openEditor(type, sink, loaded.get());
+        for (const QString &check : checks) {
+            const QString what = check.section(':', 1);
+            if (check.startsWith("text:")) {
+                QWidget *widget = e->formWidget(what.section('=', 0, 0));
+                QVERIFY2(widget, qPrintable(check));
+                QString shown;
+                if (auto *label = qobject_cast<QLabel *>(widget))
+                    shown = label->text();
+                else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                    shown = edit->text();
+                else if (auto *box = qobject_cast<QComboBox *>(widget))
+                    shown = box->currentText();
+                QCOMPARE(shown, what.section('=', 1));
+            }
+        }
+        QCOMPARE(e->confirm(), accepted);
+        QCOMPARE(int(sink.accepted.size()), accepted ? 1 : 0);
+        for (const QString &check : checks) {
+            const QString what = check.section(':', 1);
+            if (check.startsWith("toast:")) {
+                QCOMPARE(toastTexts().value(0), what);
+            } else if (check.startsWith("red:") || check.startsWith("plain:")) {
+                auto *label = w<QLabel>(e, what.toLatin1().constData());
+                QVERIFY(label);
+                QCOMPARE(label->styleSheet().remove(' ').startsWith(QLatin1String("color:rgb(255,0,0)")),
+                         check.startsWith("red:"));
+            } else if (check.startsWith("json:")) {
+                const Json::Value v = sink.json()[what.section('=', 0, 0).toStdString()];
+                const QString built = v.isString()   ? QString::fromStdString(v.asString())
+                                      : v.isIntegral() ? QString::number(v.asInt())
+                                                       : QString::number(v.asDouble());
+                QCOMPARE(built, what.section('=', 1));
+            }
+        }
+        if (accepted)
+            QVERIFY(sink.accepted[0]->logout);
+    }
+
     // ------------------------------------------------------------------
     void posReachableStoresTheVariableScope()
     {
@@ -656,6 +761,14 @@ private slots:
         w<QLineEdit>(e, "labelTip")->setText("A");
         QVERIFY(!e->confirm());
         QCOMPARE(toastTexts().value(0), QString::fromUtf8("已存在同名的标签，请换一个标签名！"));
+        // A malformed name the program uses (from a job file) gets both answers.
+        sink.labels << QStringLiteral("bad-name");
+        TestSupport::clearToasts();
+        w<QLineEdit>(e, "labelTip")->setText("bad-name");
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pOperateNotelabel_4")->styleSheet(), QString("color: rgb(255, 0, 0);"));
+        QCOMPARE(toastTexts().value(0), QString::fromUtf8("已存在同名的标签，请换一个标签名！"));
+        sink.labels.removeLast();
         w<QLineEdit>(e, "labelTip")->setText("a");
         QVERIFY(e->confirm());
         QCOMPARE(sink.labels, (QStringList{"A", "a"}));
