@@ -13,7 +13,6 @@
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
-#include "screenlinks.h"
 #include "snackbarmessage.h"
 
 #include <QComboBox>
@@ -135,8 +134,7 @@ void DualPointPanel::started()
 
 int DualPointPanel::locationCoord() const
 {
-    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
-    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
+    return PointPanel::statusBarFrame();
 }
 
 void DualPointPanel::setAxisLabels(int coord)

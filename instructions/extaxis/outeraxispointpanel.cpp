@@ -14,7 +14,6 @@
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
-#include "screenlinks.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
 
@@ -215,9 +214,7 @@ int OuterAxisPointPanel::externalAxes() const
 
 int OuterAxisPointPanel::locationCoord() const
 {
-    // The status bar's frame; the robot's coordinate mode when it names none.
-    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
-    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
+    return PointPanel::statusBarFrame();
 }
 
 void OuterAxisPointPanel::poll()

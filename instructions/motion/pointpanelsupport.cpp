@@ -1,6 +1,7 @@
 #include "motion/pointpanelsupport.h"
 
 #include "instructionsink.h"
+#include "pointcodec.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -9,6 +10,7 @@
 #include "jobprogram.h"
 #include "promptwidget.h"
 #include "robot.h"
+#include "screenlinks.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -96,6 +98,12 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
     }
     JobDocument *doc = sink->jobDocument();
     return doc && doc->setPositionValues(name.toStdString(), values) && doc->saveJob();
+}
+
+int statusBarFrame()
+{
+    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
+    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
 }
 
 void installListReader(QObject *owner, JobPointSources::ListReader JobPointSources::*slot,

@@ -39,6 +39,10 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
 // empty when the program has no such point.
 QVector<double> programPoint(InstructionSink *sink, const QString &name);
 
+// The frame a live panel shows the current position in: the status bar's,
+// or the robot's coordinate mode (0 .. 3) when the status bar names none.
+int statusBarFrame();
+
 // Makes `owner` the job's source of new points in `slot` while it lives:
 // the reader answers through `read`, gives nothing valid once the owner is
 // gone, and is removed with it unless a later owner took the slot over.
