@@ -83,6 +83,9 @@ struct RowCheck
 {
     std::function<bool(const QString &text, const InstructionEditor &editor)> accept;
     Refusal refusal;
+    // A refusal after which nothing else is checked, also on a page that
+    // checks every operand (EditorSpec::checkEveryOperand).
+    bool stopsAll = false;
 };
 
 struct RowBinding
@@ -254,9 +257,10 @@ struct OperandRow
         o.refusal = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
         return o;
     }
-    OperandRow &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r)
+    OperandRow &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r,
+                      bool stopsAll = false)
     {
-        checks.push_back({std::move(f), r});
+        checks.push_back({std::move(f), r, stopsAll});
         return *this;
     }
     OperandRow &only(std::set<int> kinds) { onlyFor = std::move(kinds); return *this; }
@@ -292,6 +296,10 @@ struct EditorSpec
     bool restyleCombos = true;
     QStringList comboExempt;       // combo boxes that keep their form style
     bool restyleDigitalEdits = false;
+    // OK checks every operand's constant before it refuses, so that one
+    // press marks every refused one (and clears every accepted one); only a
+    // check made with `stopsAll` ends the checking at once.
+    bool checkEveryOperand = false;
     bool restyleLineEdits = false;
     QString createdLine, deletedLine; // debug lines
 

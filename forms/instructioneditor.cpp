@@ -1095,6 +1095,7 @@ void InstructionEditor::loadOperands(const Json::Value &json)
 
 bool InstructionEditor::checkOperands()
 {
+    bool allAccepted = true;
     for (const Operand &op : m_operands) {
         const OperandRow &o = *op.row;
         if (!holds(o.active))
@@ -1120,29 +1121,36 @@ bool InstructionEditor::checkOperands()
             if (!r.toast.isEmpty())
                 SnackbarMessage::showMessage(translated(m_spec.pageName, r.toast), r.msecs, r.logType, true);
         };
+        const Refusal *refused = nullptr;
+        bool stop = false;
         if (text.isEmpty()) {
-            if (o.emptyValue.isNull()) {
-                refuse(o.refusal);
-                return false;
+            if (!o.emptyValue.isNull())
+                continue;
+            refused = &o.refusal;
+        } else if (!o.validator.isEmpty() && !editorAccepts(o.validator, text)) {
+            refused = &o.refusal;
+        } else {
+            for (const RowCheck &c : o.checks) {
+                if (c.accept && !c.accept(text, *this)) {
+                    refused = &c.refusal;
+                    stop = c.stopsAll;
+                    break;
+                }
             }
+        }
+        if (refused) {
+            refuse(*refused);
+            if (!m_spec.checkEveryOperand || stop)
+                return false;
+            allAccepted = false;
             continue;
-        }
-        if (!o.validator.isEmpty() && !editorAccepts(o.validator, text)) {
-            refuse(o.refusal);
-            return false;
-        }
-        for (const RowCheck &c : o.checks) {
-            if (c.accept && !c.accept(text, *this)) {
-                refuse(c.refusal);
-                return false;
-            }
         }
         if (o.refusal.markLabel && op.label && !o.refusal.clearStyle.isNull())
             op.label->setStyleSheet(o.refusal.clearStyle);
         if (o.refusal.markWidget && !o.refusal.clearStyle.isNull())
             op.edit->setStyleSheet(o.refusal.clearStyle);
     }
-    return true;
+    return allAccepted;
 }
 
 void InstructionEditor::writeOperands(Json::Value &json) const

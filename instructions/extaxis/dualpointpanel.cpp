@@ -13,7 +13,6 @@
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
-#include "screenlinks.h"
 #include "snackbarmessage.h"
 
 #include <QComboBox>
@@ -40,8 +39,6 @@ PointCodec::AngleUnit unit()
 {
     return App::isDeg ? PointCodec::AngleUnit::Degrees : PointCodec::AngleUnit::Radians;
 }
-
-QPointer<DualPointPanel> s_readerOwner;
 
 QVector<double> sevenNumbers(const Json::Value &array)
 {
@@ -91,31 +88,21 @@ DualPointPanel::DualPointPanel(InstructionEditor *page)
     if (auto *b = page->findChild<QPushButton *>(QStringLiteral("btnMoveMOVJLToE")))
         connect(b, &QPushButton::clicked, this, [this] { moveToPoint(); });
     if (auto *b = page->findChild<QPushButton *>(QStringLiteral("btnSetMovjlCurToE")))
-        connect(b, &QPushButton::clicked, this, [] { PointPanel::askToSetPoint(); });
+        connect(b, &QPushButton::clicked, this, [this] { setPointClicked(); });
+    // A global point only on the question its own guard asked.
     connect(PromptWidget::getInstance(), &PromptWidget::sureModifyPos, this, [this] {
-        if (m_page->isVisible())
+        if (m_page->isVisible() && m_page->pointSource() != 1)
             teach();
     });
-    s_readerOwner = this;
-    const QPointer<DualPointPanel> guard(this);
-    jobPointSources().doublePtp = [guard](bool &valid) {
-        if (!guard) {
-            valid = false;
-            return QStringList();
-        }
-        return guard->currentPoints(valid);
-    };
+    PointPanel::installListReader(this, &JobPointSources::doublePtp,
+                                  [this](bool &valid) { return currentPoints(valid); });
     if (page->isVisible())
         started();
     else
         showPoint();
 }
 
-DualPointPanel::~DualPointPanel()
-{
-    if (s_readerOwner == this || s_readerOwner.isNull())
-        jobPointSources().doublePtp = nullptr;
-}
+DualPointPanel::~DualPointPanel() = default;
 
 DualPointPanel *DualPointPanel::of(const InstructionEditor *page)
 {
@@ -147,8 +134,7 @@ void DualPointPanel::started()
 
 int DualPointPanel::locationCoord() const
 {
-    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
-    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
+    return PointPanel::statusBarFrame();
 }
 
 void DualPointPanel::setAxisLabels(int coord)
@@ -296,7 +282,30 @@ void DualPointPanel::toastResult(const QString &name, bool ok) const
     SnackbarMessage::showMessage(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")), 2000, 4, true);
 }
 
+void DualPointPanel::setPointClicked()
+{
+    if (!m_page->isVisible())
+        return;
+    if (m_page->pointSource() != 1) {
+        PointPanel::askToSetPoint();
+        return;
+    }
+    // Both robots' positions are taught.
+    const QPointer<DualPointPanel> self(this);
+    m_global->askToTeach(*m_page, !currentBlock().isEmpty(), tr("获取当前位置坐标失败，请重试！"), [self] {
+        if (self)
+            self->teachCurrentPosition();
+    });
+}
+
 void DualPointPanel::teach()
+{
+    // A global point is written only through its own question.
+    if (m_page->pointSource() == 0)
+        teachCurrentPosition();
+}
+
+void DualPointPanel::teachCurrentPosition()
 {
     if (!m_page->isVisible() || Robot::getInstance()->robotType != R_GENERAL_6S)
         return;

@@ -47,6 +47,11 @@ public:
     bool globalPointKnown(const QString &name) const;
     GlobalExternalPoint *globalPoint() const { return m_global; }
 
+    // The set-point button: a job point after the shared question, a GE
+    // point after the global-point guard (technician level and question).
+    void setPointClicked();
+    // The shared confirmation reached this page: teach a job E point; a GE
+    // point is never written here.
     void teach();
     bool moveToPoint();
 
@@ -55,6 +60,7 @@ protected:
 
 private:
     void poll();
+    void teachCurrentPosition();
     void onPosition(const Json::Value &reply);
     void showPoint();
     void showValues(const QVector<double> &block);

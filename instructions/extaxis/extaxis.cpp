@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -269,10 +270,21 @@ void declareOuterAxisMotion()
         OuterAxisPointPanel *panel = OuterAxisPointPanel::of(&e);
         return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
     };
-    // Typed point values are checked and saved before anything else.
+    // Typed point values are checked and saved before anything else; a GE
+    // point's go on after the global-point question, and the OK follows once
+    // the read-back showed them.
     s.onConfirm = [](InstructionEditor &e) {
         OuterAxisPointPanel *panel = OuterAxisPointPanel::of(&e);
-        return !panel || !panel->handEditing() || panel->saveTypedValues();
+        if (!panel || !panel->handEditing())
+            return true;
+        const QPointer<InstructionEditor> page(&e);
+        return panel->saveTypedValues([page] {
+            OuterAxisPointPanel *p = page ? OuterAxisPointPanel::of(page) : nullptr;
+            if (!p)
+                return;
+            p->setHandEditing(false);
+            page->confirm();
+        });
     };
     s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
         rememberSpeed(e, 4 + json["type"].asInt() - MOVJEXT, kOuterSpeed, "m_pLineEditValueThree_2");

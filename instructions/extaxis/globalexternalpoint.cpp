@@ -1,11 +1,15 @@
 #include "extaxis/globalexternalpoint.h"
 
 #include "motion/pointpanelsupport.h"
+#include "shared/globalpointguard.h"
+
+#include "instructioneditor.h"
 
 #include "pointcodec.h"
 
 #include "currentrobot.h"
 #include "replies.h"
+#include "snackbarmessage.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +48,21 @@ void GlobalExternalPoint::forget()
     m_name.clear();
     m_values.clear();
     m_note.clear();
+}
+
+void GlobalExternalPoint::askToTeach(InstructionEditor &page, bool hasPosition, const QString &noPosition,
+                                     std::function<void()> teach)
+{
+    if (!hasPosition) {
+        SnackbarMessage::showMessage(noPosition, 5000, 3, true);
+        return;
+    }
+    const QPointer<InstructionEditor> asker(&page);
+    const QString name = page.shownPointName();
+    GlobalPointGuard::askBeforeWrite(&page, [asker, name, teach] {
+        if (asker && asker->pointSource() == 1 && asker->shownPointName() == name && teach)
+            teach();
+    });
 }
 
 void GlobalExternalPoint::write(const QString &name, const QVector<double> &values, int coord)

@@ -16,8 +16,11 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include <json/json.h>
 
+class InstructionEditor;
 class QTimer;
 class QWidget;
 
@@ -45,6 +48,12 @@ public:
     bool writePending() const { return !m_pendingName.isEmpty(); }
     // Forgets the values shown (a new point was chosen).
     void forget();
+    // The set-point button on the GE point `page` shows: refused with
+    // `noPosition` without a current position to teach; otherwise the
+    // global-point guard (technician level, then the question). `teach`
+    // runs on the yes while the page still shows that GE point.
+    void askToTeach(InstructionEditor &page, bool hasPosition, const QString &noPosition,
+                    std::function<void()> teach);
 
 signals:
     // The values of the followed point arrived (also after a write).

@@ -2,6 +2,7 @@
 
 #include "extaxis/globalexternalpoint.h"
 #include "motion/pointpanelsupport.h"
+#include "shared/globalpointguard.h"
 
 #include "editoraxes.h"
 #include "instructioneditor.h"
@@ -13,7 +14,6 @@
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
-#include "screenlinks.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
 
@@ -47,9 +47,6 @@ PointCodec::AngleUnit unit()
 bool s_framesFromRobot = true;
 int s_lastTool = 0;
 int s_lastUser = 0;
-
-// The panel whose reader is installed in the job's point sources.
-QPointer<OuterAxisPointPanel> s_readerOwner;
 
 QVector<double> numbers(const Json::Value &array, int count)
 {
@@ -132,8 +129,14 @@ OuterAxisPointPanel::OuterAxisPointPanel(InstructionEditor *page)
         if (m_page->pointSource() == 1 && m_page->shownPointName() == name && !m_handEditing)
             showValues(m_global->values());
     });
-    connect(m_global, &GlobalExternalPoint::writeFinished, this,
-            [this](const QString &name, bool ok) { toastResult(name, ok); });
+    connect(m_global, &GlobalExternalPoint::writeFinished, this, [this](const QString &name, bool ok) {
+        toastResult(name, ok);
+        // Typed values saved by OK: the OK goes on once they are written.
+        auto then = std::move(m_afterTypedWrite);
+        m_afterTypedWrite = nullptr;
+        if (ok && then)
+            then();
+    });
 
     for (const char *name : {"m_pLabelEnameHead", "m_Ename", "m_GEname"})
         if (auto *box = qobject_cast<QComboBox *>(find(QString::fromLatin1(name))))
@@ -144,10 +147,11 @@ OuterAxisPointPanel::OuterAxisPointPanel(InstructionEditor *page)
     if (auto *b = qobject_cast<QPushButton *>(find(QStringLiteral("btnMoveToE"))))
         connect(b, &QPushButton::clicked, this, [this] { moveToPoint(); });
     if (auto *b = qobject_cast<QPushButton *>(find(QStringLiteral("btnSetCurToE"))))
-        connect(b, &QPushButton::clicked, this, [] { PointPanel::askToSetPoint(); });
-    // One confirmation signal serves every point page: only the shown one acts.
+        connect(b, &QPushButton::clicked, this, [this] { setPointClicked(); });
+    // One confirmation signal serves every point page: only the shown one
+    // acts, and a global point only on the question its own guard asked.
     connect(PromptWidget::getInstance(), &PromptWidget::sureModifyPos, this, [this] {
-        if (m_page->isVisible())
+        if (m_page->isVisible() && m_page->pointSource() != 1)
             teach();
     });
     if (auto *sw = qobject_cast<SwitchButton *>(find(QStringLiteral("handOpExtSwitchButton")))) {
@@ -155,26 +159,15 @@ OuterAxisPointPanel::OuterAxisPointPanel(InstructionEditor *page)
         connect(sw, &QPushButton::pressed, this, [this] { setHandEditing(!m_handEditing); });
     }
 
-    s_readerOwner = this;
-    const QPointer<OuterAxisPointPanel> guard(this);
-    jobPointSources().outerAxisPtp = [guard](bool &valid) {
-        if (!guard) {
-            valid = false;
-            return QStringList();
-        }
-        return guard->currentPoints(valid);
-    };
+    PointPanel::installListReader(this, &JobPointSources::outerAxisPtp,
+                                  [this](bool &valid) { return currentPoints(valid); });
     if (page->isVisible())
         started();
     else
         showPoint();
 }
 
-OuterAxisPointPanel::~OuterAxisPointPanel()
-{
-    if (s_readerOwner == this || s_readerOwner.isNull())
-        jobPointSources().outerAxisPtp = nullptr;
-}
+OuterAxisPointPanel::~OuterAxisPointPanel() = default;
 
 OuterAxisPointPanel *OuterAxisPointPanel::of(const InstructionEditor *page)
 {
@@ -221,9 +214,7 @@ int OuterAxisPointPanel::externalAxes() const
 
 int OuterAxisPointPanel::locationCoord() const
 {
-    // The status bar's frame; the robot's coordinate mode when it names none.
-    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
-    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
+    return PointPanel::statusBarFrame();
 }
 
 void OuterAxisPointPanel::poll()
@@ -459,16 +450,45 @@ void OuterAxisPointPanel::toastResult(const QString &name, bool ok) const
     SnackbarMessage::showMessage(name + (ok ? tr(" 修改成功!") : tr(" 修改失败!")), 2000, 4, true);
 }
 
+void OuterAxisPointPanel::setPointClicked()
+{
+    if (!m_page->isVisible())
+        return;
+    const int source = m_page->pointSource();
+    if (source != 1) {
+        PointPanel::askToSetPoint();
+        return;
+    }
+    if (m_handEditing) {
+        saveTypedValues();
+        return;
+    }
+    const QPointer<OuterAxisPointPanel> self(this);
+    m_global->askToTeach(*m_page, !currentBlock().isEmpty(), tr("获取当前位置坐标失败，请重试！"), [self] {
+        if (self && !self->m_handEditing)
+            self->teachCurrentPosition();
+    });
+}
+
 void OuterAxisPointPanel::teach()
 {
     if (!m_page->isVisible())
+        return;
+    // A global point is written only through its own question.
+    const int source = m_page->pointSource();
+    if (source != 0)
         return;
     if (m_handEditing) {
         saveTypedValues();
         return;
     }
+    teachCurrentPosition();
+}
+
+void OuterAxisPointPanel::teachCurrentPosition()
+{
     const int source = m_page->pointSource();
-    if (source != 0 && source != 1)
+    if (!m_page->isVisible() || (source != 0 && source != 1))
         return;
     const QString name = m_page->shownPointName();
     // Only a position read from the controller is taught: never "nan".
@@ -490,10 +510,11 @@ void OuterAxisPointPanel::teach()
         toastResult(name, ok);
         return;
     }
+    m_afterTypedWrite = nullptr;
     m_global->write(name, block, int(block[PointCodec::kCoordIndex]));
 }
 
-bool OuterAxisPointPanel::saveTypedValues()
+bool OuterAxisPointPanel::saveTypedValues(std::function<void()> written)
 {
     if (!m_handEditing)
         return true;
@@ -536,9 +557,17 @@ bool OuterAxisPointPanel::saveTypedValues()
     block[PointCodec::kUserIndex] = m_user ? qMax(0, m_user->currentIndex()) : 0;
     block[5] = block[6] = 0;
     if (source == 1) {
-        // Reported once the read-back shows the values.
-        m_global->write(name, block, coord);
-        return true;
+        // After the level check and the question; reported once the
+        // read-back shows the values, and only then does `written` run.
+        const QPointer<OuterAxisPointPanel> self(this);
+        GlobalPointGuard::askBeforeWrite(m_page, [self, name, block, coord, written] {
+            if (!self || self->m_page->pointSource() != 1 || self->m_page->shownPointName() != name
+                || !self->m_handEditing)
+                return;
+            self->m_afterTypedWrite = written;
+            self->m_global->write(name, block, coord);
+        });
+        return false;
     }
     const bool ok = PointPanel::writeProgramPoint(m_page->sink(), name, block.mid(0, PointCodec::kExternalRecordSize));
     toastResult(name, ok);

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include <json/json.h>
 
 class GlobalExternalPoint;
@@ -53,14 +55,20 @@ public:
     bool globalPointKnown(const QString &name) const;
     GlobalExternalPoint *globalPoint() const { return m_global; }
 
+    // The set-point button: a job point after the shared question, a GE
+    // point after the global-point guard (technician level and question).
+    void setPointClicked();
     // The shared confirmation reached this page: teach the current position
-    // (or save typed values with manual modification on).
+    // into a job point (or save typed values with manual modification on).
+    // A GE point is never written here.
     void teach();
     // The move-to-point button; false when nothing was sent.
     bool moveToPoint();
     // Typed values into the chosen point (manual modification on); false
     // when a value is refused or the write failed (the operator was told).
-    bool saveTypedValues();
+    // A GE point is written only after the global-point guard: false then,
+    // and `written` runs once the read-back shows the values.
+    bool saveTypedValues(std::function<void()> written = nullptr);
     bool handEditing() const { return m_handEditing; }
     void setHandEditing(bool on);
     // The posture value a point gets (hand, configuration or 0).
@@ -71,6 +79,7 @@ protected:
 
 private:
     void poll();
+    void teachCurrentPosition();
     void onPosition(const Json::Value &reply);
     void onConverted(const Json::Value &reply);
     void showPoint();
@@ -91,6 +100,7 @@ private:
     QVector<double> m_externalValues; // values 14 to 20
     int m_currentConfiguration = 0;
     bool m_handEditing = false;
+    std::function<void()> m_afterTypedWrite;
     QVector<QLabel *> m_current;
     QVector<QLineEdit *> m_fields;
     QPointer<QComboBox> m_pointCoord, m_tool, m_user, m_configuration, m_hand;

@@ -5,6 +5,7 @@
 #include "instructioneditors.h"
 #include "miscfamilies.h"
 #include "pallet/palletframe.h"
+#include "tracking/searchpointpanel.h"
 
 #include "instructioneditor.h"
 #include "instructionsink.h"
@@ -59,75 +60,30 @@ QString tr(const InstructionEditor &e, const char *text)
 
 // ---- REFP
 
-// The REFP page's capture of the robot's Cartesian position: polled every
-// 400 ms while the page is shown; a reply counts only for the current robot
-// in the Cartesian frame with all ten fields.
-class RefpCapture : public QObject
+// The REFP page's capture of the robot's Cartesian position: the shared
+// position panel, asking every 400 ms while the page is shown for the
+// current robot in the Cartesian frame; a reply counts only as a whole
+// record of that robot and frame. A new point takes X .. C of it; its
+// seventh value and its frames stay 0.
+SearchPointPanel *refpCapture(const InstructionEditor &e)
 {
-public:
-    explicit RefpCapture(InstructionEditor *page) : QObject(page), m_page(page)
-    {
-        setObjectName(QStringLiteral("refpCapture"));
-        m_timer.setInterval(400);
-        connect(&m_timer, &QTimer::timeout, this, &RefpCapture::poll);
-        connect(Robot::getInstance(), &Robot::receive_moreRobot_CurPosition, this, &RefpCapture::take);
-        m_timer.start();
-        // A new point of the job is made from the captured position.
-        QPointer<RefpCapture> self(this);
-        jobPointSources().refp = [self](bool &valid) {
-            QStringList values;
-            valid = self && self->m_captured;
-            if (!self)
-                return values;
-            if (App::Simulation) {
-                valid = true;
-                for (int i = 0; i < 14; ++i)
-                    values << (i < 7 ? QStringLiteral("0") : QStringLiteral("10"));
-                return values;
-            }
-            values << "1" << "1" << "0" << "0" << "0" << "0" << "0";
-            values << self->m_xyzabc << QStringLiteral("0");
-            return values;
-        };
-    }
+    return SearchPointPanel::of(&e);
+}
 
-    bool captured() const { return m_captured; }
-    const QStringList &values() const { return m_xyzabc; }
-
-    static RefpCapture *of(const InstructionEditor &e)
-    {
-        return e.findChild<RefpCapture *>(QStringLiteral("refpCapture"));
-    }
-
-private:
-    void poll()
-    {
-        if (!m_page->isVisible())
-            return;
-        QJsonObject body;
-        body.insert(QStringLiteral("coord"), 1);
-        body.insert(QStringLiteral("robot"), currentRobotNumber());
-        Robot::getInstance()->sendCommand(0x2F07, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    }
-
-    // The values in the unit the pendant shows (degrees while App::isDeg);
-    // the job turns shown angles into radians when it stores them.
-    void take(const QByteArray &first, const QByteArray &second)
-    {
-        const QStringList parts = QString::fromUtf8(App::isDeg ? second : first).split(QLatin1Char(' '));
-        // Robot, frame, seven values and the configuration, none missing.
-        if (parts.size() != 10 || parts.contains(QString()) || parts[0].toInt() != currentRobotNumber()
-            || parts[1].toInt() != 1)
-            return;
-        m_xyzabc = parts.mid(2, 6);
-        m_captured = true;
-    }
-
-    InstructionEditor *m_page;
-    QTimer m_timer;
-    QStringList m_xyzabc;
-    bool m_captured = false;
-};
+void attachRefpCapture(InstructionEditor &e)
+{
+    SearchPointPanel::Layout layout;
+    layout.askedCoord = 1;
+    layout.wholeRecord = true;
+    layout.reader = &JobPointSources::refp;
+    layout.shape = [](const SearchPointPanel &, const QStringList &point, bool &valid) {
+        QStringList shaped = point;
+        if (valid && !App::Simulation && shaped.size() == 14)
+            shaped[13] = QStringLiteral("0");
+        return shaped;
+    };
+    SearchPointPanel::attach(e, layout);
+}
 
 // The 14 values of a local point of the open job (empty when none).
 QVector<double> pointData(const InstructionEditor &e, const QString &name)
@@ -166,7 +122,7 @@ void declareRefp()
     s.bindsPoint = true;
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxPointType"), "refpPointNum").offset(1)};
     s.onSetup = [](InstructionEditor &e) {
-        new RefpCapture(&e);
+        attachRefpCapture(e);
         if (QComboBox *points = combo(e, "m_pQComboxP1Name")) {
             points->clear();
             points->addItem(InstructionEditor::newPointText());
@@ -539,12 +495,12 @@ void declareStretch()
 
 void setRefpPointToCurrent(InstructionEditor &e)
 {
-    RefpCapture *capture = RefpCapture::of(e);
+    SearchPointPanel *capture = refpCapture(e);
     QComboBox *points = combo(e, "m_pQComboxP1Name");
     if (!capture || !points || !e.sink())
         return;
     // Nothing to set before the first position reply: the point stays as it is.
-    if (!capture->captured()) {
+    if (!capture->hasPosition()) {
         SnackbarMessage::showMessage(tr(e, "未获取到当前位置，请稍后再试"), 3000, 1, true);
         return;
     }
@@ -558,7 +514,7 @@ void setRefpPointToCurrent(InstructionEditor &e)
     QVector<double> numbers{1, 1};
     for (int i = 2; i <= 6; ++i)
         numbers << values[i];
-    for (const QString &v : capture->values())
+    for (const QString &v : capture->values().mid(0, 6))
         numbers << v.toDouble();
     numbers << values[13];
     if (App::isDeg)

@@ -1,6 +1,7 @@
 #include "motion/pointpanelsupport.h"
 
 #include "instructionsink.h"
+#include "pointcodec.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -9,8 +10,13 @@
 #include "jobprogram.h"
 #include "promptwidget.h"
 #include "robot.h"
+#include "screenlinks.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 namespace PointPanel {
 
@@ -92,6 +98,41 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
     }
     JobDocument *doc = sink->jobDocument();
     return doc && doc->setPositionValues(name.toStdString(), values) && doc->saveJob();
+}
+
+int statusBarFrame()
+{
+    const int coord = PointCodec::coordinateFromName(ScreenLinks::coordinateStatusText().left(2));
+    return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
+}
+
+void installListReader(QObject *owner, JobPointSources::ListReader JobPointSources::*slot,
+                       std::function<QStringList(bool &valid)> read)
+{
+    // The owner of each slot, so that a page going away never removes the
+    // reader of a page that came after it.
+    static std::vector<std::pair<JobPointSources::ListReader JobPointSources::*, QPointer<QObject>>> owners;
+    auto entry = owners.begin();
+    while (entry != owners.end() && entry->first != slot)
+        ++entry;
+    if (entry == owners.end())
+        entry = owners.insert(owners.end(), {slot, QPointer<QObject>()});
+    entry->second = owner;
+    const QPointer<QObject> guard(owner);
+    jobPointSources().*slot = [guard, read](bool &valid) {
+        if (!guard || !read) {
+            valid = false;
+            return QStringList();
+        }
+        return read(valid);
+    };
+    QObject::connect(owner, &QObject::destroyed, [slot](QObject *gone) {
+        for (auto &e : owners)
+            if (e.first == slot && (e.second.isNull() || e.second.data() == gone)) {
+                jobPointSources().*slot = nullptr;
+                e.second = nullptr;
+            }
+    });
 }
 
 } // namespace PointPanel

@@ -3,12 +3,17 @@
 // as compact JSON, asking the operator to confirm teaching a point, moving
 // the robot to a point of the program being edited (0x3005) and writing a
 // point of that program.
+#include "jobpointsources.h"
+
 #include <QString>
 #include <QVector>
+
+#include <functional>
 
 #include <json/json.h>
 
 class InstructionSink;
+class QObject;
 
 namespace PointPanel {
 
@@ -33,5 +38,15 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
 // The stored values of a point of the program being edited (21 values),
 // empty when the program has no such point.
 QVector<double> programPoint(InstructionSink *sink, const QString &name);
+
+// The frame a live panel shows the current position in: the status bar's,
+// or the robot's coordinate mode (0 .. 3) when the status bar names none.
+int statusBarFrame();
+
+// Makes `owner` the job's source of new points in `slot` while it lives:
+// the reader answers through `read`, gives nothing valid once the owner is
+// gone, and is removed with it unless a later owner took the slot over.
+void installListReader(QObject *owner, JobPointSources::ListReader JobPointSources::*slot,
+                       std::function<QStringList(bool &valid)> read);
 
 } // namespace PointPanel

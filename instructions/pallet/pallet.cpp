@@ -140,6 +140,7 @@ void declarePalletMotion()
                         {"m_pLabelARCSETArgu_4", "m_pLabelARCSETFivePort_4", "m_pLabelARCSETComment_4",
                          "m_pLabelARCSETArgu_5"});
     s.restyleDigitalEdits = true;
+    s.checkEveryOperand = true;
     s.createdLine = QStringLiteral("创建PalletCommand界面 ");
     s.deletedLine = QStringLiteral("删除PalletCommand界面 ");
     const QString example = QStringLiteral("m_pcomboBoxPA_Z_example");
@@ -170,7 +171,10 @@ void declarePalletMotion()
     v.refusal = field;
     // A whole number only; a joint speed 1 to 100, a linear one from 2 up
     // to the Cartesian maximum (told by a toast).
-    v.check([](const QString &t, const InstructionEditor &) { return !t.contains('.') && !t.contains('-'); }, v.refusal);
+    // One OK marks every refused speed, PL, ACC and DEC and still checks
+    // TIME; a fraction or sign in the speed stops before any other check.
+    v.check([](const QString &t, const InstructionEditor &) { return !t.contains('.') && !t.contains('-'); }, v.refusal,
+            true);
     v.check([](const QString &t, const InstructionEditor &e) {
         const double x = t.toDouble();
         return !jointMotion(e) || (x > 0 && x <= 100);

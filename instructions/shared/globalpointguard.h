@@ -12,7 +12,8 @@ namespace GlobalPointGuard {
 
 // Checks the level and asks. `write` runs once, on the yes, while `page`
 // still exists and is shown. False when the level refused (nothing asked).
-// A later question from the same page replaces an unanswered one.
+// A later question replaces an unanswered one; a question closed without
+// a yes is dropped.
 bool askBeforeWrite(QWidget *page, std::function<void()> write);
 
 } // namespace GlobalPointGuard

@@ -2,6 +2,7 @@
 
 #include "misc/miscfamilies.h"
 #include "motion/motionpointpanel.h"
+#include "motion/pointpanelsupport.h"
 #include "shared/globalpointguard.h"
 
 #include "instructioneditor.h"
@@ -114,8 +115,9 @@ SearchPointPanel *SearchPointPanel::of(const InstructionEditor *page)
 SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout)
     : QObject(page), m_page(page), m_layout(layout)
 {
-    auto *tool = qobject_cast<QComboBox *>(page->formWidget(layout.tool));
-    auto *user = qobject_cast<QComboBox *>(page->formWidget(layout.user));
+    // A page without frame boxes (REFP) names none.
+    auto *tool = widget<QComboBox>(layout.tool);
+    auto *user = widget<QComboBox>(layout.user);
     fillFrames(tool, layout.context, "工具手");
     fillFrames(user, layout.context, "用户");
     if (tool && user) {
@@ -145,14 +147,10 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
             return guard && guard->currentRecord(block);
         };
     } else if (layout.reader) {
-        jobPointSources().*(layout.reader) = [guard](bool &valid) {
-            if (!guard) {
-                valid = false;
-                return QStringList();
-            }
-            const QStringList point = guard->currentPoint(valid);
-            return guard->m_layout.shape ? guard->m_layout.shape(*guard, point, valid) : point;
-        };
+        PointPanel::installListReader(this, layout.reader, [this](bool &valid) {
+            const QStringList point = currentPoint(valid);
+            return m_layout.shape ? m_layout.shape(*this, point, valid) : point;
+        });
     }
     // The point the instruction names.
     Replies::on(0x5606, this, [this](const Json::Value &r) { onGlobalPoint(r); });
@@ -205,8 +203,6 @@ SearchPointPanel::~SearchPointPanel()
 {
     if (m_layout.laserCircle)
         jobPointSources().laserCircle = nullptr;
-    else if (m_layout.reader)
-        jobPointSources().*(m_layout.reader) = nullptr;
 }
 
 void SearchPointPanel::poll()
@@ -215,7 +211,7 @@ void SearchPointPanel::poll()
         m_timer->stop();
         return;
     }
-    const int coord = Robot::getInstance()->coordinationMode();
+    const int coord = m_layout.askedCoord >= 0 ? m_layout.askedCoord : Robot::getInstance()->coordinationMode();
     if (coord >= 0 && coord <= 3 && !m_layout.coordLabel.isEmpty()) {
         if (auto *label = widget<QLabel>(m_layout.coordLabel))
             label->setText(coordText(m_layout.context, coord));

@@ -20,7 +20,8 @@
 //
 // The CONVEYOR_ON page uses the same panel for its current position
 // (jobPointSources().conveyorOn), with frames kept apart from the search
-// pages' and its own shaping of the taught point.
+// pages' and its own shaping of the taught point; the REFP page for its
+// Cartesian capture (jobPointSources().refp).
 #include "jobpointsources.h"
 
 #include <QObject>
@@ -63,6 +64,9 @@ public:
         // A reply counts only as a whole record: robot, frame, seven values
         // and the configuration.
         bool wholeRecord = false;
+        // The frame always asked for (0 .. 3); -1: the robot's coordinate
+        // mode at each tick.
+        int askedCoord = -1;
         // The page's last say on a taught point (14 texts, `valid` as
         // currentPoint() set it); empty: the point as taken.
         std::function<QStringList(const SearchPointPanel &panel, const QStringList &point, bool &valid)> shape;

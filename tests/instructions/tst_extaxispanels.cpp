@@ -164,6 +164,17 @@ class TestExtAxisPanels : public QObject
         QVERIFY(Robot::getInstance()->sendCommand(code, "{}"));
         QVERIFY(spy.wait(5000));
     }
+    // The set-point button on a GE point asks the global-point question;
+    // nothing is written before the yes.
+    void confirmGlobalWrite(InstructionEditor *e, const char *button)
+    {
+        App::pendingOperation = 0;
+        const int before = sim->count(0x561a);
+        w<QPushButton>(e, QString::fromLatin1(button))->click();
+        QCOMPARE(App::pendingOperation, 29);
+        QCOMPARE(sim->count(0x561a), before);
+        emit PromptWidget::getInstance()->sureModifyPos();
+    }
     void setCoordinate(int coord)
     {
         sim->state().coord = coord;
@@ -399,7 +410,7 @@ private slots:
         const int repliesBefore = answered(); // the late answer is still on its way
         sim->clearRequests();
         TestSupport::clearToasts();
-        emit PromptWidget::getInstance()->sureModifyPos();
+        confirmGlobalWrite(e, "btnSetCurToE");
         QVERIFY(waitUntil([] { return toasts().contains(QString::fromUtf8("GE005 修改成功!")); }));
         QCOMPARE(sent({0x561a, 0x561b}), (QList<quint16>{0x561a, 0x561b}));
         const Json::Value written = sim->requests(0x561a).value(0).json;
@@ -416,7 +427,7 @@ private slots:
         // A read-back that never comes: the write is reported failed.
         sim->dropNext(0x561b, 1);
         TestSupport::clearToasts();
-        emit PromptWidget::getInstance()->sureModifyPos();
+        confirmGlobalWrite(e, "btnSetCurToE");
         QVERIFY(sim->waitFor(0x561a, 2, 5000));
         QVERIFY(!toasts().contains(QString::fromUtf8("修改成功")));
         QVERIFY(waitUntil([] { return toasts().contains(QString::fromUtf8("GE005 修改失败!")); }, 10000));
@@ -432,7 +443,10 @@ private slots:
         QCOMPARE(toasts(), QString::fromUtf8("E点第三个值不符合规范，请重新修改！"));
         QCOMPARE(sim->count(0x561a), 0);
         w<QLineEdit>(e, "label_P2_2")->setText("-7.5");
-        QVERIFY(panel->saveTypedValues());
+        QVERIFY(!panel->saveTypedValues()); // written after the question
+        QCOMPARE(App::pendingOperation, 29);
+        QCOMPARE(sim->count(0x561a), 0);
+        emit PromptWidget::getInstance()->sureModifyPos();
         QVERIFY(waitUntil([] { return toasts().contains(QString::fromUtf8("GE005 修改成功!")); }));
         QCOMPARE(sim->requests(0x561a).value(0).json["pos"][9].asDouble(), -7.5);
         // The OK names the point read.
@@ -572,7 +586,7 @@ private slots:
         QVERIFY(waitUntil([&] { return panel->globalPointKnown(QStringLiteral("GE007")); }));
         QCOMPARE(text(e, "label_P13_3"), QStringLiteral("21.00"));
         sim->clearRequests();
-        emit PromptWidget::getInstance()->sureModifyPos();
+        confirmGlobalWrite(e, "btnSetMovjlCurToE");
         QVERIFY(waitUntil([] { return toasts().contains(QString::fromUtf8("GE007 修改成功!")); }));
         QCOMPARE(sent({0x561a, 0x561b}), (QList<quint16>{0x561a, 0x561b}));
         const Json::Value v = sim->requests(0x561a).value(0).json;
@@ -597,6 +611,104 @@ private slots:
         QCOMPARE(p->data[7], coord == 0 ? 40.0 : r1.cartesian[0]);
         QCOMPARE(p->data[20], 76.0);
         e->cancel();
+    }
+
+    // ------------------------------------------------------------ global-point guard
+
+    // A GE point is overwritten only by a technician who said yes to the
+    // question: below the level nothing is asked; after a cancelled question
+    // a yes given elsewhere writes nothing; on both pages, taught or typed.
+    void globalWritesNeedTheLevelAndTheQuestion_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("level");
+        const QString ext = QStringLiteral("btnSetCurToE"), dual = QStringLiteral("btnSetMovjlCurToE");
+        QTest::newRow("external, operator") << int(MOVLEXT) << ext << false << 0;
+        QTest::newRow("external, cancelled") << int(MOVLEXT) << ext << false << 1;
+        QTest::newRow("external typed, operator") << int(MOVJEXT) << ext << true << 0;
+        QTest::newRow("external typed, cancelled") << int(MOVJEXT) << ext << true << 1;
+        QTest::newRow("dual, operator") << int(MOVLDOUBLE) << dual << false << 0;
+        QTest::newRow("dual, cancelled") << int(MOVJDOUBLE) << dual << false << 1;
+    }
+    void globalWritesNeedTheLevelAndTheQuestion()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, button);
+        QFETCH(bool, typed);
+        QFETCH(int, level);
+        storeGlobal("GE006", 1);
+        InstructionEditor *e = open(type);
+        const bool dual = type >= MOVJDOUBLE;
+        w<QComboBox>(e, "m_pLabelEnameHead")->setCurrentIndex(1);
+        select(e, dual ? "m_MovJLGEname" : "m_GEname", "GE006");
+        const auto known = [&] {
+            return dual ? DualPointPanel::of(e)->globalPointKnown(QStringLiteral("GE006"))
+                        : OuterAxisPointPanel::of(e)->globalPointKnown(QStringLiteral("GE006"));
+        };
+        const auto positioned = [&] {
+            return dual ? DualPointPanel::of(e)->hasCurrentPosition()
+                        : OuterAxisPointPanel::of(e)->hasCurrentPosition();
+        };
+        QVERIFY(waitUntil(known));
+        QVERIFY(waitUntil(positioned));
+        if (typed) {
+            OuterAxisPointPanel::of(e)->setHandEditing(true);
+            w<QLineEdit>(e, "label_P0_2")->setText("5");
+        }
+        App::userLevel = level;
+        App::pendingOperation = 0;
+        sim->clearRequests();
+        TestSupport::clearToasts();
+        // Typed values are written by the OK, taught ones by the button.
+        if (typed)
+            QVERIFY(!e->confirm());
+        else
+            w<QPushButton>(e, button)->click();
+        if (level == 0) {
+            QCOMPARE(toasts(), QString::fromUtf8("操作员无权进行修改全局点操作！"));
+            QCOMPARE(App::pendingOperation, 0); // nothing asked
+        } else {
+            QCOMPARE(App::pendingOperation, 29);
+            PromptWidget::getInstance()->cancelButton->click();
+            QCOMPARE(App::pendingOperation, 0);
+        }
+        // A yes given elsewhere writes nothing here.
+        emit PromptWidget::getInstance()->sureModifyPos();
+        QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+        QCOMPARE(sim->count(0x561a), 0);
+        QVERIFY(!toasts().contains(QString::fromUtf8("修改成功")));
+        App::userLevel = 1;
+        e->cancel();
+    }
+
+    // OK with typed GE values asks, writes after the yes and goes on only
+    // once the read-back showed them: the instruction is then in the job.
+    void okWithTypedGlobalValuesFollowsTheReadBack()
+    {
+        storeGlobal("GE008", 1);
+        InstructionEditor *e = open(MOVJEXT);
+        auto *panel = OuterAxisPointPanel::of(e);
+        w<QComboBox>(e, "m_pLabelEnameHead")->setCurrentIndex(1);
+        select(e, "m_GEname", "GE008");
+        QVERIFY(waitUntil([&] { return panel->globalPointKnown(QStringLiteral("GE008")); }));
+        panel->setHandEditing(true);
+        w<QLineEdit>(e, "label_P1_2")->setText("-12.25");
+        const int commands = doc()->commandCount();
+        App::pendingOperation = 0;
+        sim->clearRequests();
+        QVERIFY(!e->confirm());
+        QCOMPARE(App::pendingOperation, 29);
+        QCOMPARE(doc()->commandCount(), commands);
+        emit PromptWidget::getInstance()->sureModifyPos();
+        QVERIFY(waitUntil([&] { return doc()->commandCount() == commands + 1; }));
+        QCOMPARE(sent({0x561a, 0x561b}).mid(0, 2), (QList<quint16>{0x561a, 0x561b}));
+        QCOMPARE(sim->requests(0x561a).value(0).json["pos"][8].asDouble(), -12.25);
+        QVERIFY(toasts().contains(QString::fromUtf8("GE008 修改成功!")));
+        auto *m = dynamic_cast<MoveCommand *>(doc()->commandAt(1));
+        QVERIFY(m);
+        QCOMPARE(QString::fromStdString(m->positionId), QStringLiteral("GE008"));
     }
 };
 

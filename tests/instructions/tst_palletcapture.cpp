@@ -193,7 +193,8 @@ private slots:
     }
 
     // Only the current robot's Cartesian answer with all ten fields is a
-    // position; without one a new point cannot be made.
+    // position, whatever frame the status bar shows; without one a new point
+    // cannot be made.
     void refpTakesOnlyAFullCartesianReplyOfItsRobot_data()
     {
         QTest::addColumn<int>("mode");
@@ -218,6 +219,8 @@ private slots:
         QFETCH(bool, full);
         QFETCH(bool, taken);
         setCurrentRobot(mode, robot);
+        // The page asks in the Cartesian frame whatever the status bar shows.
+        Robot::getInstance()->m_coordinationMode = 0;
         answerPollsMyself();
         InstructionEditor *e = open(REFP);
         QVERIFY(e);

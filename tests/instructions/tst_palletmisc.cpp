@@ -539,6 +539,52 @@ private slots:
         QCOMPARE(label->styleSheet(), commentStyle);
     }
 
+    // One OK marks every refused field among speed, PL, ACC and DEC and
+    // still tells a refused TIME; a fraction in the speed stops before any
+    // other field is looked at.
+    void palletMotionMarksEveryRefusedFieldAtOnce()
+    {
+        TestSupport::clearToasts();
+        Sink sink;
+        InstructionEditor *e = open(PALENTER, sink);
+        const QStringList fields{"m_pLineEditPAL_V", "m_pLineEditPAL_PL", "m_pLineEditPAL_ACC", "m_pLineEditPAL_DEC"};
+        const auto red = [e](const QString &name) {
+            return e->findChild<QLineEdit *>(name)->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)"));
+        };
+        auto *time = w<QLabel>(e, "m_pLabelARCSETArguOne_43");
+        w<QComboBox>(e, "m_pcomboBoxPA_TYPE")->setCurrentIndex(0);
+        const QStringList bad{"101", "6", "0.5", "100.5"};
+        for (int i = 0; i < fields.size(); ++i)
+            e->findChild<QLineEdit *>(fields[i])->setText(bad[i]);
+        w<QLineEdit>(e, "m_pLineEditPAL_Time")->setText(QStringLiteral("-1"));
+        QVERIFY(!e->confirm());
+        for (const QString &f : fields)
+            QVERIFY2(red(f), qPrintable(f));
+        QCOMPARE(toastTexts().join(' '), QString::fromUtf8("提前执行时间 错误"));
+        QVERIFY(time->styleSheet().contains(QStringLiteral("255, 0, 0")));
+        // Two put right: they turn black, the others stay marked.
+        w<QLineEdit>(e, "m_pLineEditPAL_V")->setText(QStringLiteral("100"));
+        w<QLineEdit>(e, "m_pLineEditPAL_ACC")->setText(QStringLiteral("100.00"));
+        w<QLineEdit>(e, "m_pLineEditPAL_Time")->setText(QStringLiteral("999999"));
+        TestSupport::clearToasts();
+        QVERIFY(!e->confirm());
+        QVERIFY(toastTexts().isEmpty());
+        QVERIFY(!red(fields[0]) && red(fields[1]) && !red(fields[2]) && red(fields[3]));
+        // A fraction in the speed: only the speed is looked at.
+        w<QLineEdit>(e, "m_pLineEditPAL_V")->setText(QStringLiteral("12.5"));
+        w<QLineEdit>(e, "m_pLineEditPAL_PL")->setText(QStringLiteral("3"));
+        w<QLineEdit>(e, "m_pLineEditPAL_Time")->setText(QStringLiteral("1000000"));
+        QVERIFY(!e->confirm());
+        QVERIFY(red(fields[0]) && red(fields[1]) && red(fields[3])); // PL keeps the last check's mark
+        QVERIFY(toastTexts().isEmpty());
+        w<QLineEdit>(e, "m_pLineEditPAL_V")->setText(QStringLiteral("100"));
+        w<QLineEdit>(e, "m_pLineEditPAL_DEC")->setText(QStringLiteral("1.5"));
+        w<QLineEdit>(e, "m_pLineEditPAL_Time")->setText(QStringLiteral("0"));
+        QVERIFY(e->confirm());
+        for (const QString &f : fields)
+            QVERIFY2(!red(f), qPrintable(f));
+    }
+
     // An empty size, speed, acceleration or deceleration of a laser shape
     // takes its default (10, 10, 20, 20) and leaves its comment's mark.
     void laserShapesTakeDefaultsForEmptyEntries_data()
