@@ -76,6 +76,17 @@ bool readPort(InstructionEditor &e, int width, const QString &none, const QStrin
     return false;
 }
 
+// The board part alone, with the page's own messages: the pages that check
+// the board before anything else.
+bool boardChosen(const InstructionEditor &e, const QString &none, const QString &empty)
+{
+    switch (chooserOf(e)->boardState()) {
+    case IoPortChooser::NoBoardConfigured: toast(none); return false;
+    case IoPortChooser::NoBoardChosen: toast(empty); return false;
+    default: return true;
+    }
+}
+
 // ------------------------------------------------------------------ DIN
 
 void declareDin()
@@ -88,14 +99,18 @@ void declareDin()
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("comboBoxDINVariantsSource");
     s.rows = {
-        RowBinding::choice(source, "varType", {1, 4, 3, 6}),
+        RowBinding::choice(source, "varType", {1, 4, 3, 6}).keptOnUnknownCode(),
         RowBinding::namesBy("comboBoxDINVariantName", "varName", source,
                             {{1, EditorList::local(2)}, {4, EditorList::global(2)},
                              {3, EditorList::local(1)}, {6, EditorList::global(1)}})
             .withLabel("m_pLabelDINGroupId")
-            .refusedWith(Refusal::redLabel(kDinRed, kDinBlack)),
+            .refusedWith(Refusal::redLabel(kDinRed, kDinBlack).keptUntilRowChecked()),
     };
     s.variants[DIN].fixed["valueIsVariant"] = true;
+    // The board comes first: nothing else is looked at without one.
+    s.onConfirm = [](InstructionEditor &e) {
+        return boardChosen(e, tr("输入IO板不能为 无"), tr("输入IO板不能为 空"));
+    };
     s.onSetup = [](InstructionEditor &e) {
         if (auto *l = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname")))
             l->setText(tr("输入合理变量名:1-999"));
@@ -135,8 +150,9 @@ void declareAin()
                                 QStringLiteral("m_pBtnAINCancel"),
                                 {"m_pLabelARCSETArgu_15", "m_pLabelARCSETFivePort_16", "m_pLabelARCSETComment_15"}});
     const QString source = QStringLiteral("m_pAINVariantSourceCombobox");
+    // No port does not end the press: the variable is still checked.
     RowBinding port = RowBinding::names("comboBox_AIN", "portId", EditorList::ports(IoPortKind::Ain, QString(), QString()))
-                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")).andGoOn());
     port.type = RowBinding::Int;
     s.rows = {
         port,
@@ -202,7 +218,7 @@ void declareDout()
                           .refusedWith(Refusal::message(QStringLiteral("时间参数错误")));
     time.toStored = [](const QString &t) { return QString::number(t.toDouble(), 'f', 2); };
     s.rows = {
-        RowBinding::choice(source, "varType", {0, 1, 4, 3, 6}),
+        RowBinding::choice(source, "varType", {0, 1, 4, 3, 6}).keptOnUnknownCode(),
         RowBinding::namesBy("comboBoxDOUTVariantName", "varName", source,
                             {{1, EditorList::local(2)}, {4, EditorList::global(2)},
                              {3, EditorList::local(1)}, {6, EditorList::global(1)}})
@@ -210,6 +226,10 @@ void declareDout()
             .whenInactive("")
             .refusedWith(Refusal::message(QStringLiteral("变量名不能为空"))),
         time,
+    };
+    // The board comes first, whether the port is typed or a variable.
+    s.onConfirm = [](InstructionEditor &e) {
+        return boardChosen(e, tr("输出IO板不能为 无"), tr("输出IO板不能为 空"));
     };
     s.onSetup = [source](InstructionEditor &e) {
         auto *widthBox = qobject_cast<QComboBox *>(e.formWidget("m_pComboBoxDoutGroupId"));
@@ -334,10 +354,13 @@ void declarePulseOut()
     Refusal rate = redHint();
     rate.toast = QStringLiteral("请设置正确的脉冲频率！");
     s.rows = {
-        RowBinding::text("pulseNum", "sum", RowBinding::Int, "pulseCount").withLabel("m_pOperateNotelabel_3").refusedWith(count),
+        // Both are checked on every press, so one press can refuse both.
+        RowBinding::text("pulseNum", "sum", RowBinding::Int, "pulseCount")
+            .withLabel("m_pOperateNotelabel_3")
+            .refusedWith(count.andGoOn()),
         RowBinding::text("pulseFrequency", "rate", RowBinding::Int, "pulseRate")
             .withLabel("m_pLabelARCSETArguOne_68")
-            .refusedWith(rate),
+            .refusedWith(rate.andGoOn()),
     };
     s.onSetup = [](InstructionEditor &e) {
         if (QWidget *title = e.formWidget("cmdname"))
@@ -357,10 +380,12 @@ void declareAout()
                                 {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17", "m_pLabelARCSETComment_16"}});
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("m_pAOUTVariantSourceCombobox");
+    // No port and an out-of-range value do not end the press; a value that
+    // is no number of the form digits[.ddd] does.
     RowBinding port = RowBinding::names("m_pComboBoxAOUT", "portId", EditorList::ports(IoPortKind::Aout, QString(), QString()))
-                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")).andGoOn());
     port.type = RowBinding::Int;
-    const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!"));
+    const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!")).andGoOn();
     s.rows = {
         port,
         RowBinding::choice(source, "varType", {0, 2, 5}),
@@ -393,7 +418,7 @@ void declareReadDout()
                                 {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue", "m_pLabelReadDoutComment"}});
     const QString type = QStringLiteral("m_pReadDoutTypeCombobox");
     s.rows = {
-        RowBinding::choice(type, "varType", {1, 2, 4, 5}),
+        RowBinding::choice(type, "varType", {1, 2, 4, 5}).keptOnUnknownCode(),
         RowBinding::namesBy("m_pReadDoutNameCombobox", "varName", type,
                             {{1, EditorList::local(2)}, {2, EditorList::local(3)},
                              {4, EditorList::global(2)}, {5, EditorList::global(3)}})

@@ -33,9 +33,8 @@ void declareReadComm()
     const QString posKind = QStringLiteral("m_ReadPosVariantType");
     EditorList localPoints = EditorList::jobPoints(1);
     localPoints.emptyInBackgroundTask = true;
+    // The variables are checked before the process number and the mode.
     s.rows = {
-        processNumberRow("m_ReadTechNum", "ID"),
-        RowBinding::choice("m_ReadComType", "commType"),
         RowBinding::choice(intKind, std::string()).loadFromPrefix("m_varname", {{"G", 1}, {"I", 0}}),
         RowBinding::namesBy("m_ReadVariantname", "m_varname", intKind,
                             {{0, EditorList::local(2)}, {1, EditorList::global(2)}})
@@ -51,6 +50,8 @@ void declareReadComm()
                        return ok && n >= 1 && n <= 999;
                    },
                    Refusal::silent()),
+        processNumberRow("m_ReadTechNum", "ID"),
+        RowBinding::choice("m_ReadComType", "commType"),
     };
     EditorDeclarations::instance().declare(s);
 }
