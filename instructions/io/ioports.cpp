@@ -156,7 +156,7 @@ void declareAin()
     port.type = RowBinding::Int;
     s.rows = {
         port,
-        RowBinding::choice(source, "varType", {2, 5}),
+        RowBinding::choice(source, "varType", {2, 5}).keptOnUnknownCode(),
         RowBinding::namesBy("m_pAINVariantNameCombobox", "varName", source,
                             {{2, EditorList::local(3)}, {5, EditorList::global(3)}})
             .refusedWith(Refusal::message(QStringLiteral("请预先设置参数!"))),
@@ -164,6 +164,15 @@ void declareAin()
     s.onSetup = [](InstructionEditor &e) {
         if (QWidget *title = e.formWidget("cmdname_3"))
             title->setFont(makeFont(15, 50));
+    };
+    // Another kind shows GDOUBLE with the stored name, if listed.
+    s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
+        const int kind = j["varType"].asInt();
+        if (kind == 2 || kind == 5)
+            return;
+        qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
+        auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pAINVariantNameCombobox"));
+        names->setCurrentIndex(names->findText(QString::fromStdString(j["varName"].asString())));
     };
     EditorDeclarations::instance().declare(s);
 }
@@ -388,7 +397,7 @@ void declareAout()
     const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!")).andGoOn();
     s.rows = {
         port,
-        RowBinding::choice(source, "varType", {0, 2, 5}),
+        RowBinding::choice(source, "varType", {0, 2, 5}).keptOnUnknownCode(),
         RowBinding::text("m_pAOUTValueLineedit", "portValue", RowBinding::Double, "nonNegative3Decimals")
             .activeWhen(source, {0})
             .whenInactive(-1.0)
@@ -399,6 +408,14 @@ void declareAout()
             .activeWhen(source, {0}, true)
             .whenInactive("")
             .refusedWith(range),
+    };
+    // Another kind shows DOUBLE without a name: OK refuses until one is chosen.
+    s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
+        const int kind = j["varType"].asInt();
+        if (kind == 0 || kind == 2 || kind == 5)
+            return;
+        qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
+        qobject_cast<QComboBox *>(e.formWidget("m_pAOUTVariantNameCombobox"))->setCurrentIndex(-1);
     };
     s.onBuild = [](InstructionEditor &, Json::Value &j) {
         j["valueIsVariant"] = j["varType"].asInt() != 0;
@@ -431,6 +448,11 @@ void declareReadDout()
                     "m_pReadDoutComment_2", {tr("1路输出"), tr("4路输出"), tr("8路输出")});
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        // Another kind leaves the variable rows as the page showed them.
+        const int kind = j["varType"].asInt();
+        if (kind != 1 && kind != 2 && kind != 4 && kind != 5)
+            if (auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pReadDoutNameCombobox")))
+                names->setCurrentIndex(names->count() > 0 ? 0 : -1);
         const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
         if (width >= 0)
             chooserOf(e)->show(j["portId"].asInt(), width);

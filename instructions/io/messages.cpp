@@ -14,6 +14,7 @@
 #include "ui_socketprintmsgcommand.h"
 #include "ui_socketreadcommand.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -52,6 +53,20 @@ void declareReadComm()
                    Refusal::silent()),
         processNumberRow("m_ReadTechNum", "ID"),
         RowBinding::choice("m_ReadComType", "commType"),
+    };
+    // A variable of no known kind (an empty name among them) leaves its rows
+    // as the page showed them.
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        const auto keep = [&e](const char *names, const QString &stored, std::initializer_list<const char *> kinds) {
+            for (const char *k : kinds)
+                if (stored.startsWith(QLatin1String(k)))
+                    return;
+            if (auto *box = qobject_cast<QComboBox *>(e.formWidget(QLatin1String(names))))
+                box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+        };
+        keep("m_ReadVariantname", QString::fromStdString(j["m_varname"].asString()), {"I", "G"});
+        if (j["positionId"].asString().empty())
+            keep("m_ReadPosVariantName", QString(), {});
     };
     EditorDeclarations::instance().declare(s);
 }

@@ -57,6 +57,14 @@ RowBinding number(const QString &widget, const std::string &member, const QStrin
     return RowBinding::text(widget, member, RowBinding::Int, "oneTo999").withLabel(hint).refusedWith(hintRed);
 }
 
+// The range hints start black (after the frame's label styling).
+void blackHints(InstructionEditor &e, std::initializer_list<const char *> hints)
+{
+    for (const char *h : hints)
+        if (QWidget *w = e.formWidget(QString::fromLatin1(h)))
+            w->setStyleSheet(QStringLiteral("color:rgb(0,0,0)"));
+}
+
 FrameNames names(const QString &key, const QString &bar)
 {
     return {QStringLiteral("m_p") + key + QStringLiteral("WidgetMBG"), QStringLiteral("m_p") + key + QStringLiteral("WidgetCenter"),
@@ -90,6 +98,7 @@ void declareInitialize()
     };
     s.onBuild = zeroedExcept({"m_searchNetID", "m_searchProID", "m_searchCorrect"});
     s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelINITIALIZEComment_3"});
         if (App::uiLanguage == 1)
             if (QWidget *w = e.formWidget("m_pLabelINITIALIZEArgu_4"))
                 w->setFont(makeFont(12, 50));
@@ -109,6 +118,9 @@ void declareMeasure()
         number("m_pMEASUREtaskNum", "m_searchtaskNum", "m_pLabelMEASUREComment_5"),
     };
     s.onBuild = zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchWorkPieNum", "m_searchtaskNum"});
+    s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelMEASUREComment_3", "m_pLabelMEASUREComment_4", "m_pLabelMEASUREComment_5"});
+    };
     EditorDeclarations::instance().declare(s);
 }
 
@@ -124,6 +136,9 @@ void declareCorr()
         number("m_pCORRFeaturePC", "m_searchFeaturePC", "m_pLabelCORRComment_5"),
     };
     s.onBuild = zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchFeaturePB", "m_searchFeaturePC"});
+    s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelCORRComment_3", "m_pLabelCORRComment_4", "m_pLabelCORRComment_5"});
+    };
     EditorDeclarations::instance().declare(s);
 }
 

@@ -819,19 +819,47 @@ private slots:
         QCOMPARE(tig.text(), QString("TIGWELDON T = 10 L2 = 12.5"));
     }
 
-    // A loaded kind the page does not list leaves the choice as it was.
+    // A loaded kind the page does not list leaves the choice as the page
+    // shows it; OK then stores what is shown, or refuses as the page says.
+    void unlistedKindsKeepTheChoice_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text"); // empty: refused with `toast` (or none)
+        QTest::addColumn<QString>("toast");
+        // INT stays: GI007 is not among its names, so only the hint turns red.
+        QTest::newRow("DIN DOUBLE") << int(DIN) << "varType" << "2" << "" << "";
+        QTest::newRow("AIN BOOL") << int(AIN) << "varType" << "3" << "AIN GD012 AIN3 DISABLE" << "";
+        QTest::newRow("AOUT BOOL") << int(AOUT) << "varType" << "3" << "" << "AOUT参数范围错误!";
+        QTest::newRow("READ_DOUT BOOL") << int(READ_DOUT) << "varType" << "3" << "READ_DOUT I001 OG#(3)  DISABLE" << "";
+        QTest::newRow("READCOMM X") << int(READCOMM) << "m_varname" << "X002"
+                                    << "READCOMM ID = 3 MODBUS TO GP007 I001 DISABLE" << "";
+        QTest::newRow("READCOMM no point") << int(READCOMM) << "positionId" << ""
+                                           << "READCOMM ID = 3 MODBUS TO GP001 GI002 DISABLE" << "";
+    }
     void unlistedKindsKeepTheChoice()
     {
-        Json::Value din = sample(DIN)->toJson();
-        din["varType"] = 2;
-        din["varName"] = "I004";
-        std::unique_ptr<Command> c(createCommandFromJson(din, nullptr));
+        QFETCH(int, type);
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, toast);
+        Json::Value j = sample(type)->toJson();
+        if (j[member.toStdString()].isString())
+            j[member.toStdString()] = value.toStdString();
+        else
+            j[member.toStdString()] = value.toInt();
+        std::unique_ptr<Command> c(createCommandFromJson(j, nullptr));
         RecordingSink sink;
-        InstructionEditor *e = open(DIN, sink, c.get());
-        QCOMPARE(w<QComboBox>(e, "comboBoxDINVariantsSource")->currentText(), QString("INT"));
-        QCOMPARE(w<QComboBox>(e, "comboBoxDINVariantName")->currentText(), QString("I004"));
-        QVERIFY(e->confirm());
-        QCOMPARE(sink.text(), QString("DIN I004 IGH#(6) DISABLE"));
+        InstructionEditor *e = open(type, sink, c.get());
+        if (text.isEmpty()) {
+            QVERIFY(!e->confirm());
+            QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        } else {
+            QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+            QCOMPARE(sink.text(), text);
+        }
     }
 
     // The seam-finding pages: a modified instruction keeps the members its
