@@ -775,7 +775,7 @@ private slots:
             QVERIFY2(!e->confirm(), c.name);
             QVERIFY2(sink.accepted.empty(), c.name);
             QVERIFY2(e->isVisible(), c.name);
-            QCOMPARE(toastTexts(), c.toasts);
+            QVERIFY2(toastTexts() == c.toasts, qPrintable(QString::fromLatin1(c.name) + ": " + toastTexts().join(" | ")));
             for (const QString &name : c.marked)
                 QVERIFY2(w<QWidget>(e, qPrintable(name))->styleSheet().contains(red), c.name);
             for (const QString &name : c.unmarked)
