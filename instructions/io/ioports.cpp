@@ -248,7 +248,13 @@ void declareDout()
             t->setText(QStringLiteral("0"));
         applyDoutWidth(e, 0);
         QObject::connect(widthBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
-                         [&e](int w) { applyDoutWidth(e, w); });
+                         [&e](int w) {
+                             applyDoutWidth(e, w);
+                             // Without an IO board a width change leaves the hint at "0".
+                             if (ioBoardCount() < 1)
+                                 if (auto *hint = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname_4")))
+                                     hint->setText(QStringLiteral("0"));
+                         });
         QObject::connect(qobject_cast<QComboBox *>(e.formWidget("comboBoxDOUTIONUM")),
                          QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                          [&e, c](int) { applyDoutWidth(e, c->currentWidth()); });

@@ -385,6 +385,19 @@ private slots:
     void noBoardIsRefused()
     {
         setIoBoardState(0, 0);
+        {
+            RecordingSink sink;
+            InstructionEditor *e = open(DOUT, sink);
+            QCOMPARE(w<QComboBox>(e, "comboBoxDOUTIONUM")->currentText(), QString::fromUtf8("无"));
+            QCOMPARE(w<QLabel>(e, "m_pLabelDINVarname_4")->text(), QString(" "));
+            w<QComboBox>(e, "m_pComboBoxDoutGroupId")->setCurrentIndex(1);
+            QCOMPARE(w<QLabel>(e, "m_pLabelDINVarname_4")->text(), QString("0"));
+            // A variable port does not get past the missing board either.
+            w<QComboBox>(e, "comboxSourceGroup")->setCurrentIndex(1);
+            QVERIFY(!e->confirm());
+            QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("输出IO板不能为 无")});
+            settle();
+        }
         for (int type : {DIN, DOUT, READ_DOUT, AIN, AOUT}) {
             RecordingSink sink;
             InstructionEditor *e = open(type, sink);
