@@ -40,6 +40,27 @@ struct Refusal
     bool markWidget = false;
     QString markStyle = QStringLiteral("color:rgb(255, 0, 0);");
     QString clearStyle;
+    // The press is refused, but the rows after this one are still checked,
+    // so one press can show several refusals (the row's own later tests
+    // are skipped).
+    bool goesOn = false;
+    // The mark stays from one press to the next until the row is checked
+    // again: it goes back to `clearStyle` when the row passes, and a press
+    // that stops before the row leaves it as it was.
+    bool keptUntilChecked = false;
+
+    Refusal andGoOn() const
+    {
+        Refusal r = *this;
+        r.goesOn = true;
+        return r;
+    }
+    Refusal keptUntilRowChecked() const
+    {
+        Refusal r = *this;
+        r.keptUntilChecked = true;
+        return r;
+    }
 
     static Refusal message(const QString &text, int msecs = 5000, int logType = 1)
     {
@@ -113,6 +134,9 @@ struct RowBinding
     // text instead of from `field` (longest prefixes listed first).
     std::string prefixOf;
     std::vector<std::pair<QString, int>> prefixCodes;
+    // Choice: a loaded code the row does not list leaves the combo as it
+    // was (otherwise it shows no entry, and OK refuses).
+    bool keepOnUnknownCode = false;
 
     // Choice and Name: the items; either one list, or a list per code of
     // the choice row `listSource`. A Name row whose list is a port list
@@ -192,6 +216,7 @@ struct RowBinding
         active.push_back(rule);
         return *this;
     }
+    RowBinding &keptOnUnknownCode() { keepOnUnknownCode = true; return *this; }
     RowBinding &emptyMeans(const QString &text) { emptyText = text; return *this; }
     RowBinding &keptExact() { exactWhenUntouched = true; return *this; }
     RowBinding &storedOnly() { writeOnly = true; return *this; }

@@ -538,7 +538,10 @@ void InstructionEditor::loadRows(const Json::Value &json)
             } else {
                 index = code - b.codeOffset;
             }
-            r.combo->setCurrentIndex(index >= 0 && index < r.combo->count() ? index : -1);
+            const bool listed = index >= 0 && index < r.combo->count();
+            if (!listed && b.keepOnUnknownCode)
+                continue;
+            r.combo->setCurrentIndex(listed ? index : -1);
             continue;
         }
         if (b.field.empty() || !json.isMember(b.field))
@@ -604,25 +607,45 @@ bool InstructionEditor::leftEmpty(const Row &r)
     return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit && r.edit->text().isEmpty();
 }
 
+namespace {
+std::vector<const Refusal *> refusalsOf(const RowBinding &b)
+{
+    std::vector<const Refusal *> refusals{&b.refusal};
+    for (const RowCheck &c : b.checks)
+        refusals.push_back(&c.refusal);
+    return refusals;
+}
+
+// A row's marks go back to their clear look.
+template <class Row>
+void clearMarks(const Row &r, const Refusal &f)
+{
+    if (f.clearStyle.isNull())
+        return;
+    if (f.markLabel && r.label)
+        r.label->setStyleSheet(f.clearStyle);
+    if (f.keptUntilChecked && f.markWidget && r.widget)
+        r.widget->setStyleSheet(f.clearStyle);
+}
+} // namespace
+
+// Marks of the last OK go (those kept until their row is checked again wait
+// for that).
 void InstructionEditor::clearRowMarks()
 {
     for (const Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
         if (leftEmpty(r))
             continue;
-        std::vector<const Refusal *> refusals{&b.refusal};
-        for (const RowCheck &c : b.checks)
-            refusals.push_back(&c.refusal);
-        for (const Refusal *f : refusals)
-            if (f->markLabel && r.label && !f->clearStyle.isNull())
-                r.label->setStyleSheet(f->clearStyle);
+        for (const Refusal *f : refusalsOf(*r.binding))
+            if (!f->keptUntilChecked)
+                clearMarks(r, *f);
     }
 }
 
 bool InstructionEditor::checkRows()
 {
-    // Marks of the last OK go first.
     clearRowMarks();
+    bool refused = false;
     for (const Row &r : m_rows) {
         if (!active(r) || !holds(r.binding->checkedWhile) || leftEmpty(r))
             continue;
@@ -648,21 +671,33 @@ bool InstructionEditor::checkRows()
             break;
         case RowBinding::Flag: break;
         }
+        const Refusal *failed = nullptr;
         if (!ok) {
             Refusal refusal = b.refusal;
             if (refusal.toast.isEmpty() && !refusal.markLabel && !refusal.markWidget && b.kind != RowBinding::Text)
                 refusal = Refusal::message(QStringLiteral("参数未选择，请重新选择"));
             refuse(b.widget, refusal);
-            return false;
-        }
-        for (const RowCheck &c : b.checks) {
-            if (c.accept && !c.accept(text, *this)) {
-                refuse(b.widget, c.refusal);
-                return false;
+            failed = &b.refusal;
+        } else {
+            for (const RowCheck &c : b.checks) {
+                if (c.accept && !c.accept(text, *this)) {
+                    refuse(b.widget, c.refusal);
+                    failed = &c.refusal;
+                    break;
+                }
             }
         }
+        if (!failed) {
+            for (const Refusal *f : refusalsOf(b))
+                if (f->keptUntilChecked)
+                    clearMarks(r, *f);
+            continue;
+        }
+        if (!failed->goesOn)
+            return false;
+        refused = true;
     }
-    return true;
+    return !refused;
 }
 
 Json::Value InstructionEditor::rowValue(const Row &r) const

@@ -209,7 +209,7 @@ void IoPortChooser::show(int global, int width)
     refreshHint();
 }
 
-IoPortChooser::Outcome IoPortChooser::read(int width, int *global)
+IoPortChooser::Outcome IoPortChooser::boardState() const
 {
     if (!m_board)
         return NoBoardChosen;
@@ -218,6 +218,14 @@ IoPortChooser::Outcome IoPortChooser::read(int width, int *global)
         return NoBoardConfigured;
     if (boardText.isEmpty() || m_board->currentIndex() < 0)
         return NoBoardChosen;
+    return Ok;
+}
+
+IoPortChooser::Outcome IoPortChooser::read(int width, int *global)
+{
+    const Outcome chosen = boardState();
+    if (chosen != Ok)
+        return chosen;
     const QString text = m_number ? m_number->text() : QString();
     // One to four digits; the board's range from the counts read now, the
     // same counts the number is then encoded with.

@@ -75,6 +75,9 @@ public:
     // board-relative number; a number on no board (or no IO board) leaves
     // the board combo without a current entry and the field unchanged.
     void show(int global, int width);
+    // The board part of the check alone: Ok, NoBoardConfigured ("无" shown)
+    // or NoBoardChosen (no current entry).
+    Outcome boardState() const;
     // Checks the shown board and number at the width and encodes them, all
     // from the live board counts. BadNumber marks the hint in `badStyle`.
     Outcome read(int width, int *global);

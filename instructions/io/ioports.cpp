@@ -76,6 +76,17 @@ bool readPort(InstructionEditor &e, int width, const QString &none, const QStrin
     return false;
 }
 
+// The board part alone, with the page's own messages: the pages that check
+// the board before anything else.
+bool boardChosen(const InstructionEditor &e, const QString &none, const QString &empty)
+{
+    switch (chooserOf(e)->boardState()) {
+    case IoPortChooser::NoBoardConfigured: toast(none); return false;
+    case IoPortChooser::NoBoardChosen: toast(empty); return false;
+    default: return true;
+    }
+}
+
 // ------------------------------------------------------------------ DIN
 
 void declareDin()
@@ -88,14 +99,18 @@ void declareDin()
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("comboBoxDINVariantsSource");
     s.rows = {
-        RowBinding::choice(source, "varType", {1, 4, 3, 6}),
+        RowBinding::choice(source, "varType", {1, 4, 3, 6}).keptOnUnknownCode(),
         RowBinding::namesBy("comboBoxDINVariantName", "varName", source,
                             {{1, EditorList::local(2)}, {4, EditorList::global(2)},
                              {3, EditorList::local(1)}, {6, EditorList::global(1)}})
             .withLabel("m_pLabelDINGroupId")
-            .refusedWith(Refusal::redLabel(kDinRed, kDinBlack)),
+            .refusedWith(Refusal::redLabel(kDinRed, kDinBlack).keptUntilRowChecked()),
     };
     s.variants[DIN].fixed["valueIsVariant"] = true;
+    // The board comes first: nothing else is looked at without one.
+    s.onConfirm = [](InstructionEditor &e) {
+        return boardChosen(e, tr("输入IO板不能为 无"), tr("输入IO板不能为 空"));
+    };
     s.onSetup = [](InstructionEditor &e) {
         if (auto *l = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname")))
             l->setText(tr("输入合理变量名:1-999"));
@@ -135,12 +150,13 @@ void declareAin()
                                 QStringLiteral("m_pBtnAINCancel"),
                                 {"m_pLabelARCSETArgu_15", "m_pLabelARCSETFivePort_16", "m_pLabelARCSETComment_15"}});
     const QString source = QStringLiteral("m_pAINVariantSourceCombobox");
+    // No port does not end the press: the variable is still checked.
     RowBinding port = RowBinding::names("comboBox_AIN", "portId", EditorList::ports(IoPortKind::Ain, QString(), QString()))
-                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")).andGoOn());
     port.type = RowBinding::Int;
     s.rows = {
         port,
-        RowBinding::choice(source, "varType", {2, 5}),
+        RowBinding::choice(source, "varType", {2, 5}).keptOnUnknownCode(),
         RowBinding::namesBy("m_pAINVariantNameCombobox", "varName", source,
                             {{2, EditorList::local(3)}, {5, EditorList::global(3)}})
             .refusedWith(Refusal::message(QStringLiteral("请预先设置参数!"))),
@@ -148,6 +164,15 @@ void declareAin()
     s.onSetup = [](InstructionEditor &e) {
         if (QWidget *title = e.formWidget("cmdname_3"))
             title->setFont(makeFont(15, 50));
+    };
+    // Another kind shows GDOUBLE with the stored name, if listed.
+    s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
+        const int kind = j["varType"].asInt();
+        if (kind == 2 || kind == 5)
+            return;
+        qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
+        auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pAINVariantNameCombobox"));
+        names->setCurrentIndex(names->findText(QString::fromStdString(j["varName"].asString())));
     };
     EditorDeclarations::instance().declare(s);
 }
@@ -202,7 +227,7 @@ void declareDout()
                           .refusedWith(Refusal::message(QStringLiteral("时间参数错误")));
     time.toStored = [](const QString &t) { return QString::number(t.toDouble(), 'f', 2); };
     s.rows = {
-        RowBinding::choice(source, "varType", {0, 1, 4, 3, 6}),
+        RowBinding::choice(source, "varType", {0, 1, 4, 3, 6}).keptOnUnknownCode(),
         RowBinding::namesBy("comboBoxDOUTVariantName", "varName", source,
                             {{1, EditorList::local(2)}, {4, EditorList::global(2)},
                              {3, EditorList::local(1)}, {6, EditorList::global(1)}})
@@ -210,6 +235,10 @@ void declareDout()
             .whenInactive("")
             .refusedWith(Refusal::message(QStringLiteral("变量名不能为空"))),
         time,
+    };
+    // The board comes first, whether the port is typed or a variable.
+    s.onConfirm = [](InstructionEditor &e) {
+        return boardChosen(e, tr("输出IO板不能为 无"), tr("输出IO板不能为 空"));
     };
     s.onSetup = [source](InstructionEditor &e) {
         auto *widthBox = qobject_cast<QComboBox *>(e.formWidget("m_pComboBoxDoutGroupId"));
@@ -219,7 +248,13 @@ void declareDout()
             t->setText(QStringLiteral("0"));
         applyDoutWidth(e, 0);
         QObject::connect(widthBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
-                         [&e](int w) { applyDoutWidth(e, w); });
+                         [&e](int w) {
+                             applyDoutWidth(e, w);
+                             // Without an IO board a width change leaves the hint at "0".
+                             if (ioBoardCount() < 1)
+                                 if (auto *hint = qobject_cast<QLabel *>(e.formWidget("m_pLabelDINVarname_4")))
+                                     hint->setText(QStringLiteral("0"));
+                         });
         QObject::connect(qobject_cast<QComboBox *>(e.formWidget("comboBoxDOUTIONUM")),
                          QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                          [&e, c](int) { applyDoutWidth(e, c->currentWidth()); });
@@ -334,10 +369,13 @@ void declarePulseOut()
     Refusal rate = redHint();
     rate.toast = QStringLiteral("请设置正确的脉冲频率！");
     s.rows = {
-        RowBinding::text("pulseNum", "sum", RowBinding::Int, "pulseCount").withLabel("m_pOperateNotelabel_3").refusedWith(count),
+        // Both are checked on every press, so one press can refuse both.
+        RowBinding::text("pulseNum", "sum", RowBinding::Int, "pulseCount")
+            .withLabel("m_pOperateNotelabel_3")
+            .refusedWith(count.andGoOn()),
         RowBinding::text("pulseFrequency", "rate", RowBinding::Int, "pulseRate")
             .withLabel("m_pLabelARCSETArguOne_68")
-            .refusedWith(rate),
+            .refusedWith(rate.andGoOn()),
     };
     s.onSetup = [](InstructionEditor &e) {
         if (QWidget *title = e.formWidget("cmdname"))
@@ -357,13 +395,15 @@ void declareAout()
                                 {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17", "m_pLabelARCSETComment_16"}});
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("m_pAOUTVariantSourceCombobox");
+    // No port and an out-of-range value do not end the press; a value that
+    // is no number of the form digits[.ddd] does.
     RowBinding port = RowBinding::names("m_pComboBoxAOUT", "portId", EditorList::ports(IoPortKind::Aout, QString(), QString()))
-                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")));
+                          .refusedWith(Refusal::message(QStringLiteral("当前无IO板!")).andGoOn());
     port.type = RowBinding::Int;
-    const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!"));
+    const Refusal range = Refusal::message(QStringLiteral("AOUT参数范围错误!")).andGoOn();
     s.rows = {
         port,
-        RowBinding::choice(source, "varType", {0, 2, 5}),
+        RowBinding::choice(source, "varType", {0, 2, 5}).keptOnUnknownCode(),
         RowBinding::text("m_pAOUTValueLineedit", "portValue", RowBinding::Double, "nonNegative3Decimals")
             .activeWhen(source, {0})
             .whenInactive(-1.0)
@@ -374,6 +414,14 @@ void declareAout()
             .activeWhen(source, {0}, true)
             .whenInactive("")
             .refusedWith(range),
+    };
+    // Another kind shows DOUBLE without a name: OK refuses until one is chosen.
+    s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
+        const int kind = j["varType"].asInt();
+        if (kind == 0 || kind == 2 || kind == 5)
+            return;
+        qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
+        qobject_cast<QComboBox *>(e.formWidget("m_pAOUTVariantNameCombobox"))->setCurrentIndex(-1);
     };
     s.onBuild = [](InstructionEditor &, Json::Value &j) {
         j["valueIsVariant"] = j["varType"].asInt() != 0;
@@ -393,7 +441,7 @@ void declareReadDout()
                                 {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue", "m_pLabelReadDoutComment"}});
     const QString type = QStringLiteral("m_pReadDoutTypeCombobox");
     s.rows = {
-        RowBinding::choice(type, "varType", {1, 2, 4, 5}),
+        RowBinding::choice(type, "varType", {1, 2, 4, 5}).keptOnUnknownCode(),
         RowBinding::namesBy("m_pReadDoutNameCombobox", "varName", type,
                             {{1, EditorList::local(2)}, {2, EditorList::local(3)},
                              {4, EditorList::global(2)}, {5, EditorList::global(3)}})
@@ -406,6 +454,11 @@ void declareReadDout()
                     "m_pReadDoutComment_2", {tr("1路输出"), tr("4路输出"), tr("8路输出")});
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        // Another kind leaves the variable rows as the page showed them.
+        const int kind = j["varType"].asInt();
+        if (kind != 1 && kind != 2 && kind != 4 && kind != 5)
+            if (auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pReadDoutNameCombobox")))
+                names->setCurrentIndex(names->count() > 0 ? 0 : -1);
         const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
         if (width >= 0)
             chooserOf(e)->show(j["portId"].asInt(), width);

@@ -14,6 +14,7 @@
 #include "ui_socketprintmsgcommand.h"
 #include "ui_socketreadcommand.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -33,9 +34,8 @@ void declareReadComm()
     const QString posKind = QStringLiteral("m_ReadPosVariantType");
     EditorList localPoints = EditorList::jobPoints(1);
     localPoints.emptyInBackgroundTask = true;
+    // The variables are checked before the process number and the mode.
     s.rows = {
-        processNumberRow("m_ReadTechNum", "ID"),
-        RowBinding::choice("m_ReadComType", "commType"),
         RowBinding::choice(intKind, std::string()).loadFromPrefix("m_varname", {{"G", 1}, {"I", 0}}),
         RowBinding::namesBy("m_ReadVariantname", "m_varname", intKind,
                             {{0, EditorList::local(2)}, {1, EditorList::global(2)}})
@@ -51,6 +51,22 @@ void declareReadComm()
                        return ok && n >= 1 && n <= 999;
                    },
                    Refusal::silent()),
+        processNumberRow("m_ReadTechNum", "ID"),
+        RowBinding::choice("m_ReadComType", "commType"),
+    };
+    // A variable of no known kind (an empty name among them) leaves its rows
+    // as the page showed them.
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
+        const auto keep = [&e](const char *names, const QString &stored, std::initializer_list<const char *> kinds) {
+            for (const char *k : kinds)
+                if (stored.startsWith(QLatin1String(k)))
+                    return;
+            if (auto *box = qobject_cast<QComboBox *>(e.formWidget(QLatin1String(names))))
+                box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+        };
+        keep("m_ReadVariantname", QString::fromStdString(j["m_varname"].asString()), {"I", "G"});
+        if (j["positionId"].asString().empty())
+            keep("m_ReadPosVariantName", QString(), {});
     };
     EditorDeclarations::instance().declare(s);
 }

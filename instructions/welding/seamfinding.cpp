@@ -1,6 +1,6 @@
 // Seam-finding editors: SEARCH_INITIALIZE, SEARCH_MEASURE, SEARCH_CORR,
-// SEARCH_CANCELCORR and SEARCH_CALBR. Each builds its instruction afresh:
-// the members a page does not show are 0.
+// SEARCH_CANCELCORR and SEARCH_CALBR. A new instruction has the members its
+// page does not show at 0; a modified one keeps them as stored.
 #include "instructioneditors.h"
 
 #include "../io/iofamily.h"
@@ -16,31 +16,53 @@
 #include "app.h"
 #include "helpers.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 const char *const kMembers[] = {"m_searchNetID",     "m_searchProID",      "m_searchCorrect",  "m_searchFeaturePA",
                                 "m_searchFeaturePB", "m_searchFeaturePC",  "m_searchWorkPieNum", "m_searchtaskNum",
                                 "m_searchUserCoord", "m_searchToolCoord"};
 
-// Every member 0 but those the page writes.
-Json::Value zeroedExcept(std::initializer_list<const char *> shown)
+// A new instruction has every member 0 but those the page writes; a
+// modified one keeps the members the page does not show as they were
+// stored.
+std::function<bool(InstructionEditor &, Json::Value &)> zeroedExcept(std::initializer_list<const char *> shown)
 {
-    Json::Value fixed(Json::objectValue);
+    std::vector<std::string> unshown;
     for (const char *m : kMembers) {
         bool isShown = false;
         for (const char *s : shown)
             isShown = isShown || std::string(s) == m;
         if (!isShown)
-            fixed[m] = 0;
+            unshown.emplace_back(m);
     }
-    return fixed;
+    return [unshown](InstructionEditor &e, Json::Value &j) {
+        if (!e.isModifying())
+            for (const std::string &m : unshown)
+                j[m] = 0;
+        return true;
+    };
 }
 
-const Refusal hintRed = Refusal::redLabel(QStringLiteral("color:rgb(255,0,0)"), QStringLiteral("color:rgb(0,0,0)"));
+// A hint changes only when a press reaches its row: rows after a refused
+// one keep their colour.
+const Refusal hintRed =
+    Refusal::redLabel(QStringLiteral("color:rgb(255,0,0)"), QStringLiteral("color:rgb(0,0,0)")).keptUntilRowChecked();
 
 RowBinding number(const QString &widget, const std::string &member, const QString &hint)
 {
     return RowBinding::text(widget, member, RowBinding::Int, "oneTo999").withLabel(hint).refusedWith(hintRed);
+}
+
+// The range hints start black (after the frame's label styling).
+void blackHints(InstructionEditor &e, std::initializer_list<const char *> hints)
+{
+    for (const char *h : hints)
+        if (QWidget *w = e.formWidget(QString::fromLatin1(h)))
+            w->setStyleSheet(QStringLiteral("color:rgb(0,0,0)"));
 }
 
 FrameNames names(const QString &key, const QString &bar)
@@ -74,8 +96,9 @@ void declareInitialize()
         RowBinding::choice("m_pINITIALIZECorrect", "m_searchCorrect")
             .refusedWith(Refusal::message(QStringLiteral("参数未选择，请重新选择"))),
     };
-    s.variants[SEARCH_INITIALIZE].fixed = zeroedExcept({"m_searchNetID", "m_searchProID", "m_searchCorrect"});
+    s.onBuild = zeroedExcept({"m_searchNetID", "m_searchProID", "m_searchCorrect"});
     s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelINITIALIZEComment_3"});
         if (App::uiLanguage == 1)
             if (QWidget *w = e.formWidget("m_pLabelINITIALIZEArgu_4"))
                 w->setFont(makeFont(12, 50));
@@ -94,8 +117,10 @@ void declareMeasure()
         number("m_pMEASUREWorkPieNum", "m_searchWorkPieNum", "m_pLabelMEASUREComment_4"),
         number("m_pMEASUREtaskNum", "m_searchtaskNum", "m_pLabelMEASUREComment_5"),
     };
-    s.variants[SEARCH_MEASURE].fixed =
-        zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchWorkPieNum", "m_searchtaskNum"});
+    s.onBuild = zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchWorkPieNum", "m_searchtaskNum"});
+    s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelMEASUREComment_3", "m_pLabelMEASUREComment_4", "m_pLabelMEASUREComment_5"});
+    };
     EditorDeclarations::instance().declare(s);
 }
 
@@ -110,8 +135,10 @@ void declareCorr()
         number("m_pCORRFeaturePB", "m_searchFeaturePB", "m_pLabelCORRComment_4"),
         number("m_pCORRFeaturePC", "m_searchFeaturePC", "m_pLabelCORRComment_5"),
     };
-    s.variants[SEARCH_CORR].fixed =
-        zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchFeaturePB", "m_searchFeaturePC"});
+    s.onBuild = zeroedExcept({"m_searchNetID", "m_searchFeaturePA", "m_searchFeaturePB", "m_searchFeaturePC"});
+    s.onSetup = [](InstructionEditor &e) {
+        blackHints(e, {"m_pLabelCORRComment_3", "m_pLabelCORRComment_4", "m_pLabelCORRComment_5"});
+    };
     EditorDeclarations::instance().declare(s);
 }
 
@@ -124,7 +151,7 @@ void declareCancelCorr()
         processNumberRow("m_pCANCELCORRNetID", "m_searchNetID", 9),
         processNumberRow("m_pCANCELCORRUserCoord", "m_searchUserCoord", 999),
     };
-    s.variants[SEARCH_CANCELCORR].fixed = zeroedExcept({"m_searchNetID", "m_searchUserCoord"});
+    s.onBuild = zeroedExcept({"m_searchNetID", "m_searchUserCoord"});
     EditorDeclarations::instance().declare(s);
 }
 
@@ -140,8 +167,7 @@ void declareCalbr()
         number("m_pCALBRtaskNum", "m_searchtaskNum", "m_pLabelCALBRComment_5"),
         processNumberRow("m_pCALBRToolCoord", "m_searchToolCoord", 999),
     };
-    s.variants[SEARCH_CALBR].fixed =
-        zeroedExcept({"m_searchNetID", "m_searchUserCoord", "m_searchWorkPieNum", "m_searchtaskNum", "m_searchToolCoord"});
+    s.onBuild = zeroedExcept({"m_searchNetID", "m_searchUserCoord", "m_searchWorkPieNum", "m_searchtaskNum", "m_searchToolCoord"});
     EditorDeclarations::instance().declare(s);
 }
 

@@ -90,6 +90,11 @@ void declareArcon()
         notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
         showOverrides(e, j, fields);
     };
+    // The file and the values are checked before the option combos.
+    s.onConfirm = [](InstructionEditor &e) {
+        Json::Value checked;
+        return chosenFile(e, 99, tr("请选择1-99号焊接文件"), checked) && readOverrides(e, checked, fields);
+    };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) {
         return chosenFile(e, 99, tr("请选择1-99号焊接文件"), j) && readOverrides(e, j, fields);
     };
@@ -129,6 +134,11 @@ void declareArcoff()
         notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
         showOverrides(e, j, fields);
     };
+    // The file and the values are checked before the option combos.
+    s.onConfirm = [](InstructionEditor &e) {
+        Json::Value checked;
+        return chosenFile(e, 99, tr("请选择1-99号焊接文件"), checked) && readOverrides(e, checked, fields);
+    };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) {
         return chosenFile(e, 99, tr("请选择1-99号焊接文件"), j) && readOverrides(e, j, fields);
     };
@@ -148,12 +158,18 @@ void declareArcset()
     s.createdLine = QStringLiteral("创建焊接设置指令页面");
     s.deletedLine = QStringLiteral("删除焊接设置指令页面");
     const QString ramp = QStringLiteral("m_pArcSetRamp");
+    // A refused field is marked until it is checked again and passes; the
+    // voltage and the current are both checked on every press.
     Refusal error;
     error.markWidget = true;
     error.markStyle = QString::fromLatin1(kOverrideErrorStyle);
+    error.clearStyle = QString::fromLatin1(kOverrideNormalStyle);
+    error.keptUntilChecked = true;
     s.rows = {
-        RowBinding::text("m_pLineEditARCSETVoltage", "voltage", RowBinding::Double, "signed1000").refusedWith(error),
-        RowBinding::text("m_pLineEditARCSETCurrent", "current", RowBinding::Double, "arcCurrent").refusedWith(error),
+        RowBinding::text("m_pLineEditARCSETVoltage", "voltage", RowBinding::Double, "signed1000")
+            .refusedWith(error.andGoOn()),
+        RowBinding::text("m_pLineEditARCSETCurrent", "current", RowBinding::Double, "arcCurrent")
+            .refusedWith(error.andGoOn()),
         RowBinding::choice(ramp, "arcsetRamp")
             .check([ramp](const QString &, const InstructionEditor &e) { return e.choiceCode(ramp) != 2; },
                    Refusal::message(QStringLiteral("暂且不支持渐变距离！"), 3000)),
@@ -166,14 +182,6 @@ void declareArcset()
             .activeWhen(ramp, {2})
             .whenInactive(-99999.0)
             .clearedWhenInactive(),
-    };
-    s.onBuild = [](InstructionEditor &e, Json::Value &) {
-        // Accepted values lose an earlier error mark.
-        for (const char *name : {"m_pLineEditARCSETVoltage", "m_pLineEditARCSETCurrent", "m_pLineEditARCSETTime"})
-            if (QWidget *w = e.formWidget(name))
-                if (w->isEnabled())
-                    w->setStyleSheet(QString::fromLatin1(kOverrideNormalStyle));
-        return true;
     };
     EditorDeclarations::instance().declare(s);
 }
@@ -220,21 +228,23 @@ void declareTig()
     on.createdLine = QStringLiteral("创建鱼鳞焊开始指令页面");
     on.deletedLine = QStringLiteral("删除鱼鳞焊开始指令页面");
     const QString mode = QStringLiteral("TIGWELDONCombox");
+    // A unit label once red stays red until a press is accepted.
+    const Refusal tigRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QString());
     on.rows = {
-        RowBinding::choice(mode, "typeOFTIG", {1, 2}),
+        RowBinding::choice(mode, "typeOFTIG", {1, 2}).keptOnUnknownCode(),
         RowBinding::text("TIGWELDONval1", "timeOFTIG", RowBinding::Double, "upToTenSeconds")
             .withLabel("TIGWELDON_TorL1")
             .activeWhen(mode, {1})
             .whenInactive(0.0)
-            .refusedWith(markRed),
+            .refusedWith(tigRed),
         RowBinding::text("TIGWELDONval1", "l1", RowBinding::Double, "validSeconds")
             .withLabel("TIGWELDON_TorL1")
             .activeWhen(mode, {2})
             .whenInactive(0.0)
-            .refusedWith(markRed),
+            .refusedWith(tigRed),
         RowBinding::text("TIGWELDONval2", "l2", RowBinding::Double, "validSeconds")
             .withLabel("TIGWELDON_L2")
-            .refusedWith(markRed),
+            .refusedWith(tigRed),
     };
     on.onSetup = [mode](InstructionEditor &e) {
         auto *box = qobject_cast<QComboBox *>(e.formWidget(mode));
@@ -245,6 +255,12 @@ void declareTig()
             else if (index == 1)
                 unit->setText(tr("焊接距离(MM)"));
         });
+    };
+    on.onBuild = [](InstructionEditor &e, Json::Value &) {
+        for (const char *name : {"TIGWELDON_TorL1", "TIGWELDON_L2"})
+            if (QWidget *label = e.formWidget(name))
+                label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+        return true;
     };
     EditorDeclarations::instance().declare(on);
 

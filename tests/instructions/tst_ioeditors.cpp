@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -384,6 +385,19 @@ private slots:
     void noBoardIsRefused()
     {
         setIoBoardState(0, 0);
+        {
+            RecordingSink sink;
+            InstructionEditor *e = open(DOUT, sink);
+            QCOMPARE(w<QComboBox>(e, "comboBoxDOUTIONUM")->currentText(), QString::fromUtf8("无"));
+            QCOMPARE(w<QLabel>(e, "m_pLabelDINVarname_4")->text(), QString(" "));
+            w<QComboBox>(e, "m_pComboBoxDoutGroupId")->setCurrentIndex(1);
+            QCOMPARE(w<QLabel>(e, "m_pLabelDINVarname_4")->text(), QString("0"));
+            // A variable port does not get past the missing board either.
+            w<QComboBox>(e, "comboxSourceGroup")->setCurrentIndex(1);
+            QVERIFY(!e->confirm());
+            QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("输出IO板不能为 无")});
+            settle();
+        }
         for (int type : {DIN, DOUT, READ_DOUT, AIN, AOUT}) {
             RecordingSink sink;
             InstructionEditor *e = open(type, sink);
@@ -637,6 +651,253 @@ private slots:
         files->setCurrentIndex(2);
         QVERIFY(e->confirm());
         QCOMPARE(sink.text(), QString("WVON #3"));
+    }
+
+    // ------------------------------------------------------------------
+    // One press with several bad entries: the refusals come in the pages'
+    // order, and where a page checks on after a refusal, every refusal of
+    // the press shows (toasts in order, marked labels or fields).
+    void refusalOrder()
+    {
+        const QString red = QStringLiteral("255, 0, 0");
+        struct Case
+        {
+            const char *name;
+            int type;
+            std::function<void(InstructionEditor *)> spoil;
+            QStringList toasts;
+            QStringList marked;   // labels or fields in red afterwards
+            QStringList unmarked; // not in red afterwards
+        };
+        const auto combo = [this](InstructionEditor *e, const char *name, int index) {
+            w<QComboBox>(e, name)->setCurrentIndex(index);
+        };
+        const auto edit = [this](InstructionEditor *e, const char *name, const char *text) {
+            w<QLineEdit>(e, name)->setText(QString::fromUtf8(text));
+        };
+        const auto u = [](const char *t) { return QString::fromUtf8(t); };
+        const std::vector<Case> cases = {
+            // DIN: board, variable name, BOOL into a group, number.
+            {"DIN board before name", DIN,
+             [&](InstructionEditor *e) { combo(e, "comboBoxDINVariantName", -1); combo(e, "comboBoxDINIONUM", -1); },
+             {u("输入IO板不能为 空")}, {}, {"m_pLabelDINGroupId"}},
+            {"DIN name before BOOL group", DIN,
+             [&](InstructionEditor *e) {
+                 combo(e, "comboBoxDINVariantsSource", 2);
+                 combo(e, "m_pcomboBoxDin", 1);
+                 combo(e, "comboBoxDINVariantName", -1);
+             },
+             {}, {"m_pLabelDINGroupId"}, {}},
+            {"DIN BOOL group before number", DIN,
+             [&](InstructionEditor *e) {
+                 combo(e, "comboBoxDINVariantsSource", 3);
+                 combo(e, "m_pcomboBoxDin", 2);
+                 edit(e, "m_pLineEditDINGroupValue", "99");
+             },
+             {u("8路输入时, 变量来源只能为INT,GINT")}, {}, {"m_pLabelDINGroupId"}},
+            // DOUT: board, variable name, time, BOOL into a group, number.
+            {"DOUT board before variable", DOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "m_pComboBoxDoutSource", 1);
+                 combo(e, "comboBoxDOUTVariantName", -1);
+                 combo(e, "comboBoxDOUTIONUM", -1);
+             },
+             {u("输出IO板不能为 空")}, {}, {}},
+            {"DOUT variable before time", DOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "m_pComboBoxDoutSource", 2);
+                 combo(e, "comboBoxDOUTVariantName", -1);
+                 edit(e, "m_pLineEditDoutTime", "-1");
+             },
+             {u("变量名不能为空")}, {}, {}},
+            {"DOUT time before BOOL group", DOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "m_pComboBoxDoutGroupId", 1);
+                 combo(e, "m_pComboBoxDoutSource", 3);
+                 edit(e, "m_pLineEditDoutTime", "10000");
+             },
+             {u("时间参数错误")}, {}, {}},
+            {"DOUT BOOL group before number", DOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "m_pComboBoxDoutGroupId", 1);
+                 combo(e, "m_pComboBoxDoutSource", 4);
+                 edit(e, "m_pLineEditDoutGroupId", "0");
+             },
+             {u("4路输出时, 变量来源只能来源于INT，GINT")}, {}, {"m_pLabelDINVarname_4"}},
+            // READ_DOUT: variable name, board, number.
+            {"READ_DOUT name before board", READ_DOUT,
+             [&](InstructionEditor *e) { combo(e, "m_pReadDoutNameCombobox", -1); combo(e, "comboBoxReadOutIONUM", -1); },
+             {u("当前变量名为空，请重新输入！")}, {}, {}},
+            {"READ_DOUT board before number", READ_DOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "comboBoxReadOutIONUM", -1);
+                 edit(e, "m_pLineEditReadDoutroupValue", "0");
+             },
+             {u("IO板不能为 空")}, {}, {"m_pReadDoutComment_2"}},
+            // READCOMM: the variables before the process number.
+            {"READCOMM variable before process", READCOMM,
+             [&](InstructionEditor *e) { combo(e, "m_ReadVariantname", -1); combo(e, "m_ReadTechNum", -1); },
+             {u("当前没有可选变量，请返回添加")}, {}, {}},
+            // Pages that check on after a refusal.
+            {"AIN no port and no variable", AIN,
+             [&](InstructionEditor *e) { combo(e, "comboBox_AIN", -1); combo(e, "m_pAINVariantNameCombobox", -1); },
+             {u("当前无IO板!"), u("请预先设置参数!")}, {}, {}},
+            {"AOUT no port and out of range", AOUT,
+             [&](InstructionEditor *e) { combo(e, "m_pComboBoxAOUT", -1); edit(e, "m_pAOUTValueLineedit", "10.001"); },
+             {u("当前无IO板!"), u("AOUT参数范围错误!")}, {}, {}},
+            {"AOUT no port and no number", AOUT,
+             [&](InstructionEditor *e) { combo(e, "m_pComboBoxAOUT", -1); edit(e, "m_pAOUTValueLineedit", ".5"); },
+             {u("当前无IO板!"), u("参数应输入只保留小数点后三位有效数字!")}, {}, {}},
+            {"AOUT no port and no variable", AOUT,
+             [&](InstructionEditor *e) {
+                 combo(e, "m_pComboBoxAOUT", -1);
+                 combo(e, "m_pAOUTVariantSourceCombobox", 2);
+                 combo(e, "m_pAOUTVariantNameCombobox", -1);
+             },
+             {u("当前无IO板!"), u("AOUT参数范围错误!")}, {}, {}},
+            {"PULSEOUT count and rate", PULSEOUT,
+             [&](InstructionEditor *e) { edit(e, "pulseNum", "0"); edit(e, "pulseFrequency", "1000001"); },
+             {u("请设置正确的脉冲个数！"), u("请设置正确的脉冲频率！")},
+             {"m_pOperateNotelabel_3", "m_pLabelARCSETArguOne_68"}, {}},
+            {"PULSEOUT rate alone", PULSEOUT,
+             [&](InstructionEditor *e) { edit(e, "pulseFrequency", "0"); },
+             {u("请设置正确的脉冲频率！")}, {"m_pLabelARCSETArguOne_68"}, {"m_pOperateNotelabel_3"}},
+            {"ARCSET voltage and current", ARCSET,
+             [&](InstructionEditor *e) { edit(e, "m_pLineEditARCSETVoltage", "1000.5"); edit(e, "m_pLineEditARCSETCurrent", "-1"); },
+             {}, {"m_pLineEditARCSETVoltage", "m_pLineEditARCSETCurrent"}, {}},
+            {"ARCSET current, then the distance ramp", ARCSET,
+             [&](InstructionEditor *e) { edit(e, "m_pLineEditARCSETCurrent", ""); combo(e, "m_pArcSetRamp", 2); },
+             {u("暂且不支持渐变距离！")}, {"m_pLineEditARCSETCurrent"}, {"m_pLineEditARCSETVoltage"}},
+            {"ARCSET voltage, then the ramp time", ARCSET,
+             [&](InstructionEditor *e) {
+                 edit(e, "m_pLineEditARCSETVoltage", "");
+                 combo(e, "m_pArcSetRamp", 1);
+                 edit(e, "m_pLineEditARCSETTime", "100000.5");
+             },
+             {}, {"m_pLineEditARCSETVoltage", "m_pLineEditARCSETTime"}, {"m_pLineEditARCSETCurrent"}},
+            // ARCON: the file and the values before the option combos.
+            {"ARCON value before option", ARCON,
+             [&](InstructionEditor *e) { edit(e, "m_pLineEditWeldCurrent", "-3"); combo(e, "m_pComStartUpAgain", -1); },
+             {}, {"m_pLineEditWeldCurrent"}, {}},
+        };
+        for (const Case &c : cases) {
+            RecordingSink sink;
+            InstructionEditor *e = open(c.type, sink);
+            deliverNotes(kNotes);
+            c.spoil(e);
+            QVERIFY2(!e->confirm(), c.name);
+            QVERIFY2(sink.accepted.empty(), c.name);
+            QVERIFY2(e->isVisible(), c.name);
+            QVERIFY2(toastTexts() == c.toasts, qPrintable(QString::fromLatin1(c.name) + ": " + toastTexts().join(" | ")));
+            for (const QString &name : c.marked)
+                QVERIFY2(w<QWidget>(e, qPrintable(name))->styleSheet().contains(red), c.name);
+            for (const QString &name : c.unmarked)
+                QVERIFY2(!w<QWidget>(e, qPrintable(name))->styleSheet().contains(red), c.name);
+            settle();
+        }
+    }
+
+    // A mark stays until its row is checked again: a press refused at an
+    // earlier row leaves the marks below it; a TIG unit label stays red
+    // until a press is accepted.
+    void marksKeptUntilChecked()
+    {
+        const QString red = QStringLiteral("color:rgb(255,0,0)");
+        RecordingSink sink;
+        InstructionEditor *e = open(SEARCH_MEASURE, sink);
+        w<QLineEdit>(e, "m_pMEASUREFeaturePA")->setText("1");
+        w<QLineEdit>(e, "m_pMEASUREWorkPieNum")->setText("1");
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pLabelMEASUREComment_5")->styleSheet(), red);
+        w<QLineEdit>(e, "m_pMEASUREFeaturePA")->setText("1000");
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pLabelMEASUREComment_3")->styleSheet(), red);
+        QCOMPARE(w<QLabel>(e, "m_pLabelMEASUREComment_4")->styleSheet(), QString("color:rgb(0,0,0)"));
+        QCOMPARE(w<QLabel>(e, "m_pLabelMEASUREComment_5")->styleSheet(), red);
+        settle();
+
+        RecordingSink tig;
+        e = open(TIGWELDON, tig);
+        w<QLineEdit>(e, "TIGWELDONval1")->setText("10.01");
+        w<QLineEdit>(e, "TIGWELDONval2")->setText("");
+        QVERIFY(!e->confirm());
+        QVERIFY(w<QLabel>(e, "TIGWELDON_TorL1")->styleSheet().contains("255, 0, 0"));
+        QVERIFY(!w<QLabel>(e, "TIGWELDON_L2")->styleSheet().contains("255, 0, 0"));
+        w<QLineEdit>(e, "TIGWELDONval1")->setText("10");
+        QVERIFY(!e->confirm());
+        QVERIFY(w<QLabel>(e, "TIGWELDON_TorL1")->styleSheet().contains("255, 0, 0"));
+        QVERIFY(w<QLabel>(e, "TIGWELDON_L2")->styleSheet().contains("255, 0, 0"));
+        w<QLineEdit>(e, "TIGWELDONval2")->setText("12.5");
+        QVERIFY(e->confirm());
+        QCOMPARE(tig.text(), QString("TIGWELDON T = 10 L2 = 12.5"));
+    }
+
+    // A loaded kind the page does not list leaves the choice as the page
+    // shows it; OK then stores what is shown, or refuses as the page says.
+    void unlistedKindsKeepTheChoice_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text"); // empty: refused with `toast` (or none)
+        QTest::addColumn<QString>("toast");
+        // INT stays: GI007 is not among its names, so only the hint turns red.
+        QTest::newRow("DIN DOUBLE") << int(DIN) << "varType" << "2" << "" << "";
+        QTest::newRow("AIN BOOL") << int(AIN) << "varType" << "3" << "AIN GD012 AIN3 DISABLE" << "";
+        QTest::newRow("AOUT BOOL") << int(AOUT) << "varType" << "3" << "" << "AOUT参数范围错误!";
+        QTest::newRow("READ_DOUT BOOL") << int(READ_DOUT) << "varType" << "3" << "READ_DOUT I001 OG#(3)  DISABLE" << "";
+        QTest::newRow("READCOMM X") << int(READCOMM) << "m_varname" << "X002"
+                                    << "READCOMM ID = 3 MODBUS TO GP007 I001 DISABLE" << "";
+        QTest::newRow("READCOMM no point") << int(READCOMM) << "positionId" << ""
+                                           << "READCOMM ID = 3 MODBUS TO GP001 GI002 DISABLE" << "";
+    }
+    void unlistedKindsKeepTheChoice()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, toast);
+        Json::Value j = sample(type)->toJson();
+        if (j[member.toStdString()].isString())
+            j[member.toStdString()] = value.toStdString();
+        else
+            j[member.toStdString()] = value.toInt();
+        std::unique_ptr<Command> c(createCommandFromJson(j, nullptr));
+        RecordingSink sink;
+        InstructionEditor *e = open(type, sink, c.get());
+        if (text.isEmpty()) {
+            QVERIFY(!e->confirm());
+            QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        } else {
+            QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+            QCOMPARE(sink.text(), text);
+        }
+    }
+
+    // The seam-finding pages: a modified instruction keeps the members its
+    // page does not show.
+    void seamPagesKeepUnshownMembers()
+    {
+        const char *const all[] = {"m_searchNetID", "m_searchProID", "m_searchCorrect", "m_searchFeaturePA",
+                                   "m_searchFeaturePB", "m_searchFeaturePC", "m_searchWorkPieNum", "m_searchtaskNum",
+                                   "m_searchUserCoord", "m_searchToolCoord"};
+        for (int type : {SEARCH_INITIALIZE, SEARCH_MEASURE, SEARCH_CORR, SEARCH_CANCELCORR, SEARCH_CALBR}) {
+            Json::Value stored = sample(type)->toJson();
+            int v = 11;
+            for (const char *m : all)
+                if (stored[m].asInt() == 0)
+                    stored[m] = v++;
+            std::unique_ptr<Command> loaded(createCommandFromJson(stored, nullptr));
+            RecordingSink sink;
+            InstructionEditor *e = open(type, sink, loaded.get());
+            QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+            for (const char *m : all)
+                QVERIFY2(sink.json()[m] == stored[m], m);
+            settle();
+
+            settle();
+        }
     }
 
     // ------------------------------------------------------------------
