@@ -280,10 +280,19 @@ void TestTcpLink::manualStopAndStart()
 void TestTcpLink::addressChangeReconnects()
 {
     makeLink();
+    QSignalSpy states(link, &TcpConnectModule::connectSucceed);
     link->start();
     QVERIFY(sim->waitForClient());
-    QVERIFY(waitUntil([&] { return link->isConnected(); }));
-    QSignalSpy states(link, &TcpConnectModule::connectSucceed);
+    // The connected report is queued from the link thread: it may come after
+    // isConnected() already holds, so it is awaited before the change.
+    QVERIFY(waitUntil([&] {
+        for (const auto &s : states)
+            if (s.first().toInt() == 1)
+                return true;
+        return false;
+    }));
+    QVERIFY(link->isConnected());
+    states.clear();
 
     // The simulator listens on its own loopback address only: another one
     // (never given to a suite's simulator) is unreachable.
