@@ -175,9 +175,11 @@ private:
     // keep their order and the disk is never waited for on this thread
     // (shadows the foundation's writeLog inside this class).
     void writeLog(const QString &text, int logType) { logLater(text, logType); }
-    // Commits written files to storage on a worker thread; events are
-    // processed meanwhile, as in the pauses between the steps.
+    // Commits the files written by this transfer (m_writtenFiles) to storage
+    // on a worker thread; events are processed meanwhile, as in the pauses
+    // between the steps.
     void flushResponsively();
+    QStringList m_writtenFiles;
     void setProgress(int percent);
     void appendMessage(const QString &text);
     void discardDownloadFile();
