@@ -228,14 +228,12 @@ void TcpUpDownFile::logLater(const QString &text, int logType)
         m_logTimer.start();
 }
 
-void TcpUpDownFile::flushResponsively()
+void TcpUpDownFile::runResponsively(const std::function<void()> &work)
 {
     QEventLoop loop;
     bool done = false;
-    const QStringList written = m_writtenFiles;
-    m_writtenFiles.clear();
-    std::thread worker([&loop, &done, written] {
-        commitFilesToStorage(written);
+    std::thread worker([&loop, &done, &work] {
+        work();
         QMetaObject::invokeMethod(&loop, [&loop, &done] {
             done = true;
             loop.quit();
@@ -246,6 +244,13 @@ void TcpUpDownFile::flushResponsively()
     while (!done)
         loop.exec();
     worker.join();
+}
+
+void TcpUpDownFile::flushResponsively()
+{
+    const QStringList written = m_writtenFiles;
+    m_writtenFiles.clear();
+    runResponsively([&written] { commitFilesToStorage(written); });
 }
 
 void TcpUpDownFile::setState(State s)
@@ -926,6 +931,7 @@ void TcpUpDownFile::endTransfer(const End &end)
     m_timer.stop();
     m_compareTimer.stop();
     m_listedJobs.clear();
+    ++m_compareRound;
     discardDownloadFile();
     m_uploadFile.reset();
     m_uploading = false;
