@@ -333,12 +333,15 @@ void TcpUpDownFile::completeSyncDownloads(int lastStep)
 {
     logLater(tr("程序下载完成"), 1);
     setState(Completing);
+    // The downloaded jobs are committed before the uploads start too.
+    flushResponsively();
+    if (m_state != Completing)
+        return;
     if (m_uploadAfterDownload) {
         m_uploadAfterDownload = false;
         continueWith(SyncUpload);
         return;
     }
-    flushResponsively();
     // lastStep 0: a size-checked file ended the downloads, 1: an empty file,
     // 2: a refused empty job.
     if (lastStep != 2 && takeQueuedTask())
