@@ -102,10 +102,19 @@ bool waitEnded(TcpUpDownFile *t, bool *success, double *maxStallMs)
         gap.restart();
     });
     tick.start();
-    QElapsedTimer limit;
-    limit.start();
-    while (!done && limit.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    // The pendant's own event loop, sleeping between events as the running
+    // program does. (processEvents with a time limit never sleeps: it spun a
+    // core against the simulator on a loaded machine.)
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QMetaObject::Connection quit = QObject::connect(t, &TcpUpDownFile::transferEnded, &loop, &QEventLoop::quit,
+                                                    Qt::QueuedConnection);
+    limit.start(300000);
+    if (!done)
+        loop.exec();
+    QObject::disconnect(quit);
     QObject::disconnect(c);
     if (maxStallMs)
         *maxStallMs = longest;

@@ -29,9 +29,14 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <QSet>
 #include <QTcpSocket>
 #include <QAbstractSocket>
+#include <atomic>
+#include <fcntl.h>
+#include <vector>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 double g_pauseFactor = 1.0;
@@ -53,11 +58,55 @@ bool isDownloadKind(int kind)
     return kind == TcpUpDownFile::ConfigDownload || kind == TcpUpDownFile::SyncDownload
            || kind == TcpUpDownFile::ControllerLogs;
 }
+
+// Commits the files a transfer wrote, and the folders holding them (so the
+// renames that put them in place last too), to storage, and only these: the
+// rest of the system's unwritten data is not waited for. Writing back is
+// started for every file first; the waits then run on a few threads at once,
+// so the file system joins them into shared journal commits instead of one
+// commit after the other (a synchronisation writes hundreds of jobs).
+void commitFilesToStorage(const QStringList &paths)
+{
+    QSet<QString> folders;
+    for (const QString &path : paths) {
+        folders.insert(QFileInfo(path).absolutePath());
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::close(fd);
+        }
+    }
+    std::atomic<int> next{0};
+    auto commitSome = [&paths, &next] {
+        for (int i = next++; i < paths.size(); i = next++) {
+            const int fd = ::open(QFile::encodeName(paths.at(i)).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fdatasync(fd);
+                ::close(fd);
+            }
+        }
+    };
+    const int helpers = qBound(0, int(paths.size() / 8), 15);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int t = 0; t < helpers; ++t)
+        threads.emplace_back(commitSome);
+    commitSome();
+    for (std::thread &t : threads)
+        t.join();
+    for (const QString &folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
 } // namespace
 
 // A download lands in a temporary file beside its target and replaces the
 // target in one rename once it is known whole; dropped otherwise. Data is
-// committed to storage once per batch (flushFileSystem), not per file.
+// committed to storage once per batch (commitFilesToStorage), not per file.
 class DownloadPart
 {
 public:
@@ -179,13 +228,12 @@ void TcpUpDownFile::logLater(const QString &text, int logType)
         m_logTimer.start();
 }
 
-void TcpUpDownFile::flushResponsively()
+void TcpUpDownFile::runResponsively(const std::function<void()> &work)
 {
     QEventLoop loop;
     bool done = false;
-    QPointer<TcpUpDownFile> self(this);
-    std::thread worker([&loop, &done, self] {
-        flushFileSystem();
+    std::thread worker([&loop, &done, &work] {
+        work();
         QMetaObject::invokeMethod(&loop, [&loop, &done] {
             done = true;
             loop.quit();
@@ -196,6 +244,13 @@ void TcpUpDownFile::flushResponsively()
     while (!done)
         loop.exec();
     worker.join();
+}
+
+void TcpUpDownFile::flushResponsively()
+{
+    const QStringList written = m_writtenFiles;
+    m_writtenFiles.clear();
+    runResponsively([&written] { commitFilesToStorage(written); });
 }
 
 void TcpUpDownFile::setState(State s)
@@ -550,6 +605,7 @@ void TcpUpDownFile::onFileEnd()
             m_progress->setBytes(m_received, m_currentSize);
         if (m_kind == ControllerLogs)
             appendMessage(tr("日志文件:") + QFileInfo(m_downloadTarget).fileName() + tr("下载完成"));
+        m_writtenFiles << m_downloadTarget;
         m_downloadTarget.clear();
         nextDownloadOrComplete(0);
         return;
@@ -875,11 +931,13 @@ void TcpUpDownFile::endTransfer(const End &end)
     m_timer.stop();
     m_compareTimer.stop();
     m_listedJobs.clear();
+    ++m_compareRound;
     discardDownloadFile();
     m_uploadFile.reset();
     m_uploading = false;
     m_uploadAfterDownload = false;
     m_dataEndSent = false;
+    m_writtenFiles.clear();
     if (m_progress)
         m_progress->setCancelable(false);
     appendMessage(end.message);

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -52,7 +53,7 @@ public:
         Idle,
         Connecting,
         ListsRequested,     // job lists or the log list asked on the link
-        Comparing,          // job lists in: local copies compared, a slice per turn
+        Comparing,          // job lists in: local copies compared on a worker thread
         DownloadRequested,  // 0x5504 sent
         Receiving,          // data chunks of a download
         UploadRequested,    // 0x5501 sent
@@ -175,9 +176,14 @@ private:
     // keep their order and the disk is never waited for on this thread
     // (shadows the foundation's writeLog inside this class).
     void writeLog(const QString &text, int logType) { logLater(text, logType); }
-    // Commits written files to storage on a worker thread; events are
-    // processed meanwhile, as in the pauses between the steps.
+    // Runs `work` on a worker thread while this thread goes on processing
+    // events, and returns once it is done.
+    void runResponsively(const std::function<void()> &work);
+    // Commits the files written by this transfer (m_writtenFiles) to storage
+    // on a worker thread; events are processed meanwhile, as in the pauses
+    // between the steps.
     void flushResponsively();
+    QStringList m_writtenFiles;
     void setProgress(int percent);
     void appendMessage(const QString &text);
     void discardDownloadFile();
@@ -262,6 +268,7 @@ private:
     struct ListedJob { int robot; QString name; QString md5; };
     QList<ListedJob> m_listedJobs;
     int m_compareIndex = 0;
+    quint64 m_compareRound = 0;       // a comparison whose round changed meanwhile is dropped
     QTimer m_compareTimer;
     void compareListedJobs();
     void finishJobLists();

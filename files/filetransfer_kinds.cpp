@@ -136,8 +136,8 @@ void TcpUpDownFile::startExportLogs(int num, const QString &targetDir)
     setProgress(10);
     appendMessage(tr("开始导出系统日志"));
     appendMessage(tr("导出系统日志中........."));
-    if (DevicePaths::ensureDir(dir))
-        copyFile(TeachboxDatabase::logDbPath(), dir + QStringLiteral("/teachbox.db"), true);
+    if (DevicePaths::ensureDir(dir) && copyFile(TeachboxDatabase::logDbPath(), dir + QStringLiteral("/teachbox.db"), true))
+        m_writtenFiles << dir + QStringLiteral("/teachbox.db");
     appendMessage(tr("导出示教器日志teachbox.db"));
     pause(2000);
     if (m_state != ListsRequested)
@@ -366,6 +366,7 @@ void TcpUpDownFile::updateDatabaseFiles(int database)
     }
     pause(500);
     setProgress(100);
+    m_writtenFiles << target;
     flushResponsively();
     QFile::remove(source);
     pause(1000);

@@ -163,38 +163,56 @@ void TcpUpDownFile::recvJobFileList(QByteArray data)
 
 void TcpUpDownFile::compareListedJobs()
 {
-    if (m_state != Comparing) {
-        m_compareTimer.stop();
-        return;
-    }
-    // Hashing local files is the slow part: at most a few milliseconds of
-    // it per turn, so the screen keeps answering through a long list.
-    QElapsedTimer slice;
-    slice.start();
-    while (m_compareIndex < m_listedJobs.size() && slice.elapsed() < 8) {
-        const ListedJob &job = m_listedJobs.at(m_compareIndex++);
-        const QString local =
-            TransferPaths::confinedPath(robotJobFolder(job.robot), job.name, TransferPaths::jobSuffixes());
-        if (local.isEmpty()) {
-            logLater(tr("控制器程序名不合规，跳过：") + printable(job.name), 3);
-            continue;
-        }
-        const QString &dir = m_controllerJobDir[job.robot - 1];
-        if (dir.isEmpty())
-            continue;
-        QString localMd5;
-        // Equal sums: nothing to do. A differing or missing local copy is
-        // fetched; the local file stays until the new one arrived whole.
-        if (fileMd5(local, localMd5) && localMd5 == job.md5)
-            continue;
-        const QString controllerPath = dir + job.name;
-        m_jobDownloads << controllerPath;
-        m_jobMd5.insert(controllerPath, job.md5);
-    }
-    if (m_compareIndex < m_listedJobs.size())
-        return;
     m_compareTimer.stop();
+    if (m_state != Comparing)
+        return;
+    // Hashing the local copies is the slow part: it runs on a worker thread
+    // with copies of what it needs, while the screen keeps answering.
+    struct Outcome {
+        QStringList downloads;          // controller paths, in list order
+        QHash<QString, QString> md5;    // controller path -> listed MD5
+        QStringList rejected;           // names that are no plain job names
+    };
+    const QList<ListedJob> jobs = m_listedJobs;
     m_listedJobs.clear();
+    QString folders[4];
+    QString dirs[4];
+    for (int n = 0; n < 4; ++n) {
+        folders[n] = robotJobFolder(n + 1);
+        dirs[n] = m_controllerJobDir[n];
+    }
+    const quint64 round = ++m_compareRound;
+    Outcome outcome;
+    runResponsively([&jobs, &folders, &dirs, &outcome] {
+        const QStringList suffixes = TransferPaths::jobSuffixes();
+        for (const ListedJob &job : jobs) {
+            const QString local = TransferPaths::confinedPath(folders[job.robot - 1], job.name, suffixes);
+            if (local.isEmpty()) {
+                outcome.rejected << job.name;
+                continue;
+            }
+            const QString &dir = dirs[job.robot - 1];
+            if (dir.isEmpty())
+                continue;
+            QString localMd5;
+            // Equal sums: nothing to do. A differing or missing local copy
+            // is fetched; the local file stays until the new one arrived
+            // whole.
+            if (fileMd5(local, localMd5) && localMd5 == job.md5)
+                continue;
+            const QString controllerPath = dir + job.name;
+            outcome.downloads << controllerPath;
+            outcome.md5.insert(controllerPath, job.md5);
+        }
+    });
+    // The transfer may have ended (time-out, lost link) or another one
+    // started while the worker ran.
+    if (m_state != Comparing || round != m_compareRound)
+        return;
+    for (const QString &name : outcome.rejected)
+        logLater(tr("控制器程序名不合规，跳过：") + printable(name), 3);
+    m_jobDownloads = outcome.downloads;
+    m_jobMd5 = outcome.md5;
     finishJobLists();
 }
 
@@ -315,12 +333,15 @@ void TcpUpDownFile::completeSyncDownloads(int lastStep)
 {
     logLater(tr("程序下载完成"), 1);
     setState(Completing);
+    // The downloaded jobs are committed before the uploads start too.
+    flushResponsively();
+    if (m_state != Completing)
+        return;
     if (m_uploadAfterDownload) {
         m_uploadAfterDownload = false;
         continueWith(SyncUpload);
         return;
     }
-    flushResponsively();
     // lastStep 0: a size-checked file ended the downloads, 1: an empty file,
     // 2: a refused empty job.
     if (lastStep != 2 && takeQueuedTask())

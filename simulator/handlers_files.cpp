@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QTimer>
+#include <cstring>
 
 namespace {
 
@@ -389,10 +390,15 @@ QByteArray simSyntheticFile(qint64 size)
     static QByteArray last;
     if (last.size() == size)
         return last;
+    // The pattern repeats every 251 * 256 bytes: one period is computed and
+    // the rest copied from what is already there.
+    constexpr qint64 kPeriod = 251 * 256;
     QByteArray out(int(size), Qt::Uninitialized);
     char *p = out.data();
-    for (qint64 i = 0; i < size; ++i)
+    for (qint64 i = 0; i < qMin(size, kPeriod); ++i)
         p[i] = char((i * 7 + i / 251) & 0xff);
+    for (qint64 done = kPeriod; done < size; done *= 2)
+        memcpy(p + done, p, size_t(qMin(done, size - done)));
     last = out;
     return out;
 }
