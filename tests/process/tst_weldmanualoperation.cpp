@@ -222,7 +222,9 @@ void TestWeldManualOperation::holdEndsWhicheverWayItEnds()
     QVERIFY(simulatorWelder(sim).functionsOn().isEmpty());
     QCOMPARE(!WeldManulOperate::existing().isNull(), stays);
     if (stays) {
-        QVERIFY(!gas->switchState());
+        // The switch shows what the welder reports: a report sent before the
+        // release may still show gas for one poll.
+        QTRY_VERIFY(!gas->switchState());
         QVERIFY(popup->heldFunctions().isEmpty());
         // A late release of the finger sends nothing more.
         QTest::mouseRelease(gas, Qt::LeftButton);
