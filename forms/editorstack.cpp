@@ -36,14 +36,17 @@ public:
 private:
     void update()
     {
-        if (!m_frame)
+        // While the frame is being destroyed it is no longer a stacked
+        // widget: its children's removal is then left alone.
+        auto *frame = qobject_cast<QStackedWidget *>(m_frame.data());
+        if (!frame)
             return;
-        QWidget *current = m_frame->currentWidget();
+        QWidget *current = frame->currentWidget();
         if (!current || current->isHidden())
-            m_frame->hide();
+            frame->hide();
     }
 
-    QPointer<QStackedWidget> m_frame;
+    QPointer<QWidget> m_frame;
 };
 
 FrameKeeper *keeperOf(QStackedWidget *frame)
