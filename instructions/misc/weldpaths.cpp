@@ -520,8 +520,14 @@ void setRefpPointToCurrent(InstructionEditor &e)
     if (App::isDeg)
         for (int i = 10; i <= 12; ++i)
             numbers[i] = numbers[i] * M_PI / 180.0;
-    e.sink()->jobDocument()->setRobotPositionValues(points->currentText().toStdString(), numbers);
-    showRefpPoint(e);
+    // The changed point is saved with the job at once, as the other pages
+    // that set a point to the current position do.
+    const QString name = points->currentText();
+    JobDocument *job = e.sink()->jobDocument();
+    const bool ok = job && job->setRobotPositionValues(name.toStdString(), numbers) && job->saveJob();
+    SnackbarMessage::showMessage(name + tr(e, ok ? " 修改成功!" : " 修改失败!"), 2000, 4, false);
+    if (ok)
+        showRefpPoint(e);
 }
 
 void declareWeldPathEditors()
