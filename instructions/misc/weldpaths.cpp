@@ -225,7 +225,7 @@ void declarePathmemo()
 {
     EditorSpec s = page(QStringLiteral("PathmemoCommand"), {WELDPATHSTART, WELDPATHSTOP, STARTOFFSETWELD},
                         form<Ui_PathmemoCommand>(), QStringLiteral("m_pPathWidgetBackground"),
-                        QStringLiteral("m_pWidgetPathCenter"), QStringLiteral("widget"),
+                        QStringLiteral("m_pWidgetPathCenter"), QStringLiteral("widget_2"),
                         QStringLiteral("m_pLabelPathCmdType"), QStringLiteral("m_pBtnPathEnsure"),
                         QStringLiteral("m_pBtnPathCancel"), {"m_pLabelPathArgu"});
     for (const auto &k : {std::make_pair(int(WELDPATHSTART), "WELDPATHSTART"),
@@ -234,7 +234,7 @@ void declarePathmemo()
         const QString keyword = QString::fromLatin1(k.second);
         s.variants[k.first].texts = {{QStringLiteral("m_pLabelPathCmdType"), keyword},
                                      {QStringLiteral("m_pLabelPathArguOne"), keyword},
-                                     {QStringLiteral("m_pLabelPathExample"), QStringLiteral(" 示例: ") + keyword}};
+                                     {QStringLiteral("m_pLabelPathExample"), QStringLiteral("示例：") + keyword}};
     }
     EditorDeclarations::instance().declare(s);
 }
@@ -245,7 +245,7 @@ void declarePathoffset()
 {
     EditorSpec s = page(QStringLiteral("PathoffsetCommand"), {WELDPATHOFFSET}, form<Ui_PathoffsetCommand>(),
                         QStringLiteral("m_pPathoffsetWidgetBackground"), QStringLiteral("m_pWidgetPathCenter"),
-                        QStringLiteral("widget"), QStringLiteral("m_pLabelPathoffsetCmdType"),
+                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelPathoffsetCmdType"),
                         QStringLiteral("m_pBtnPathoffsetEnsure"), QStringLiteral("m_pBtnPathoffsetCancel"),
                         {"m_pLabelPathoffsetArgu", "m_pLabelPathoffsetValue", "m_pLabelPathoffsetComment"});
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxIntialPath"), "initialPath")};

@@ -359,6 +359,23 @@ private slots:
         QTest::newRow("SPOTWELD time 0.125") << int(SPOTWELD) << QByteArray("{'arcParameterId': 1, 'feedtime': 0.125}");
         QTest::newRow("drag name gone") << int(DRAG_TRAJECTORY) << QByteArray("{'trackName': '##Track9$$'}");
         QTest::newRow("drag rate 501") << int(DRAG_TRAJECTORY) << QByteArray("{'trackName': '##Track1$$', 'trackSpeed': 501}");
+        QTest::newRow("PALGRIPPER ID 0") << int(PALGRIPPER) << QByteArray("{'ID': 0}");
+        QTest::newRow("PALCLEAR ID 100") << int(PALCLEAR) << QByteArray("{'ID': 100}");
+        QTest::newRow("PALLET STACKTYPE 7") << int(PALLET) << QByteArray("{'STACKTYPE': 7}");
+        QTest::newRow("PALOFF no name") << int(PALOFF) << QByteArray("{'VARNAME': ''}");
+        QTest::newRow("VISION_POS ID 0") << int(VISION_POS) << QByteArray("{'ID': 0, 'm_positionId': 'GP001'}");
+        QTest::newRow("CONVEYOR_OFF ID 0") << int(CONVEYOR_OFF) << QByteArray("{'ID': 0}");
+        QTest::newRow("CONVEYOR_ON P777") << int(CONVEYOR_ON) << QByteArray("{'ID': 1, 'm_positionId': 'P777'}");
+        QTest::newRow("CLKSTOP ID 0") << int(CLKSTOP) << QByteArray("{'ID': 0}");
+        QTest::newRow("CLKSTART kind 2") << int(CLKSTART) << QByteArray("{'m_vartype': 2, 'm_varname': 'D001'}");
+        QTest::newRow("READLINEAR no name") << int(READLINEAR) << QByteArray("{'varname': ''}");
+        QTest::newRow("READPOSMSG GI991") << int(READPOSMSG) << QByteArray("{'positionId': 'P001', 'varType': 1, 'varName': 'GI991'}");
+        QTest::newRow("WELDPATHCOUNT I000") << int(WELDPATHCOUNT) << QByteArray("{'varName': 'I000'}");
+        QTest::newRow("WELDPATHOFFSET path 22") << int(WELDPATHOFFSET) << QByteArray("{'initialPath': 22, 'targetPath': 1}");
+        QTest::newRow("WELDPATHOFFSET target 0") << int(WELDPATHOFFSET) << QByteArray("{'initialPath': 1, 'targetPath': 0}");
+        QTest::newRow("POS_STRETCH P777") << int(POS_STRETCH) << QByteArray("{'position1Id': 'P777'}");
+        QTest::newRow("REFP point 3") << int(REFP) << QByteArray("{'refpPointNum': 3, 'positionId': 'P005'}");
+        QTest::newRow("AITOON ain 17") << int(AITOON) << QByteArray("{'ain': 17, 'aout': 1}");
         QTest::newRow("CILEXT ID 4") << int(CILEXT_BEGIN) << QByteArray("{'para': 4,"
             "'ParaV': {'value': 0, 'data': 10.0, 'varname': '', 'm_vUnit': 2}}");
     }
@@ -669,6 +686,28 @@ private slots:
         Sink modify;
         QVERIFY(open(READLINEAR, modify, existing.get())->confirm());
         QCOMPARE(int(modify.accepted.size()), 1);
+    }
+
+    // The weld-path page shows the keyword it edits, with its own example.
+    void weldPathPagesShowTheirKeyword_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("WELDPATHSTART") << int(WELDPATHSTART) << "WELDPATHSTART";
+        QTest::newRow("WELDPATHSTOP") << int(WELDPATHSTOP) << "WELDPATHSTOP";
+        QTest::newRow("STARTOFFSETWELD") << int(STARTOFFSETWELD) << "STARTOFFSETWELD";
+    }
+    void weldPathPagesShowTheirKeyword()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, keyword);
+        Sink sink;
+        InstructionEditor *e = open(type, sink);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathCmdType")->text(), keyword);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathArguOne")->text(), keyword);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathExample")->text(), QString::fromUtf8("示例：") + keyword);
+        QVERIFY(e->confirm());
+        QCOMPARE(QString::fromStdString(sink.accepted.back()->toJobText()), keyword);
     }
 
     // Box n stands for bit n - 1, whatever the box's object name.
