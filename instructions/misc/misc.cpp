@@ -291,6 +291,8 @@ void declarePallet()
     Refusal red;
     red.markWidget = true;
     red.markStyle = QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(255, 0, 0);");
+    red.clearStyle = QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(0, 0, 0);");
+    red = red.keptUntilRowChecked();
     s.rows = {numberChoice(QStringLiteral("m_pcomboBoxPALLET_ID"), "ID", 9),
               RowBinding::choice(QStringLiteral("m_pcomboBox_PALLET_TYPE"), "STACKTYPE"),
               RowBinding::text(QStringLiteral("m_pLineEditPALLET_NUM"), "NUM", RowBinding::Int, QStringLiteral("any"))

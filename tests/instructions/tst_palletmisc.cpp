@@ -392,6 +392,27 @@ private slots:
         QVERIFY(e->isVisible());
     }
 
+    // PALLET's count is marked red in its entry alone until an OK accepts it.
+    void palletCountIsMarkedOnItsEntry()
+    {
+        std::unique_ptr<Command> existing = make(PALLET, "{'ID': 9, 'STACKTYPE': 1, 'NUM': 12}");
+        Sink sink;
+        InstructionEditor *e = open(PALLET, sink, existing.get());
+        auto *count = w<QLineEdit>(e, "m_pLineEditPALLET_NUM");
+        QCOMPARE(count->text(), QStringLiteral("12"));
+        for (const char *bad : {"-1", "1.5", "", "2147483648"}) {
+            count->setText(QString::fromLatin1(bad));
+            QVERIFY2(!e->confirm(), bad);
+            QVERIFY(count->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")));
+        }
+        QVERIFY(toastTexts().isEmpty());
+        count->setText(QStringLiteral("0"));
+        QVERIFY(e->confirm());
+        QVERIFY(count->styleSheet().contains(QStringLiteral("color: rgb(0, 0, 0)")));
+        QCOMPARE(sink.accepted.back()->toJson()["NUM"].asInt(), 0);
+        QCOMPARE(sink.accepted.back()->toJson()["ID"].asInt(), 9);
+    }
+
     // Modifying keeps the kind: PH_ lines stay PH_ whatever the special
     // process, and the other way round; a new one follows the process.
     void palletKindsFollowTheSpecialProcessOnlyWhenNew_data()
