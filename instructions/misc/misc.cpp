@@ -315,6 +315,8 @@ void declareTimers()
                             QStringLiteral("cmdname_EXPLAIN_2"), QStringLiteral("m_pBtnClkCmdEnsure"),
                             QStringLiteral("m_pBtnClkCmdCancel"), {"label_144", "label_145", "label_147"});
     start.backgroundTask = true;
+    start.createdLine = start.createdLine.trimmed(); // these pages write their lines without the blank
+    start.deletedLine = start.deletedLine.trimmed();
     const QString kind = QStringLiteral("m_cboxClkType");
     start.rows = {numberChoice(QStringLiteral("m_cboxClkNum"), "ID", 32),
                   RowBinding::choice(kind, "m_vartype"),
@@ -336,6 +338,8 @@ void declareTimers()
                             QString::fromLatin1(o.centre), QString::fromLatin1(o.bar), QString::fromLatin1(o.title),
                             QString::fromLatin1(o.ok), QString::fromLatin1(o.cancel), o.heads);
         s.backgroundTask = true;
+        s.createdLine = s.createdLine.trimmed();
+        s.deletedLine = s.deletedLine.trimmed();
         s.rows = {numberChoice(QString::fromLatin1(o.num), "ID", 32)};
         EditorDeclarations::instance().declare(s);
     }
@@ -348,6 +352,8 @@ void declareTimers()
                            QStringLiteral("cmdname_Readlinear"), QStringLiteral("m_pBtnReadlinearEnsure"),
                            QStringLiteral("m_pBtnReadlinearCancel"), {"label_172", "label_173", "label_174"});
     read.backgroundTask = true;
+    read.createdLine = read.createdLine.trimmed();
+    read.deletedLine = read.deletedLine.trimmed();
     read.closers = {{READLINEAR, ENDREADLINEAR}};
     const QString vtype = QStringLiteral("m_cReadlinearVType");
     read.rows = {RowBinding::choice(vtype, "vartype"),
