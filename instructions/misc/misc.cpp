@@ -33,16 +33,19 @@
 #include <QPushButton>
 
 #include <climits>
+#include <cmath>
 
 using namespace EditorFrame;
 
 namespace {
 
+// A number the job text can carry: "nan" and "inf" convert, but would not
+// read back.
 bool isNumber(const QString &t)
 {
     bool ok = false;
-    t.toDouble(&ok);
-    return ok;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v);
 }
 
 // ---- laser shapes

@@ -413,6 +413,33 @@ private slots:
         QCOMPARE(sink.accepted.back()->toJson()["ID"].asInt(), 9);
     }
 
+    // AITOON takes any number that converts, negative or large; a text that
+    // is no finite number is refused with the message of its field, the
+    // first failing field alone.
+    void aitoonParametersMustBeNumbers_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all numbers") << QStringList{"-1.5", "0", "1e30"} << QString();
+        QTest::newRow("first and third empty") << QStringList{"", "2", ""} << QString::fromUtf8("请确认参数1范围！");
+        QTest::newRow("second letters") << QStringList{"1", "abc", "3"} << QString::fromUtf8("请确认参数2范围！");
+        QTest::newRow("third nan") << QStringList{"1", "2", "nan"} << QString::fromUtf8("请确认参数3范围！");
+        QTest::newRow("first inf") << QStringList{"-inf", "2", "3"} << QString::fromUtf8("请确认参数1范围！");
+    }
+    void aitoonParametersMustBeNumbers()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        Sink sink;
+        InstructionEditor *e = open(AITOON, sink);
+        for (int i = 0; i < 3; ++i)
+            w<QLineEdit>(e, qPrintable(QStringLiteral("AITOONpara%1").arg(i + 1)))->setText(texts[i]);
+        QCOMPARE(e->confirm(), message.isEmpty());
+        QCOMPARE(toastTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            QCOMPARE(sink.accepted.back()->toJson()["para3"].asDouble(), 1e30);
+    }
+
     // Modifying keeps the kind: PH_ lines stay PH_ whatever the special
     // process, and the other way round; a new one follows the process.
     void palletKindsFollowTheSpecialProcessOnlyWhenNew_data()
