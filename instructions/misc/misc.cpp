@@ -33,16 +33,19 @@
 #include <QPushButton>
 
 #include <climits>
+#include <cmath>
 
 using namespace EditorFrame;
 
 namespace {
 
+// A number the job text can carry: "nan" and "inf" convert, but would not
+// read back.
 bool isNumber(const QString &t)
 {
     bool ok = false;
-    t.toDouble(&ok);
-    return ok;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v);
 }
 
 // ---- laser shapes
@@ -291,6 +294,8 @@ void declarePallet()
     Refusal red;
     red.markWidget = true;
     red.markStyle = QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(255, 0, 0);");
+    red.clearStyle = QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(0, 0, 0);");
+    red = red.keptUntilRowChecked();
     s.rows = {numberChoice(QStringLiteral("m_pcomboBoxPALLET_ID"), "ID", 9),
               RowBinding::choice(QStringLiteral("m_pcomboBox_PALLET_TYPE"), "STACKTYPE"),
               RowBinding::text(QStringLiteral("m_pLineEditPALLET_NUM"), "NUM", RowBinding::Int, QStringLiteral("any"))
@@ -313,6 +318,8 @@ void declareTimers()
                             QStringLiteral("cmdname_EXPLAIN_2"), QStringLiteral("m_pBtnClkCmdEnsure"),
                             QStringLiteral("m_pBtnClkCmdCancel"), {"label_144", "label_145", "label_147"});
     start.backgroundTask = true;
+    start.createdLine = start.createdLine.trimmed(); // these pages write their lines without the blank
+    start.deletedLine = start.deletedLine.trimmed();
     const QString kind = QStringLiteral("m_cboxClkType");
     start.rows = {numberChoice(QStringLiteral("m_cboxClkNum"), "ID", 32),
                   RowBinding::choice(kind, "m_vartype"),
@@ -334,6 +341,8 @@ void declareTimers()
                             QString::fromLatin1(o.centre), QString::fromLatin1(o.bar), QString::fromLatin1(o.title),
                             QString::fromLatin1(o.ok), QString::fromLatin1(o.cancel), o.heads);
         s.backgroundTask = true;
+        s.createdLine = s.createdLine.trimmed();
+        s.deletedLine = s.deletedLine.trimmed();
         s.rows = {numberChoice(QString::fromLatin1(o.num), "ID", 32)};
         EditorDeclarations::instance().declare(s);
     }
@@ -346,6 +355,8 @@ void declareTimers()
                            QStringLiteral("cmdname_Readlinear"), QStringLiteral("m_pBtnReadlinearEnsure"),
                            QStringLiteral("m_pBtnReadlinearCancel"), {"label_172", "label_173", "label_174"});
     read.backgroundTask = true;
+    read.createdLine = read.createdLine.trimmed();
+    read.deletedLine = read.deletedLine.trimmed();
     read.closers = {{READLINEAR, ENDREADLINEAR}};
     const QString vtype = QStringLiteral("m_cReadlinearVType");
     read.rows = {RowBinding::choice(vtype, "vartype"),

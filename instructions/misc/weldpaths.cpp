@@ -225,7 +225,7 @@ void declarePathmemo()
 {
     EditorSpec s = page(QStringLiteral("PathmemoCommand"), {WELDPATHSTART, WELDPATHSTOP, STARTOFFSETWELD},
                         form<Ui_PathmemoCommand>(), QStringLiteral("m_pPathWidgetBackground"),
-                        QStringLiteral("m_pWidgetPathCenter"), QStringLiteral("widget"),
+                        QStringLiteral("m_pWidgetPathCenter"), QStringLiteral("widget_2"),
                         QStringLiteral("m_pLabelPathCmdType"), QStringLiteral("m_pBtnPathEnsure"),
                         QStringLiteral("m_pBtnPathCancel"), {"m_pLabelPathArgu"});
     for (const auto &k : {std::make_pair(int(WELDPATHSTART), "WELDPATHSTART"),
@@ -234,7 +234,7 @@ void declarePathmemo()
         const QString keyword = QString::fromLatin1(k.second);
         s.variants[k.first].texts = {{QStringLiteral("m_pLabelPathCmdType"), keyword},
                                      {QStringLiteral("m_pLabelPathArguOne"), keyword},
-                                     {QStringLiteral("m_pLabelPathExample"), QStringLiteral(" 示例: ") + keyword}};
+                                     {QStringLiteral("m_pLabelPathExample"), QStringLiteral("示例：") + keyword}};
     }
     EditorDeclarations::instance().declare(s);
 }
@@ -245,7 +245,7 @@ void declarePathoffset()
 {
     EditorSpec s = page(QStringLiteral("PathoffsetCommand"), {WELDPATHOFFSET}, form<Ui_PathoffsetCommand>(),
                         QStringLiteral("m_pPathoffsetWidgetBackground"), QStringLiteral("m_pWidgetPathCenter"),
-                        QStringLiteral("widget"), QStringLiteral("m_pLabelPathoffsetCmdType"),
+                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelPathoffsetCmdType"),
                         QStringLiteral("m_pBtnPathoffsetEnsure"), QStringLiteral("m_pBtnPathoffsetCancel"),
                         {"m_pLabelPathoffsetArgu", "m_pLabelPathoffsetValue", "m_pLabelPathoffsetComment"});
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxIntialPath"), "initialPath")};
@@ -520,8 +520,14 @@ void setRefpPointToCurrent(InstructionEditor &e)
     if (App::isDeg)
         for (int i = 10; i <= 12; ++i)
             numbers[i] = numbers[i] * M_PI / 180.0;
-    e.sink()->jobDocument()->setRobotPositionValues(points->currentText().toStdString(), numbers);
-    showRefpPoint(e);
+    // The changed point is saved with the job at once, as the other pages
+    // that set a point to the current position do.
+    const QString name = points->currentText();
+    JobDocument *job = e.sink()->jobDocument();
+    const bool ok = job && job->setRobotPositionValues(name.toStdString(), numbers) && job->saveJob();
+    SnackbarMessage::showMessage(name + tr(e, ok ? " 修改成功!" : " 修改失败!"), 2000, 4, false);
+    if (ok)
+        showRefpPoint(e);
 }
 
 void declareWeldPathEditors()

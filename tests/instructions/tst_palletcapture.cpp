@@ -257,7 +257,8 @@ private slots:
     }
 
     // "Set point to current position" before any capture leaves the point
-    // as it is; after one it takes X .. C, the rest of the point stays.
+    // as it is; after one it takes X .. C, the rest of the point stays, and
+    // the job is saved.
     void refpSetsAPointToTheCurrentPosition()
     {
         answerPollsMyself();
@@ -271,11 +272,44 @@ private slots:
         answer(position(1, 1));
         w<QPushButton>(e, "pushButton")->click();
         QVERIFY(sim->waitFor(0x3125, 1, 5000));
+        QVERIFY(sim->waitFor(0x3120, 1, 5000)); // the job is saved
+        QVERIFY(toastTexts().contains(QString::fromUtf8("P005 修改成功!")));
         JobPosition *p = doc()->findPosition("P005");
         QCOMPARE(p->data[7], 100.0);
         QVERIFY(std::abs(p->data[10] - M_PI / 2) < 1e-6);
         QCOMPARE(p->data[13], 11.0);
         QCOMPARE(w<QLabel>(e, "m_pLabelP1X")->text(), QStringLiteral("100.00"));
+    }
+
+    // "Move to the reference point": one 0x3005 for the chosen point, only
+    // with the robot ready; "新建" has no position and sends nothing.
+    void refpMovesToTheChosenPoint()
+    {
+        Robot *robot = Robot::getInstance();
+        robot->m_operationMode = TEACH_MODE;
+        robot->m_servoStatus = 3;
+        robot->m_deadmanState = 1;
+        sim->state().mode = 0;
+        sim->state().deadman = 1;
+        sim->state().robot(1).servo = 3;
+        InstructionEditor *e = open(REFP);
+        auto *points = w<QComboBox>(e, "m_pQComboxP1Name");
+        auto *move = w<QPushButton>(e, "pushButton_2");
+        move->click();
+        points->setCurrentIndex(points->findText(QStringLiteral("P005")));
+        robot->m_deadmanState = 0;
+        move->click();
+        robot->m_deadmanState = 1;
+        QVERIFY(TestSupport::settle(robot, sim));
+        QCOMPARE(sim->count(0x3005), 0);
+        move->click();
+        QVERIFY(sim->waitFor(0x3005, 1, 5000));
+        const Json::Value m = sim->requests(0x3005).last().json;
+        QCOMPARE(m["robot"].asInt(), 1);
+        QCOMPARE(QString::fromStdString(m["posName"].asString()), QStringLiteral("P005"));
+        QCOMPARE(QString::fromStdString(m["jobName"].asString()), QStringLiteral("REFP1"));
+        QCOMPARE(QString::fromStdString(m["suffixname"].asString()), QStringLiteral(".JBR"));
+        QCOMPARE(sim->state().movingTo, QStringLiteral("P005"));
     }
 
     // The weld files arrive after the page asked; a modified line's file

@@ -359,6 +359,23 @@ private slots:
         QTest::newRow("SPOTWELD time 0.125") << int(SPOTWELD) << QByteArray("{'arcParameterId': 1, 'feedtime': 0.125}");
         QTest::newRow("drag name gone") << int(DRAG_TRAJECTORY) << QByteArray("{'trackName': '##Track9$$'}");
         QTest::newRow("drag rate 501") << int(DRAG_TRAJECTORY) << QByteArray("{'trackName': '##Track1$$', 'trackSpeed': 501}");
+        QTest::newRow("PALGRIPPER ID 0") << int(PALGRIPPER) << QByteArray("{'ID': 0}");
+        QTest::newRow("PALCLEAR ID 100") << int(PALCLEAR) << QByteArray("{'ID': 100}");
+        QTest::newRow("PALLET STACKTYPE 7") << int(PALLET) << QByteArray("{'STACKTYPE': 7}");
+        QTest::newRow("PALOFF no name") << int(PALOFF) << QByteArray("{'VARNAME': ''}");
+        QTest::newRow("VISION_POS ID 0") << int(VISION_POS) << QByteArray("{'ID': 0, 'm_positionId': 'GP001'}");
+        QTest::newRow("CONVEYOR_OFF ID 0") << int(CONVEYOR_OFF) << QByteArray("{'ID': 0}");
+        QTest::newRow("CONVEYOR_ON P777") << int(CONVEYOR_ON) << QByteArray("{'ID': 1, 'm_positionId': 'P777'}");
+        QTest::newRow("CLKSTOP ID 0") << int(CLKSTOP) << QByteArray("{'ID': 0}");
+        QTest::newRow("CLKSTART kind 2") << int(CLKSTART) << QByteArray("{'m_vartype': 2, 'm_varname': 'D001'}");
+        QTest::newRow("READLINEAR no name") << int(READLINEAR) << QByteArray("{'varname': ''}");
+        QTest::newRow("READPOSMSG GI991") << int(READPOSMSG) << QByteArray("{'positionId': 'P001', 'varType': 1, 'varName': 'GI991'}");
+        QTest::newRow("WELDPATHCOUNT I000") << int(WELDPATHCOUNT) << QByteArray("{'varName': 'I000'}");
+        QTest::newRow("WELDPATHOFFSET path 22") << int(WELDPATHOFFSET) << QByteArray("{'initialPath': 22, 'targetPath': 1}");
+        QTest::newRow("WELDPATHOFFSET target 0") << int(WELDPATHOFFSET) << QByteArray("{'initialPath': 1, 'targetPath': 0}");
+        QTest::newRow("POS_STRETCH P777") << int(POS_STRETCH) << QByteArray("{'position1Id': 'P777'}");
+        QTest::newRow("REFP point 3") << int(REFP) << QByteArray("{'refpPointNum': 3, 'positionId': 'P005'}");
+        QTest::newRow("AITOON ain 17") << int(AITOON) << QByteArray("{'ain': 17, 'aout': 1}");
         QTest::newRow("CILEXT ID 4") << int(CILEXT_BEGIN) << QByteArray("{'para': 4,"
             "'ParaV': {'value': 0, 'data': 10.0, 'varname': '', 'm_vUnit': 2}}");
     }
@@ -373,6 +390,54 @@ private slots:
         QVERIFY(!e->confirm());
         QVERIFY(sink.accepted.empty());
         QVERIFY(e->isVisible());
+    }
+
+    // PALLET's count is marked red in its entry alone until an OK accepts it.
+    void palletCountIsMarkedOnItsEntry()
+    {
+        std::unique_ptr<Command> existing = make(PALLET, "{'ID': 9, 'STACKTYPE': 1, 'NUM': 12}");
+        Sink sink;
+        InstructionEditor *e = open(PALLET, sink, existing.get());
+        auto *count = w<QLineEdit>(e, "m_pLineEditPALLET_NUM");
+        QCOMPARE(count->text(), QStringLiteral("12"));
+        for (const char *bad : {"-1", "1.5", "", "2147483648"}) {
+            count->setText(QString::fromLatin1(bad));
+            QVERIFY2(!e->confirm(), bad);
+            QVERIFY(count->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")));
+        }
+        QVERIFY(toastTexts().isEmpty());
+        count->setText(QStringLiteral("0"));
+        QVERIFY(e->confirm());
+        QVERIFY(count->styleSheet().contains(QStringLiteral("color: rgb(0, 0, 0)")));
+        QCOMPARE(sink.accepted.back()->toJson()["NUM"].asInt(), 0);
+        QCOMPARE(sink.accepted.back()->toJson()["ID"].asInt(), 9);
+    }
+
+    // AITOON takes any number that converts, negative or large; a text that
+    // is no finite number is refused with the message of its field, the
+    // first failing field alone.
+    void aitoonParametersMustBeNumbers_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all numbers") << QStringList{"-1.5", "0", "1e30"} << QString();
+        QTest::newRow("first and third empty") << QStringList{"", "2", ""} << QString::fromUtf8("请确认参数1范围！");
+        QTest::newRow("second letters") << QStringList{"1", "abc", "3"} << QString::fromUtf8("请确认参数2范围！");
+        QTest::newRow("third nan") << QStringList{"1", "2", "nan"} << QString::fromUtf8("请确认参数3范围！");
+        QTest::newRow("first inf") << QStringList{"-inf", "2", "3"} << QString::fromUtf8("请确认参数1范围！");
+    }
+    void aitoonParametersMustBeNumbers()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        Sink sink;
+        InstructionEditor *e = open(AITOON, sink);
+        for (int i = 0; i < 3; ++i)
+            w<QLineEdit>(e, qPrintable(QStringLiteral("AITOONpara%1").arg(i + 1)))->setText(texts[i]);
+        QCOMPARE(e->confirm(), message.isEmpty());
+        QCOMPARE(toastTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            QCOMPARE(sink.accepted.back()->toJson()["para3"].asDouble(), 1e30);
     }
 
     // Modifying keeps the kind: PH_ lines stay PH_ whatever the special
@@ -669,6 +734,28 @@ private slots:
         Sink modify;
         QVERIFY(open(READLINEAR, modify, existing.get())->confirm());
         QCOMPARE(int(modify.accepted.size()), 1);
+    }
+
+    // The weld-path page shows the keyword it edits, with its own example.
+    void weldPathPagesShowTheirKeyword_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("WELDPATHSTART") << int(WELDPATHSTART) << "WELDPATHSTART";
+        QTest::newRow("WELDPATHSTOP") << int(WELDPATHSTOP) << "WELDPATHSTOP";
+        QTest::newRow("STARTOFFSETWELD") << int(STARTOFFSETWELD) << "STARTOFFSETWELD";
+    }
+    void weldPathPagesShowTheirKeyword()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, keyword);
+        Sink sink;
+        InstructionEditor *e = open(type, sink);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathCmdType")->text(), keyword);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathArguOne")->text(), keyword);
+        QCOMPARE(w<QLabel>(e, "m_pLabelPathExample")->text(), QString::fromUtf8("示例：") + keyword);
+        QVERIFY(e->confirm());
+        QCOMPARE(QString::fromStdString(sink.accepted.back()->toJobText()), keyword);
     }
 
     // Box n stands for bit n - 1, whatever the box's object name.

@@ -312,6 +312,14 @@ private slots:
         QTest::newRow("circle, indirect") << int(LASER_CIRCLE) << 3 << "" << false << "" << "";
         // Press tending keeps its jobs as ".JBRPHF": the request names that file.
         QTest::newRow("press tending") << int(SEARCH_DYNAMIC) << 0 << "P002" << false << "SEARCH1" << ".JBRPHF";
+        QTest::newRow("rectangle, local point") << int(LASER_RECTANGLE) << 0 << "P002" << false << "SEARCH1" << ".JBR";
+        QTest::newRow("slot hole, global point") << int(LASER_MIDDLEHOLE) << 1 << "GP004" << false << "SEARCH1"
+                                                 << ".JBR";
+        QTest::newRow("hexagon, reset program") << int(LASER_HEX) << 1 << "GP012" << true << "RobotResetProgram"
+                                                << ".ResetPro";
+        QTest::newRow("hexagon, press tending") << int(LASER_HEX) << 0 << "P002" << false << "SEARCH1" << ".JBRPHF";
+        QTest::newRow("rectangle, new point") << int(LASER_RECTANGLE) << 0 << QString::fromUtf8("新建") << false << ""
+                                              << "";
     }
     void moveRequestNamesThePointAndJob()
     {
@@ -327,15 +335,22 @@ private slots:
         InstructionEditor *e = openKind(type);
         QVERIFY(e);
         choosePoint(e, source, point);
-        auto *move = e->findChild<QPushButton *>(type == LASER_CIRCLE ? "btnMoveCircleToP" : "btnDynamicMoveCurToP");
+        const QMap<int, QString> buttons{{LASER_CIRCLE, "btnMoveCircleToP"}, {LASER_RECTANGLE, "btnMoveRectToP"},
+                                         {LASER_MIDDLEHOLE, "btnMoveMidHoleToP"}, {LASER_HEX, "btnMoveHexToP"}};
+        auto *move = e->findChild<QPushButton *>(buttons.value(type, QStringLiteral("btnDynamicMoveCurToP")));
         QVERIFY(move);
         QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
         sim->clearRequests();
         // A click: press and release; the release sends nothing of its own.
         QTest::mouseClick(move, Qt::LeftButton);
-        QVERIFY(SearchPointPanel::of(e));
-        if (!move->isEnabled())
-            SearchPointPanel::of(e)->moveToPoint(); // called anyway: still nothing
+        if (SearchPointPanel *panel = SearchPointPanel::of(e)) {
+            if (!move->isEnabled())
+                panel->moveToPoint(); // called anyway: still nothing
+        } else {
+            QVERIFY(type >= LASER_RECTANGLE && type <= LASER_HEX);
+            if (!move->isEnabled())
+                emit move->clicked(); // pressed anyway: still nothing
+        }
         QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
         const QList<ControllerSimulator::Request> moves = sim->requests(0x3005);
         if (job.isEmpty()) {
