@@ -417,8 +417,8 @@ void declareWholePoint()
     s.cancelButton = QStringLiteral("m_pBtnPosCalAllCancel");
     s.headers = QStringList{"m_poscalAxlelabel", "m_pLabelVarTypelabel", "m_labelPosCalVarVaule", "m_labelPosCalPoint"};
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建PosvarPosaddallCommand界面");
-    s.deletedLine = QStringLiteral("删除PosvarPosaddallCommand界面");
+    s.createdLine = QStringLiteral("创建点位全加/点位全减/点位全改指令页面");
+    s.deletedLine = QStringLiteral("删除点位全加/点位全减/点位全改指令页面");
     const std::vector<int> kinds = PointKinds::all(false);
     s.rows = {kindRow(QStringLiteral("m_PosCalAllPosVariantType"), kinds),
               pointNameRow(QStringLiteral("m_PosCalAllPosVariantName"), QStringLiteral("m_PosCalAllPosVariantType"))};
@@ -821,21 +821,27 @@ void declareFrameSet()
     const QString source = QStringLiteral("m_pframeTypeCombobox");
     RowBinding id = RowBinding::choice(QStringLiteral("frameID"), "ID").offset(1);
     id.list = EditorList::numbers(1, 999);
-    // Both frames refuse a missing variable ("无" or none).
-    const Refusal badName = Refusal::message(QStringLiteral("当前变量名错误，请重新输入！"));
-    s.rows = {
-        id,
-        RowBinding::choice(source, "varType", {1, 2, 3, 4, 0}),
-        RowBinding::namesBy(QStringLiteral("m_pframeNameCombobox"), "m_varName", source,
-                            {{1, EditorList::local(2)},
-                             {2, EditorList::local(3)},
-                             {3, EditorList::global(2, QStringLiteral("无"))},
-                             {4, EditorList::global(3, QStringLiteral("无"))}})
+    // Both frames refuse a missing variable ("无" or none), each with its
+    // own text.
+    const auto variableName = [&source](int kind, const QString &text) {
+        const Refusal badName = Refusal::message(text);
+        return RowBinding::namesBy(QStringLiteral("m_pframeNameCombobox"), "m_varName", source,
+                                   {{1, EditorList::local(2)},
+                                    {2, EditorList::local(3)},
+                                    {3, EditorList::global(2, QStringLiteral("无"))},
+                                    {4, EditorList::global(3, QStringLiteral("无"))}})
+            .only({kind})
             .activeWhen(source, {1, 2, 3, 4})
             .refusedWith(badName)
             .check([](const QString &t, const InstructionEditor &) {
                 return !t.trimmed().isEmpty() && t != QCoreApplication::translate("UserframeSetCommand", "无");
-            }, badName),
+            }, badName);
+    };
+    s.rows = {
+        id,
+        RowBinding::choice(source, "varType", {1, 2, 3, 4, 0}),
+        variableName(USERFRAME_SET, QStringLiteral("当前变量名错误，请重新输入！")),
+        variableName(TOOLFRAME_SET, QStringLiteral("当前变量名错误，请重现输入 ！ ")),
         RowBinding::text(QStringLiteral("m_pframeNewValue"), "m_newValue", RowBinding::String, QString())
             .activeWhen(source, {0}),
     };
