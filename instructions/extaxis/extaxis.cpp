@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <cmath>
+
 namespace {
 
 template <class Form> std::function<void(QWidget *)> form()
@@ -379,8 +381,14 @@ void declareDualMotion()
                 "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
         operand("ParaDEC", "comboxSourceDec", "m_pLineEditValueSeven_3", "comboxValueDec",
                 "m_pLabelPageMOVCommentDEC_3", "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        // TIME: any number that cut toward zero is not negative (stored cut).
         operand("ParaTIME", "comboxSourceTime", "m_pLineEditValueTime_3", "comboxValueTime",
-                "m_pLabelPageMOVCommentTime_3", "advanceTime", QString()),
+                "m_pLabelPageMOVCommentTime_3", nullptr, QString())
+            .check([](const QString &t, const InstructionEditor &) {
+                bool ok = false;
+                const double ms = t.toDouble(&ok);
+                return ok && std::trunc(ms) >= 0 && ms < 1e9;
+            }, lateTimeRefused()),
         spin,
     };
     for (size_t i = 1; i < 4; ++i)
@@ -424,6 +432,8 @@ void declareDualMotion()
             }
         }
         json["ParaV"]["m_vUnit"] = e.typeCode() == MOVJDOUBLE ? 2 : 1;
+        if (json["ParaTIME"]["value"].asInt() == 0)
+            json["ParaTIME"]["data"] = std::trunc(json["ParaTIME"]["data"].asDouble()) + 0.0;
         for (const char *member : {"ParaPL", "ParaSYNC"}) {
             if (!json[member].isObject()) {
                 Json::Value zero(Json::objectValue);

@@ -714,6 +714,8 @@ private slots:
                                                         << QStringList{cartesianMax} << QString() << -1.0;
         QTest::newRow("MOVJDOUBLE empty V is 10") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTwo_3="
                                                   << QStringList() << QString() << 10.0;
+        QTest::newRow("MOVJDOUBLE TIME -0.5 is 0") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTime_3=-0.5"
+                                                   << QStringList() << QString() << 10.0;
         QTest::newRow("MOVJDOUBLE TIME abc") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTime_3=abc"
                                              << QStringList{late} << "m_pLabelPageMOVCommentTime_3" << -1.0;
         QTest::newRow("MOVCADOUBLE turning the sixth axis, two-axis SCARA")
@@ -753,8 +755,10 @@ private slots:
             auto *field = e->findChild<QWidget *>(name);
             QVERIFY2(field && field->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")), qPrintable(name));
         }
-        if (accepted)
+        if (accepted) {
             QCOMPARE(sink.json()["ParaV"]["data"].asDouble(), storedV);
+            QCOMPARE(sink.json()["ParaTIME"]["data"].asDouble(), 0.0);
+        }
     }
 
     // The E point chooser: local E points, "新建" names the next free E
