@@ -202,6 +202,15 @@ void declareToffsetOn()
         rows->setConstantRule(QStringLiteral("signed3Decimals"), -50000, 50000);
         auto *table = w<QTableWidget>(e, QStringLiteral("m_TOFFSETONCoordType"));
         setupFrameTable(table, ctx);
+        // The two-axis SCARA and the single-axis robot keep the joint cell
+        // alone.
+        const int type = int(Robot::getInstance()->robotType);
+        if (table && (type == R_SCARA_TWOAXIS || type == R_GENERAL_1S)) {
+            for (int c = 1; c < 4; ++c)
+                table->setColumnWidth(c, 0);
+            table->setColumnWidth(0, 150);
+            table->setGeometry(10, 42, 150, 36);
+        }
         if (table)
             QObject::connect(table, &QTableWidget::currentCellChanged, rows,
                              [rows](int, int column) { rows->setFrame(column); });

@@ -439,6 +439,19 @@ private slots:
         QCOMPARE(sink.json()["coord"].asString(), std::string("TF"));
         QCOMPARE(sink.json()["calData"][1].asString(), std::string("GI007"));
         QCOMPARE(sink.json()["calData"][0].asString(), std::string("0"));
+        settle();
+
+        // A single-axis robot offers the joint frame alone.
+        Robot *robot = Robot::getInstance();
+        const RobotType before = robot->robotType;
+        robot->robotType = R_GENERAL_1S;
+        e = openEditor(TOFFSETON, sink);
+        robot->robotType = before;
+        table = w<QTableWidget>(e, "m_TOFFSETONCoordType");
+        for (int c = 1; c < 4; ++c)
+            QCOMPARE(table->columnWidth(c), 0);
+        QVERIFY(e->confirm());
+        QCOMPARE(sink.json(1)["coord"].asString(), std::string("RF"));
     }
 
     // Typed-value bounds and formats of the per-axis rows and of POSADD.
