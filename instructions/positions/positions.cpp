@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +299,8 @@ bool externalAxesShown(const InstructionEditor &e)
 void showExternalAxisBoxes(const InstructionEditor &e)
 {
     const bool on = externalAxesShown(e);
+    if (on)
+        qDebug().noquote() << QStringLiteral("显示外部轴选项");
     for (int a = 8; a <= 14; ++a)
         if (QCheckBox *b = axisBox(e, a))
             b->setVisible(on);
