@@ -61,21 +61,6 @@ void installEditorHandlers(ControllerSimulator &sim)
         v["configuration"] = state.configuration;
         s.send(0x2F08, v);
     });
-    // Coordinate conversion: the point comes back under its name for the
-    // robot asked, in the target frame (the stand-in keeps the values).
-    sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = robotOf(s, r);
-        v["name"] = r.json.get("name", "");
-        Json::Value pos(Json::arrayValue);
-        for (int i = 0; i < 14; ++i)
-            pos.append(r.json["pos"].isArray() && int(r.json["pos"].size()) > i ? r.json["pos"][i].asDouble() : 0.0);
-        if (r.json["targetCoord"].isInt())
-            pos[0] = r.json["targetCoord"].asInt();
-        v["pos"] = pos;
-        v["posDeg"] = pos;
-        s.send(0x2A13, v);
-    });
     // Cartesian limits of a robot.
     sim.setHandler(0x3B05, [](ControllerSimulator &s, const Req &r) {
         Json::Value v(Json::objectValue);

@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <cmath>
+
 namespace {
 
 template <class Form> std::function<void(QWidget *)> form()
@@ -125,6 +127,31 @@ OperandRow operand(const std::string &member, const char *source, const char *co
 
 const Refusal kRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"),
                                        QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;"));
+
+// A typed linear V whose whole part is above the Cartesian maximum is
+// refused with a toast naming the maximum; `label` is the style the speed
+// hint takes then.
+RowCheck aboveMaximum(const char *context, const QString &label)
+{
+    return {[context](const QString &t, const InstructionEditor &e) {
+                if (e.typeCode() == MOVJEXT || e.typeCode() == MOVJDOUBLE || App::decareMaxVel <= 0
+                    || t.toInt() <= App::decareMaxVel)
+                    return true;
+                SnackbarMessage::showMessage(QCoreApplication::translate(context, "笛卡尔参数设置最大速度为：")
+                                                 + QString::number(App::decareMaxVel, 'g', 6),
+                                             3000, 4, true);
+                return false;
+            },
+            Refusal::redLabel(label, QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;")), false};
+}
+
+// TIME: a whole number of ms, not negative; a refusal says so.
+Refusal lateTimeRefused()
+{
+    Refusal r = kRed;
+    r.toast = QStringLiteral("提前执行时间 错误");
+    return r;
+}
 
 // The operand fields of V, ACC and DEC, and the speed hint, of a page.
 struct SpeedFields
@@ -232,10 +259,11 @@ void declareOuterAxisMotion()
                                  {"m_pLabelPageThreeExample_2",
                                   "示例：MOVCEXT E001 V = 10mm/s PL = 0 ACC = 10 DEC = 10 SYNC = 0"}};
 
-    // An empty speed is refused: it would be read as 0.
+    // An empty speed stands for 10.
     OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditValueTwo_2", "comboxValueVel",
-                           "m_pLabelMovCommentSpeed_2", nullptr, QString());
+                           "m_pLabelMovCommentSpeed_2", nullptr, QStringLiteral("10"));
     v.refusal = kRed;
+    v.checks.push_back(aboveMaximum(ctx, QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;")));
     v.check([](const QString &t, const InstructionEditor &e) { return acceptSpeed(t, e.typeCode() == MOVJEXT, ctx); },
             kRed);
     s.operands = {
@@ -254,7 +282,7 @@ void declareOuterAxisMotion()
     };
     for (OperandRow &o : s.operands)
         if (o.member != "ParaV")
-            o.refusal = kRed;
+            o.refusal = o.member == "ParaTIME" ? lateTimeRefused() : kRed;
     s.onSetup = [](InstructionEditor &e) {
         const int type = e.typeCode();
         show(e, {"m_sync", "comboxSourceSync", "comboxValueSync"}, type != MOVJEXT);
@@ -335,9 +363,11 @@ void declareDualMotion()
         s.variants[k.type].texts = {{"m_pLabelPageCommandMovDoubleType", k.word},
                                     {"m_pLabelPageThreeArguTwo_4", k.speed},
                                     {"m_pLabelPageThreeExample_3", k.example}};
+    // An empty speed stands for 10; a V above the maximum leaves the hint black.
     OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditValueTwo_3", "comboxValueVel",
-                           "m_pLabelMovCommentSpeed_3", nullptr, QString());
+                           "m_pLabelMovCommentSpeed_3", nullptr, QStringLiteral("10"));
     v.refusal = kRed;
+    v.checks.push_back(aboveMaximum(ctx, QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;")));
     v.check([](const QString &t, const InstructionEditor &e) {
         return acceptSpeed(t, e.typeCode() == MOVJDOUBLE, ctx);
     }, kRed);
@@ -351,12 +381,18 @@ void declareDualMotion()
                 "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
         operand("ParaDEC", "comboxSourceDec", "m_pLineEditValueSeven_3", "comboxValueDec",
                 "m_pLabelPageMOVCommentDEC_3", "accDecPercent", QString::fromLatin1(kEmptyAccDec)),
+        // TIME: any number that cut toward zero is not negative (stored cut).
         operand("ParaTIME", "comboxSourceTime", "m_pLineEditValueTime_3", "comboxValueTime",
-                "m_pLabelPageMOVCommentTime_3", "advanceTime", QString()),
+                "m_pLabelPageMOVCommentTime_3", nullptr, QString())
+            .check([](const QString &t, const InstructionEditor &) {
+                bool ok = false;
+                const double ms = t.toDouble(&ok);
+                return ok && std::trunc(ms) >= 0 && ms < 1e9;
+            }, lateTimeRefused()),
         spin,
     };
     for (size_t i = 1; i < 4; ++i)
-        s.operands[i].refusal = kRed;
+        s.operands[i].refusal = s.operands[i].member == "ParaTIME" ? lateTimeRefused() : kRed;
     s.onSetup = [](InstructionEditor &e) {
         const int type = e.typeCode();
         show(e, {"movca_spinning_2", "movca_meaning_2", "comboxSourceSpin", "movca_spinningbtn_2"},
@@ -384,7 +420,20 @@ void declareDualMotion()
     // The page shows no PL and no SYNC: a modified instruction keeps its
     // own (the loaded members travel unchanged), a new one gets constant 0.
     s.onBuild = [](InstructionEditor &e, Json::Value &json) {
+        // A typed "六轴旋转" needs a robot with a sixth axis to turn.
+        if (e.typeCode() == MOVCADOUBLE && e.operandSource("ParaSPIN") == 0) {
+            auto *spin = w<QComboBox>(e, "movca_spinningbtn_2");
+            const int type = Robot::getInstance()->robotType;
+            if (spin && spin->currentIndex() == 2
+                && (type == R_FOURAXIS || type == R_SCARA_THREEAXIS || type == R_THREE_CARTESIAN_COORDINATE
+                    || type == R_THREE_CARTESIAN_COORDINATE_1 || type == R_SCARA_TWOAXIS || type == R_GENERAL_1S)) {
+                SnackbarMessage::showMessage(QCoreApplication::translate(ctx, "当前机器人不支持六轴旋转"), 5000, 1, true);
+                return false;
+            }
+        }
         json["ParaV"]["m_vUnit"] = e.typeCode() == MOVJDOUBLE ? 2 : 1;
+        if (json["ParaTIME"]["value"].asInt() == 0)
+            json["ParaTIME"]["data"] = std::trunc(json["ParaTIME"]["data"].asDouble()) + 0.0;
         for (const char *member : {"ParaPL", "ParaSYNC"}) {
             if (!json[member].isObject()) {
                 Json::Value zero(Json::objectValue);
@@ -429,12 +478,30 @@ void declareMovcomm()
         "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(255, 0, 0);");
     redEdit.clearStyle = QStringLiteral(
         "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;color: rgb(0, 0, 0);");
-    // Only the constant in use is checked; an empty V is refused.
+    // Only the constant in use is checked; an empty V is refused. One press
+    // marks every refused line edit; the time marks its comment label. A
+    // linear V outside 2 up to the Cartesian maximum also says so.
+    Refusal linearRange = redEdit;
+    linearRange.toast = QStringLiteral("直线插补速度为笛卡尔参数设置的最大速度");
+    linearRange.msecs = 3000;
+    linearRange.logType = 0;
     OperandRow v = operand("ParaV", "comboxSourceVel", "m_pLineEditMOVCOMM_V", "comboxValueVel",
                            "m_pLabelMOVCOMMComment_3", nullptr, QString());
     v.check([](const QString &t, const InstructionEditor &e) {
-        return acceptSpeed(t, e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0, ctx);
-    }, kRed);
+        return e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0 || App::decareMaxVel <= 0
+               || (t.toDouble() >= 2 && t.toDouble() <= App::decareMaxVel);
+    }, linearRange);
+    v.check([](const QString &t, const InstructionEditor &e) {
+        const bool joint = e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0;
+        // Whole numbers only; a joint percentage from 1 to 100.
+        return !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('-')) && (!joint || acceptSpeed(t, true, ctx));
+    }, redEdit);
+    v.check([](const QString &t, const InstructionEditor &e) {
+        return e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0 || acceptSpeed(t, false, ctx);
+    }, redEdit);
+    Refusal lateTime = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
+    lateTime.toast = QStringLiteral("提前执行时间 错误");
+    s.checkEveryOperand = true;
     s.operands = {
         v,
         operand("ParaPL", "comboxSourcePl", "m_pLineEditMOVCOMM_PL", "comboxValuePl", "m_pLabelMOVCOMMComment_4",
@@ -447,11 +514,13 @@ void declareMovcomm()
                 "m_pLabelMOVCOMMComment_7", "advanceTime", QString()),
     };
     for (OperandRow &o : s.operands)
-        o.refusal = kRed;
+        o.refusal = o.member == "ParaTIME" ? lateTime : redEdit;
     const auto showSpeedRow = [](InstructionEditor &e) {
         const bool joint = e.choiceCode(QStringLiteral("m_pcomboBoxMOVCOMM_TYPE")) == 0;
         setText(e, "m_pLabelMOVCOMMArgu_3", joint ? QStringLiteral("VJ") : QStringLiteral("V"));
-        setText(e, "m_pLabelMOVCOMMComment_3", speedRange(ctx, joint));
+        setText(e, "m_pLabelMOVCOMMComment_3",
+                joint ? QCoreApplication::translate(ctx, "速度（0-100）")
+                      : QCoreApplication::translate(ctx, "速度范围2-") + QString::number(App::decareMaxVel, 'g', 6));
     };
     s.onSetup = [showSpeedRow](InstructionEditor &e) {
         setText(e, "m_pLineEditMOVCOMM_V", QStringLiteral("10"));

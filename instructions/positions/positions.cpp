@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,15 @@ void declareToffsetOn()
         rows->setConstantRule(QStringLiteral("signed3Decimals"), -50000, 50000);
         auto *table = w<QTableWidget>(e, QStringLiteral("m_TOFFSETONCoordType"));
         setupFrameTable(table, ctx);
+        // The two-axis SCARA and the single-axis robot keep the joint cell
+        // alone.
+        const int type = int(Robot::getInstance()->robotType);
+        if (table && (type == R_SCARA_TWOAXIS || type == R_GENERAL_1S)) {
+            for (int c = 1; c < 4; ++c)
+                table->setColumnWidth(c, 0);
+            table->setColumnWidth(0, 150);
+            table->setGeometry(10, 42, 150, 36);
+        }
         if (table)
             QObject::connect(table, &QTableWidget::currentCellChanged, rows,
                              [rows](int, int column) { rows->setFrame(column); });
@@ -289,6 +299,8 @@ bool externalAxesShown(const InstructionEditor &e)
 void showExternalAxisBoxes(const InstructionEditor &e)
 {
     const bool on = externalAxesShown(e);
+    if (on)
+        qDebug().noquote() << QStringLiteral("显示外部轴选项");
     for (int a = 8; a <= 14; ++a)
         if (QCheckBox *b = axisBox(e, a))
             b->setVisible(on);
@@ -417,8 +429,8 @@ void declareWholePoint()
     s.cancelButton = QStringLiteral("m_pBtnPosCalAllCancel");
     s.headers = QStringList{"m_poscalAxlelabel", "m_pLabelVarTypelabel", "m_labelPosCalVarVaule", "m_labelPosCalPoint"};
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建PosvarPosaddallCommand界面");
-    s.deletedLine = QStringLiteral("删除PosvarPosaddallCommand界面");
+    s.createdLine = QStringLiteral("创建点位全加/点位全减/点位全改指令页面");
+    s.deletedLine = QStringLiteral("删除点位全加/点位全减/点位全改指令页面");
     const std::vector<int> kinds = PointKinds::all(false);
     s.rows = {kindRow(QStringLiteral("m_PosCalAllPosVariantType"), kinds),
               pointNameRow(QStringLiteral("m_PosCalAllPosVariantName"), QStringLiteral("m_PosCalAllPosVariantType"))};
@@ -821,21 +833,27 @@ void declareFrameSet()
     const QString source = QStringLiteral("m_pframeTypeCombobox");
     RowBinding id = RowBinding::choice(QStringLiteral("frameID"), "ID").offset(1);
     id.list = EditorList::numbers(1, 999);
-    // Both frames refuse a missing variable ("无" or none).
-    const Refusal badName = Refusal::message(QStringLiteral("当前变量名错误，请重新输入！"));
-    s.rows = {
-        id,
-        RowBinding::choice(source, "varType", {1, 2, 3, 4, 0}),
-        RowBinding::namesBy(QStringLiteral("m_pframeNameCombobox"), "m_varName", source,
-                            {{1, EditorList::local(2)},
-                             {2, EditorList::local(3)},
-                             {3, EditorList::global(2, QStringLiteral("无"))},
-                             {4, EditorList::global(3, QStringLiteral("无"))}})
+    // Both frames refuse a missing variable ("无" or none), each with its
+    // own text.
+    const auto variableName = [&source](int kind, const QString &text) {
+        const Refusal badName = Refusal::message(text);
+        return RowBinding::namesBy(QStringLiteral("m_pframeNameCombobox"), "m_varName", source,
+                                   {{1, EditorList::local(2)},
+                                    {2, EditorList::local(3)},
+                                    {3, EditorList::global(2, QStringLiteral("无"))},
+                                    {4, EditorList::global(3, QStringLiteral("无"))}})
+            .only({kind})
             .activeWhen(source, {1, 2, 3, 4})
             .refusedWith(badName)
             .check([](const QString &t, const InstructionEditor &) {
                 return !t.trimmed().isEmpty() && t != QCoreApplication::translate("UserframeSetCommand", "无");
-            }, badName),
+            }, badName);
+    };
+    s.rows = {
+        id,
+        RowBinding::choice(source, "varType", {1, 2, 3, 4, 0}),
+        variableName(USERFRAME_SET, QStringLiteral("当前变量名错误，请重新输入！")),
+        variableName(TOOLFRAME_SET, QStringLiteral("当前变量名错误，请重现输入 ！ ")),
         RowBinding::text(QStringLiteral("m_pframeNewValue"), "m_newValue", RowBinding::String, QString())
             .activeWhen(source, {0}),
     };

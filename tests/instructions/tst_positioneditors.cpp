@@ -439,6 +439,19 @@ private slots:
         QCOMPARE(sink.json()["coord"].asString(), std::string("TF"));
         QCOMPARE(sink.json()["calData"][1].asString(), std::string("GI007"));
         QCOMPARE(sink.json()["calData"][0].asString(), std::string("0"));
+        settle();
+
+        // A single-axis robot offers the joint frame alone.
+        Robot *robot = Robot::getInstance();
+        const RobotType before = robot->robotType;
+        robot->robotType = R_GENERAL_1S;
+        e = openEditor(TOFFSETON, sink);
+        robot->robotType = before;
+        table = w<QTableWidget>(e, "m_TOFFSETONCoordType");
+        for (int c = 1; c < 4; ++c)
+            QCOMPARE(table->columnWidth(c), 0);
+        QVERIFY(e->confirm());
+        QCOMPARE(sink.json(1)["coord"].asString(), std::string("RF"));
     }
 
     // Typed-value bounds and formats of the per-axis rows and of POSADD.
@@ -537,19 +550,21 @@ private slots:
     void frameSetRefusesAMissingVariable_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("USERFRAME_SET") << int(USERFRAME_SET);
-        QTest::newRow("TOOLFRAME_SET") << int(TOOLFRAME_SET);
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("USERFRAME_SET") << int(USERFRAME_SET) << QStringLiteral("当前变量名错误，请重新输入！");
+        QTest::newRow("TOOLFRAME_SET") << int(TOOLFRAME_SET) << QStringLiteral("当前变量名错误，请重现输入 ！ ");
     }
     void frameSetRefusesAMissingVariable()
     {
         QFETCH(int, type);
+        QFETCH(QString, refusal);
         RecordingSink sink;
         InstructionEditor *e = openEditor(type, sink);
         select(e, "m_pframeTypeCombobox", QStringLiteral("GINT"));
         QCOMPARE(w<QComboBox>(e, "m_pframeNameCombobox")->currentText(), QStringLiteral("无"));
         QVERIFY(!e->confirm());
         QVERIFY(sink.accepted.empty());
-        QVERIFY(toastTexts().contains(QStringLiteral("当前变量名错误，请重新输入！")));
+        QVERIFY2(toastTexts().contains(refusal), qPrintable(toastTexts().join(" | ")));
         select(e, "m_pframeNameCombobox", QStringLiteral("GI003"));
         QVERIFY(e->confirm());
         QCOMPARE(sink.json()["m_varName"].asString(), std::string("GI003"));
@@ -666,6 +681,97 @@ private slots:
         QVERIFY(e->confirm());
         QCOMPARE(sink.json(1)["moveType"].asString(), std::string("MovL"));
         QCOMPARE(sink.json(1)["ParaV"]["m_vUnit"].asInt(), 1);
+    }
+
+    // Typed motion operands of the external-axis, dual-robot and MOVCOMM
+    // pages: what a press refuses, the toasts it shows (in order), the field
+    // it marks red, and the velocity stored when it is accepted.
+    void motionOperandRefusals_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("robotType");
+        QTest::addColumn<QString>("entries"); // "object=text;..." (a combo box takes the text as its index)
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QString>("marked");   // empty: no red mark checked
+        QTest::addColumn<double>("storedV");   // negative: refused
+        const QString cartesianMax = QStringLiteral("笛卡尔参数设置最大速度为：1000");
+        const QString linearRange = QStringLiteral("直线插补速度为笛卡尔参数设置的最大速度");
+        const QString late = QStringLiteral("提前执行时间 错误");
+        const int r6 = R_GENERAL_7S;
+        QTest::newRow("MOVCOMM joint 50.5: red V, no toast")
+            << int(MOVCOMM) << r6 << "m_pLineEditMOVCOMM_V=50.5" << QStringList() << "m_pLineEditMOVCOMM_V" << -1.0;
+        QTest::newRow("MOVCOMM joint 100") << int(MOVCOMM) << r6 << "m_pLineEditMOVCOMM_V=100" << QStringList()
+                                            << QString() << 100.0;
+        QTest::newRow("MOVCOMM linear 1") << int(MOVCOMM) << r6 << "m_pcomboBoxMOVCOMM_TYPE=1;m_pLineEditMOVCOMM_V=1"
+                                           << QStringList{linearRange} << "m_pLineEditMOVCOMM_V" << -1.0;
+        QTest::newRow("MOVCOMM curve -5") << int(MOVCOMM) << r6 << "m_pcomboBoxMOVCOMM_TYPE=2;m_pLineEditMOVCOMM_V=-5"
+                                           << QStringList{linearRange} << "m_pLineEditMOVCOMM_V" << -1.0;
+        QTest::newRow("MOVCOMM linear 12.5: red V, no toast")
+            << int(MOVCOMM) << r6 << "m_pcomboBoxMOVCOMM_TYPE=1;m_pLineEditMOVCOMM_V=12.5" << QStringList()
+            << "m_pLineEditMOVCOMM_V" << -1.0;
+        QTest::newRow("MOVCOMM linear 1000") << int(MOVCOMM) << r6 << "m_pcomboBoxMOVCOMM_TYPE=1;m_pLineEditMOVCOMM_V=1000"
+                                              << QStringList() << QString() << 1000.0;
+        QTest::newRow("MOVCOMM bad ACC and TIME: both marked, one toast")
+            << int(MOVCOMM) << r6 << "m_pLineEditMOVCOMM_ACC=0;m_pLineEditMOVCOMM_Time=1.5" << QStringList{late}
+            << "m_pLineEditMOVCOMM_ACC,m_pLabelMOVCOMMComment_7" << -1.0;
+        QTest::newRow("MOVCOMM linear 1 and TIME -1: two toasts")
+            << int(MOVCOMM) << r6 << "m_pcomboBoxMOVCOMM_TYPE=1;m_pLineEditMOVCOMM_V=1;m_pLineEditMOVCOMM_Time=-1"
+            << QStringList{linearRange, late} << "m_pLineEditMOVCOMM_V,m_pLabelMOVCOMMComment_7" << -1.0;
+        QTest::newRow("MOVLEXT V above the maximum") << int(MOVLEXT) << r6 << "m_pLineEditValueTwo_2=1500"
+                                                     << QStringList{cartesianMax} << "m_pLabelMovCommentSpeed_2" << -1.0;
+        QTest::newRow("MOVLEXT empty V is 10") << int(MOVLEXT) << r6 << "m_pLineEditValueTwo_2=" << QStringList()
+                                               << QString() << 10.0;
+        QTest::newRow("MOVJEXT empty TIME") << int(MOVJEXT) << r6 << "m_pLineEditValueTime_2=" << QStringList{late}
+                                            << "m_pLabelPageMOVCommentTime_2" << -1.0;
+        QTest::newRow("MOVLDOUBLE V above the maximum") << int(MOVLDOUBLE) << r6 << "m_pLineEditValueTwo_3=1500"
+                                                        << QStringList{cartesianMax} << QString() << -1.0;
+        QTest::newRow("MOVJDOUBLE empty V is 10") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTwo_3="
+                                                  << QStringList() << QString() << 10.0;
+        QTest::newRow("MOVJDOUBLE TIME -0.5 is 0") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTime_3=-0.5"
+                                                   << QStringList() << QString() << 10.0;
+        QTest::newRow("MOVJDOUBLE TIME abc") << int(MOVJDOUBLE) << r6 << "m_pLineEditValueTime_3=abc"
+                                             << QStringList{late} << "m_pLabelPageMOVCommentTime_3" << -1.0;
+        QTest::newRow("MOVCADOUBLE turning the sixth axis, two-axis SCARA")
+            << int(MOVCADOUBLE) << int(R_SCARA_TWOAXIS) << "movca_spinningbtn_2=2"
+            << QStringList{QStringLiteral("当前机器人不支持六轴旋转")} << QString() << -1.0;
+        QTest::newRow("MOVCADOUBLE turning the sixth axis, six axes")
+            << int(MOVCADOUBLE) << int(R_GENERAL_6S) << "movca_spinningbtn_2=2" << QStringList() << QString() << 10.0;
+    }
+    void motionOperandRefusals()
+    {
+        QFETCH(int, type);
+        QFETCH(int, robotType);
+        QFETCH(QString, entries);
+        QFETCH(QStringList, toasts);
+        QFETCH(QString, marked);
+        QFETCH(double, storedV);
+        Robot *robot = Robot::getInstance();
+        const RobotType before = robot->robotType;
+        robot->robotType = RobotType(robotType);
+        RecordingSink sink;
+        InstructionEditor *e = openEditor(type, sink);
+        QVERIFY(e);
+        for (const QString &entry : entries.split(QLatin1Char(';'))) {
+            const QString name = entry.section(QLatin1Char('='), 0, 0);
+            const QString text = entry.section(QLatin1Char('='), 1);
+            if (auto *box = e->findChild<QComboBox *>(name))
+                box->setCurrentIndex(text.toInt());
+            else
+                w<QLineEdit>(e, name)->setText(text);
+        }
+        TestSupport::clearToasts();
+        const bool accepted = e->confirm();
+        robot->robotType = before;
+        QCOMPARE(toastTexts(), toasts);
+        QCOMPARE(accepted, storedV >= 0);
+        for (const QString &name : marked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            auto *field = e->findChild<QWidget *>(name);
+            QVERIFY2(field && field->styleSheet().contains(QStringLiteral("color: rgb(255, 0, 0)")), qPrintable(name));
+        }
+        if (accepted) {
+            QCOMPARE(sink.json()["ParaV"]["data"].asDouble(), storedV);
+            QCOMPARE(sink.json()["ParaTIME"]["data"].asDouble(), 0.0);
+        }
     }
 
     // The E point chooser: local E points, "新建" names the next free E
