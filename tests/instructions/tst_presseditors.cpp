@@ -701,7 +701,11 @@ private slots:
         gp["posName"] = "GP005";
         gp["robot"] = 2;
         sim->send(0x5606, gp);
-        QTest::qWait(300);
+        // An answer that names no robot is not known to be this robot's.
+        Json::Value unnamed = gp;
+        unnamed.removeMember("robot");
+        sim->send(0x5606, unnamed);
+        allRepliesArrived(e);
         QVERIFY(!e->confirm());
         QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("GP005未定义！")});
         // The right answer makes it known.
