@@ -1,7 +1,8 @@
 // What the program editor asks the controller besides job edits: the current
 // position of a robot (0x2F07 -> 0x2F08), the line a robot runs or will run
 // from (0x3503 -> 0x3504, 0x9105 -> 0x9106); the start line the pendant
-// marks (0x9104) is kept by the run handlers.
+// marks (0x9104) and the conversion of a point into another frame (0x2A12)
+// are the run handlers'.
 #include "controllersimulator.h"
 #include "simjobs.h"
 
@@ -60,21 +61,6 @@ void installEditorHandlers(ControllerSimulator &sim)
         v["posDeg"] = deg;
         v["configuration"] = state.configuration;
         s.send(0x2F08, v);
-    });
-    // Coordinate conversion: the point comes back under its name for the
-    // robot asked, in the target frame (the stand-in keeps the values).
-    sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = robotOf(s, r);
-        v["name"] = r.json.get("name", "");
-        Json::Value pos(Json::arrayValue);
-        for (int i = 0; i < 14; ++i)
-            pos.append(r.json["pos"].isArray() && int(r.json["pos"].size()) > i ? r.json["pos"][i].asDouble() : 0.0);
-        if (r.json["targetCoord"].isInt())
-            pos[0] = r.json["targetCoord"].asInt();
-        v["pos"] = pos;
-        v["posDeg"] = pos;
-        s.send(0x2A13, v);
     });
     // Cartesian limits of a robot.
     sim.setHandler(0x3B05, [](ControllerSimulator &s, const Req &r) {
