@@ -1,7 +1,8 @@
 // What the program editor asks the controller besides job edits: the current
 // position of a robot (0x2F07 -> 0x2F08), the line a robot runs or will run
 // from (0x3503 -> 0x3504, 0x9105 -> 0x9106); the start line the pendant
-// marks (0x9104) is kept by the run handlers.
+// marks (0x9104) and the conversion of a point into another frame (0x2A12)
+// are the run handlers'.
 #include "controllersimulator.h"
 #include "simjobs.h"
 

@@ -164,7 +164,9 @@ bool build(const Input &in, QVector<double> &out)
     } else {
         for (int i = 0; i < 7; ++i)
             out[14 + i] = i < in.externalAxes && i < 5 ? value(7 + i) : 0.0;
-        if (in.degrees && in.source == Source::Typed)
+        // Joint values are kept as shown, as for every other kind: only
+        // Cartesian angles are held in radians.
+        if (in.degrees && in.frame != 0 && in.source == Source::Typed)
             for (int i = 10; i <= 12; ++i)
                 out[i] = degreesToRadians(out[i]);
     }

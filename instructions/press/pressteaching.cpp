@@ -397,7 +397,11 @@ void PressGlobalPoints::finishWrite(bool ok)
 void PressGlobalPoints::take(const Json::Value &r, bool external)
 {
     const QString name = QString::fromStdString(r[external ? "varname" : "posName"].asString());
-    if (name.isEmpty() || (r.isMember("robot") && r["robot"].asInt() != currentRobotNumber()))
+    if (name.isEmpty())
+        return;
+    // A GP answer always names its robot; a GE answer is checked when it
+    // does.
+    if (r.isMember("robot") ? !r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber() : !external)
         return;
     const Json::Value &pos = r["posValue"];
     const unsigned need = external ? 21 : 14;

@@ -701,7 +701,11 @@ private slots:
         gp["posName"] = "GP005";
         gp["robot"] = 2;
         sim->send(0x5606, gp);
-        QTest::qWait(300);
+        // An answer that names no robot is not known to be this robot's.
+        Json::Value unnamed = gp;
+        unnamed.removeMember("robot");
+        sim->send(0x5606, unnamed);
+        allRepliesArrived(e);
         QVERIFY(!e->confirm());
         QCOMPARE(toastTexts(), QStringList{QString::fromUtf8("GP005未定义！")});
         // The right answer makes it known.
@@ -1110,6 +1114,43 @@ private slots:
         }
         QCOMPARE(firstLine(), QStringLiteral("PH_TOLOCALSAFEPOS %1 MovJ VJ = 10 % PL = 0").arg(QString::fromLatin1(name)));
         QVERIFY(toastTexts().contains(QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!")));
+    }
+
+    // Values typed in degrees into a global point come back as typed once
+    // the controller holds them, so storing the shown values again changes
+    // nothing (joints are never converted, Cartesian angles both ways).
+    void typedGlobalValuesShowAgainAsTyped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("GP Cartesian") << 1 << 1;
+        QTest::newRow("GE joint") << 3 << 0;
+        QTest::newRow("GE user") << 3 << 3;
+    }
+    void typedGlobalValuesShowAgainAsTyped()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, frame);
+        App::isDeg = true;
+        const char *name = kind == 1 ? "GP011" : "GE011";
+        const quint16 write = kind == 1 ? 0x5604 : 0x561A;
+        InstructionEditor *e = openWithPoint(kind, name);
+        QVERIFY(waitUntil([&] { return globalKnown(e, name); }));
+        w<QPushButton>(e, "handOpSwitchButton")->pressed();
+        w<QComboBox>(e, "pPointCombox")->setCurrentIndex(frame);
+        for (int i = 0; i < 6; ++i)
+            w<QLineEdit>(e, QStringLiteral("label_P%1").arg(i).toLatin1().constData())->setText(QString::number(10 * (i + 1)));
+        w<QPushButton>(e, "btnSetCurToP")->click();
+        QVERIFY(PromptWidget::getInstance()->isVisible());
+        PromptWidget::getInstance()->okButton->click();
+        const QString done = QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!");
+        QVERIFY2(waitUntil([&] { return toastTexts().contains(done); }), qPrintable(toastTexts().join(" | ")));
+        const Json::Value pos = sent(write).last()["pos"];
+        QCOMPARE(pos[0].asInt(), frame);
+        QCOMPARE(pos[10].asDouble(), frame == 0 ? 40.0 : 40 * 0.017453292222222222);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(w<QLineEdit>(e, QStringLiteral("label_P%1").arg(i).toLatin1().constData())->text(),
+                     QString::number(10.0 * (i + 1), 'f', 4));
     }
 
     // A GE answer for another name (another screen asked) fills nothing.

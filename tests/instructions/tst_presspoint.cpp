@@ -85,9 +85,12 @@ private slots:
             << point({0, 0, 4, 3, 4, 0, 0, 1, 2, 3, 30, 60, 90, 7, 8, 9, 10, 11, 12}, base, 19);
         QTest::newRow("E Cartesian deg") << 17 << E << typed << 1 << true << 0 << 0 << twelve << 2 << true
             << point({1, 1, 0, 3, 4, 0, 0, 1, 2, 3, 30 * kDeg, 60 * kDeg, 90 * kDeg, 7, 8, 9, 10, 11, 12}, base, 19);
-        // GE converts in every frame; axes beyond the robot's are 0.
+        // GE converts the Cartesian angles only, joints stay as shown;
+        // axes beyond the robot's are 0.
         QTest::newRow("GE joint deg two axes") << 6 << GE << typed << 0 << true << 2 << 0 << twelve << 2 << true
-            << QVector<double>{0, 0, 2, 3, 4, 0, 0, 1, 2, 3, 30 * kDeg, 60 * kDeg, 90 * kDeg, 7, 8, 9, 0, 0, 0, 0, 0};
+            << QVector<double>{0, 0, 2, 3, 4, 0, 0, 1, 2, 3, 30, 60, 90, 7, 8, 9, 0, 0, 0, 0, 0};
+        QTest::newRow("GE user deg two axes") << 6 << GE << typed << 3 << true << 2 << 0 << twelve << 2 << true
+            << QVector<double>{3, 1, 2, 3, 4, 0, 0, 1, 2, 3, 30 * kDeg, 60 * kDeg, 90 * kDeg, 7, 8, 9, 0, 0, 0, 0, 0};
         QTest::newRow("three-axis GP Cartesian deg") << 14 << GP << typed << 1 << true << 0 << 0 << four << 0 << true
             << point({1, 1, 0, 3, 4, 0, 0, 100, 200, 300, 180 * kDeg, 0, 0, 0}, base, 14);
         QTest::newRow("seven-axis P Cartesian rad") << 17 << P << typed << 1 << false << 0 << 0 << twelve << 0
