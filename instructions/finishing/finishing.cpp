@@ -125,10 +125,14 @@ void declarePolishAndLaser()
                              "m_pBtnPolishContinueCmdEnsure", "m_pBtnPolishContinueCmdCancel",
                              {"label_114", "label_115", "label_116"});
         s.rows = {numberRow("m_CboxPolishNum", "polishID", 99),
+                  // Repetitions and angle refuse and go on, so one press
+                  // shows every refused entry; the advance time ends it.
                   RowBinding::text("m_edtTimes", "times", RowBinding::Int, QString())
-                      .check(integerIn(1, 99), Refusal::message(QStringLiteral("输入次数错误，范围(1, 99)"))),
+                      .check(integerIn(1, 99),
+                             Refusal::message(QStringLiteral("输入次数错误，范围(1, 99)")).andGoOn()),
                   RowBinding::text("m_edtAngle", "angle", RowBinding::Int, QString())
-                      .check(integerIn(-180, 180), Refusal::message(QStringLiteral("输入角度错误，范围(-180, 180)"))),
+                      .check(integerIn(-180, 180),
+                             Refusal::message(QStringLiteral("输入角度错误，范围(-180, 180)")).andGoOn()),
                   RowBinding::text("m_edtTime_3", "time", RowBinding::Int, QString())
                       .withLabel("label_134")
                       .check(integerIn(0, 999999), [] {
@@ -366,7 +370,8 @@ void declareLaserCircle()
                             .check([](const QString &t, const InstructionEditor &) {
                                 return t.isEmpty() || (isNonNegative3Decimals(t) && t.toDouble() <= 100000);
                             }, redComment())
-                            .keptExact();
+                            .keptExact()
+                            .checkedAfterOperands(); // the page's last check
     margin.toStored = emptyGives("0");
     s.rows = {radius, margin};
     OperandRow v = OperandRow::make("ParaV", "comboxSourceVel", "m_pLineEditCIRCLEMaxV", "comboxValueVel",

@@ -216,6 +216,14 @@ void declareCalc()
         for (const RowBinding &r : rows)
             s.rows.push_back(r);
     }
+    // The output point comes before the length: an empty output list is
+    // reported and a bad length after it as well.
+    std::vector<RowBinding> out = pointRows("m_pointOutType", "m_calcPosOutName", "positionOutId",
+                                            Refusal::message(QStringLiteral("输出偏移结果当前没有可选变量，请返回添加")));
+    out[1].activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).toPoint; }).whenInactive("");
+    out[1].refusal = out[1].refusal.andGoOn();
+    for (const RowBinding &r : out)
+        s.rows.push_back(r);
     RowBinding length = RowBinding::text("m_length", "length", RowBinding::Double, QString())
                             .activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).length; })
                             .whenInactive(0.0)
@@ -225,11 +233,6 @@ void declareCalc()
                             .keptExact();
     length.toStored = [](const QString &t) { return QString::number(roundedLength(t), 'f', 2); };
     s.rows.push_back(length);
-    std::vector<RowBinding> out = pointRows("m_pointOutType", "m_calcPosOutName", "positionOutId",
-                                            Refusal::message(QStringLiteral("输出偏移结果当前没有可选变量，请返回添加")));
-    out[1].activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).toPoint; }).whenInactive("");
-    for (const RowBinding &r : out)
-        s.rows.push_back(r);
     RowBinding coord = idRow("m_searchCoord", "coordNum", 999);
     coord.activeIf(watches, [shape](const InstructionEditor &e) { return !shape(e).toPoint; }).whenInactive(1);
     s.rows.push_back(coord);
@@ -267,15 +270,20 @@ void declareDynamic()
     const QString effect = QStringLiteral("m_pointEffet");
     RowBinding table = idRow("m_dynamicTableID", "tableID");
     table.activeWhen(effect, {1}).whenInactive(1);
+    // OK checks the delay or the speed, smoothing and acceleration first,
+    // then the search point, then the output position.
+    s.pointAfterOperands = true;
+    RowBinding outKind = pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[0];
+    outKind.checkedAfterOperands();
     RowBinding out = pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[1];
-    out.activeWhen(effect, {1}).whenInactive("");
+    out.activeWhen(effect, {1}).whenInactive("").checkedAfterOperands();
     s.rows = {idRow("m_dynamicID", "ID"),
               RowBinding::choice(effect, "pointEffet"),
               table,
               delayRow("m_pDynamicDelay", Refusal::message(QStringLiteral("参数表延时参数错误")))
                   .activeWhen(effect, {1})
                   .whenInactive(0.0),
-              pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[0],
+              outKind,
               out};
     // The preparation point's speed, smoothing and acceleration.
     OperandRow v = OperandRow::make("ParaV", "comboxSourceVel", "m_pDynamicV", "comboxValueVel",
