@@ -268,9 +268,15 @@ std::vector<OperandRow> sprayOperands(const QString &vel, const QString &acc, co
     const auto speedCheck = [](const QString &t, const InstructionEditor &) {
         if (isSpeedInRange(t, App::decareMaxVel))
             return true;
-        SnackbarMessage::showMessage(QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度[2-")
-                                         + maxSpeedText() + QStringLiteral("]"),
-                                     5000, 1, true);
+        // Until the controller has told its maximum, no speed can pass.
+        if (App::decareMaxVel <= 0)
+            SnackbarMessage::showMessage(
+                QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度：控制器最大速度未知"), 5000, 1,
+                true);
+        else
+            SnackbarMessage::showMessage(QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度[2-")
+                                             + maxSpeedText() + QStringLiteral("]"),
+                                         5000, 1, true);
         return false;
     };
     v.refusal = Refusal::message(QStringLiteral("请输入正确的喷涂速度"));
@@ -376,8 +382,18 @@ void declareLaserCircle()
     s.rows = {radius, margin};
     OperandRow v = OperandRow::make("ParaV", "comboxSourceVel", "m_pLineEditCIRCLEMaxV", "comboxValueVel",
                                     "m_pLabelMovCommentV_circle", QString(), QStringLiteral("10"));
-    v.check([](const QString &t, const InstructionEditor &) { return isSpeedInRange(t, App::decareMaxVel); },
-            redComment());
+    v.check(
+        [](const QString &t, const InstructionEditor &) {
+            if (App::decareMaxVel <= 0) {
+                // The comment turns red; the toast says why no speed passes.
+                SnackbarMessage::showMessage(
+                    QCoreApplication::translate("LaserCircleCommand", "速度参数错误：控制器最大速度未知"), 5000, 1,
+                    true);
+                return false;
+            }
+            return isSpeedInRange(t, App::decareMaxVel);
+        },
+        redComment());
     OperandRow acc = OperandRow::make("ParaACC", "comboxSourceAcc", "m_pLineEditCIRCLEAcc", "comboxValueAcc",
                                       "m_pLabelPageThreeCommentAcc_circle", QStringLiteral("accDecPercent"),
                                       QStringLiteral("20"));

@@ -710,13 +710,26 @@ private slots:
             QVERIFY2(!w<QLabel>(e, label)->styleSheet().contains("255, 0, 0"), qPrintable(label));
     }
 
-    void searchDynamicSpeedNeedsTheControllersMaximum()
+    // Before the controller told its Cartesian maximum no typed speed
+    // passes, and the refusal says why.
+    void speedNeedsTheControllersMaximum_data()
     {
+        QTest::addColumn<int>("type");
+        for (int type : {SEARCH_DYNAMIC, SPRAY_MOVE, SPRAY_POSE, LASER_CIRCLE})
+            QTest::addRow("%d", type) << type;
+    }
+    void speedNeedsTheControllersMaximum()
+    {
+        QFETCH(int, type);
         App::decareMaxVel = 0;
         Sink sink;
-        InstructionEditor *e = open(SEARCH_DYNAMIC, sink);
+        InstructionEditor *e = open(type, sink);
+        for (const char *f : {"m_edtTrack", "m_edtTrack_2"})
+            if (auto *edit = e->findChild<QLineEdit *>(f))
+                edit->setText("3");
         QVERIFY(!e->confirm());
-        QVERIFY(toastTexts().join(' ').contains(QString::fromUtf8("最大速度未知")));
+        QVERIFY(sink.accepted.empty());
+        QVERIFY2(toastTexts().join(' ').contains(QString::fromUtf8("最大速度未知")), qPrintable(toastTexts().join(' ')));
     }
 };
 
