@@ -257,6 +257,32 @@ private slots:
         QVERIFY(!doc()->findPosition("P1000"));
     }
 
+    // In simulation a new point is taught without any reply: SEARCH_DYNAMIC
+    // takes its fixed point (ten on every axis), LASER_CIRCLE its fixed
+    // centre with no seventh axis.
+    void simulationTeachesFixedValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVector<double>>("axes");
+        QTest::newRow("SEARCH_DYNAMIC") << int(SEARCH_DYNAMIC) << QVector<double>(7, 10.0);
+        QTest::newRow("LASER_CIRCLE") << int(LASER_CIRCLE) << QVector<double>{10, 10, 10, 10, 10, 10, 0};
+    }
+    void simulationTeachesFixedValues()
+    {
+        QFETCH(int, type);
+        QFETCH(QVector<double>, axes);
+        App::Simulation = true;
+        InstructionEditor *e = openKind(type);
+        QVERIFY(e);
+        const bool ok = e->confirm();
+        App::Simulation = false;
+        QVERIFY2(ok, qPrintable(toastTexts().join(" | ")));
+        JobPosition *p = doc()->findPosition("P001");
+        QVERIFY(p);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(p->data[7 + i], axes.at(i));
+    }
+
     // LASER_CIRCLE naming an existing local point binds it as stored: the
     // frames chosen on the page do not rewrite it, nothing is sent for it.
     void laserCircleKeepsAnExistingPointsFrames()
