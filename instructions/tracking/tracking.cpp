@@ -25,6 +25,7 @@
 #include "ui_searchstaticcommand.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +254,13 @@ void declareCalc()
     EditorDeclarations::instance().declare(s);
 }
 
+// The speed hint: from 2 up to the controller's maximum as known now.
+void showSpeedRange(const InstructionEditor &e)
+{
+    if (auto *hint = e.findChild<QLabel *>(QStringLiteral("m_pLSearchDynamicComment_6")))
+        hint->setText(tr("2-") + QString::number(App::decareMaxVel, 'g', 6));
+}
+
 void declareDynamic()
 {
     EditorSpec s = frame(QStringLiteral("SearchDynamicCommand"), {SEARCH_DYNAMIC}, form<Ui_SearchDynamicCommand>(),
@@ -290,7 +298,8 @@ void declareDynamic()
                                     "m_pLSearchDynamicComment_6", QString(), QString());
     v.refusal = Refusal::message(QStringLiteral("速度参数错误"));
     v.check(
-        [](const QString &t, const InstructionEditor &) {
+        [](const QString &t, const InstructionEditor &e) {
+            showSpeedRange(e);
             if (isSpeedInRange(t, App::decareMaxVel))
                 return true;
             SnackbarMessage::showMessage(App::decareMaxVel > 0 ? tr("速度参数错误")
@@ -310,7 +319,10 @@ void declareDynamic()
     acc.check([](const QString &t, const InstructionEditor &) { return isPercentNumber(t); }, acc.refusal);
     for (OperandRow *o : {&v, &pl, &acc})
         s.operands.push_back(o->activeWhen(effect, {0}).keptExact());
-    s.onSetup = [](InstructionEditor &e) { SearchPointPanel::attach(e); };
+    s.onSetup = [](InstructionEditor &e) {
+        showSpeedRange(e);
+        SearchPointPanel::attach(e);
+    };
     // A global point only once the controller answered for it.
     s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
         const SearchPointPanel *panel = SearchPointPanel::of(&e);

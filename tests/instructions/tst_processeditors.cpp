@@ -715,12 +715,18 @@ private slots:
     void speedNeedsTheControllersMaximum_data()
     {
         QTest::addColumn<int>("type");
-        for (int type : {SEARCH_DYNAMIC, SPRAY_MOVE, SPRAY_POSE, LASER_CIRCLE})
-            QTest::addRow("%d", type) << type;
+        QTest::addColumn<QString>("hint"); // the speed range shown, and its text
+        QTest::addColumn<QString>("range");
+        QTest::newRow("SEARCH_DYNAMIC") << int(SEARCH_DYNAMIC) << "m_pLSearchDynamicComment_6" << "2-0";
+        QTest::newRow("SPRAY_MOVE") << int(SPRAY_MOVE) << "label_80" << "2-0mm/s";
+        QTest::newRow("SPRAY_POSE") << int(SPRAY_POSE) << "label_99" << "2-0mm/s";
+        QTest::newRow("LASER_CIRCLE") << int(LASER_CIRCLE) << QString() << QString();
     }
     void speedNeedsTheControllersMaximum()
     {
         QFETCH(int, type);
+        QFETCH(QString, hint);
+        QFETCH(QString, range);
         App::decareMaxVel = 0;
         Sink sink;
         InstructionEditor *e = open(type, sink);
@@ -730,6 +736,21 @@ private slots:
         QVERIFY(!e->confirm());
         QVERIFY(sink.accepted.empty());
         QVERIFY2(toastTexts().join(' ').contains(QString::fromUtf8("最大速度未知")), qPrintable(toastTexts().join(' ')));
+        if (!hint.isEmpty())
+            QCOMPARE(w<QLabel>(e, hint)->text(), range);
+    }
+
+    // SEARCH_DYNAMIC shows the range as known when the page opens and
+    // again at every OK.
+    void searchDynamicSpeedRangeFollowsTheMaximum()
+    {
+        Sink sink;
+        InstructionEditor *e = open(SEARCH_DYNAMIC, sink);
+        QCOMPARE(w<QLabel>(e, "m_pLSearchDynamicComment_6")->text(), QString("2-1000"));
+        App::decareMaxVel = 1500;
+        w<QLineEdit>(e, "m_pDynamicV")->setText("1");
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pLSearchDynamicComment_6")->text(), QString("2-1500"));
     }
 };
 
