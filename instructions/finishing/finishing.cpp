@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -62,6 +63,19 @@ EditorSpec frame(const QString &pageName, std::vector<int> types, std::function<
     s.headers = headers;
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
+    // The debug lines of the page's creation and deletion.
+    static const QMap<QString, QString> described = {
+        {QStringLiteral("PolishContinueCommand"), QStringLiteral("继续打磨指令页面")},
+        {QStringLiteral("PolishoffCommand"), QStringLiteral("打磨结束指令页面")},
+        {QStringLiteral("SprayOnCommand"), QStringLiteral("喷涂开始指令页面")},
+        {QStringLiteral("SprayOffCommand"), QStringLiteral("喷涂结束指令页面")},
+        {QStringLiteral("SprayChangeCommand"), QStringLiteral("喷涂换色指令页面")},
+        {QStringLiteral("SprayMoveCommand"), QStringLiteral("喷涂轨迹指令页面")},
+        {QStringLiteral("SprayPoseCommand"), QStringLiteral("喷涂姿态指令页面")},
+        {QStringLiteral("ArcbuiltinCommand"), QStringLiteral("焊机内置工艺指令页面")}};
+    const QString what = described.value(pageName, pageName + QStringLiteral("界面 "));
+    s.createdLine = QStringLiteral("创建") + what;
+    s.deletedLine = QStringLiteral("删除") + what;
     return s;
 }
 
