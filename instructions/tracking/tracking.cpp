@@ -13,6 +13,7 @@
 #include "app.h"
 #include "command.h"
 #include "snackbarmessage.h"
+#include "validators.h"
 
 #include "ui_arctrackcommand.h"
 #include "ui_searchcalccommand.h"
@@ -89,11 +90,18 @@ std::map<int, EditorList> kindLists()
             {3, EditorList::globalPoints(QStringLiteral("GE"))}};
 }
 
+// A point numbered 000 names no point: OK ends without a word.
+bool isNumberedPoint(const QString &name, const InstructionEditor &)
+{
+    return isValidPointIndex(name.right(3));
+}
+
 std::vector<RowBinding> pointRows(const QString &kind, const QString &names, const std::string &field,
                                   const Refusal &empty)
 {
     return {RowBinding::choice(kind, std::string()).loadFromPrefix(field, kindPrefixes()),
-            RowBinding::namesBy(names, field, kind, kindLists()).refusedWith(empty)};
+            RowBinding::namesBy(names, field, kind, kindLists()).refusedWith(empty).check(isNumberedPoint,
+                                                                                         Refusal::silent())};
 }
 
 Refusal noVariable()
@@ -184,7 +192,8 @@ void declareOffset()
                   .loadFromPrefix("position1Id", {{QStringLiteral("GP"), 1}, {QStringLiteral("P"), 0}}),
               RowBinding::namesBy("m_offsetPosName", "position1Id", "m_offsetPointType",
                                   {{0, EditorList::jobPoints(1)}, {1, EditorList::globalPoints(QStringLiteral("GP"))}})
-                  .refusedWith(noVariable())};
+                  .refusedWith(noVariable())
+                  .check(isNumberedPoint, Refusal::silent())};
     EditorDeclarations::instance().declare(s);
 }
 

@@ -202,6 +202,17 @@ class TestProcessEditors : public QObject
             qWarning() << "no widget" << name;
         return widget;
     }
+    // "widget=text" sets a line edit, "widget#i" selects entry i of a combo.
+    void applyEdits(InstructionEditor *e, const QStringList &edits)
+    {
+        for (const QString &edit : edits) {
+            const int eq = edit.indexOf('='), hash = edit.indexOf('#');
+            if (eq > 0)
+                w<QLineEdit>(e, edit.left(eq))->setText(edit.mid(eq + 1));
+            else
+                w<QComboBox>(e, edit.left(hash))->setCurrentIndex(edit.mid(hash + 1).toInt());
+        }
+    }
     void settle()
     {
         TeachBoxWidgetFoundation::closeAllMainPages();
@@ -694,13 +705,7 @@ private slots:
         sink.externalPoints.clear();
         InstructionEditor *e = open(type, sink);
         QVERIFY(e);
-        for (const QString &edit : edits) {
-            const int eq = edit.indexOf('='), hash = edit.indexOf('#');
-            if (eq > 0)
-                w<QLineEdit>(e, edit.left(eq))->setText(edit.mid(eq + 1));
-            else
-                w<QComboBox>(e, edit.left(hash))->setCurrentIndex(edit.mid(hash + 1).toInt());
-        }
+        applyEdits(e, edits);
         QVERIFY(!e->confirm());
         QVERIFY(sink.accepted.empty());
         QCOMPARE(toastTexts(), toasts);
@@ -708,6 +713,30 @@ private slots:
             QVERIFY2(w<QLabel>(e, label)->styleSheet().contains("255, 0, 0"), qPrintable(label));
         for (const QString &label : notRed)
             QVERIFY2(!w<QLabel>(e, label)->styleSheet().contains("255, 0, 0"), qPrintable(label));
+    }
+
+    // A job point numbered 000 names no point: OK ends without a word.
+    void pointZeroEndsOkSilently_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("SEARCH_STATIC output") << int(SEARCH_STATIC) << QStringList();
+        QTest::newRow("SEARCH_OFFSET point") << int(SEARCH_OFFSET) << QStringList();
+        QTest::newRow("SEARCH_CALC point 1") << int(SEARCH_CALC) << QStringList();
+        QTest::newRow("SEARCH_DYNAMIC output") << int(SEARCH_DYNAMIC) << QStringList{"m_pointEffet#1", "comboxPosChange#0"};
+    }
+    void pointZeroEndsOkSilently()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, edits);
+        Sink sink;
+        sink.points.prepend(QStringLiteral("P000"));
+        InstructionEditor *e = open(type, sink);
+        QVERIFY(e);
+        applyEdits(e, edits);
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QCOMPARE(toastTexts(), QStringList());
     }
 
     // Before the controller told its Cartesian maximum no typed speed
