@@ -176,6 +176,9 @@ struct RowBinding
     // Text: a loaded value whose shown text is left as it was is stored
     // back as loaded, not as the (rounded) text shows it.
     bool exactWhenUntouched = false;
+    // Checked after the operands (and after the point when the page checks
+    // it there), where the page's own order puts the row last.
+    bool checkedLast = false;
 
     // ---- builders, so that row tables read as tables ----
     static RowBinding choice(const QString &widget, const std::string &field, std::vector<int> codes = {});
@@ -219,6 +222,7 @@ struct RowBinding
     RowBinding &keptOnUnknownCode() { keepOnUnknownCode = true; return *this; }
     RowBinding &emptyMeans(const QString &text) { emptyText = text; return *this; }
     RowBinding &keptExact() { exactWhenUntouched = true; return *this; }
+    RowBinding &checkedAfterOperands() { checkedLast = true; return *this; }
     RowBinding &storedOnly() { writeOnly = true; return *this; }
     RowBinding &hiddenWhenInactive() { hideWhenInactive = true; return *this; }
     RowBinding &clearedWhenInactive() { clearWhenInactive = true; return *this; }
@@ -357,6 +361,9 @@ struct EditorSpec
     // True when a global point name may be used (its values were read from
     // the controller); unset: every name may.
     std::function<bool(const InstructionEditor &, const QString &name)> globalPointKnown;
+    // The point is checked after the rows and operands (before the rows
+    // checked last) instead of first.
+    bool pointAfterOperands = false;
     // The hand (left/right) the sink writes into a SCARA point it binds.
     std::function<int(const InstructionEditor &)> pointHand;
 

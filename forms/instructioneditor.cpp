@@ -642,11 +642,15 @@ void InstructionEditor::clearRowMarks()
     }
 }
 
-bool InstructionEditor::checkRows()
+bool InstructionEditor::checkRows(bool last)
 {
-    clearRowMarks();
+    // The marks of the last press go when the first round starts.
+    if (!last)
+        clearRowMarks();
     bool refused = false;
     for (const Row &r : m_rows) {
+        if (r.binding->checkedLast != last)
+            continue;
         if (!active(r) || !holds(r.binding->checkedWhile) || leftEmpty(r))
             continue;
         const RowBinding &b = *r.binding;
@@ -763,7 +767,7 @@ bool InstructionEditor::confirm()
     if (m_spec.onConfirm && !m_spec.onConfirm(*this))
         return false;
     Json::Value json = m_json;
-    if (!checkPoint(json))
+    if (!m_spec.pointAfterOperands && !checkPoint(json))
         return false;
     if (m_condition) {
         // Every mark of the last OK goes, also when the condition is refused.
@@ -783,6 +787,10 @@ bool InstructionEditor::confirm()
         return false;
     }
     if (!checkOperands())
+        return false;
+    if (m_spec.pointAfterOperands && !checkPoint(json))
+        return false;
+    if (!checkRows(true))
         return false;
     writeRows(json);
     writeOperands(json);

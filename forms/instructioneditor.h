@@ -153,7 +153,8 @@ private:
     void loadRows(const Json::Value &json);
     static bool leftEmpty(const Row &r);
     void clearRowMarks();
-    bool checkRows();
+    // The rows of one round: those checked last, or all the others.
+    bool checkRows(bool last = false);
     void writeRows(Json::Value &json) const;
     Json::Value rowValue(const Row &row) const;
     const Row *row(const QString &widget) const;

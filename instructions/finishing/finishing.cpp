@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -62,6 +63,19 @@ EditorSpec frame(const QString &pageName, std::vector<int> types, std::function<
     s.headers = headers;
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
+    // The debug lines of the page's creation and deletion.
+    static const QMap<QString, QString> described = {
+        {QStringLiteral("PolishContinueCommand"), QStringLiteral("继续打磨指令页面")},
+        {QStringLiteral("PolishoffCommand"), QStringLiteral("打磨结束指令页面")},
+        {QStringLiteral("SprayOnCommand"), QStringLiteral("喷涂开始指令页面")},
+        {QStringLiteral("SprayOffCommand"), QStringLiteral("喷涂结束指令页面")},
+        {QStringLiteral("SprayChangeCommand"), QStringLiteral("喷涂换色指令页面")},
+        {QStringLiteral("SprayMoveCommand"), QStringLiteral("喷涂轨迹指令页面")},
+        {QStringLiteral("SprayPoseCommand"), QStringLiteral("喷涂姿态指令页面")},
+        {QStringLiteral("ArcbuiltinCommand"), QStringLiteral("焊机内置工艺指令页面")}};
+    const QString what = described.value(pageName, pageName + QStringLiteral("界面 "));
+    s.createdLine = QStringLiteral("创建") + what;
+    s.deletedLine = QStringLiteral("删除") + what;
     return s;
 }
 
@@ -125,10 +139,14 @@ void declarePolishAndLaser()
                              "m_pBtnPolishContinueCmdEnsure", "m_pBtnPolishContinueCmdCancel",
                              {"label_114", "label_115", "label_116"});
         s.rows = {numberRow("m_CboxPolishNum", "polishID", 99),
+                  // Repetitions and angle refuse and go on, so one press
+                  // shows every refused entry; the advance time ends it.
                   RowBinding::text("m_edtTimes", "times", RowBinding::Int, QString())
-                      .check(integerIn(1, 99), Refusal::message(QStringLiteral("输入次数错误，范围(1, 99)"))),
+                      .check(integerIn(1, 99),
+                             Refusal::message(QStringLiteral("输入次数错误，范围(1, 99)")).andGoOn()),
                   RowBinding::text("m_edtAngle", "angle", RowBinding::Int, QString())
-                      .check(integerIn(-180, 180), Refusal::message(QStringLiteral("输入角度错误，范围(-180, 180)"))),
+                      .check(integerIn(-180, 180),
+                             Refusal::message(QStringLiteral("输入角度错误，范围(-180, 180)")).andGoOn()),
                   RowBinding::text("m_edtTime_3", "time", RowBinding::Int, QString())
                       .withLabel("label_134")
                       .check(integerIn(0, 999999), [] {
@@ -264,9 +282,15 @@ std::vector<OperandRow> sprayOperands(const QString &vel, const QString &acc, co
     const auto speedCheck = [](const QString &t, const InstructionEditor &) {
         if (isSpeedInRange(t, App::decareMaxVel))
             return true;
-        SnackbarMessage::showMessage(QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度[2-")
-                                         + maxSpeedText() + QStringLiteral("]"),
-                                     5000, 1, true);
+        // Until the controller has told its maximum, no speed can pass.
+        if (App::decareMaxVel <= 0)
+            SnackbarMessage::showMessage(
+                QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度：控制器最大速度未知"), 5000, 1,
+                true);
+        else
+            SnackbarMessage::showMessage(QCoreApplication::translate("SprayMoveCommand", "请输入正确的喷涂速度[2-")
+                                             + maxSpeedText() + QStringLiteral("]"),
+                                         5000, 1, true);
         return false;
     };
     v.refusal = Refusal::message(QStringLiteral("请输入正确的喷涂速度"));
@@ -366,13 +390,24 @@ void declareLaserCircle()
                             .check([](const QString &t, const InstructionEditor &) {
                                 return t.isEmpty() || (isNonNegative3Decimals(t) && t.toDouble() <= 100000);
                             }, redComment())
-                            .keptExact();
+                            .keptExact()
+                            .checkedAfterOperands(); // the page's last check
     margin.toStored = emptyGives("0");
     s.rows = {radius, margin};
     OperandRow v = OperandRow::make("ParaV", "comboxSourceVel", "m_pLineEditCIRCLEMaxV", "comboxValueVel",
                                     "m_pLabelMovCommentV_circle", QString(), QStringLiteral("10"));
-    v.check([](const QString &t, const InstructionEditor &) { return isSpeedInRange(t, App::decareMaxVel); },
-            redComment());
+    v.check(
+        [](const QString &t, const InstructionEditor &) {
+            if (App::decareMaxVel <= 0) {
+                // The comment turns red; the toast says why no speed passes.
+                SnackbarMessage::showMessage(
+                    QCoreApplication::translate("LaserCircleCommand", "速度参数错误：控制器最大速度未知"), 5000, 1,
+                    true);
+                return false;
+            }
+            return isSpeedInRange(t, App::decareMaxVel);
+        },
+        redComment());
     OperandRow acc = OperandRow::make("ParaACC", "comboxSourceAcc", "m_pLineEditCIRCLEAcc", "comboxValueAcc",
                                       "m_pLabelPageThreeCommentAcc_circle", QStringLiteral("accDecPercent"),
                                       QStringLiteral("20"));

@@ -288,6 +288,9 @@ bool SearchPointPanel::currentRecord(QVector<double> &block) const
         block[i] = list.at(i).toDouble();
     for (int i = 0; i < 7; ++i)
         block[7 + i] = App::Simulation ? list.at(7 + i).toDouble() : m_base.value(i);
+    // The simulated centre has no seventh axis.
+    if (App::Simulation)
+        block[13] = 0;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "app.h"
 #include "command.h"
 #include "snackbarmessage.h"
+#include "validators.h"
 
 #include "ui_arctrackcommand.h"
 #include "ui_searchcalccommand.h"
@@ -25,6 +26,7 @@
 #include "ui_searchstaticcommand.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,11 +90,18 @@ std::map<int, EditorList> kindLists()
             {3, EditorList::globalPoints(QStringLiteral("GE"))}};
 }
 
+// A point numbered 000 names no point: OK ends without a word.
+bool isNumberedPoint(const QString &name, const InstructionEditor &)
+{
+    return isValidPointIndex(name.right(3));
+}
+
 std::vector<RowBinding> pointRows(const QString &kind, const QString &names, const std::string &field,
                                   const Refusal &empty)
 {
     return {RowBinding::choice(kind, std::string()).loadFromPrefix(field, kindPrefixes()),
-            RowBinding::namesBy(names, field, kind, kindLists()).refusedWith(empty)};
+            RowBinding::namesBy(names, field, kind, kindLists()).refusedWith(empty).check(isNumberedPoint,
+                                                                                         Refusal::silent())};
 }
 
 Refusal noVariable()
@@ -183,7 +192,8 @@ void declareOffset()
                   .loadFromPrefix("position1Id", {{QStringLiteral("GP"), 1}, {QStringLiteral("P"), 0}}),
               RowBinding::namesBy("m_offsetPosName", "position1Id", "m_offsetPointType",
                                   {{0, EditorList::jobPoints(1)}, {1, EditorList::globalPoints(QStringLiteral("GP"))}})
-                  .refusedWith(noVariable())};
+                  .refusedWith(noVariable())
+                  .check(isNumberedPoint, Refusal::silent())};
     EditorDeclarations::instance().declare(s);
 }
 
@@ -216,6 +226,14 @@ void declareCalc()
         for (const RowBinding &r : rows)
             s.rows.push_back(r);
     }
+    // The output point comes before the length: an empty output list is
+    // reported and a bad length after it as well.
+    std::vector<RowBinding> out = pointRows("m_pointOutType", "m_calcPosOutName", "positionOutId",
+                                            Refusal::message(QStringLiteral("输出偏移结果当前没有可选变量，请返回添加")));
+    out[1].activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).toPoint; }).whenInactive("");
+    out[1].refusal = out[1].refusal.andGoOn();
+    for (const RowBinding &r : out)
+        s.rows.push_back(r);
     RowBinding length = RowBinding::text("m_length", "length", RowBinding::Double, QString())
                             .activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).length; })
                             .whenInactive(0.0)
@@ -225,11 +243,6 @@ void declareCalc()
                             .keptExact();
     length.toStored = [](const QString &t) { return QString::number(roundedLength(t), 'f', 2); };
     s.rows.push_back(length);
-    std::vector<RowBinding> out = pointRows("m_pointOutType", "m_calcPosOutName", "positionOutId",
-                                            Refusal::message(QStringLiteral("输出偏移结果当前没有可选变量，请返回添加")));
-    out[1].activeIf(watches, [shape](const InstructionEditor &e) { return shape(e).toPoint; }).whenInactive("");
-    for (const RowBinding &r : out)
-        s.rows.push_back(r);
     RowBinding coord = idRow("m_searchCoord", "coordNum", 999);
     coord.activeIf(watches, [shape](const InstructionEditor &e) { return !shape(e).toPoint; }).whenInactive(1);
     s.rows.push_back(coord);
@@ -250,6 +263,13 @@ void declareCalc()
     EditorDeclarations::instance().declare(s);
 }
 
+// The speed hint: from 2 up to the controller's maximum as known now.
+void showSpeedRange(const InstructionEditor &e)
+{
+    if (auto *hint = e.findChild<QLabel *>(QStringLiteral("m_pLSearchDynamicComment_6")))
+        hint->setText(tr("2-") + QString::number(App::decareMaxVel, 'g', 6));
+}
+
 void declareDynamic()
 {
     EditorSpec s = frame(QStringLiteral("SearchDynamicCommand"), {SEARCH_DYNAMIC}, form<Ui_SearchDynamicCommand>(),
@@ -267,22 +287,28 @@ void declareDynamic()
     const QString effect = QStringLiteral("m_pointEffet");
     RowBinding table = idRow("m_dynamicTableID", "tableID");
     table.activeWhen(effect, {1}).whenInactive(1);
+    // OK checks the delay or the speed, smoothing and acceleration first,
+    // then the search point, then the output position.
+    s.pointAfterOperands = true;
+    RowBinding outKind = pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[0];
+    outKind.checkedAfterOperands();
     RowBinding out = pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[1];
-    out.activeWhen(effect, {1}).whenInactive("");
+    out.activeWhen(effect, {1}).whenInactive("").checkedAfterOperands();
     s.rows = {idRow("m_dynamicID", "ID"),
               RowBinding::choice(effect, "pointEffet"),
               table,
               delayRow("m_pDynamicDelay", Refusal::message(QStringLiteral("参数表延时参数错误")))
                   .activeWhen(effect, {1})
                   .whenInactive(0.0),
-              pointRows("comboxPosChange", "m_PosOutName", "positionOutId", noVariable())[0],
+              outKind,
               out};
     // The preparation point's speed, smoothing and acceleration.
     OperandRow v = OperandRow::make("ParaV", "comboxSourceVel", "m_pDynamicV", "comboxValueVel",
                                     "m_pLSearchDynamicComment_6", QString(), QString());
     v.refusal = Refusal::message(QStringLiteral("速度参数错误"));
     v.check(
-        [](const QString &t, const InstructionEditor &) {
+        [](const QString &t, const InstructionEditor &e) {
+            showSpeedRange(e);
             if (isSpeedInRange(t, App::decareMaxVel))
                 return true;
             SnackbarMessage::showMessage(App::decareMaxVel > 0 ? tr("速度参数错误")
@@ -302,7 +328,10 @@ void declareDynamic()
     acc.check([](const QString &t, const InstructionEditor &) { return isPercentNumber(t); }, acc.refusal);
     for (OperandRow *o : {&v, &pl, &acc})
         s.operands.push_back(o->activeWhen(effect, {0}).keptExact());
-    s.onSetup = [](InstructionEditor &e) { SearchPointPanel::attach(e); };
+    s.onSetup = [](InstructionEditor &e) {
+        showSpeedRange(e);
+        SearchPointPanel::attach(e);
+    };
     // A global point only once the controller answered for it.
     s.globalPointKnown = [](const InstructionEditor &e, const QString &name) {
         const SearchPointPanel *panel = SearchPointPanel::of(&e);

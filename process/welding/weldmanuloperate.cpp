@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QSet>
 #include <QTableWidget>
@@ -328,6 +329,16 @@ void WeldManulOperate::hideEvent(QHideEvent *event)
 {
     releaseHeld();
     QStackedWidget::hideEvent(event);
+}
+
+void WeldManulOperate::showEvent(QShowEvent *event)
+{
+    // Shown again after a hide (which stopped the status poll at its next
+    // tick): the switches only follow the welder's monitor answers, so the
+    // poll of the tab shown goes on.
+    if (ui->tabWidget->currentIndex() != 2 && !m_statusPoll->isActive())
+        m_statusPoll->start(500);
+    QStackedWidget::showEvent(event);
 }
 
 void WeldManulOperate::releaseHeld()

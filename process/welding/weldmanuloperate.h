@@ -83,6 +83,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void initFonts();

@@ -202,6 +202,17 @@ class TestProcessEditors : public QObject
             qWarning() << "no widget" << name;
         return widget;
     }
+    // "widget=text" sets a line edit, "widget#i" selects entry i of a combo.
+    void applyEdits(InstructionEditor *e, const QStringList &edits)
+    {
+        for (const QString &edit : edits) {
+            const int eq = edit.indexOf('='), hash = edit.indexOf('#');
+            if (eq > 0)
+                w<QLineEdit>(e, edit.left(eq))->setText(edit.mid(eq + 1));
+            else
+                w<QComboBox>(e, edit.left(hash))->setCurrentIndex(edit.mid(hash + 1).toInt());
+        }
+    }
     void settle()
     {
         TeachBoxWidgetFoundation::closeAllMainPages();
@@ -646,13 +657,129 @@ private slots:
         QVERIFY(e->confirm());
     }
 
-    void searchDynamicSpeedNeedsTheControllersMaximum()
+    // One OK with several bad entries: the refusals the page shows, in its
+    // own order. Edits are "widget=text" for a line edit, "widget#i" for a
+    // combo box; the job has no E points.
+    void refusalsFollowThePagesOrder_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("red");
+        QTest::addColumn<QStringList>("notRed");
+        const QString times = QString::fromUtf8("输入次数错误，范围(1, 99)");
+        const QString angle = QString::fromUtf8("输入角度错误，范围(-180, 180)");
+        QTest::newRow("polish: repetitions and angle both told")
+            << int(POLISH_CONTINUE) << QStringList{"m_edtTimes=0", "m_edtAngle=200", "m_edtTime_3=5"}
+            << QStringList{times, angle} << QStringList() << QStringList{"label_134"};
+        QTest::newRow("polish: all three told")
+            << int(POLISH_CONTINUE) << QStringList{"m_edtTimes=0", "m_edtAngle=200", "m_edtTime_3=1000000"}
+            << QStringList{times, angle, QString::fromUtf8("提前执行时间 错误")} << QStringList{"label_134"}
+            << QStringList();
+        QTest::newRow("circle: speed before margin")
+            << int(LASER_CIRCLE) << QStringList{"m_pLineEditCIRCLEMaxV=1.5", "m_pLineEditCIRCLECom=-1"}
+            << QStringList() << QStringList{"m_pLabelMovCommentV_circle"}
+            << QStringList{"m_pLabelPageThreeCommentCom"};
+        QTest::newRow("circle: margin checked last")
+            << int(LASER_CIRCLE) << QStringList{"m_pLineEditCIRCLECom=-1"} << QStringList()
+            << QStringList{"m_pLabelPageThreeCommentCom"} << QStringList();
+        QTest::newRow("dynamic: speed before the point")
+            << int(SEARCH_DYNAMIC) << QStringList{"m_pointType#1", "m_pDynamicV=1"}
+            << QStringList{QString::fromUtf8("速度参数错误")} << QStringList() << QStringList();
+        QTest::newRow("dynamic: point before the output")
+            << int(SEARCH_DYNAMIC) << QStringList{"m_pointEffet#1", "m_pointType#1", "comboxPosChange#2"}
+            << QStringList{QString::fromUtf8("GP001未定义！")} << QStringList() << QStringList();
+        QTest::newRow("calc: empty output, then the length")
+            << int(SEARCH_CALC) << QStringList{"m_searchCalculType#9", "m_pointOutType#2", "m_length="}
+            << QStringList{QString::fromUtf8("输出偏移结果当前没有可选变量，请返回添加"), QString::fromUtf8("长度参数错误")}
+            << QStringList() << QStringList();
+    }
+    void refusalsFollowThePagesOrder()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, red);
+        QFETCH(QStringList, notRed);
+        Sink sink;
+        sink.externalPoints.clear();
+        InstructionEditor *e = open(type, sink);
+        QVERIFY(e);
+        applyEdits(e, edits);
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QCOMPARE(toastTexts(), toasts);
+        for (const QString &label : red)
+            QVERIFY2(w<QLabel>(e, label)->styleSheet().contains("255, 0, 0"), qPrintable(label));
+        for (const QString &label : notRed)
+            QVERIFY2(!w<QLabel>(e, label)->styleSheet().contains("255, 0, 0"), qPrintable(label));
+    }
+
+    // A job point numbered 000 names no point: OK ends without a word.
+    void pointZeroEndsOkSilently_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("SEARCH_STATIC output") << int(SEARCH_STATIC) << QStringList();
+        QTest::newRow("SEARCH_OFFSET point") << int(SEARCH_OFFSET) << QStringList();
+        QTest::newRow("SEARCH_CALC point 1") << int(SEARCH_CALC) << QStringList();
+        QTest::newRow("SEARCH_DYNAMIC output") << int(SEARCH_DYNAMIC) << QStringList{"m_pointEffet#1", "comboxPosChange#0"};
+    }
+    void pointZeroEndsOkSilently()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, edits);
+        Sink sink;
+        sink.points.prepend(QStringLiteral("P000"));
+        InstructionEditor *e = open(type, sink);
+        QVERIFY(e);
+        applyEdits(e, edits);
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QCOMPARE(toastTexts(), QStringList());
+    }
+
+    // Before the controller told its Cartesian maximum no typed speed
+    // passes, and the refusal says why.
+    void speedNeedsTheControllersMaximum_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("hint"); // the speed range shown, and its text
+        QTest::addColumn<QString>("range");
+        QTest::newRow("SEARCH_DYNAMIC") << int(SEARCH_DYNAMIC) << "m_pLSearchDynamicComment_6" << "2-0";
+        QTest::newRow("SPRAY_MOVE") << int(SPRAY_MOVE) << "label_80" << "2-0mm/s";
+        QTest::newRow("SPRAY_POSE") << int(SPRAY_POSE) << "label_99" << "2-0mm/s";
+        QTest::newRow("LASER_CIRCLE") << int(LASER_CIRCLE) << QString() << QString();
+    }
+    void speedNeedsTheControllersMaximum()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, hint);
+        QFETCH(QString, range);
         App::decareMaxVel = 0;
         Sink sink;
-        InstructionEditor *e = open(SEARCH_DYNAMIC, sink);
+        InstructionEditor *e = open(type, sink);
+        for (const char *f : {"m_edtTrack", "m_edtTrack_2"})
+            if (auto *edit = e->findChild<QLineEdit *>(f))
+                edit->setText("3");
         QVERIFY(!e->confirm());
-        QVERIFY(toastTexts().join(' ').contains(QString::fromUtf8("最大速度未知")));
+        QVERIFY(sink.accepted.empty());
+        QVERIFY2(toastTexts().join(' ').contains(QString::fromUtf8("最大速度未知")), qPrintable(toastTexts().join(' ')));
+        if (!hint.isEmpty())
+            QCOMPARE(w<QLabel>(e, hint)->text(), range);
+    }
+
+    // SEARCH_DYNAMIC shows the range as known when the page opens and
+    // again at every OK.
+    void searchDynamicSpeedRangeFollowsTheMaximum()
+    {
+        Sink sink;
+        InstructionEditor *e = open(SEARCH_DYNAMIC, sink);
+        QCOMPARE(w<QLabel>(e, "m_pLSearchDynamicComment_6")->text(), QString("2-1000"));
+        App::decareMaxVel = 1500;
+        w<QLineEdit>(e, "m_pDynamicV")->setText("1");
+        QVERIFY(!e->confirm());
+        QCOMPARE(w<QLabel>(e, "m_pLSearchDynamicComment_6")->text(), QString("2-1500"));
     }
 };
 

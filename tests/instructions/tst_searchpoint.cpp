@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -59,6 +60,21 @@ Json::Value position(int robot, int coord, int count, double first)
     v["posDeg"] = pos;
     return v;
 }
+
+// Answers every translation with a marked text, a stand-in for the English
+// interface.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        bool number = false;
+        text.toDouble(&number);
+        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -255,6 +271,54 @@ private slots:
         QVERIFY(!e->confirm());
         QCOMPARE(dynamicLines(), 0);
         QVERIFY(!doc()->findPosition("P1000"));
+    }
+
+    // In simulation a new point is taught without any reply: SEARCH_DYNAMIC
+    // takes its fixed point (ten on every axis), LASER_CIRCLE its fixed
+    // centre with no seventh axis.
+    void simulationTeachesFixedValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVector<double>>("axes");
+        QTest::newRow("SEARCH_DYNAMIC") << int(SEARCH_DYNAMIC) << QVector<double>(7, 10.0);
+        QTest::newRow("LASER_CIRCLE") << int(LASER_CIRCLE) << QVector<double>{10, 10, 10, 10, 10, 10, 0};
+    }
+    void simulationTeachesFixedValues()
+    {
+        QFETCH(int, type);
+        QFETCH(QVector<double>, axes);
+        App::Simulation = true;
+        InstructionEditor *e = openKind(type);
+        QVERIFY(e);
+        const bool ok = e->confirm();
+        App::Simulation = false;
+        QVERIFY2(ok, qPrintable(toastTexts().join(" | ")));
+        JobPosition *p = doc()->findPosition("P001");
+        QVERIFY(p);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(p->data[7 + i], axes.at(i));
+    }
+
+    // Under another language LASER_CIRCLE still asks for the frame the
+    // robot is in (user frame: 3) and teaches its new centre from the answer.
+    void laserCircleAsksTheFrameUnderAnyLanguage()
+    {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        Robot::getInstance()->m_coordinationMode = 3;
+        InstructionEditor *e = openKind(LASER_CIRCLE);
+        QVERIFY(e);
+        QVERIFY(sim->waitFor(0x2F07, 1, 5000));
+        const Json::Value asked = sim->requests(0x2F07).last().json;
+        QCOMPARE(asked["coord"].asInt(), 3);
+        QCOMPARE(asked["robot"].asInt(), 1);
+        QVERIFY(waitUntil([&] { return SearchPointPanel::of(e)->hasPosition(); }));
+        const bool ok = e->confirm();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(ok, qPrintable(toastTexts().join(" | ")));
+        JobPosition *p = doc()->findPosition("P001");
+        QVERIFY(p);
+        QCOMPARE(p->data[0], 3.0);
     }
 
     // LASER_CIRCLE naming an existing local point binds it as stored: the

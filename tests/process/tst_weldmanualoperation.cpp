@@ -143,13 +143,15 @@ void TestWeldManualOperation::weldingChoiceOpensAndClosesThePopup()
     QCOMPARE(popup->pos(), QPoint(20, 30));
     QCOMPARE(part<QTabWidget>(popup, "tabWidget")->currentIndex(), 1);
 
-    // Hidden, the status poll stops at its next tick and stays off when the
-    // pop-up is shown again.
+    // Hidden, the status poll stops at its next tick; shown again, it goes
+    // on, as the switches show only what the welder reports.
     popup->hide();
     QTRY_VERIFY(!popup->isStatusPollRunning());
     WeldManulOperate::getInstance();
     QVERIFY(popup->isVisible());
-    QVERIFY(!popup->isStatusPollRunning());
+    QVERIFY(popup->isStatusPollRunning());
+    sim.clearRequests();
+    QVERIFY(sim.waitFor(0x4015));
 
     // General closes it; welding builds a fresh one, registered and raised
     // over the pages again.
