@@ -561,6 +561,11 @@ void InstructionEditor::loadRows(const Json::Value &json)
             break;
         case RowBinding::Text:
         case RowBinding::Picked:
+            // The form's length limit is for typing: a longer stored text is
+            // shown whole, so OK never writes back a silently cut one.
+            if (r.formMaxLength < 0)
+                r.formMaxLength = r.edit->maxLength();
+            r.edit->setMaxLength(std::max(r.formMaxLength, int(shown.size())));
             r.edit->setText(shown);
             r.loaded = true;
             r.loadedText = r.edit->text();

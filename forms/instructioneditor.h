@@ -116,6 +116,7 @@ private:
         QLabel *label = nullptr;
         EditorList list;
         bool loaded = false;      // a value was loaded into the widget
+        int formMaxLength = -1;   // the edit's own length limit, once read
         QString loadedText;       // the text it was shown as
         Json::Value loadedValue;  // the value as loaded
     };

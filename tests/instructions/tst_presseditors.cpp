@@ -317,6 +317,8 @@ private slots:
             "SETPOSMSG GP$I100 [-] [-] [-] [-] 999",
             "WINDOW [$Pick a box$] I007 3 [$A$] 1 [$Bb$] -2 [$Cccc$] 999999",
             "WINDOW [$ $] I100 1 [$ok$] -999999 DISABLE",
+            // Stored options longer than the form lets one type stay whole.
+            "WINDOW [$Pick$] I007 2 [$Longer$] 1 [$Options$] -2",
         };
         for (const char *line : lines) {
             QTest::addRow("%s", line) << QString::fromLatin1(line) << false;
