@@ -163,21 +163,6 @@ QStringList toastTexts()
     return t;
 }
 
-// Answers every translation with a marked text, as a stand-in for the
-// English interface: nothing an editor does may depend on its texts.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        // Numbers (a field's first value) read the same in every language.
-        const QString text = QString::fromUtf8(source);
-        bool number = false;
-        text.toDouble(&number);
-        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -961,7 +946,7 @@ private slots:
 
     void okWorksUnderTheEnglishInterface()
     {
-        MarkingTranslator translator;
+        TestSupport::MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         RecordingSink sink;
         InstructionEditor *e = openEditor(TIMER, sink);

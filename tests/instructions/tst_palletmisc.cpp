@@ -62,18 +62,6 @@ QStringList toastTexts()
     return t;
 }
 
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        bool number = false;
-        text.toDouble(&number);
-        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 Json::Value parseJson(const char *text)
 {
@@ -300,7 +288,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, patch);
         QFETCH(bool, english);
-        MarkingTranslator translator;
+        TestSupport::MarkingTranslator translator;
         if (english)
             QCoreApplication::installTranslator(&translator);
         std::unique_ptr<Command> original = make(type, patch.constData());

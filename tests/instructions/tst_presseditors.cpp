@@ -57,19 +57,6 @@ QStringList toastTexts()
     return t;
 }
 
-// Stands in for a translated interface: every text changes.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        bool number = false;
-        text.toDouble(&number);
-        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The instruction of one job line, as the job reader makes it.
 std::unique_ptr<Command> parsed(const QString &line, std::unique_ptr<JobProgram> &holder)
@@ -329,7 +316,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(bool, translated);
-        MarkingTranslator translator;
+        TestSupport::MarkingTranslator translator;
         if (translated)
             QCoreApplication::installTranslator(&translator);
         addJobPoint("P001", 1);

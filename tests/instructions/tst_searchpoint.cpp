@@ -61,20 +61,6 @@ Json::Value position(int robot, int coord, int count, double first)
     return v;
 }
 
-// Answers every translation with a marked text, a stand-in for the English
-// interface.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        bool number = false;
-        text.toDouble(&number);
-        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -303,7 +289,7 @@ private slots:
     // robot is in (user frame: 3) and teaches its new centre from the answer.
     void laserCircleAsksTheFrameUnderAnyLanguage()
     {
-        MarkingTranslator translator;
+        TestSupport::MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         Robot::getInstance()->m_coordinationMode = 3;
         InstructionEditor *e = openKind(LASER_CIRCLE);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <QMutex>
+#include <QTranslator>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -59,6 +60,22 @@ public:
 private:
     static void handler(QtMsgType, const QMessageLogContext &, const QString &);
     QtMessageHandler m_previous = nullptr;
+};
+
+// Answers every translation with a marked text, a stand-in for the English
+// interface: nothing a page does may depend on its texts. Numbers (a field's
+// first value) read the same in every language.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        bool number = false;
+        text.toDouble(&number);
+        return number || text.isEmpty() ? text : QStringLiteral("EN ") + text;
+    }
+    bool isEmpty() const override { return false; }
 };
 
 } // namespace TestSupport
