@@ -74,7 +74,7 @@ DualPointPanel::DualPointPanel(InstructionEditor *page)
         qCritical() << "dual-robot point panel: the form lacks its widgets";
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, &DualPointPanel::poll);
-    page->installEventFilter(this);
+    PointPanel::followVisibility(this, page, [this] { started(); }, [this] { m_timer->stop(); });
     Replies::on(0x2F08, this, [this](const Json::Value &r) { onPosition(r); });
     connect(m_global, &GlobalExternalPoint::pointRead, this, [this](const QString &name) {
         if (m_page->pointSource() == 1 && m_page->shownPointName() == name)
@@ -107,17 +107,6 @@ DualPointPanel::~DualPointPanel() = default;
 DualPointPanel *DualPointPanel::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<DualPointPanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
-}
-
-bool DualPointPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page) {
-        if (event->type() == QEvent::Show)
-            started();
-        else if (event->type() == QEvent::Hide)
-            m_timer->stop();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void DualPointPanel::started()

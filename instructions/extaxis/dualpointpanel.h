@@ -56,7 +56,6 @@ public:
     bool moveToPoint();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void poll();

@@ -122,7 +122,7 @@ OuterAxisPointPanel::OuterAxisPointPanel(InstructionEditor *page)
 
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, &OuterAxisPointPanel::poll);
-    page->installEventFilter(this);
+    PointPanel::followVisibility(this, page, [this] { started(); }, [this] { m_timer->stop(); });
     Replies::on(0x7013, this, [this](const Json::Value &r) { onPosition(r); });
     Replies::on(0x2A13, this, [this](const Json::Value &r) { onConverted(r); });
     connect(m_global, &GlobalExternalPoint::pointRead, this, [this](const QString &name) {
@@ -172,17 +172,6 @@ OuterAxisPointPanel::~OuterAxisPointPanel() = default;
 OuterAxisPointPanel *OuterAxisPointPanel::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<OuterAxisPointPanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
-}
-
-bool OuterAxisPointPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page) {
-        if (event->type() == QEvent::Show)
-            started();
-        else if (event->type() == QEvent::Hide)
-            m_timer->stop();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void OuterAxisPointPanel::started()

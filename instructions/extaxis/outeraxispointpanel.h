@@ -75,7 +75,6 @@ public:
     int postureValue() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void poll();

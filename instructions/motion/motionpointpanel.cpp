@@ -87,7 +87,7 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
     page->setProperty(kPanelProperty, QVariant::fromValue<QObject *>(this));
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, &MotionPointPanel::poll);
-    page->installEventFilter(this);
+    PointPanel::followVisibility(this, page, [this] { started(); }, [this] { stopped(); });
     m_location = child<QComboBox>(page, QStringLiteral("currentLocation"));
     m_pointCoord = child<QComboBox>(page, QStringLiteral("pPointCombox"));
 
@@ -312,17 +312,6 @@ bool MotionPointPanel::currentRecord(QVector<double> &values, int &coord, int &c
 MotionPointPanel *MotionPointPanel::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<MotionPointPanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
-}
-
-bool MotionPointPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page) {
-        if (event->type() == QEvent::Show)
-            started();
-        else if (event->type() == QEvent::Hide)
-            stopped();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void MotionPointPanel::started()

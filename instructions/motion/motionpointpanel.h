@@ -90,7 +90,6 @@ public:
     static constexpr quint16 kCartesianQuery = 0x3B05;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void poll();

@@ -13,10 +13,11 @@
 #include "screenlinks.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QPointer>
-
 #include <utility>
-#include <vector>
+
 
 namespace PointPanel {
 
@@ -106,18 +107,57 @@ int statusBarFrame()
     return coord >= 0 ? coord : qBound(0, int(Robot::getInstance()->coordinationMode()), 3);
 }
 
+namespace {
+
+// Makes `owner` the owner of a reader slot (known by its address): when the
+// owner goes, `clear` empties the slot unless a later owner took it over, so
+// a page going away never removes the reader of a page that came after it.
+void ownSlot(QObject *owner, const void *slot, std::function<void()> clear)
+{
+    static QHash<const void *, QPointer<QObject>> owners;
+    owners[slot] = owner;
+    QObject::connect(owner, &QObject::destroyed, [slot, clear](QObject *gone) {
+        QPointer<QObject> &current = owners[slot];
+        if (current.isNull() || current.data() == gone) {
+            clear();
+            current = nullptr;
+        }
+    });
+}
+
+// Watches one page for its owner.
+class VisibilityFollower : public QObject
+{
+public:
+    VisibilityFollower(QObject *owner, std::function<void()> shown, std::function<void()> hidden)
+        : QObject(owner), m_shown(std::move(shown)), m_hidden(std::move(hidden))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_shown)
+            m_shown();
+        else if (event->type() == QEvent::Hide && m_hidden)
+            m_hidden();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_shown;
+    std::function<void()> m_hidden;
+};
+
+} // namespace
+
+void followVisibility(QObject *owner, QWidget *page, std::function<void()> shown, std::function<void()> hidden)
+{
+    page->installEventFilter(new VisibilityFollower(owner, std::move(shown), std::move(hidden)));
+}
+
 void installListReader(QObject *owner, JobPointSources::ListReader JobPointSources::*slot,
                        std::function<QStringList(bool &valid)> read)
 {
-    // The owner of each slot, so that a page going away never removes the
-    // reader of a page that came after it.
-    static std::vector<std::pair<JobPointSources::ListReader JobPointSources::*, QPointer<QObject>>> owners;
-    auto entry = owners.begin();
-    while (entry != owners.end() && entry->first != slot)
-        ++entry;
-    if (entry == owners.end())
-        entry = owners.insert(owners.end(), {slot, QPointer<QObject>()});
-    entry->second = owner;
     const QPointer<QObject> guard(owner);
     jobPointSources().*slot = [guard, read](bool &valid) {
         if (!guard || !read) {
@@ -126,13 +166,15 @@ void installListReader(QObject *owner, JobPointSources::ListReader JobPointSourc
         }
         return read(valid);
     };
-    QObject::connect(owner, &QObject::destroyed, [slot](QObject *gone) {
-        for (auto &e : owners)
-            if (e.first == slot && (e.second.isNull() || e.second.data() == gone)) {
-                jobPointSources().*slot = nullptr;
-                e.second = nullptr;
-            }
-    });
+    ownSlot(owner, &(jobPointSources().*slot), [slot] { jobPointSources().*slot = nullptr; });
+}
+
+void installRecordReader(QObject *owner, JobPointSources::RecordReader JobPointSources::*slot,
+                         std::function<bool(QVector<double> &values)> read)
+{
+    const QPointer<QObject> guard(owner);
+    jobPointSources().*slot = [guard, read](QVector<double> &values) { return guard && read && read(values); };
+    ownSlot(owner, &(jobPointSources().*slot), [slot] { jobPointSources().*slot = nullptr; });
 }
 
 } // namespace PointPanel

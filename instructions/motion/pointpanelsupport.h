@@ -48,5 +48,13 @@ int statusBarFrame();
 // gone, and is removed with it unless a later owner took the slot over.
 void installListReader(QObject *owner, JobPointSources::ListReader JobPointSources::*slot,
                        std::function<QStringList(bool &valid)> read);
+// Calls `shown` each time `page` is shown and `hidden` each time it is
+// hidden, for as long as `owner` lives (a live panel polls only then).
+void followVisibility(QObject *owner, QWidget *page, std::function<void()> shown,
+                      std::function<void()> hidden = {});
+
+// The same for a reader of the whole point block.
+void installRecordReader(QObject *owner, JobPointSources::RecordReader JobPointSources::*slot,
+                         std::function<bool(QVector<double> &values)> read);
 
 } // namespace PointPanel

@@ -1,4 +1,5 @@
 #include "positions/positionvaluepanel.h"
+#include "motion/pointpanelsupport.h"
 
 #include "instructioneditor.h"
 #include "instructionsink.h"
@@ -199,7 +200,7 @@ PositionValuePanel::PositionValuePanel(InstructionEditor *page, const Rules &rul
     Replies::on(0x561C, this, [this](const Json::Value &r) { onGlobalExternalPoint(r); });
     Replies::on(0x2A13, this, [this](const Json::Value &r) { onConverted(r); });
 
-    page->installEventFilter(this);
+    PointPanel::followVisibility(this, page, [this] { start(); }, [this] { stop(); });
     rebuild();
     if (page->isVisible())
         start();
@@ -208,17 +209,6 @@ PositionValuePanel::PositionValuePanel(InstructionEditor *page, const Rules &rul
 PositionValuePanel *PositionValuePanel::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<PositionValuePanel *>(page->property(kPanelProperty).value<QObject *>()) : nullptr;
-}
-
-bool PositionValuePanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page) {
-        if (event->type() == QEvent::Show)
-            start();
-        else if (event->type() == QEvent::Hide)
-            stop();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // The page is filled (a new instruction, or the one being modified) before

@@ -81,7 +81,6 @@ public:
     static constexpr quint16 kReadGlobalExternal = 0x561B;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Values

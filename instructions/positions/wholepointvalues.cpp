@@ -1,4 +1,5 @@
 #include "positions/wholepointvalues.h"
+#include "motion/pointpanelsupport.h"
 
 #include "axisoperands.h"
 #include "instructioneditor.h"
@@ -135,7 +136,7 @@ WholePointValues::WholePointValues(InstructionEditor *page) : QObject(page), m_p
     Replies::on(0x5606, this, [this](const Json::Value &r) { onGlobalPoint(r); });
     Replies::on(0x561C, this, [this](const Json::Value &r) { onGlobalExternalPoint(r); });
     Replies::on(0x2A13, this, [this](const Json::Value &r) { onConverted(r); });
-    page->installEventFilter(this);
+    PointPanel::followVisibility(this, page, [this] { start(); }, [this] { m_live = false; });
     showExternalPage(false);
     applyPointKind();
     if (page->isVisible())
@@ -145,17 +146,6 @@ WholePointValues::WholePointValues(InstructionEditor *page) : QObject(page), m_p
 WholePointValues *WholePointValues::of(const InstructionEditor *page)
 {
     return page ? qobject_cast<WholePointValues *>(page->property(kProperty).value<QObject *>()) : nullptr;
-}
-
-bool WholePointValues::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page) {
-        if (event->type() == QEvent::Show)
-            start();
-        else if (event->type() == QEvent::Hide)
-            m_live = false;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // The page is filled before it is shown; a modified instruction's frame

@@ -41,7 +41,6 @@ public:
     static constexpr quint16 kConvert = 0x2A12;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void start();

@@ -140,12 +140,15 @@ SearchPointPanel::SearchPointPanel(InstructionEditor *page, const Layout &layout
     connect(m_timer, &QTimer::timeout, this, &SearchPointPanel::poll);
     m_timer->start();
     // Showing the page again starts from a fresh position.
-    page->installEventFilter(this);
-    const QPointer<SearchPointPanel> guard(this);
+    PointPanel::followVisibility(this, page, [this] {
+        m_received = false;
+        m_values.clear();
+        m_timer->start();
+        poll();
+    });
     if (layout.laserCircle) {
-        jobPointSources().laserCircle = [guard](QVector<double> &block) {
-            return guard && guard->currentRecord(block);
-        };
+        PointPanel::installRecordReader(this, &JobPointSources::laserCircle,
+                                        [this](QVector<double> &block) { return currentRecord(block); });
     } else if (layout.reader) {
         PointPanel::installListReader(this, layout.reader, [this](bool &valid) {
             const QStringList point = currentPoint(valid);
@@ -188,22 +191,7 @@ QString SearchPointPanel::pageText(const char *text) const
     return QCoreApplication::translate(m_page ? m_page->spec().pageName.toUtf8().constData() : "", text);
 }
 
-bool SearchPointPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page && event->type() == QEvent::Show) {
-        m_received = false;
-        m_values.clear();
-        m_timer->start();
-        poll();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-SearchPointPanel::~SearchPointPanel()
-{
-    if (m_layout.laserCircle)
-        jobPointSources().laserCircle = nullptr;
-}
+SearchPointPanel::~SearchPointPanel() = default;
 
 void SearchPointPanel::poll()
 {

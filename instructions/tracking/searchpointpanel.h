@@ -128,7 +128,6 @@ signals:
     void positionTaken(int coord, const QStringList &values);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SearchPointPanel(InstructionEditor *page, const Layout &layout);
