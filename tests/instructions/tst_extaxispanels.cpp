@@ -29,6 +29,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,26 +87,12 @@ QByteArray compact(const Json::Value &v)
 
 } // namespace
 
-class TestExtAxisPanels : public QObject
+class TestExtAxisPanels : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
-    InstructionEditor *open(int type, const Command *existing = nullptr)
-    {
-        EditorRequest request;
-        request.typeCode = type;
-        request.existing = existing;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
-    }
     template <class T> T *w(InstructionEditor *e, const QString &name) { return e->findChild<T *>(name); }
     QString text(InstructionEditor *e, const QString &name)
     {
@@ -185,14 +172,7 @@ class TestExtAxisPanels : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
     }
     void init()
     {
@@ -230,11 +210,7 @@ private slots:
         TeachBoxWidgetFoundation::closeAllMainPages();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // ------------------------------------------------------------------ external axes
 

@@ -29,6 +29,7 @@
 #include "screenlinks.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,26 +66,12 @@ Json::Value position(int robot, double first)
 
 } // namespace
 
-class TestMotionPanel : public QObject
+class TestMotionPanel : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
-    InstructionEditor *openMotion(int type, const Command *existing = nullptr)
-    {
-        EditorRequest request;
-        request.typeCode = type;
-        request.existing = existing;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
-    }
     template <class T> T *w(InstructionEditor *e, const char *name) { return e->findChild<T *>(QString::fromLatin1(name)); }
 
     // Codes the pendant sent, in order, from the given ones.
@@ -113,14 +100,7 @@ class TestMotionPanel : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
         preloadMotionPage(window);
     }
     void init()
@@ -148,18 +128,14 @@ private slots:
         if (InstructionEditor *e = InstructionEditor::persistentPage(QStringLiteral("PointToPointCommand")))
             e->hide();
     }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // The page exists from start-up, hidden, and polls only while shown.
     void pagePollsOnlyWhileShown()
     {
         InstructionEditor *page = InstructionEditor::persistentPage(QStringLiteral("PointToPointCommand"));
         QVERIFY(page);
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         QCOMPARE(e, page);
         QVERIFY(sim->waitFor(0x2F07, 2, 5000));
         QVERIFY(waitUntil([&] { return w<QLabel>(e, "label_C0")->text() == QStringLiteral("40.00"); }));
@@ -174,7 +150,7 @@ private slots:
     void teachingAJobPoint()
     {
         addJobPoint("P003", 1);
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         auto *names = w<QComboBox>(e, "m_Pname");
         names->setCurrentIndex(names->findText("P003"));
         QCOMPARE(w<QLabel>(e, "label_posname")->text(), QStringLiteral("P003"));
@@ -194,7 +170,7 @@ private slots:
     // A global point: written (0x5604), confirmed by its read-back (0x5605).
     void teachingAGlobalPoint()
     {
-        InstructionEditor *e = openMotion(MOVL);
+        InstructionEditor *e = open(MOVL);
         w<QComboBox>(e, "m_pLabelPnameHead")->setCurrentIndex(1);
         auto *names = w<QComboBox>(e, "m_Gname");
         names->setCurrentIndex(names->findText("GP003"));
@@ -215,7 +191,7 @@ private slots:
     void unreadGlobalPointIsRefused()
     {
         sim->dropNext(0x5605, 5);
-        InstructionEditor *e = openMotion(MOVL);
+        InstructionEditor *e = open(MOVL);
         w<QComboBox>(e, "m_pLabelPnameHead")->setCurrentIndex(1);
         QVERIFY(!e->confirm());
         QVERIFY(toastTexts().join(" ").contains(QString::fromUtf8("GP001未定义！")));
@@ -225,7 +201,7 @@ private slots:
     // A new point is made from the current robot's polled position.
     void newPointTakesThePolledPosition()
     {
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
         QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
         JobPosition *p = doc()->findPosition("P001");
@@ -242,7 +218,7 @@ private slots:
         addJobPoint("P004", 1);
         sim->removeHandler(0x2F07);
         sim->removeHandler(0x5605);
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         e->hide();
         sim->send(0x2F08, position(1, 70)); // arrives while hidden
         QTest::qWait(200);
@@ -284,7 +260,7 @@ private slots:
     void hiddenPageIgnoresTheConfirmation()
     {
         addJobPoint("P005", 1);
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         auto *names = w<QComboBox>(e, "m_Pname");
         names->setCurrentIndex(names->findText("P005"));
         QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
@@ -304,7 +280,7 @@ private slots:
         Json::Value loaded = std::unique_ptr<Command>(createCommandOfType(MOVJ))->toJson();
         loaded["positionId"] = "P006";
         std::unique_ptr<Command> existing(createCommandFromJson(loaded, doc()->program()));
-        InstructionEditor *e = openMotion(MOVJ, existing.get());
+        InstructionEditor *e = open(MOVJ, existing.get());
         QCOMPARE(w<QLabel>(e, "label_posname")->text(), QStringLiteral("P006"));
         QTest::qWait(100);
         QCOMPARE(sim->count(0x2A12), 0); // loading converts nothing
@@ -324,7 +300,7 @@ private slots:
     void handTypedValues()
     {
         addJobPoint("P008", 1);
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         auto *names = w<QComboBox>(e, "m_Pname");
         names->setCurrentIndex(names->findText("P008"));
         MotionPointPanel *panel = MotionPointPanel::of(e);
@@ -372,7 +348,7 @@ private slots:
     // and asks for no conversion.
     void linksHideAndLayOutThePage()
     {
-        InstructionEditor *e = openMotion(MOVJ);
+        InstructionEditor *e = open(MOVJ);
         QVERIFY(e->isVisible());
         MotionEditorLink *link = ScreenLinks::motionEditor();
         QVERIFY(link);
@@ -381,11 +357,11 @@ private slots:
         const int polls = sim->count(0x2F07);
         QTest::qWait(600);
         QCOMPARE(sim->count(0x2F07), polls);
-        e = openMotion(MOVJ);
+        e = open(MOVJ);
         QVERIFY(Neighbours::hidePointToPointEditor());
         QVERIFY(!e->isVisible());
 
-        e = openMotion(MOVL);
+        e = open(MOVL);
         sim->clearRequests();
         auto *frame = w<QComboBox>(e, "pPointCombox");
         Robot::getInstance()->robotType = R_SCARA;
@@ -414,10 +390,10 @@ private slots:
     void oneAxisRobotRefusals()
     {
         Robot::getInstance()->robotType = R_GENERAL_1S;
-        InstructionEditor *e = openMotion(MOVL);
+        InstructionEditor *e = open(MOVL);
         QVERIFY(!e->confirm());
         QCOMPARE(toastTexts().value(0), QString::fromUtf8("一轴机器人不支持MOVL指令！"));
-        e = openMotion(MOVJ);
+        e = open(MOVJ);
         w<QComboBox>(e, "currentLocation")->setCurrentIndex(1);
         TestSupport::clearToasts();
         QVERIFY(!e->confirm());
@@ -431,7 +407,7 @@ private slots:
     void confirmedParametersAreRemembered()
     {
         editor->clearLastMoveParameters();
-        InstructionEditor *e = openMotion(MOVL);
+        InstructionEditor *e = open(MOVL);
         QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
         w<QLineEdit>(e, "m_pLineEditValueTwo")->setText("200");
         w<QLineEdit>(e, "m_pLineEditValueThree")->setText("2");
@@ -442,7 +418,7 @@ private slots:
         QCOMPARE(editor->lastPl(1), QStringLiteral("2"));
         QCOMPARE(editor->lastAcc(1), QStringLiteral("30"));
         QCOMPARE(editor->lastDec(1), QString());
-        e = openMotion(MOVCA);
+        e = open(MOVCA);
         QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
         w<QLineEdit>(e, "m_pLineEditValueTwo")->setText("300");
         QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
@@ -464,7 +440,7 @@ private slots:
         s2->data[10] = 1.5707963;
         s2->data[11] = s2->data[12] = s2->data[13] = 0;
         addJobPoint("S001", 2);
-        InstructionEditor *e = openMotion(IMOV);
+        InstructionEditor *e = open(IMOV);
         auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
         auto *stack = w<QStackedWidget>(e, "stackedWidget");
         field->setText("2(1 2 3 90 5 6)");
@@ -534,7 +510,7 @@ private slots:
         const char letter = type == IMOV ? 'S' : 'R';
         addJobPoint(qPrintable(QString(QLatin1Char(letter)) + "001"), 1);
         addJobPoint(qPrintable(QString(QLatin1Char(letter)) + "004"), 1);
-        InstructionEditor *e = openMotion(type);
+        InstructionEditor *e = open(type);
         auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
         QTest::mousePress(field, Qt::LeftButton);
         IncrementPointPage *page = IncrementPointPage::of(e);
@@ -567,7 +543,7 @@ private slots:
     void newIncrementPointTakesThePointPageFrames()
     {
         IncrementPointPage::resetRememberedFrames();
-        InstructionEditor *e = openMotion(IMOV);
+        InstructionEditor *e = open(IMOV);
         QTest::mousePress(w<QLineEdit>(e, "m_pLineEditIMOVValueOne"), Qt::LeftButton);
         IncrementPointPage *page = IncrementPointPage::of(e);
         w<QTableWidget>(e, "cp_type_tableWidget")->setCurrentCell(0, 3);
@@ -587,7 +563,7 @@ private slots:
         QCOMPARE(p->data[4], 3.0);
         QCOMPARE(p->data[7], 15.0);
         // The next page of the run starts from the frames chosen last.
-        e = openMotion(IMOV);
+        e = open(IMOV);
         QCOMPARE(IncrementPointPage::of(e)->toolIndex(), 2);
         QCOMPARE(IncrementPointPage::of(e)->userIndex(), 3);
         e->cancel();
@@ -603,7 +579,7 @@ private slots:
         loaded["positionId"] = "R003";
         loaded["imovecoord"] = "RF";
         std::unique_ptr<Command> existing(createCommandFromJson(loaded, doc()->program()));
-        InstructionEditor *e = openMotion(SAMOV, existing.get());
+        InstructionEditor *e = open(SAMOV, existing.get());
         auto *field = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
         QCOMPARE(field->text(), QStringLiteral("3(1 2 3 4 N 6)"));
         const QString acc = w<QLineEdit>(e, "m_pLineEditIMOVValueSix")->text();
@@ -641,7 +617,7 @@ private slots:
         QFETCH(bool, toolCell);
         QFETCH(int, width);
         Robot::getInstance()->robotType = RobotType(type);
-        InstructionEditor *e = openMotion(IMOV);
+        InstructionEditor *e = open(IMOV);
         QTest::mousePress(w<QLineEdit>(e, "m_pLineEditIMOVValueOne"), Qt::LeftButton);
         const QVector<QLineEdit *> edits = IncrementPointPage::of(e)->valueEdits();
         auto *table = w<QTableWidget>(e, "m_ptableWidgetParametercontent");

@@ -27,6 +27,7 @@
 #include "screenevents.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,26 +71,12 @@ Json::Value position(int robot, int coord, bool withConfiguration = true, bool e
 
 } // namespace
 
-class TestPalletCapture : public QObject
+class TestPalletCapture : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
-    InstructionEditor *open(int type, const Command *existing = nullptr)
-    {
-        EditorRequest request;
-        request.typeCode = type;
-        request.existing = existing;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
-    }
     template <class T> T *w(InstructionEditor *e, const char *name) { return e->findChild<T *>(QString::fromLatin1(name)); }
 
     void addJobPoint(const char *name, double first)
@@ -150,14 +137,7 @@ class TestPalletCapture : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
     }
     void init()
     {
@@ -186,11 +166,7 @@ private slots:
         TeachBoxWidgetFoundation::closeAllMainPages();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // Only the current robot's Cartesian answer with all ten fields is a
     // position, whatever frame the status bar shows; without one a new point

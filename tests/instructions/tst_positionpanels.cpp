@@ -23,6 +23,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,27 +73,12 @@ QStringList toasts()
 
 } // namespace
 
-class TestPositionPanels : public QObject
+class TestPositionPanels : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
-    InstructionEditor *open(int type, const Command *existing = nullptr, int variant = 0)
-    {
-        EditorRequest request;
-        request.typeCode = type;
-        request.existing = existing;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        request.keywordVariant = variant;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
-    }
     template <class T> T *w(InstructionEditor *e, const QString &name)
     {
         T *x = e->findChild<T *>(name);
@@ -143,14 +129,7 @@ class TestPositionPanels : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
     }
     void init()
     {
@@ -173,11 +152,7 @@ private slots:
         sim->clearRequests();
     }
     void cleanup() { closePages(); }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // ------------------------------------------------------------------
     // Coordinate systems and axes offered per robot type.

@@ -33,6 +33,7 @@
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -87,25 +88,15 @@ struct TaskSink : InstructionSink
 
 } // namespace
 
-class TestPressEditors : public QObject
+class TestPressEditors : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
     InstructionEditor *open(int type, const Command *existing = nullptr, InstructionSink *sink = nullptr)
     {
-        EditorRequest request;
-        request.typeCode = type;
-        request.existing = existing;
-        request.sink = sink ? sink : editor;
-        request.parent = window;
-        request.afterRow = 0;
-        auto *page = qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+        auto *page = LivePageBench::open(type, existing, 0, sink);
         // Each test asks the live position in joints unless it says so.
         if (auto *live = page ? page->findChild<QComboBox *>(QStringLiteral("curCoord")) : nullptr)
             live->setCurrentIndex(0);
@@ -226,14 +217,7 @@ class TestPressEditors : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
     }
     void init()
     {
@@ -265,11 +249,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestSupport::clearToasts();
     }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // ------------------------------------------------------------------
     // A stored line, loaded and confirmed without a change, is written

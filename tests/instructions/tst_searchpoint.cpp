@@ -25,6 +25,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "testsupport.h"
+#include "livepagebench.h"
 
 #include "promptwidget.h"
 
@@ -64,41 +65,19 @@ Json::Value position(int robot, int coord, int count, double first)
 
 } // namespace
 
-class TestSearchPoint : public QObject
+class TestSearchPoint : public QObject, public LivePageBench
 {
     Q_OBJECT
 
-    ControllerSimulator *sim = nullptr;
-    CommandInsert *editor = nullptr;
-    TestSupport::StandInMainWindow *window = nullptr;
 
-    JobDocument *doc() const { return editor->jobDocument(); }
 
-    InstructionEditor *openDynamic()
-    {
-        EditorRequest request;
-        request.typeCode = SEARCH_DYNAMIC;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
-    }
+    InstructionEditor *openDynamic() { return open(SEARCH_DYNAMIC); }
 
     void addJobPoint(const char *name)
     {
         auto *p = new JobPosition;
         p->setName(name);
         QVERIFY(doc()->addPosition(name, p));
-    }
-
-    InstructionEditor *openKind(int type)
-    {
-        EditorRequest request;
-        request.typeCode = type;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        return qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
     }
 
     // Chooses a point on the page: source index (0 P, 1 GP, 2.. indirect)
@@ -134,14 +113,7 @@ class TestSearchPoint : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::resetScratchRoot();
-        sim = new ControllerSimulator;
-        QVERIFY(sim->listen(0, 0));
-        QVERIFY(TestSupport::connectRobotToSimulator(sim));
-        window = new TestSupport::StandInMainWindow;
-        window->show();
-        editor = CommandInsert::getInstance();
-        registerInstructionEditors();
+        QVERIFY(setUpBench());
     }
     void init()
     {
@@ -181,11 +153,7 @@ private slots:
         TeachBoxWidgetFoundation::closeAllMainPages();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void cleanupTestCase()
-    {
-        delete window;
-        delete sim;
-    }
+    void cleanupTestCase() { tearDownBench(); }
 
     // A good reply of the current robot, multi-robot mode, degrees shown:
     // the new point follows P001/P005 as P006, angles stored in radians.
@@ -274,7 +242,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QVector<double>, axes);
         App::Simulation = true;
-        InstructionEditor *e = openKind(type);
+        InstructionEditor *e = open(type);
         QVERIFY(e);
         const bool ok = e->confirm();
         App::Simulation = false;
@@ -292,7 +260,7 @@ private slots:
         TestSupport::MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         Robot::getInstance()->m_coordinationMode = 3;
-        InstructionEditor *e = openKind(LASER_CIRCLE);
+        InstructionEditor *e = open(LASER_CIRCLE);
         QVERIFY(e);
         QVERIFY(sim->waitFor(0x2F07, 1, 5000));
         const Json::Value asked = sim->requests(0x2F07).last().json;
@@ -317,12 +285,7 @@ private slots:
         p->data[4] = 4;
         QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
         sim->clearRequests();
-        EditorRequest request;
-        request.typeCode = LASER_CIRCLE;
-        request.sink = editor;
-        request.parent = window;
-        request.afterRow = 0;
-        auto *e = qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+        auto *e = open(LASER_CIRCLE);
         QVERIFY(e);
         auto *names = e->findChild<QComboBox *>("m_Pname_circle");
         names->setCurrentIndex(names->findText("P002"));
@@ -382,7 +345,7 @@ private slots:
         addJobPoint("P002");
         App::isResetJob = resetJob;
         App::specialProcess = suffix == QLatin1String(".JBRPHF") ? 2 : 0;
-        InstructionEditor *e = openKind(type);
+        InstructionEditor *e = open(type);
         QVERIFY(e);
         choosePoint(e, source, point);
         const QMap<int, QString> buttons{{LASER_CIRCLE, "btnMoveCircleToP"}, {LASER_RECTANGLE, "btnMoveRectToP"},
@@ -645,7 +608,7 @@ private slots:
         p->data[3] = 3;
         p->data[4] = 4;
         sim->removeHandler(0x5605);
-        InstructionEditor *e = openKind(LASER_CIRCLE);
+        InstructionEditor *e = open(LASER_CIRCLE);
         auto *tool = e->findChild<QComboBox *>("m_toolCoord");
         auto *user = e->findChild<QComboBox *>("m_userCoord");
         choosePoint(e, 0, "P002");
