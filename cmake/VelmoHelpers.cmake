@@ -1,28 +1,13 @@
 # Shared build helpers: every layer library and test goes through these so
-# that they all get the same flags, precompiled Qt headers and link set.
+# that they all get the same flags and link set.
+#
+# No precompiled headers: with debug information on, a precompiled header of
+# even a few Qt headers is over 100 MB, and every file that loads it emits its
+# debug information again; the whole build took about 1.7 times the CPU time
+# it takes without one, and its object files could not be shared through
+# ccache between work trees. Every file includes what it uses.
 
 set(VELMO_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Xml)
-
-# Tiny libraries whose only job is to own the precompiled Qt headers; every
-# other target reuses one of them so the Qt headers are parsed once per build.
-# The program's libraries never see Qt Test; the suites get their own copy.
-# Only the headers nearly every file uses: loading a precompiled header costs
-# in proportion to its size, and the whole Qt modules (250 MB precompiled)
-# made each file about twice as expensive as with no precompiled header at
-# all. Every file includes what it uses.
-set(VELMO_PCH_HEADERS
-  <QObject> <QString> <QStringList> <QByteArray> <QList> <QVector> <QMap>
-  <QPointer> <QVariant> <QDebug> <QTimer> <QWidget> <json/json.h>
-  <functional> <memory> <vector>)
-add_library(velmo_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
-target_link_libraries(velmo_pch PUBLIC ${VELMO_QT_LIBS} PkgConfig::JSONCPP)
-target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
-set_target_properties(velmo_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-
-add_library(velmo_pch_test STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
-target_link_libraries(velmo_pch_test PUBLIC ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP)
-target_precompile_headers(velmo_pch_test PRIVATE ${VELMO_PCH_HEADERS})
-set_target_properties(velmo_pch_test PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 # velmo_library(<name> SOURCES ... [DEPENDS ...] [HOOKS <symbol>])
 # DEPENDS names only libraries of lower layers (scripts/check_layers.sh
@@ -34,7 +19,6 @@ function(velmo_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${VELMO_QT_LIBS} PkgConfig::JSONCPP ${ARG_DEPENDS})
-  target_precompile_headers(${name} REUSE_FROM velmo_pch)
   if(ARG_HOOKS)
     target_link_options(${name} INTERFACE "LINKER:--undefined=${ARG_HOOKS}")
   endif()
@@ -47,7 +31,6 @@ function(velmo_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_testsupport ${VELMO_QT_LIBS} Qt5::Test PkgConfig::JSONCPP)
-  target_precompile_headers(${name} REUSE_FROM velmo_pch_test)
   set(root ${CMAKE_BINARY_DIR}/scratch/${name})
   add_test(NAME ${name} COMMAND ${name})
   # Each suite's simulators listen on a loopback address of their own, so a

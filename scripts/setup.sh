@@ -20,14 +20,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_SLOPPINESS="time_macros,include_file_mtime,include_file_ctime"
+# Objects carry debug information, which names the build folder; without this
+# ccache would hash that folder in and no second work tree could reuse them.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 jobs="${VELMO_JOBS:-$(nproc)}"
 # Configure every time: cheap, and it picks up layer folders that appeared.
+t0=$(date +%s)
 if [ -f build/CMakeCache.txt ]; then
   cmake -S . -B build > /dev/null
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+t1=$(date +%s)
 cmake --build build -j "$jobs"
+t2=$(date +%s)
+echo "setup: configure $((t1 - t0)) s, build $((t2 - t1)) s on $jobs jobs"

@@ -8,4 +8,8 @@ scripts/check_layers.sh
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j "${VELMO_TEST_JOBS:-$(nproc)}" "$@"
+t0=$(date +%s)
+status=0
+ctest --output-on-failure -j "${VELMO_TEST_JOBS:-$(nproc)}" "$@" || status=$?
+echo "test: suites $(( $(date +%s) - t0 )) s"
+exit $status

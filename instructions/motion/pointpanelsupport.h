@@ -14,6 +14,7 @@
 
 class InstructionSink;
 class QObject;
+class QWidget;
 
 namespace PointPanel {
 

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <json/json.h>
 
 namespace {
 QString text(const Json::Value &v)

@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "historycmdwidget.h"
 #include "ui_historycmdwidget.h"
 

@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "ioreviewwiget.h"
 #include "ui_ioreviewwiget.h"
 

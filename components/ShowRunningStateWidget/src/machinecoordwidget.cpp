@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "machinecoordwidget.h"
 #include "ui_machinecoordwidget.h"
 

@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "motortorquewidget.h"
 #include "ui_motortorquewidget.h"
 

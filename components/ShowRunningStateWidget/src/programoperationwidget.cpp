@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "programoperationwidget.h"
 #include "ui_programoperationwidget.h"
 

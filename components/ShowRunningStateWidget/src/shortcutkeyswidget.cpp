@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "shortcutkeyswidget.h"
 #include "ui_shortcutkeyswidget.h"
 

@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "trackplayback.h"
 #include "ui_trackplayback.h"
 

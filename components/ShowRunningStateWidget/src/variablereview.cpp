@@ -1,3 +1,4 @@
+#include <QDebug>
 #include "variablereview.h"
 #include "ui_variablereview.h"
 
