@@ -17,26 +17,35 @@
 
 namespace {
 
-// A loaded value as a parameter page shows it (MonitorFormat): whole
-// numbers truncated toward zero, decimals by the row's format, texts as
-// they are.
+// A loaded value as a parameter page shows it: read by the lenient reader,
+// shown with MonitorFormat (whole numbers truncated toward zero, decimals by
+// the row's format, texts as they are).
 QString shownText(const RowBinding &b, const Json::Value &v)
 {
     MonitorRow row;
+    Json::Value value;
     switch (b.type) {
     case RowBinding::Int:
     case RowBinding::Bool:
         row.format = MonitorFormat::Integer;
+        value = JsonRead::toInt(v);
         break;
     case RowBinding::Double:
         row.format = b.format == 'f' ? MonitorFormat::Fixed : MonitorFormat::General;
         row.decimals = b.precision;
+        value = JsonRead::toDouble(v);
         break;
     case RowBinding::String:
-        row.format = v.isString() ? MonitorFormat::Text : MonitorFormat::General;
+        if (v.isString()) {
+            row.format = MonitorFormat::Text;
+            value = v;
+        } else {
+            row.format = MonitorFormat::General;
+            value = JsonRead::toDouble(v);
+        }
         break;
     }
-    return MonitorBinding::formatValue(row, v);
+    return MonitorBinding::formatValue(row, value);
 }
 
 } // namespace
@@ -67,7 +76,7 @@ ParamForm::ParamForm(const ParamSpec &spec, QWidget *page, Robot *robot)
     setState(View);
 }
 
-ParamForm *ParamForm::create(const QString &name, QWidget *parent)
+ParamForm *ParamForm::create(const QString &name, QWidget *parent, bool scaled)
 {
     const ParamSpec *spec = ParamForms::instance().spec(name);
     if (!spec || !spec->setupForm) {
@@ -76,7 +85,8 @@ ParamForm *ParamForm::create(const QString &name, QWidget *parent)
     }
     auto *page = new QWidget(parent);
     spec->setupForm(page);
-    scaleToLargeScreen(page);
+    if (scaled)
+        scaleToLargeScreen(page);
     return new ParamForm(*spec, page, Robot::getInstance());
 }
 

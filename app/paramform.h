@@ -112,9 +112,10 @@ public:
     // Binds `page` (built from the spec's form) to the spec; the form is a
     // child of the page and listens to the group's replies while it lives.
     ParamForm(const ParamSpec &spec, QWidget *page, Robot *robot);
-    // Builds the declared page under `parent` (scaled for the large screen)
-    // with its form; null for a name nobody declared.
-    static ParamForm *create(const QString &name, QWidget *parent = nullptr);
+    // Builds the declared page under `parent` (scaled for the large screen
+    // unless `scaled` is false: a stack scales it with its other pages) with
+    // its form; null for a name nobody declared.
+    static ParamForm *create(const QString &name, QWidget *parent = nullptr, bool scaled = true);
     // The form bound to a page (null when none).
     static ParamForm *of(const QWidget *page);
 

@@ -299,7 +299,7 @@ void RowEngine::refreshDependents(const QString &source)
         for (const Row &other : m_rows)
             if (other.widget == r.widget && active(other))
                 on = true;
-        r.widget->setEnabled(on);
+        r.widget->setEnabled(on && m_editable);
         if (b.hideWhenInactive)
             r.widget->setVisible(on);
         if (b.kind != RowBinding::Choice)
@@ -387,10 +387,16 @@ QString RowEngine::rowText(const QString &widget) const
 
 void RowEngine::setEditable(bool on)
 {
+    m_editable = on;
+    // A widget is enabled while any row on it is active.
     for (const Row &r : m_rows) {
         if (r.binding->kind == RowBinding::Picked)
             continue;
-        r.widget->setEnabled(on && active(r));
+        bool any = false;
+        for (const Row &other : m_rows)
+            if (other.widget == r.widget && active(other))
+                any = true;
+        r.widget->setEnabled(on && any);
     }
 }
 

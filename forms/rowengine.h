@@ -119,7 +119,8 @@ public:
     // loaded, checked nor written.
     void setLeftOut(const QStringList &widgets) { m_leftOut = widgets; }
     // Turns every editable row's widget on or off (the parameter pages'
-    // view and editing modes); rows with enable rules keep their rule.
+    // view and editing modes); while on, rows with enable rules follow their
+    // rule, while off they stay off whatever their rule says.
     void setEditable(bool on);
 
     // True when the text lies in the row's range (always without one).
@@ -139,4 +140,5 @@ private:
     std::function<QString(const RowBinding &, const Json::Value &)> m_valueText;
     std::vector<Row> m_rows;
     QStringList m_leftOut;
+    bool m_editable = true;
 };

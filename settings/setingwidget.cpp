@@ -101,6 +101,7 @@ QToolButton *SetingWidget::menuButton(const QString &objectName) const
 
 void SetingWidget::adjustLayout()
 {
+    m_layoutAdjusted = true;
     scaleStackToLargeScreen(this);
 }
 

@@ -144,6 +144,7 @@ private:
     void connectIoConfigPage();
     void openIoConfigPage();
     QPointer<ParamForm> m_ioForm;
+    bool m_layoutAdjusted = false;
     QTimer *m_ioInitTimer = nullptr;
 
     bool m_controllerRestarting = false;

@@ -41,7 +41,9 @@ ParamForm *SetingWidget::ioConfigForm()
     if (m_ioForm)
         return m_ioForm;
     registerSettingsParamPages();
-    m_ioForm = ParamForm::create(QString::fromLatin1(kIoConfigPage));
+    // The enlarged layout: a page built after the hub's own layout was
+    // adjusted is scaled on its own; one built before, with the stack.
+    m_ioForm = ParamForm::create(QString::fromLatin1(kIoConfigPage), nullptr, m_layoutAdjusted);
     if (!m_ioForm)
         return nullptr;
     QWidget *page = m_ioForm->page();

@@ -272,6 +272,13 @@ private slots:
         out = Json::Value(Json::objectValue);
         page.engine.write(out);
         QCOMPARE(out["value"].asInt(), 0);
+        // A page in view mode: a switch turned by a reply enables nothing.
+        page.engine.setEditable(false);
+        page.engine.load(parse(R"({"enable":true})"));
+        QVERIFY(page.sw->isOn);
+        QVERIFY(!page.edit->isEnabled());
+        page.engine.setEditable(true);
+        QVERIFY(page.edit->isEnabled());
 
         SwitchButton owned;
         owned.show();
