@@ -75,9 +75,6 @@ public:
 
     static QString formatValue(const MonitorRow &row, const Json::Value &value);
     static QString formatGeneral(double value);
-    static int toInt32(const Json::Value &value);
-    static double toDouble(const Json::Value &value);
-    static bool toBool(const Json::Value &value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,19 +2,55 @@
 // by the run-time address and port overrides: it connects to the override,
 // runs the whole start-up exchange (saving its settings on the way), ends on
 // a stop request, and the stored controller address is what it was before.
+// Against replies of every wrong shape on every code it stays alive, keeps
+// answering and does not grow.
 #include "app.h"
 #include "controllersimulator.h"
+#include "replyshapes.h"
+#include "replytable.h"
 #include "teachboxdatabase.h"
 #include "testsupport.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+namespace {
+
+// Resident memory of a process in kB (0 when it cannot be read).
+qint64 residentKb(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void startPendant(QProcess &pendant, const ControllerSimulator &sim)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VELMO_CONTROLLER_IP"), TestSupport::simAddress());
+    env.insert(QStringLiteral("VELMO_LINK_PORT"), QString::number(sim.linkPort()));
+    env.insert(QStringLiteral("VELMO_FILE_PORT"), QString::number(sim.filePort()));
+    pendant.setProcessEnvironment(env);
+    pendant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    pendant.setStandardOutputFile(QProcess::nullDevice());
+    pendant.start(QStringLiteral(VELMO_PENDANT_PROGRAM), QStringList());
+}
+
+} // namespace
 
 class TestPendantRun : public QObject
 {
     Q_OBJECT
 private slots:
     void overrideAimsTheRunAndIsNeverStored();
+    void everyReplyShapeLeavesItAliveAndSmall();
 };
 
 void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
@@ -39,15 +75,7 @@ void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
     });
 
     QProcess pendant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VELMO_CONTROLLER_IP"), TestSupport::simAddress());
-    env.insert(QStringLiteral("VELMO_LINK_PORT"), QString::number(sim.linkPort()));
-    env.insert(QStringLiteral("VELMO_FILE_PORT"), QString::number(sim.filePort()));
-    pendant.setProcessEnvironment(env);
-    pendant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    pendant.setStandardOutputFile(QProcess::nullDevice());
-    pendant.start(QStringLiteral(VELMO_PENDANT_PROGRAM), QStringList());
+    startPendant(pendant, sim);
     QVERIFY2(pendant.waitForStarted(20000), qPrintable(pendant.errorString()));
 
     // The whole start-up exchange, to its last request, over the override.
@@ -72,6 +100,63 @@ void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
     QCOMPARE(App::ConnectIp, stored);
     QCOMPARE(App::ControllerNumber, QStringLiteral("SIM-77"));
     QVERIFY(TestSupport::logRows(1).contains(QStringLiteral("#控制器IP-%1#").arg(TestSupport::simAddress())));
+}
+
+// The program against a controller whose replies come in every wrong shape,
+// on every code, for a bounded time: it stays alive, its resident memory
+// does not grow by more than a few MB, and it still answers: a new
+// connection after the flood runs the whole start-up exchange again.
+void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
+{
+    TestSupport::resetScratchRoot();
+    ControllerSimulator sim;
+    QVERIFY(sim.listen(0, 0));
+    QProcess pendant;
+    startPendant(pendant, sim);
+    QVERIFY2(pendant.waitForStarted(20000), qPrintable(pendant.errorString()));
+    QVERIFY(TestSupport::waitUntil([&] { return sim.count(0x2F05) >= 1; }, 90000));
+
+    const QString sources = QStringLiteral(VELMO_SOURCE_DIR);
+    QVector<quint16> codes = ReplyTable::namedCodes();
+    for (quint16 code : ReplyShapes::listenedCodes(sources))
+        if (!codes.contains(code))
+            codes << code;
+    const QList<QByteArray> payloads = ReplyShapes::malformedPayloads(ReplyShapes::memberNames(sources));
+    auto flood = [&] {
+        for (quint16 code : codes) {
+            for (const QByteArray &payload : payloads)
+                sim.sendRaw(code, payload);
+            QCoreApplication::processEvents();
+        }
+    };
+    // A first round makes what the replies create once (pages, caches).
+    flood();
+    QTest::qWait(3000);
+    QVERIFY(pendant.state() == QProcess::Running);
+    const qint64 before = residentKb(pendant.processId());
+    QVERIFY(before > 0);
+    QElapsedTimer t;
+    t.start();
+    int rounds = 0;
+    while (t.elapsed() < 25000 && pendant.state() == QProcess::Running) {
+        flood();
+        ++rounds;
+        QTest::qWait(500);
+    }
+    QTest::qWait(3000);
+    QVERIFY2(pendant.state() == QProcess::Running, "the pendant ended under malformed replies");
+    const qint64 after = residentKb(pendant.processId());
+    qInfo("%d rounds of %d replies; resident %lld kB -> %lld kB", rounds, int(codes.size() * payloads.size()),
+          before, after);
+    QVERIFY2(after - before < 6 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(after - before)));
+
+    // Still answering: a new connection runs the start-up exchange again.
+    const int exchanges = sim.count(0x2F05);
+    sim.disconnectClient();
+    QVERIFY(TestSupport::waitUntil([&] { return sim.count(0x2F05) > exchanges; }, 45000));
+    pendant.terminate();
+    QVERIFY(TestSupport::waitUntil([&] { return pendant.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(pendant.exitStatus(), QProcess::NormalExit);
 }
 
 QTEST_MAIN(TestPendantRun)
