@@ -14,13 +14,13 @@ using Req = ControllerSimulator::Request;
 
 QString textOf(const Req &r, const char *key)
 {
-    const Json::Value &m = r.json[key];
+    const Json::Value &m = JsonRead::member(r.json, key);
     return r.isJson && m.isString() ? JsonRead::toText(m) : QString();
 }
 
 int robotOf(const Req &r)
 {
-    const Json::Value &m = r.json["robot"];
+    const Json::Value &m = JsonRead::member(r.json, "robot");
     const int robot = r.isJson && m.isInt() ? JsonRead::toInt(m) : 0;
     return robot >= 1 && robot <= 4 ? robot : 0;
 }

@@ -148,7 +148,7 @@ void installRunHandlers(ControllerSimulator &sim)
     });
     // Conversion: the values stay, the point is named in the new system.
     sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
-        const Json::Value &in = r.json["pos"];
+        const Json::Value &in = JsonRead::member(r.json, "pos");
         if (!in.isArray() || in.size() < 14)
             return;
         double data[21] = {};
@@ -160,7 +160,7 @@ void installRunHandlers(ControllerSimulator &sim)
         const SimPointReplies &fault = simulatorPointReplies(s);
         Json::Value v(Json::objectValue);
         v["robot"] = fault.robot > 0 ? fault.robot : robotOf(s, r);
-        v["name"] = fault.name.isEmpty() ? r.json.get("name", "") : Json::Value(fault.name.toStdString());
+        v["name"] = fault.name.isEmpty() ? JsonRead::stdTextOf(r.json, "name") : fault.name.toStdString();
         Json::Value pos(Json::arrayValue), deg(Json::arrayValue);
         for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i) {
             pos.append(data[i]);
