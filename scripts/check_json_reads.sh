@@ -18,21 +18,23 @@ allowed=(
 
 pattern='(\.|->)as(String|CString|Int|UInt|Int64|UInt64|LargestInt|LargestUInt|Double|Float|Bool)[[:space:]]*\('
 status=0
-while IFS= read -r file; do
-  rel=${file#./}
-  case "$rel" in
-    tests/*|bench/*|fuzz/*|build*/*) continue ;;
+while IFS= read -r hit; do
+  [ -n "$hit" ] || continue
+  file=${hit%%:*}
+  file=${file#./}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  case "$file" in
+    tests/*|bench/*|fuzz/*) continue ;;
   esac
   skip=0
   for a in "${allowed[@]}"; do
-    [ "$rel" = "$a" ] && skip=1
+    [ "$file" = "$a" ] && skip=1
   done
   [ $skip -eq 1 ] && continue
-  while IFS= read -r hit; do
-    echo "check_json_reads: $rel:$hit: raw JSON accessor; read through JsonRead (jsonread.h)"
-    status=1
-  done < <(grep -nE "$pattern" "$file" | cut -d: -f1)
-done < <(find . -path ./build -prune -o -path './build-*' -prune -o -path ./.git -prune -o \
-           -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.y' -o -name '*.l' \) -print)
+  echo "check_json_reads: $file:$line: raw JSON accessor; read through JsonRead (jsonread.h)"
+  status=1
+done < <(grep -rnE --include='*.cpp' --include='*.h' --include='*.y' --include='*.l' \
+           --exclude-dir=.git --exclude-dir=build --exclude-dir='build-*' "$pattern" . || true)
 [ $status -eq 0 ] && echo "check_json_reads: no raw JSON accessor outside the allowed files"
 exit $status

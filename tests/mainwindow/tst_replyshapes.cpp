@@ -16,6 +16,7 @@
 #include "robot.h"
 #include "robotview.h"
 #include "replytable.h"
+#include "linksettle.h"
 #include "testsupport.h"
 
 #include <QLabel>
