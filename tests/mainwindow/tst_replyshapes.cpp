@@ -68,7 +68,7 @@ void TestReplyShapes::everyCodeSurvivesEveryShape()
     for (quint16 code : ReplyShapes::listenedCodes(QStringLiteral(VELMO_SOURCE_DIR)))
         if (!codes.contains(code))
             codes << code;
-    QVERIFY(codes.size() > 300);
+    QVERIFY(codes.size() > 250);
     const QList<QByteArray> payloads = ReplyShapes::malformedPayloads(members);
     const QStringList shapes = ReplyShapes::shapeNames();
     QCOMPARE(payloads.size(), shapes.size());

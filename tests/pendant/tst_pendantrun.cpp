@@ -121,17 +121,28 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     for (quint16 code : ReplyShapes::listenedCodes(sources))
         if (!codes.contains(code))
             codes << code;
+    // The operating mode is the marker that ends each round: a well-formed
+    // teach-mode report makes the pendant ask for the teach type (0x2105)
+    // once it has handled every reply before it. Its malformed shapes are
+    // the in-process suite's (tst_replyshapes).
+    codes.removeAll(0x2103);
     const QList<QByteArray> payloads = ReplyShapes::malformedPayloads(ReplyShapes::memberNames(sources));
-    auto flood = [&] {
+    Json::Value teach(Json::objectValue);
+    teach["mode"] = 0;
+    teach["robot"] = 1;
+    auto round = [&] {
         for (quint16 code : codes) {
             for (const QByteArray &payload : payloads)
                 sim.sendRaw(code, payload);
             QCoreApplication::processEvents();
         }
+        const int asked = sim.count(0x2105);
+        sim.send(0x2103, teach);
+        return TestSupport::waitUntil([&] { return sim.count(0x2105) > asked; }, 30000);
     };
     // A first round makes what the replies create once (pages, caches).
-    flood();
-    QTest::qWait(3000);
+    QVERIFY2(round(), "the pendant handled the first round");
+    QTest::qWait(1000);
     QVERIFY(pendant.state() == QProcess::Running);
     const qint64 before = residentKb(pendant.processId());
     QVERIFY(before > 0);
@@ -139,11 +150,10 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     t.start();
     int rounds = 0;
     while (t.elapsed() < 25000 && pendant.state() == QProcess::Running) {
-        flood();
+        QVERIFY2(round(), qPrintable(QStringLiteral("the pendant handled round %1").arg(rounds + 2)));
         ++rounds;
-        QTest::qWait(500);
     }
-    QTest::qWait(3000);
+    QTest::qWait(1000);
     QVERIFY2(pendant.state() == QProcess::Running, "the pendant ended under malformed replies");
     const qint64 after = residentKb(pendant.processId());
     qInfo("%d rounds of %d replies; resident %lld kB -> %lld kB", rounds, int(codes.size() * payloads.size()),
