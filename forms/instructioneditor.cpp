@@ -77,12 +77,7 @@ QString translated(const QString &context, const QString &text)
 
 std::string memberText(const Json::Value &json, const std::string &key)
 {
-    const Json::Value &v = json[key];
-    if (v.isString())
-        return JsonRead::toStdString(v);
-    if (v.isNumeric())
-        return JsonRead::toStdString(v);
-    return std::string();
+    return JsonRead::toStdStringOrNumber(JsonRead::member(json, key));
 }
 
 } // namespace

@@ -287,20 +287,19 @@ std::string toStdString(const Json::Value &v, const std::string &fallback)
     return std::string(begin, size_t(end - begin));
 }
 
+std::string toStdStringOrNumber(const Json::Value &v, const std::string &fallback)
+{
+    // asString never throws for these types.
+    if (v.isString() || v.isNumeric())
+        return v.asString();
+    return fallback;
+}
+
 QString toTextOrNumber(const Json::Value &v, const QString &fallback)
 {
-    switch (v.type()) {
-    case Json::stringValue:
-        return toText(v);
-    case Json::intValue:
-        return QString::number(qint64(v.asLargestInt()));
-    case Json::uintValue:
-        return QString::number(quint64(v.asLargestUInt()));
-    case Json::realValue:
-        return QString::number(v.asDouble(), 'g', 15);
-    default:
-        return fallback;
-    }
+    if (v.isString() || v.isNumeric())
+        return QString::fromStdString(toStdStringOrNumber(v));
+    return fallback;
 }
 
 // ---- lists

@@ -101,10 +101,11 @@ double toDouble(const Json::Value &v, double fallback = 0.0);
 bool toBool(const Json::Value &v, bool fallback = false);
 QString toText(const Json::Value &v, const QString &fallback = QString());
 std::string toStdString(const Json::Value &v, const std::string &fallback = std::string());
-// A string, or a number written as screens show it (format 'g', up to 15
-// significant digits; integers whole): for the few members a controller
-// sends either way (a name that may be a number).
+// A string, or a number in jsoncpp's own text of it ("12", "2.5", 17
+// significant digits at most): for members stored either way (a field's
+// text that may be a number).
 QString toTextOrNumber(const Json::Value &v, const QString &fallback = QString());
+std::string toStdStringOrNumber(const Json::Value &v, const std::string &fallback = std::string());
 
 // ---- members ----
 
