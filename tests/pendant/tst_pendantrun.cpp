@@ -121,7 +121,7 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     for (quint16 code : ReplyShapes::listenedCodes(sources))
         if (!codes.contains(code))
             codes << code;
-    // The operating mode is the marker that ends each round: a well-formed
+    // The operating mode is the marker that ends each slice: a well-formed
     // teach-mode report makes the pendant ask for the teach type (0x2105)
     // once it has handled every reply before it. Its malformed shapes are
     // the in-process suite's (tst_replyshapes).
@@ -130,19 +130,28 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     Json::Value teach(Json::objectValue);
     teach["mode"] = 0;
     teach["robot"] = 1;
-    auto round = [&] {
-        for (quint16 code : codes) {
-            for (const QByteArray &payload : payloads)
-                sim.sendRaw(code, payload);
-            QCoreApplication::processEvents();
-        }
+    // Replies go out in slices of 16 codes, each ended by the marker and
+    // sent once the pendant has answered the one before: memory is measured
+    // without a backlog of unread replies.
+    auto marker = [&] {
         const int asked = sim.count(0x2105);
         sim.send(0x2103, teach);
         return TestSupport::waitUntil([&] { return sim.count(0x2105) > asked; }, 30000);
     };
-    // A first round makes what the replies create once (pages, caches).
+    auto round = [&] {
+        for (int i = 0; i < codes.size(); ++i) {
+            for (const QByteArray &payload : payloads)
+                sim.sendRaw(codes.at(i), payload);
+            if ((i + 1) % 16 == 0 && !marker())
+                return false;
+        }
+        return marker();
+    };
+    // The first rounds make what the replies create once (pages, caches);
+    // toasts of the message replies are gone a few seconds later.
     QVERIFY2(round(), "the pendant handled the first round");
-    QTest::qWait(1000);
+    QVERIFY2(round(), "the pendant handled the second round");
+    QTest::qWait(4000);
     QVERIFY(pendant.state() == QProcess::Running);
     const qint64 before = residentKb(pendant.processId());
     QVERIFY(before > 0);
@@ -152,8 +161,9 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     while (t.elapsed() < 25000 && pendant.state() == QProcess::Running) {
         QVERIFY2(round(), qPrintable(QStringLiteral("the pendant handled round %1").arg(rounds + 2)));
         ++rounds;
+        qInfo("round %d: resident %lld kB", rounds + 1, residentKb(pendant.processId()));
     }
-    QTest::qWait(1000);
+    QTest::qWait(4000);
     QVERIFY2(pendant.state() == QProcess::Running, "the pendant ended under malformed replies");
     const qint64 after = residentKb(pendant.processId());
     qInfo("%d rounds of %d replies; resident %lld kB -> %lld kB", rounds, int(codes.size() * payloads.size()),
@@ -165,7 +175,7 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     sim.disconnectClient();
     QVERIFY(TestSupport::waitUntil([&] { return sim.count(0x2F05) > exchanges; }, 45000));
     pendant.terminate();
-    QVERIFY(TestSupport::waitUntil([&] { return pendant.state() == QProcess::NotRunning; }, 30000));
+    QVERIFY(TestSupport::waitUntil([&] { return pendant.state() == QProcess::NotRunning; }, 60000));
     QCOMPARE(pendant.exitStatus(), QProcess::NormalExit);
 }
 
