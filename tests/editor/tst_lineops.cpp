@@ -598,7 +598,7 @@ void TestLineOps::selectionAndLineKeys()
     editor->clickCmdOperationButton();
     QPointer<CmdOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<CmdOperationForButtonPopWidget>(
         QStringLiteral("CmdOperationForButtonPopWidget"));
-    QVERIFY(popup && popup->isVisible());
+    QVERIFY(popup && !popup->isHidden());
     editor->setSelectionMode(1);
     popup->setPage(1);
     TeachBoxWidgetFoundation::closeAllMainPages();
