@@ -352,13 +352,18 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
     // The settings hub checks the controller's versions and then marks the
     // version reply as handled; while there is no settings hub, a reply that
-    // parses is taken as handled so the start-up exchange can go on.
+    // parses is taken as handled so the start-up exchange can go on, and,
+    // nothing being compared, the pendant stays as before a comparison: the
+    // job files may be synchronised, unless the controller itself reports
+    // that its configuration files do not fit.
     connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
         if (ScreenLinks::settingsHub())
             return;
         Json::Value reply;
-        if (JsonPayload::parse(json, reply) && reply.isObject())
+        if (JsonPayload::parse(json, reply) && reply.isObject()) {
+            jobSyncAllowed = !(reply["configFileVersionMismatch"].isBool() && reply["configFileVersionMismatch"].asBool());
             m_startup->setVersionReceived(true);
+        }
     });
     // Link reports: the start-up window relays the robot object's reports.
     WaitingWnd *waiting = WaitingWnd::getInstance();
