@@ -53,8 +53,12 @@ public:
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500
-    // controller logs into <application folder>/controlLogs<MM-dd-hh-mm>.
+    // controller logs into a new <application folder>/controlLogs<MM-dd-hh-mm>.
     void slot_ExportControlLog();
+    // The controller-log export's way in (the log page's "导出", and the
+    // long export declined): the dialog that chooses how many logs, run
+    // modally; a second start while it is open is refused.
+    void slot_exportControlLog();
     // The system backup (also run before an upgrade): the configuration
     // export and the controller program into <application folder>/
     // SystemBackup<MM-dd-hh-mm>; once the dialog was accepted, the current
@@ -65,6 +69,10 @@ public slots:
     // Set while the controller restarts after a configuration change.
     bool isControllerRestarting() const { return m_controllerRestarting; }
     void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
+
+    // Has the main window show the title path of (window, page, number);
+    // other screens name their page through it.
+    void emitWidgetTitle(int currentwnd, int index, int number) { emit sw_WidgetTitle(currentwnd, index, number); }
 
 signals:
     // Title path of the page shown (window, page number, sub-number).
@@ -102,6 +110,7 @@ private:
     explicit SetingWidget(QWidget *parent = nullptr);
     void buildMainMenu();
     bool m_backupRunning = false;
+    bool m_logExportRunning = false;
     bool m_jobPickMode = false;
     QToolButton *m_backgroundTaskButton = nullptr;
 };
