@@ -245,6 +245,7 @@ void InstructionEditor::build()
     if (m_spec.onSetup)
         m_spec.onSetup(*this);
     wireRows();
+    releaseMarksWhenValid();
 
     if (auto *ok = findChild<QPushButton *>(m_spec.okButton))
         connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -644,6 +645,63 @@ void InstructionEditor::clearRowMarks()
         for (const Refusal *f : refusalsOf(*r.binding))
             if (!f->keptUntilChecked)
                 clearMarks(r, *f);
+    }
+}
+
+namespace {
+// A mark that the last OK left goes back to its clear look (only a widget
+// that still shows the mark is touched).
+void unmark(QLabel *label, QWidget *widget, const Refusal &f)
+{
+    if (f.clearStyle.isNull())
+        return;
+    if (f.markLabel && label && label->styleSheet() == f.markStyle)
+        label->setStyleSheet(f.clearStyle);
+    if (f.markWidget && widget && widget->styleSheet() == f.markStyle)
+        widget->setStyleSheet(f.clearStyle);
+}
+} // namespace
+
+// A field refused in red turns back as soon as it holds a value that would
+// pass, rather than staying red until the next OK. Nothing else changes:
+// the next OK still checks every row.
+void InstructionEditor::releaseMarksWhenValid()
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &r = m_rows[i];
+        if (r.binding->kind != RowBinding::Text || !r.edit)
+            continue;
+        connect(r.edit, &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            const Row &row = m_rows[i];
+            const RowBinding &b = *row.binding;
+            if (!leftEmpty(row)) {
+                if (!b.validator.isEmpty() && !editorAccepts(b.validator, text))
+                    return;
+                for (const RowCheck &c : b.checks)
+                    if (c.accept && !c.accept(text, *this))
+                        return;
+            }
+            for (const Refusal *f : refusalsOf(b))
+                unmark(row.label, row.widget, *f);
+        });
+    }
+    for (std::size_t i = 0; i < m_operands.size(); ++i) {
+        const Operand &op = m_operands[i];
+        if (!op.edit)
+            continue;
+        connect(op.edit, &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            const Operand &o = m_operands[i];
+            const OperandRow &row = *o.row;
+            if (text.isEmpty() ? row.emptyValue.isNull() : !row.validator.isEmpty() && !editorAccepts(row.validator, text))
+                return;
+            if (!text.isEmpty())
+                for (const RowCheck &c : row.checks)
+                    if (c.accept && !c.accept(text, *this))
+                        return;
+            unmark(o.label, o.edit, row.refusal);
+            for (const RowCheck &c : row.checks)
+                unmark(o.label, o.edit, c.refusal);
+        });
     }
 }
 
@@ -1392,9 +1450,11 @@ bool InstructionEditor::checkPoint(Json::Value &json)
     } else {
         return true;
     }
-    // A name past P999 (P1000) ends in "000" and is refused with it.
+    // A name past P999 (P1000) ends in "000" and is refused with it, in
+    // words as well as in red.
     if (!isValidPointIndex(name.right(3))) {
         mark(false);
+        SnackbarMessage::showMessage(tr("点位编号超出范围(1-999)"), 5000, 1, true);
         return false;
     }
     mark(true);

@@ -218,6 +218,7 @@ private slots:
         if (name.isEmpty()) {
             QVERIFY(sink.accepted.empty());
             QVERIFY(w<QLabel>(e, "m_pLabelMovCommentPos")->styleSheet().contains("255, 0, 0"));
+            QVERIFY(toastTexts().contains(QString::fromUtf8("点位编号超出范围(1-999)")));
             e->cancel();
             return;
         }
@@ -280,6 +281,51 @@ private slots:
         QVERIFY(toastTexts().join(" ").contains(QString::fromUtf8("笛卡尔最大速度未知")));
         QCOMPARE(w<QLineEdit>(e, "m_pLineEditValueTwo")->text(), QStringLiteral("300")); // never clamped to 0
         App::decareMaxVel = 1000;
+        QVERIFY(e->confirm());
+    }
+
+    // A refused parameter is named in words as well as marked red, and its
+    // red range turns back as soon as the field holds a value that fits,
+    // before the next OK.
+    void refusedParameterIsNamedAndClearsWhenFixed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("V") << "m_pLineEditValueTwo" << "m_pLabelMovCommentSpeed" << "500" << "50"
+                           << QString::fromUtf8("速度超出范围");
+        QTest::newRow("PL") << "m_pLineEditValueThree" << "m_pLabelMovCommentPL" << "6" << "3"
+                            << QString::fromUtf8("平滑度PL超出范围");
+        QTest::newRow("ACC") << "m_pLineEditValueSix" << "m_pLabelMOVCommentACC" << "100.5" << "100"
+                             << QString::fromUtf8("加速度超出范围");
+        QTest::newRow("DEC") << "m_pLineEditValueSeven" << "m_pLabelPageMOVCommentDEC" << "0" << "1"
+                             << QString::fromUtf8("减速度超出范围");
+    }
+    void refusedParameterIsNamedAndClearsWhenFixed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, bad);
+        QFETCH(QString, good);
+        QFETCH(QString, toast);
+        RecordingSink sink;
+        InstructionEditor *e = open(MOVJ, sink);
+        auto *edit = e->findChild<QLineEdit *>(field);
+        auto *hint = e->findChild<QLabel *>(label);
+        QVERIFY(edit && hint);
+        edit->setText(bad);
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QVERIFY2(toastTexts().contains(toast), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
+        // Still wrong: still red. Fitting: black again, no OK needed.
+        edit->setText(bad + QStringLiteral("0"));
+        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
+        edit->setText(good);
+        QVERIFY(hint->styleSheet().contains("0, 0, 0"));
+        QVERIFY(!hint->styleSheet().contains("255, 0, 0"));
         QVERIFY(e->confirm());
     }
 
