@@ -245,7 +245,7 @@ void InstructionEditor::build()
     if (m_spec.onSetup)
         m_spec.onSetup(*this);
     wireRows();
-    releaseMarksWhenValid();
+    releaseMarksWhenChanged();
 
     if (auto *ok = findChild<QPushButton *>(m_spec.okButton))
         connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -662,26 +662,22 @@ void unmark(QLabel *label, QWidget *widget, const Refusal &f)
 }
 } // namespace
 
-// A field refused in red turns back as soon as it holds a value that would
-// pass, rather than staying red until the next OK. Nothing else changes:
-// the next OK still checks every row.
-void InstructionEditor::releaseMarksWhenValid()
+// A field refused in red turns back as soon as the operator changes its
+// value, instead of staying red over a value that may well fit now; the next
+// OK checks it again (and marks it again if it is still refused). The field
+// is not tested here: some checks ask the controller or say why themselves.
+// A field emptied to stand for its default keeps its mark, as at OK.
+void InstructionEditor::releaseMarksWhenChanged()
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows[i];
         if (r.binding->kind != RowBinding::Text || !r.edit)
             continue;
-        connect(r.edit, &QLineEdit::textChanged, this, [this, i](const QString &text) {
+        connect(r.edit, &QLineEdit::textEdited, this, [this, i](const QString &text) {
             const Row &row = m_rows[i];
-            const RowBinding &b = *row.binding;
-            if (!leftEmpty(row)) {
-                if (!b.validator.isEmpty() && !editorAccepts(b.validator, text))
-                    return;
-                for (const RowCheck &c : b.checks)
-                    if (c.accept && !c.accept(text, *this))
-                        return;
-            }
-            for (const Refusal *f : refusalsOf(b))
+            if (text.isEmpty())
+                return;
+            for (const Refusal *f : refusalsOf(*row.binding))
                 unmark(row.label, row.widget, *f);
         });
     }
@@ -689,17 +685,12 @@ void InstructionEditor::releaseMarksWhenValid()
         const Operand &op = m_operands[i];
         if (!op.edit)
             continue;
-        connect(op.edit, &QLineEdit::textChanged, this, [this, i](const QString &text) {
+        connect(op.edit, &QLineEdit::textEdited, this, [this, i](const QString &text) {
             const Operand &o = m_operands[i];
-            const OperandRow &row = *o.row;
-            if (text.isEmpty() ? row.emptyValue.isNull() : !row.validator.isEmpty() && !editorAccepts(row.validator, text))
+            if (text.isEmpty())
                 return;
-            if (!text.isEmpty())
-                for (const RowCheck &c : row.checks)
-                    if (c.accept && !c.accept(text, *this))
-                        return;
-            unmark(o.label, o.edit, row.refusal);
-            for (const RowCheck &c : row.checks)
+            unmark(o.label, o.edit, o.row->refusal);
+            for (const RowCheck &c : o.row->checks)
                 unmark(o.label, o.edit, c.refusal);
         });
     }
@@ -1450,11 +1441,9 @@ bool InstructionEditor::checkPoint(Json::Value &json)
     } else {
         return true;
     }
-    // A name past P999 (P1000) ends in "000" and is refused with it, in
-    // words as well as in red.
+    // A name past P999 (P1000) ends in "000" and is refused with it.
     if (!isValidPointIndex(name.right(3))) {
         mark(false);
-        SnackbarMessage::showMessage(tr("点位编号超出范围(1-999)"), 5000, 1, true);
         return false;
     }
     mark(true);

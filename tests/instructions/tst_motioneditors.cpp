@@ -218,7 +218,6 @@ private slots:
         if (name.isEmpty()) {
             QVERIFY(sink.accepted.empty());
             QVERIFY(w<QLabel>(e, "m_pLabelMovCommentPos")->styleSheet().contains("255, 0, 0"));
-            QVERIFY(toastTexts().contains(QString::fromUtf8("点位编号超出范围(1-999)")));
             e->cancel();
             return;
         }
@@ -285,8 +284,8 @@ private slots:
     }
 
     // A refused parameter is named in words as well as marked red, and its
-    // red range turns back as soon as the field holds a value that fits,
-    // before the next OK.
+    // red range turns back as soon as the operator types another value; the
+    // next OK checks that value again.
     void refusedParameterIsNamedAndClearsWhenFixed_data()
     {
         QTest::addColumn<QString>("field");
@@ -315,17 +314,27 @@ private slots:
         auto *edit = e->findChild<QLineEdit *>(field);
         auto *hint = e->findChild<QLabel *>(label);
         QVERIFY(edit && hint);
-        edit->setText(bad);
+        const auto type = [edit](const QString &text) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        };
+        type(bad);
         QVERIFY(!e->confirm());
         QVERIFY(sink.accepted.empty());
         QVERIFY2(toastTexts().contains(toast), qPrintable(toastTexts().join(" | ")));
         QVERIFY(hint->styleSheet().contains("255, 0, 0"));
-        // Still wrong: still red. Fitting: black again, no OK needed.
-        edit->setText(bad + QStringLiteral("0"));
-        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
-        edit->setText(good);
+        // Typed over: black again at once, no OK needed.
+        type(good);
         QVERIFY(hint->styleSheet().contains("0, 0, 0"));
         QVERIFY(!hint->styleSheet().contains("255, 0, 0"));
+        // Wrong again: the next OK says so again.
+        type(bad);
+        TestSupport::clearToasts();
+        QVERIFY(!e->confirm());
+        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
+        QVERIFY(toastTexts().contains(toast));
+        type(good);
         QVERIFY(e->confirm());
     }
 
