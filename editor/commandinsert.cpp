@@ -134,12 +134,13 @@ void setupJobTable(QTableWidget *table, int w0, int w1, int w2)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setColumnCount(3);
+    // The columns take the widths given (the font's own minimum would widen
+    // the narrow marker column), the last one no more than the frame leaves:
+    // nothing to scroll sideways, so a tap never shifts the lines.
+    table->horizontalHeader()->setMinimumSectionSize(1);
     table->setColumnWidth(0, w0);
     table->setColumnWidth(1, w1);
-    table->setColumnWidth(2, w2);
-    // The last column takes what the frame leaves: nothing to scroll
-    // sideways, so a tap never shifts the lines.
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(2, qMin(w2, table->width() - 2 * table->frameWidth() - w0 - w1));
 }
 
 QTableWidgetItem *centredItem(const QString &text)

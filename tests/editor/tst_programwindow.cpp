@@ -261,8 +261,11 @@ void TestProgramWindow::pagingThroughALongJob()
     QTest::keyClick(page, Qt::Key_Return);
     QCOMPARE(page->text(), QStringLiteral("1"));
 
-    // A tap on a line selects it where it stands: nothing moves sideways.
+    // A tap on a line selects it where it stands: nothing moves sideways,
+    // and there is nothing to move (the marker column keeps its width).
     auto *table = editorWidget<QTableWidget>("m_pJobCmdTableWidget");
+    QCOMPARE(table->columnWidth(0), 15);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     const QRect numberCell = table->visualItemRect(table->item(5, 1));
     tapAt(table->viewport(), table->visualItemRect(table->item(5, 2)).center());
     QCOMPARE(table->currentRow(), 5);
