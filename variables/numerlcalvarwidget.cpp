@@ -75,6 +75,7 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     head->verticalHeader()->setMinimumSectionSize(1);
+    head->setRowHeight(0, head->height() - 2 * head->frameWidth());
     head->setEditTriggers(QAbstractItemView::NoEditTriggers);
     head->setSelectionMode(QAbstractItemView::SingleSelection);
     head->setFocusPolicy(Qt::NoFocus);
