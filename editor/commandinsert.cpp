@@ -1003,7 +1003,8 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
 
 void CommandInsert::afterHandOver(int row)
 {
-    m_barTapGuard->arm();
+    if (m_editorPage)
+        m_barTapGuard->arm();
     fillJobTable();
     emitTitle(4, 0, jobTableRowCount());
     closeEditorPage();
@@ -1018,7 +1019,8 @@ void CommandInsert::afterHandOver(int row)
 
 void CommandInsert::returnToProgramPage()
 {
-    m_barTapGuard->arm();
+    if (m_editorPage)
+        m_barTapGuard->arm();
     emitTitle(4, 0, jobTableRowCount());
     setCurrentIndex(JobPage);
     show();
@@ -1028,7 +1030,8 @@ void CommandInsert::returnToProgramPage()
 
 void CommandInsert::slotCmdInsertCancelClicked()
 {
-    m_barTapGuard->arm();
+    if (m_editorPage)
+        m_barTapGuard->arm();
     lineKeysEnabled = true;
     setModifyState(0);
     closeEditorPage();
