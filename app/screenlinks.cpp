@@ -99,6 +99,11 @@ std::function<MotionEditorLink *()> &motionEditorAccessor()
     static std::function<MotionEditorLink *()> accessor;
     return accessor;
 }
+std::function<ShortcutKeysLink *()> &shortcutKeysAccessor()
+{
+    static std::function<ShortcutKeysLink *()> accessor;
+    return accessor;
+}
 std::function<QString()> &coordinateTextSource()
 {
     static std::function<QString()> source;
@@ -116,6 +121,17 @@ MotionEditorLink *motionEditor()
 void setMotionEditor(std::function<MotionEditorLink *()> accessor)
 {
     motionEditorAccessor() = std::move(accessor);
+}
+
+ShortcutKeysLink *shortcutKeys()
+{
+    const auto &accessor = shortcutKeysAccessor();
+    return accessor ? accessor() : nullptr;
+}
+
+void setShortcutKeys(std::function<ShortcutKeysLink *()> accessor)
+{
+    shortcutKeysAccessor() = std::move(accessor);
 }
 
 void setCoordinateStatusText(std::function<QString()> source)

@@ -121,7 +121,7 @@ public:
     virtual void setCurrentProgramName(const QString &name) = 0;
 };
 
-// The shortcut keys of the running-state monitor ("ShortCutKeysWidget").
+// The shortcut keys of the running-state monitor (`ShortCutKeysWidget`).
 class ShortcutKeysLink
 {
 public:
@@ -209,7 +209,13 @@ inline SettingsHubLink *settingsHub() { return find<SettingsHubLink>("setingwidg
 inline ProjectListLink *projectList() { return find<ProjectListLink>("creatprojectWidget"); }
 inline ProcessMenuLink *processMenu() { return find<ProcessMenuLink>("TechnologyWidget"); }
 inline PressTendingLink *pressTending() { return find<PressTendingLink>("PunchTechnologyWidget"); }
-inline ShortcutKeysLink *shortcutKeys() { return find<ShortcutKeysLink>("ShortCutKeysWidget"); }
+// The shortcut keys page through the accessor its layer installed
+// (setShortcutKeys). Null while the page does not exist (or nobody installed
+// the accessor): asking never creates it. The page is made anew each time it
+// opens, which a name registered once in the widget registry could not
+// follow.
+ShortcutKeysLink *shortcutKeys();
+void setShortcutKeys(std::function<ShortcutKeysLink *()> accessor);
 // The motion editor through the link its layer registered (setMotionEditor);
 // without one, a registered screen of that name offering the interface.
 // Null while the page does not exist: asking never creates it.

@@ -46,8 +46,6 @@ ShortCutKeysWidget::ShortCutKeysWidget(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The main window reaches this page by name for the speed it reports.
-    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("ShortCutKeysWidget"), this);
     applyRunningStateTheme(ui->widget);
     askSpeed();
     ui->speedlineEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^100|0.1|0.01|0.001|[1-9][0-9]?$")), this));

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "screenlinks.h"
+
 namespace Ui { class ShortCutKeysWidget; }
 
-class ShortCutKeysWidget : public QWidget
+// The main window tells the page the speed the controller reports through
+// ShortcutKeysLink.
+class ShortCutKeysWidget : public QWidget, public ShortcutKeysLink
 {
     Q_OBJECT
 public:
@@ -21,8 +25,10 @@ public:
     QString savedSpeedText;
     int sliderValue = 0;
     bool speedChangeFromShortcut = false;
-    Q_INVOKABLE bool isSpeedChangeFromShortcut() const { return speedChangeFromShortcut; }
-    Q_INVOKABLE void setSpeedChangeFromShortcut(bool on) { speedChangeFromShortcut = on; }
+    Q_INVOKABLE bool isSpeedChangeFromShortcut() const override { return speedChangeFromShortcut; }
+    Q_INVOKABLE void setSpeedChangeFromShortcut(bool on) override { speedChangeFromShortcut = on; }
+    void setSpeedText(const QString &text) override { slot_setCurSpeed(text); }
+    void setCurrentSpeed(int speed) override { slot_setCurrentSpeed(speed); }
     // The typed speed held back until the operator confirms the change (0: none).
     int pendingSpeed() const { return m_pendingSpeed; }
     // The robot a hold-to-run press moved (0: no press held).
