@@ -1,5 +1,7 @@
 #include "setingwidget.h"
 
+#include "parampages.h"
+
 #include "editoraxes.h"
 #include "editorvalidators.h"
 
@@ -48,6 +50,8 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
+    registerSettingsParamPages();
+    connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     connect(PromptWidget::getInstance(), &PromptWidget::cancelExportControlLog, this,
             &SetingWidget::slot_exportControlLog);
@@ -101,6 +105,7 @@ QToolButton *SetingWidget::menuButton(const QString &objectName) const
 
 void SetingWidget::adjustLayout()
 {
+    m_layoutAdjusted = true;
     scaleStackToLargeScreen(this);
 }
 
