@@ -99,18 +99,15 @@ std::function<MotionEditorLink *()> &motionEditorAccessor()
     static std::function<MotionEditorLink *()> accessor;
     return accessor;
 }
-std::function<QString()> &coordinateTextSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
-} // namespace
-
-namespace {
 std::function<ShortcutKeysLink *()> &shortcutKeysAccessor()
 {
     static std::function<ShortcutKeysLink *()> accessor;
     return accessor;
+}
+std::function<QString()> &coordinateTextSource()
+{
+    static std::function<QString()> source;
+    return source;
 }
 } // namespace
 

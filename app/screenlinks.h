@@ -169,7 +169,7 @@ public:
     virtual void setCurrentProgramName(const QString &name) = 0;
 };
 
-// The shortcut keys of the running-state monitor ("ShortCutKeysWidget").
+// The shortcut keys of the running-state monitor (`ShortCutKeysWidget`).
 class ShortcutKeysLink
 {
 public:

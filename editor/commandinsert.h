@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+class BarTapGuard;
 class Command;
 class JobDocument;
 class LocalVariablePage;
@@ -280,7 +281,12 @@ public slots:
     // variables and the multi-robot run: until then they leave the page as it
     // is and answer as a page without them would.
     void adjustLayout() override;
-    void updateResetButtonVisibility() override {}
+    // While the reset program is edited its green "返回" stands where the
+    // run count is; otherwise the run count shows (neither in press tending).
+    void updateResetButtonVisibility() override;
+    // The reset program's "返回": the job table is emptied and the settings
+    // window comes back.
+    void slot_returnShowReset();
     void endPendingOperation() override {}
     void showReservation() override;
     bool openJob(const QString &name) override;
@@ -301,6 +307,13 @@ public slots:
     void setSelectingProgram(bool selecting) override { m_selectingProgram = selecting; }
     void slotCmdInsertCancelClicked() override;
     void updatePageIndicator();
+    // Paging, ten lines to a page: "上一页", "下一页" (nothing while the
+    // program is paused), the typed page (clamped; a text that is no number
+    // puts the current page back) and the table scrolled by hand.
+    void prePageHis();
+    void nextPageHis();
+    void jumpJobFile();
+    void slot_vScrollMoved(int value);
 
     // ---- run control (ProgramEditorLink) ----
     bool JudgeCmdIsRightLogic() override;
@@ -456,6 +469,9 @@ private:
     void setupForm();
     void fillJobTable();
     void setButtonLook(class QPushButton *button, bool enabled);
+    int pageCount() const;
+    void updatePageButtons();
+    void showPage(int page);
     int currentRow() const;
     // The opening of one editor page through the editor catalogue.
     QWidget *openEditor(const EditorRequest &request, bool hideProgramPage);
@@ -536,6 +552,7 @@ private:
     QTimer *m_pCaptureTimer = nullptr;
     QTimer *m_pLocalVariableTimer = nullptr;
     QTimer *m_remoteTimer = nullptr;
+    BarTapGuard *m_barTapGuard = nullptr;
 
     static CommandInsert *s_instance;
 };
