@@ -21,8 +21,10 @@
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
 #include "program/command.h"
+#include "program/commands.h"
 #include "program/jobdocument.h"
 #include "program/jobpointsources.h"
+#include "program/jobpointtexts.h"
 #include "robot/robot.h"
 
 #include <QComboBox>
@@ -756,7 +758,15 @@ bool CommandInsert::saveTaskProgram()
 QStringList CommandInsert::pointNames(int kind) const
 {
     QStringList names;
-    if (!m_pJobDocument || !m_pJobDocument->hasJob() || App::backgroundTaskEditing)
+    // While a background-task program is edited its own points are the
+    // ones offered (and a new point is named after the highest of them).
+    if (App::backgroundTaskEditing) {
+        const QMap<QString, QStringList> texts = programPositionTexts(taskProgram(), kind);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            names << it.key();
+        return names;
+    }
+    if (!m_pJobDocument || !m_pJobDocument->hasJob())
         return names;
     const QMap<QString, QStringList> texts = m_pJobDocument->positionTexts(kind);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
