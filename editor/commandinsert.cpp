@@ -586,6 +586,8 @@ QWidget *CommandInsert::openEditor(const EditorRequest &base, bool hideProgramPa
     }
     if (hideProgramPage)
         hide();
+    // The process pop-ups, the prompt and the toasts stay above the page.
+    raiseFloatingWidgets();
     return page;
 }
 

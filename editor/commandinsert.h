@@ -104,7 +104,9 @@ public:
     void fillReservationRobots() { fillIoRobotCombo(); }
     void keepSingleSelection() { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
-    void updateSelectProgramButton(int) override {}
+    // Locks a pane's select-program button while its robot's program runs
+    // or is paused with the servo running.
+    void updateSelectProgramButton(int robot) override;
     void updateJobFileLastLine() override;
     void disableRobotTabs() override;
     void setEnableR1() override;

@@ -1671,6 +1671,12 @@ QVector<QString> CommandInsert::getPointValues(const QString &name) const
 // ---------------------------------------------------------------------------
 // per-robot open buttons of the multi-robot view
 
+void CommandInsert::updateSelectProgramButton(int robot)
+{
+    if (m_runControl)
+        m_runControl->updateSelectButton(robot);
+}
+
 void CommandInsert::openProjectOfRobot(int robot)
 {
     QTableWidget *tables[] = {ui->ProjectTableWidgetR1, ui->ProjectTableWidgetR2, ui->ProjectTableWidgetR3,
