@@ -240,6 +240,11 @@ ManualOperationLink *manualOperation(const char *pageName);
 // on first use); nullptr before the registration.
 void setFileTransfer(std::function<FileTransferLink *()> accessor);
 FileTransferLink *fileTransfer();
+// The window with the notes of a newly installed version, as the job-file
+// layer registers it (creates, raises and shows the window). False when
+// none is registered: nothing is shown.
+void setUpdateContentsOpener(std::function<void()> open);
+bool openUpdateContents();
 // The job synchronisation after a connection: started only while
 // jobSyncAllowed is set (the versions matched, or the link had been lost).
 // The settings hub's downloadJobFilesIfAllowed does the same.
