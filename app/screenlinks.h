@@ -55,6 +55,10 @@ public:
     virtual void openJobFile(int robot, const QString &job) = 0;
     virtual void loadJobFileIfEmpty(int robot, const QString &job) = 0;
     virtual void showNoJobOpen() = 0;
+    // Creates and writes a new empty reset program `name` for the current
+    // robot type (the settings hub, when the stored one was made for
+    // another type); false when it could not be made.
+    virtual bool createResetProgram(const QString &name) = 0;
 };
 
 // The settings hub ("setingwidget").

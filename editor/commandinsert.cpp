@@ -1070,6 +1070,11 @@ void CommandInsert::openCreatedJob(QString name)
     setCurrentIndex(JobPage);
 }
 
+bool CommandInsert::createResetProgram(const QString &name)
+{
+    return m_pJobDocument && m_pJobDocument->newResetProgram(name, RobotView::robotTypeCode());
+}
+
 int CommandInsert::jobTableRowCount() const
 {
     return ui->m_pJobCmdTableWidget->rowCount();
@@ -1099,7 +1104,7 @@ void CommandInsert::fillJobTable()
     table->setRowCount(int(list->size()));
     for (int r = 0; r < int(list->size()); ++r) {
         Command *c = (*list)[size_t(r)];
-        const QString text = App::isLanguageEnglish ? QString::fromStdString(c->toJobText()) : commandDescriptionText(c);
+        const QString text = App::isLanguageEnglish ? keywordDisplayText(c) : commandDescriptionText(c);
         table->setItem(r, 0, centredItem(r == m_startLine && r > 0 ? QStringLiteral(">") : QString()));
         table->setItem(r, 1, centredItem(QString::number(r)));
         auto *item = new QTableWidgetItem(removeDisableMark(text));
@@ -1114,15 +1119,15 @@ void CommandInsert::fillJobTable()
             m_labelNames << QString::fromStdString(c->toJobText()).section(QLatin1String("[$"), 1).section(
                 QLatin1String("$]"), 0, 0);
     }
-    updatePageIndicator();
+    // The NOP line is current after every rebuild, so a job just created or
+    // opened takes an instruction at once.
+    selectProgramLine(0);
 }
 
 void CommandInsert::refreshJobTable()
 {
-    if (m_pJobDocument && m_pJobDocument->commandList()) {
+    if (m_pJobDocument && m_pJobDocument->commandList())
         fillJobTable();
-        selectProgramLine(0);
-    }
 }
 
 void CommandInsert::changeCommandLanguage()
@@ -1413,6 +1418,22 @@ QString CommandInsert::commandKeywordText(Command *command)
     if (!command)
         return QString();
     return instructionKeywordText(*command, pendantInstructionTextOptions(Robot::getInstance()->ioBoards));
+}
+
+// The job table's line in keyword display: the keyword form where the kind
+// has one (IO ports by name, degrees, "N" for unset arc values), else the
+// job-text line (EXTMOV its own display line).
+QString CommandInsert::keywordDisplayText(Command *command)
+{
+    if (!command)
+        return QString();
+    const QString keyword = commandKeywordText(command);
+    if (!keyword.isEmpty())
+        return keyword;
+    if (command->type == EXTMOV)
+        if (auto *ext = dynamic_cast<EXTMOVCommand *>(command))
+            return QString::fromStdString(ext->displayText());
+    return QString::fromStdString(command->toJobText());
 }
 
 QString CommandInsert::removeDisableMark(const QString &text)

@@ -114,6 +114,7 @@ public:
     bool hideOpenErrorLabel(int robot) override;
     void openJobFile(int robot, const QString &name) override;
     void loadJobFileIfEmpty(int robot, const QString &name) override;
+    bool createResetProgram(const QString &name) override;
     // Robots 2 to 4's jobs parsed into their panes of the multi-robot view
     // without telling the controller; a failure only empties the labels.
     void loadJobFileR2(const QString &name);
@@ -132,6 +133,7 @@ public:
     // ---- display text of a job line ----
     static QString commandDescriptionText(Command *command);
     static QString commandKeywordText(Command *command);
+    static QString keywordDisplayText(Command *command);
     static QString removeDisableMark(const QString &text);
 
     // ---- hand-over of a finished instruction (InstructionSink) ----
