@@ -72,6 +72,8 @@ private slots:
     void refusedOrFailedStepsChangeNothing();
     void editingKeepsControllerCopyInStep();
     void editsNeedTheTechnicianLevel();
+    void operatorIsRefusedByThePopups_data();
+    void operatorIsRefusedByThePopups();
     void stepping_data();
     void stepping();
     void stepReportMovesTheLine();
@@ -512,6 +514,64 @@ void TestBackgroundTasks::editsNeedTheTechnicianLevel()
     settle();
     QCOMPARE(sent({0x3121, 0x3123, 0x50C4}), QStringList());
     QCOMPARE(programLines().size(), 5);
+}
+
+// An operator releasing a button of the program or the instruction pop-up
+// is told why; the pop-up closes and nothing else happens.
+void TestBackgroundTasks::operatorIsRefusedByThePopups_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("copy program") << "CopyPthreadButton" << "复制程序";
+    QTest::newRow("delete program") << "DeletePthreadButton" << "删除程序";
+    QTest::newRow("rename program") << "RenamePthreadButton" << "重命名";
+    QTest::newRow("automatic start") << "SetAutoRunPthreadButton" << "设为自启";
+    QTest::newRow("batch copy") << "CopyJbpButton" << "批量复制指令";
+    QTest::newRow("batch delete") << "DeleteSomeJbpButton" << "批量删除指令";
+    QTest::newRow("move") << "MoveJbpButton" << "移动指令";
+    QTest::newRow("cut") << "CutJbpButton" << "剪切指令";
+    QTest::newRow("comment out") << "LogoutJbpButton" << "注销指令";
+}
+
+void TestBackgroundTasks::operatorIsRefusedByThePopups()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, operation);
+    const bool programList = button.endsWith(QLatin1String("PthreadButton"));
+    App::backgroundTaskLocal = !programList;   // global programs offer the automatic start
+    seedTask(QStringLiteral("POP"), timers(3), programList ? QStringLiteral(".JBPG") : QStringLiteral(".JBP"));
+    PthreadWidget *w = screen();
+    w->refreshPthreadFileList(0);
+    selectListRow(0);
+    QWidget *popup = nullptr;
+    if (programList) {
+        w->slot_clickOperationPthreadButton();
+        popup = TeachBoxWidgetFoundation::pthreadOperationForButtonPopWidget().data();
+    } else {
+        openTask(QStringLiteral("POP"));
+        w->ui->m_pJbpCmdTableWidget->setCurrentCell(2, 2);
+        w->slot_refreshJbpButtonState(2);
+        w->slot_clickjbpMoreButton();
+        popup = TeachBoxWidgetFoundation::jbpOperationForButtonPopWidget().data();
+    }
+    QVERIFY(popup && !popup->isHidden());
+    const QStringList linesBefore = programList ? QStringList() : programLines();
+    const QStringList filesBefore = QDir(jobFolder(1)).entryList(QDir::Files);
+    sim.clearRequests();
+    clearToasts();
+    App::userLevel = 0;
+    auto *b = popup->findChild<ButtonWidget *>(button);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY2(toastTexts().contains(QStringLiteral("操作员无权进行%1操作！").arg(operation)),
+             qPrintable(toastTexts().join("|")));
+    QVERIFY(popup->isHidden());
+    QCOMPARE(App::pendingOperation, 0);
+    settle();
+    QCOMPARE(sent({0x3110, 0x3111, 0x3112, 0x3113, 0x3120, 0x3121, 0x3123, 0x50C1}), QStringList());
+    QCOMPARE(QDir(jobFolder(1)).entryList(QDir::Files), filesBefore);
+    if (!programList)
+        QCOMPARE(programLines(), linesBefore);
 }
 
 void TestBackgroundTasks::stepping_data()
