@@ -306,7 +306,9 @@ void TestTransferScreens::configImport_reportListsThisImportOnly()
         QVERIFY(waitUntil([&ended] { return ended.count() == 1; }, 15000));
     }
     QVERIFY(ended.at(0).at(1).toBool());
-    QCOMPARE(sim->count(0x5061), 1);
+    // The restart goes out on the link, whose thread may deliver it after
+    // the transfer's end.
+    QVERIFY(waitUntil([this] { return sim->count(0x5061) == 1; }));
     QCOMPARE(store.files.value(SimFileStore::configDir() + QStringLiteral("io.cfg")), QByteArray("io.cfg"));
 
     // The next import is refused at its first file: its report names no
@@ -328,6 +330,7 @@ void TestTransferScreens::configImport_reportListsThisImportOnly()
     QCOMPARE(report->rows(), QStringList{QStringLiteral("其余文件导入未成功")});
     report->on_sendUpdatepushButton_clicked();
     QVERIFY(toastTexts().contains(QStringLiteral("配置文件导入失败!")));
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     QCOMPARE(sim->count(0x5061), 0);
 }
 
