@@ -10,6 +10,7 @@
 #include "app/robotview.h"
 #include "app/setcycleindexdialog.h"
 #include "app/screenevents.h"
+#include "app/windowsmanager.h"
 #include "app/switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
@@ -121,8 +122,10 @@ const char *const kSendFailed = "指令未能发送到控制器或程序未能�
 
 CommandInsert *CommandInsert::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new CommandInsert;
+        WindowsManager::adopt(WindowsManager::ProgramEditor, s_instance);
+    }
     return s_instance;
 }
 

@@ -55,7 +55,7 @@ bool isAngleValue(int index)
     return false;
 }
 
-std::string timeText()
+std::string pointWriteTime()
 {
     return currentTimestamp();
 }
@@ -322,7 +322,7 @@ void JobDocument::sendAddPosition(const JobPosition *point)
         return;
     Json::Value body;
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     body["robot"] = currentRobotNumber();
     send(0x3124, body);
 }
@@ -333,7 +333,7 @@ void JobDocument::sendModifyPosition(const JobPosition *point)
         return;
     Json::Value body;
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     body["robot"] = currentRobotNumber();
     send(0x3125, body);
 }

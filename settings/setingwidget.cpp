@@ -47,8 +47,8 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
-    // The pendant's reset-point key.
-    connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
+    // The pendant's reset-point key is served from start-up without the hub
+    // (registerSettingsScreens): connecting it here too would send twice.
 }
 
 SetingWidget::~SetingWidget() = default;
@@ -117,7 +117,14 @@ void SetingWidget::slot_returnMainPage()
 
 void registerSettingsScreens()
 {
-    SetingWidget::getInstance();
+    // The pendant's reset-point key works from start-up on; the hub itself
+    // is made when it is first used.
+    static bool keyServed = false;
+    if (!keyServed) {
+        keyServed = true;
+        Robot *robot = Robot::getInstance();
+        QObject::connect(robot, &Robot::robot_point_reset, robot, &SetingWidget::requestResetPoint);
+    }
     // The window manager's settings window is the hub; the background-task
     // screen's return leads back to its main menu.
     WindowsManager::registerScreen(WindowsManager::SettingsHub,
@@ -186,8 +193,10 @@ void SetingWidget::slot_exportMyConfigFile()
 SetingWidget *SetingWidget::getInstance()
 {
     static QPointer<SetingWidget> instance;
-    if (!instance)
+    if (!instance) {
         instance = new SetingWidget;
+        WindowsManager::adopt(WindowsManager::SettingsHub, instance);
+    }
     return instance;
 }
 
@@ -237,6 +246,11 @@ void SetingWidget::fillDoutPortCombos(const QVector<QComboBox *> &boxes, const Q
 }
 
 void SetingWidget::slot_getResetPoint()
+{
+    requestResetPoint();
+}
+
+void SetingWidget::requestResetPoint()
 {
     if (App::isResetJob) {
         SnackbarMessage::showMessage(tr("正在编辑复位程序，不允许操作！"), 3000, 4, false);

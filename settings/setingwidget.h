@@ -14,8 +14,8 @@
 class QComboBox;
 class QToolButton;
 
-// Makes the settings hub at start-up, so that the pendant's keys it serves
-// (the reset-point key) work before the hub is first shown.
+// Registers the settings hub with the window manager (made on first use) and
+// serves the pendant's reset-point key from start-up without the hub.
 void registerSettingsScreens();
 
 class SetingWidget : public QStackedWidget
@@ -96,6 +96,10 @@ public slots:
     // reset program is open or a speed change waits for its confirmation;
     // nothing in run mode.
     void slot_getResetPoint();
+
+public:
+    // The same without a hub: the pendant's reset-point key.
+    static void requestResetPoint();
 
 private:
     bool m_controllerRestarting = false;
