@@ -66,8 +66,13 @@ function(velmo_library name)
   if(VELMO_UNITY_BATCH GREATER 0 AND NOT ARG_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMO_UNITY_BATCH})
     foreach(src IN LISTS ARG_SOURCES)
-      if(src MATCHES "\\.cpp$")
-        get_filename_component(path ${src} ABSOLUTE)
+      get_filename_component(path ${src} ABSOLUTE)
+      # Generated sources (parser, scanner, resources) are compiled alone:
+      # they do not exist yet when a fresh tree is configured.
+      string(FIND "${path}" "${CMAKE_BINARY_DIR}/" inBuild)
+      if(path MATCHES "\\.cpp$" AND (inBuild EQUAL 0 OR NOT EXISTS ${path}))
+        set_source_files_properties(${path} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      elseif(path MATCHES "\\.cpp$")
         file(STRINGS ${path} helper
              REGEX "^(QString tr\\(const char|template <class Form> std::function|Json::Value robotBody\\()")
         if(helper)
