@@ -11,7 +11,7 @@
 #include "app/setcycleindexdialog.h"
 #include "app/screenevents.h"
 #include "app/windowsmanager.h"
-#include "app/switchbutton.h"
+#include "switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
 #include "foundation/currentrobot.h"

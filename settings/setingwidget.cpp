@@ -1,5 +1,7 @@
 #include "setingwidget.h"
 
+#include "parampages.h"
+
 #include "editoraxes.h"
 #include "editorvalidators.h"
 
@@ -46,6 +48,8 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
+    registerSettingsParamPages();
+    connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     // The pendant's reset-point key is served from start-up without the hub
     // (registerSettingsScreens): connecting it here too would send twice.
@@ -97,6 +101,7 @@ QToolButton *SetingWidget::menuButton(const QString &objectName) const
 
 void SetingWidget::adjustLayout()
 {
+    m_layoutAdjusted = true;
     scaleStackToLargeScreen(this);
 }
 
@@ -117,8 +122,9 @@ void SetingWidget::slot_returnMainPage()
 
 void registerSettingsScreens()
 {
-    // The pendant's reset-point key works from start-up on; the hub itself
-    // is made when it is first used.
+    // The pendant's reset-point key and the IO board configuration work from
+    // start-up on; the hub itself is made when it is first used.
+    SetingWidget::followIoConfigurationFromStart();
     static bool keyServed = false;
     if (!keyServed) {
         keyServed = true;

@@ -6,16 +6,20 @@
 // safe point. On screen it is the window manager's settings window: its main
 // menu (page 0) holds the background-task button, which opens the
 // background-task screen for editing; that screen's return comes back here.
+#include <QPointer>
 #include <QString>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QVector>
 
+class ParamForm;
 class QComboBox;
+class QTimer;
 class QToolButton;
 
 // Registers the settings hub with the window manager (made on first use) and
-// serves the pendant's reset-point key from start-up without the hub.
+// serves the pendant's reset-point key and the IO board configuration from
+// start-up without the hub.
 void registerSettingsScreens();
 
 class SetingWidget : public QStackedWidget
@@ -50,6 +54,26 @@ public:
     // The welding value checks (editorvalidators.h).
     bool isSigned1000Text(const QString &text) const;
     bool isZeroToFiveText(const QString &text) const;
+    // A port 1 to 65535; a baud rate of one to nine digits.
+    bool isValidPort(const QString &text) const;
+    bool isValidBaudRate(const QString &text) const;
+
+    // ---- the IO board configuration page (page 6; setingwidget_io.cpp) ----
+    // Opens it after the manager-level check ("IO配置"): the configuration
+    // and port names are asked again, the page shows view mode. False when
+    // the level refused.
+    bool showIoConfigPage();
+    // Opens it for the configuration guide's bar, without the level check,
+    // already editing.
+    void openIoConfigForGuide();
+    // The page (built on first use) and its form.
+    QWidget *getIoConfigPage();
+    ParamForm *ioConfigForm();
+    // Sends the page's configuration with `virtualIoCount` virtual boards
+    // (after the page's checks); false when refused or not sent.
+    bool sendIoBoardConfig(int virtualIoCount);
+    // The IO start-up delay: IO screens wait until 3 s after the last call.
+    void startIoInitDelay();
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500
@@ -72,6 +96,8 @@ signals:
     // Declared for the window manager's links; the pages that emit them come
     // with their screens.
     void signal_reflashOtherIOPortList();
+    // The IO output-reset screen re-lays its board tables.
+    void signal_reSetIoResetWidgetNums();
     void signal_callopenProjectWnd(int robot);
     void signal_projectListAsModbus();
     void signal_projectListAsRemote();
@@ -97,11 +123,38 @@ public slots:
     // nothing in run mode.
     void slot_getResetPoint();
 
+    // The IO board configuration page's slots (setingwidget_io.cpp).
+    // The configuration guide's IO step: the page opened (with the level
+    // check; a refusal ends the step there) and put into editing.
+    void slot_guideIOwinds();
+    // The page's modify/save button.
+    void slot_modifyIOConfigPage();
+    // One IO configuration reply for the page (its form listens to the
+    // robot object itself).
+    void slot_recNewIOConfig(const QByteArray &json);
+    // Tells the IO screens that the boards changed (after every reply).
+    void slot_initIoSumPort();
+    void slot_IOinitDelay();
+    // The page's return: back to the IO settings menu.
+    void slot_returnExternSettingPage();
+
 public:
     // The same without a hub: the pendant's reset-point key.
     static void requestResetPoint();
+    // Applies every IO configuration reply program-wide from now on, with or
+    // without a hub (installed once).
+    static void followIoConfigurationFromStart();
 
 private:
+    // Puts a page built on first use at its index of the stack (stand-in
+    // pages keep the indexes before it).
+    void setHubPage(int index, QWidget *page);
+    void connectIoConfigPage();
+    void openIoConfigPage();
+    QPointer<ParamForm> m_ioForm;
+    bool m_layoutAdjusted = false;
+    QTimer *m_ioInitTimer = nullptr;
+
     bool m_controllerRestarting = false;
     explicit SetingWidget(QWidget *parent = nullptr);
     void buildMainMenu();
