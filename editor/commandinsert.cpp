@@ -163,8 +163,10 @@ const char *const kSendFailed = "指令未能发送到控制器或程序未能�
 
 CommandInsert *CommandInsert::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new CommandInsert;
+        WindowsManager::adopt(WindowsManager::ProgramEditor, s_instance);
+    }
     return s_instance;
 }
 

@@ -56,7 +56,7 @@ bool isAngleValue(int index)
     return false;
 }
 
-std::string timeText()
+std::string pointWriteTime()
 {
     return currentTimestamp();
 }
@@ -323,7 +323,7 @@ void JobDocument::sendAddPosition(const JobPosition *point)
         return;
     Json::Value body;
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     body["robot"] = currentRobotNumber();
     send(0x3124, body);
 }
@@ -334,7 +334,7 @@ void JobDocument::sendModifyPosition(const JobPosition *point)
         return;
     Json::Value body;
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     body["robot"] = currentRobotNumber();
     send(0x3125, body);
 }

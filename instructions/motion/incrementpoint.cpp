@@ -14,7 +14,7 @@ bool remappedFourAxis(int type)
            || type == R_FOUR_POLAR_COORDINATE_1;
 }
 
-QString number(double x)
+QString incrementNumber(double x)
 {
     return QString::number(x, 'g', 6);
 }
@@ -115,7 +115,7 @@ QStringList incrementEntriesOf(const QVector<double> &values, bool rPoint, int r
         const double x = values[index];
         if (rPoint && x == kNoValue)
             return QStringLiteral("N");
-        return number(index >= 10 && frame != 0 && degrees ? radToDeg(x) : x);
+        return incrementNumber(index >= 10 && frame != 0 && degrees ? radToDeg(x) : x);
     };
     if (remappedFourAxis(robotType) && frame != 0) {
         out << shown(7) << shown(8) << shown(9) << shown(12);
