@@ -23,6 +23,7 @@
 #include "program/command.h"
 #include "program/jobdocument.h"
 #include "program/jobpointsources.h"
+#include "program/jobprogram.h"
 #include "robot/robot.h"
 
 #include <QComboBox>
@@ -41,6 +42,8 @@
 #include <QRegExpValidator>
 #include <QTableWidgetItem>
 #include <QRegExp>
+
+#include <memory>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -1081,12 +1084,17 @@ void CommandInsert::fillJobTable()
     QTableWidget *table = ui->m_pJobCmdTableWidget;
     table->clearContents();
     table->setRowCount(0);
-    std::vector<Command *> *list = m_pJobDocument->commandList();
-    if (!list)
+    JobProgram *program = m_pJobDocument->program();
+    if (!program)
         return;
-    table->setRowCount(int(list->size()));
-    for (int r = 0; r < int(list->size()); ++r) {
-        Command *c = (*list)[size_t(r)];
+    // Lines are read without keeping an object for each: a large job stays
+    // in its compact form.
+    const int rows = program->commandCount();
+    std::unique_ptr<Command> temp;
+    table->setRowCount(rows);
+    m_labelNames.clear();
+    for (int r = 0; r < rows; ++r) {
+        const Command *c = program->peekCommand(r, temp);
         const QString text = App::isLanguageEnglish ? QString::fromStdString(c->toJobText()) : commandDescriptionText(c);
         table->setItem(r, 0, centredItem(r == m_startLine && r > 0 ? QStringLiteral(">") : QString()));
         table->setItem(r, 1, centredItem(QString::number(r)));
@@ -1095,9 +1103,6 @@ void CommandInsert::fillJobTable()
         if (c->logout)
             item->setForeground(QColor(211, 211, 211));
         table->setRowHeight(r, 33);
-    }
-    m_labelNames.clear();
-    for (Command *c : *list) {
         if (c->type == LABEL)
             m_labelNames << QString::fromStdString(c->toJobText()).section(QLatin1String("[$"), 1).section(
                 QLatin1String("$]"), 0, 0);
@@ -1107,7 +1112,7 @@ void CommandInsert::fillJobTable()
 
 void CommandInsert::refreshJobTable()
 {
-    if (m_pJobDocument && m_pJobDocument->commandList()) {
+    if (m_pJobDocument && m_pJobDocument->hasJob()) {
         fillJobTable();
         selectProgramLine(0);
     }
@@ -1389,7 +1394,7 @@ void CommandInsert::clearLastMoveParameters()
     }
 }
 
-QString CommandInsert::commandDescriptionText(Command *command)
+QString CommandInsert::commandDescriptionText(const Command *command)
 {
     if (!command)
         return QString();

@@ -128,7 +128,7 @@ public:
     QString lastVelocity(int slot) const { return slotText(m_lastVelocity, slot); }
 
     // ---- display text of a job line ----
-    static QString commandDescriptionText(Command *command);
+    static QString commandDescriptionText(const Command *command);
     static QString commandKeywordText(Command *command);
     static QString removeDisableMark(const QString &text);
 

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -85,10 +86,13 @@ int servoOf(int robot)
 QVector<StepLine> stepLines(JobDocument *doc)
 {
     QVector<StepLine> lines;
-    std::vector<Command *> *list = doc ? doc->commandList() : nullptr;
-    if (!list)
+    JobProgram *program = doc ? doc->program() : nullptr;
+    if (!program)
         return lines;
-    for (Command *c : *list) {
+    std::unique_ptr<Command> temp;
+    lines.reserve(program->commandCount());
+    for (int r = 0; r < program->commandCount(); ++r) {
+        const Command *c = program->peekCommand(r, temp);
         StepLine l;
         l.type = c->type;
         l.name = QString::fromStdString(c->name);
@@ -953,10 +957,11 @@ void RunControl::fillPaneTable(int robot)
     Pane &p = pane(robot);
     QTableWidget *t = p.table;
     t->setRowCount(0);
-    std::vector<Command *> *list = p.program ? p.program->commandList() : nullptr;
-    if (!list)
+    if (!p.program)
         return;
-    for (Command *c : *list) {
+    std::unique_ptr<Command> temp;
+    for (int r = 0; r < p.program->commandCount(); ++r) {
+        const Command *c = p.program->peekCommand(r, temp);
         const int row = t->rowCount();
         t->insertRow(row);
         t->setRowHeight(row, 33);

@@ -18,6 +18,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <memory>
+
 const char *const kResetProgramName = "RobotResetProgram";
 const char *const kResetProgramSuffix = ".ResetPro";
 
@@ -135,8 +137,10 @@ bool JobDocument::resendToController()
         body["robot"] = robot;
         ok = send(0x3124, body);
     }
+    // Lines are read without keeping an object for each (the job may be large).
+    std::unique_ptr<Command> temp;
     for (int line = 1; ok && line < commandCount() - 1; ++line)
-        ok = sendInsertCommand(line, commandAt(line));
+        ok = sendInsertCommand(line, const_cast<Command *>(m_program->peekCommand(line, temp)));
     if (ok) {
         Json::Value saved;
         saved["robot"] = robot;
@@ -387,10 +391,7 @@ Command *JobDocument::takeCommand(int line)
 {
     if (!isUserLine(line))
         return nullptr;
-    std::vector<Command *> *list = m_program->commandList();
-    Command *taken = (*list)[size_t(line)];
-    list->erase(list->begin() + line);
-    return taken;
+    return m_program->takeCommandAt(line);
 }
 
 bool JobDocument::restoreCommand(int line, Command *command)
