@@ -216,6 +216,7 @@ struct ColdRead
     double residentBytes = 0;
     double textBytes = 0;
     double compactLines = 0;
+    double residentAfterClose = 0;   // what the closed job left, over the text
 };
 
 int coldParseChild(int lines, int points)
@@ -239,7 +240,11 @@ int coldParseChild(int lines, int points)
         std::fprintf(stderr, "arena %zu, faults in the read %ld, warm again %.3f s\n", p->commands()->compactBytes(), u.ru_minflt - u0.ru_minflt,
                      threadSeconds() - t2);
     }
-    std::printf("%.9f %lld %zu %zu\n", t1 - t0, after - before, text.size(), p->commands()->compactLines());
+    const size_t compact = p->commands()->compactLines();
+    delete p;
+    releaseFreedJobMemory();
+    const long long closed = residentBytes();
+    std::printf("%.9f %lld %zu %zu %lld\n", t1 - t0, after - before, text.size(), compact, closed - before);
     std::fflush(stdout);
     return 0;
 }
@@ -271,8 +276,9 @@ ColdRead coldRead(int lines, int points)
     int status = 1;
     if (spawned == 0)
         ::waitpid(child, &status, 0);
-    double s = 0, rss = 0, size = 0, compact = 0;
-    if (status == 0 && std::sscanf(buf, "%lf %lf %lf %lf", &s, &rss, &size, &compact) == 4) {
+    double s = 0, rss = 0, size = 0, compact = 0, closed = 0;
+    if (status == 0 && std::sscanf(buf, "%lf %lf %lf %lf %lf", &s, &rss, &size, &compact, &closed) == 5) {
+        r.residentAfterClose = closed;
         r.seconds = s;
         r.residentBytes = rss;
         r.textBytes = size;
@@ -295,6 +301,7 @@ ColdRead bestColdRead(int lines, int points, int runs)
             best.residentBytes = r.residentBytes;
         best.textBytes = r.textBytes;
         best.compactLines = r.compactLines;
+        best.residentAfterClose = r.residentAfterClose;
     }
     return best;
 }
@@ -336,6 +343,7 @@ void BM_ParseGoal(benchmark::State &state)
         state.counters["model/text_640k"] = memoryRatio;
         state.counters["bytes/line_640k"] = coldLarge.residentBytes / 640002.0;
         state.counters["compact_lines_640k"] = coldLarge.compactLines;
+        state.counters["left_after_close_MB_640k"] = coldLarge.residentAfterClose / 1e6;
         state.counters["goal_met_warm"] = (100002.0 / big >= 2e6 && perLarge / perSmall <= 1.5) ? 1 : 0;
         state.counters["goal_met_cold"]
             = (coldRate >= 1e6 && coldPerLarge / coldPerSmall <= 1.5 && memoryRatio <= 4.0) ? 1 : 0;

@@ -96,6 +96,7 @@ void JobDocument::closeJob()
 {
     delete m_program;
     m_program = nullptr;
+    releaseFreedJobMemory();
 }
 
 bool JobDocument::isUserLine(int line) const
@@ -220,6 +221,9 @@ bool JobDocument::openFile(const QString &path, const char *robotType, bool repo
     if (opened) {
         delete m_program;
         m_program = opened;
+        // The job before may have been large: what it held goes back to
+        // the system instead of staying with the allocator.
+        releaseFreedJobMemory();
         return true;
     }
     qDebug().noquote() << "JobDocument: cannot open" << path << "code" << error;

@@ -12,6 +12,9 @@
 #include <ctime>
 #include <memory>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -872,6 +875,13 @@ bool JobProgram::writeJobFile(const char *path, const char *dateText, std::strin
         ::close(dfd);
     }
     return true;
+}
+
+void releaseFreedJobMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string currentDateText()

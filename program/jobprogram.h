@@ -256,6 +256,10 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
 // error. The caller owns the result.
 JobProgram *parseJobText(const char *text, size_t length, std::string *error = nullptr);
 
+// Hands memory that freed job programs left with the allocator back to the
+// system (after a large job was closed or replaced).
+void releaseFreedJobMemory();
+
 // "%Y.%m.%d %H:%M:%S" of the local time.
 std::string currentDateText();
 
