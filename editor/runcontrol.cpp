@@ -970,7 +970,7 @@ void RunControl::fillPaneTable(int robot)
         auto *item = new QTableWidgetItem(CommandInsert::removeDisableMark(text));
         t->setItem(row, 2, item);
         t->setItem(row, 1, centred(QString::number(row)));
-        if (row > 0 && row + 1 < int(list->size()))
+        if (row > 0 && row + 1 < p.program->commandCount())
             item->setForeground(c->logout ? QColor(Qt::lightGray) : QColor(Qt::black));
     }
     if (t->rowCount() > 2)
