@@ -13,7 +13,10 @@
 //   controllerLinkLost()         the controller link went down, once the open
 //                                job names are forgotten;
 //   coordinateStateReported(c)   the coordinate system in use was reported
-//                                (the status bar's sig_CoordState).
+//                                (the status bar's sig_CoordState);
+//   ioConfigurationRequested()   the start-up exchange asked the controller
+//                                for its IO configuration (0x2F22) and no
+//                                settings hub took the IO start-up delay.
 //
 // Every signal is emitted on the GUI thread and connected directly.
 #include <QObject>
@@ -29,6 +32,7 @@ signals:
     void operationModeEntered(int mode);
     void controllerLinkLost();
     void coordinateStateReported(quint8 coord);
+    void ioConfigurationRequested();
 
 private:
     ScreenEvents() = default;

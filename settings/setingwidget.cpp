@@ -4,6 +4,7 @@
 #include "editorvalidators.h"
 
 #include "editorlists.h"
+#include "ioconfiguration.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -12,6 +13,7 @@
 #include "snackbarmessage.h"
 
 #include "app/promptwidget.h"
+#include "app/screenevents.h"
 #include "app/windowsmanager.h"
 #include "files/filetransfer.h"
 #include "files/filetransferdialogs.h"
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -49,6 +52,29 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     // The pendant's reset-point key.
     connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
+    // The IO configuration and the delay before the IO pages open.
+    connect(Robot::getInstance(), &Robot::robot_IO_config, this, &SetingWidget::slot_recNewIOConfig);
+    m_ioInitTimer = new QTimer(this);
+    m_ioInitTimer->setObjectName(QStringLiteral("ioInitTimer"));
+    m_ioInitTimer->setSingleShot(true);
+    connect(m_ioInitTimer, &QTimer::timeout, this, [] { App::ioInitDone = true; });
+    connect(ScreenEvents::instance(), &ScreenEvents::ioConfigurationRequested, this, &SetingWidget::startIoInitDelay);
+}
+
+void SetingWidget::slot_recNewIOConfig(const QByteArray &json)
+{
+    IoConfiguration configuration;
+    if (!readIoConfiguration(json, tr("华太"), &configuration))
+        return;
+    applyIoConfiguration(configuration);
+    emit signal_reflashOtherIOPortList();
+    emit signal_reSetIoResetWidgetNums();
+}
+
+void SetingWidget::startIoInitDelay()
+{
+    App::ioInitDone = false;
+    m_ioInitTimer->start(3000);
 }
 
 SetingWidget::~SetingWidget() = default;

@@ -12,6 +12,7 @@
 #include <QVector>
 
 class QComboBox;
+class QTimer;
 class QToolButton;
 
 // Makes the settings hub at start-up, so that the pendant's keys it serves
@@ -62,6 +63,16 @@ public slots:
     // and config.db are copied beside them. A second start while one runs
     // is refused.
     void slot_exportMyConfigFile();
+    // The controller's IO configuration reply (0x2F23): the robot object's
+    // IO boards and the program's board count and kind (ioconfiguration.h);
+    // then signal_reflashOtherIOPortList and signal_reSetIoResetWidgetNums.
+    // A reply that does not parse changes nothing.
+    void slot_recNewIOConfig(const QByteArray &json);
+    // The IO pages open only once the controller had time to answer the IO
+    // configuration query: App::ioInitDone is false from this call (the
+    // start-up exchange makes it right after that query) until 3000 ms
+    // later; a call within the delay starts it again.
+    void startIoInitDelay();
     // Set while the controller restarts after a configuration change.
     bool isControllerRestarting() const { return m_controllerRestarting; }
     void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
@@ -72,6 +83,7 @@ signals:
     // Declared for the window manager's links; the pages that emit them come
     // with their screens.
     void signal_reflashOtherIOPortList();
+    void signal_reSetIoResetWidgetNums();
     void signal_callopenProjectWnd(int robot);
     void signal_projectListAsModbus();
     void signal_projectListAsRemote();
@@ -104,4 +116,5 @@ private:
     bool m_backupRunning = false;
     bool m_jobPickMode = false;
     QToolButton *m_backgroundTaskButton = nullptr;
+    QTimer *m_ioInitTimer = nullptr;
 };

@@ -1,10 +1,10 @@
 // velmo-sim: the controller simulator as a program of its own, for running
 // the pendant on a desktop.
 #include "controllersimulator.h"
+#include "stocksimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -26,7 +26,13 @@ int main(int argc, char **argv)
                                   QStringLiteral("Put a question (0x2B06) to the operator this many ms after the "
                                                  "pendant connects (0: none)."),
                                   QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs});
+    QCommandLineOption ioBoards(QStringLiteral("io-boards"),
+                                QStringLiteral("IO boards the controller reports (0 to 4)."), QStringLiteral("count"),
+                                QStringLiteral("2"));
+    QCommandLineOption asDelivered(QStringLiteral("as-delivered"),
+                                   QStringLiteral("A controller as delivered: no robot type, no IO configuration, "
+                                                  "a run request only stored."));
+    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioBoards, asDelivered});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -35,34 +41,16 @@ int main(int argc, char **argv)
                      qPrintable(parser.value(linkPort)), qPrintable(parser.value(filePort)));
         return 1;
     }
-    sim.setPositionReportInterval(parser.value(positionMs).toInt());
+    StockSimulatorOptions options;
+    options.positionMs = parser.value(positionMs).toInt();
+    options.questionMs = parser.value(questionMs).toInt();
+    options.ioBoards = parser.value(ioBoards).toInt();
+    options.asDelivered = parser.isSet(asDelivered);
+    options.verbose = parser.isSet(verbose);
+    applyStockOptions(sim, options);
     std::printf("velmo-sim: listening on %s:%u (link) and :%u (files)\n",
                 qPrintable(ControllerSimulator::defaultAddress().toString()), unsigned(sim.linkPort()),
                 unsigned(sim.filePort()));
     std::fflush(stdout);
-    const int questionDelay = parser.value(questionMs).toInt();
-    if (questionDelay > 0) {
-        QObject::connect(&sim, &ControllerSimulator::clientConnected, [&sim, questionDelay](int channel) {
-            if (channel != ControllerSimulator::Link)
-                return;
-            QTimer::singleShot(questionDelay, &sim, [&sim] {
-                sim.pushPopup(QStringLiteral("工件已到位，是否开始加工？"),
-                              {QStringLiteral("开始"), QStringLiteral("跳过"), QStringLiteral("停止")}, 1,
-                              QStringLiteral("sim-question-1"));
-            });
-        });
-    }
-    if (parser.isSet(verbose)) {
-        QObject::connect(&sim, &ControllerSimulator::requestReceived, [](quint16 code, const QByteArray &payload) {
-            std::printf("0x%04X %s", unsigned(code), payload.constData());
-            if (!payload.endsWith('\n'))
-                std::printf("\n");
-            std::fflush(stdout);
-        });
-        QObject::connect(&sim, &ControllerSimulator::fileTransferUnhandled, [](quint16 code) {
-            std::printf("file transfer 0x%04X not supported by the simulator, no reply\n", unsigned(code));
-            std::fflush(stdout);
-        });
-    }
     return app.exec();
 }

@@ -1911,6 +1911,8 @@ void CMainInterface::createStartupExchange()
     host.startIoInitDelay = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->startIoInitDelay();
+        else
+            emit ScreenEvents::instance()->ioConfigurationRequested();
     };
     host.downloadJobFiles = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
