@@ -24,7 +24,7 @@ class TestOperatorJobs : public QObject
         return robotJobFolder(1) + QStringLiteral("/%1.JBR").arg(name);
     }
     // The lines the program editor shows, in their descriptive text.
-    QStringList editorLines() const { return bench.op.column(QStringLiteral("m_pJobCmdTableWidget"), 2); }
+    QStringList editorLines() const { return TestSupport::Journeys::editorLines(bench.op); }
 
 private slots:
     void initTestCase() { QVERIFY(bench.start()); }

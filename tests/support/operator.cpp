@@ -558,6 +558,26 @@ bool Operator::choose(const QString &comboName, const QString &entry)
                    QStringLiteral("\"%1\" to show \"%2\"").arg(comboName, entry), 5000);
 }
 
+bool Operator::tapBesidePopup()
+{
+    if (faulty())
+        return false;
+    QWidget *mask = nullptr;
+    for (QWidget *w : shownNamed(QStringLiteral("maskWidget")))
+        mask = w;
+    if (!mask)
+        return fail(QStringLiteral("no pop-up is open (no mask is shown)"));
+    // The first point of a coarse grid where the mask itself is on top.
+    for (int y = 20; y < mask->height(); y += 40) {
+        for (int x = 20; x < mask->width(); x += 40) {
+            const QPoint global = mask->mapToGlobal(QPoint(x, y));
+            if (screen().contains(global) && widgetAt(global) == mask)
+                return click(mask, global);
+        }
+    }
+    return fail(QStringLiteral("the mask is covered everywhere"));
+}
+
 // ---------------------------------------------------------------- waiting
 
 void Operator::pause(int ms)
@@ -633,6 +653,39 @@ bool Operator::waitToast(const QString &text, int timeoutMs)
         fail(failure() + QStringLiteral(" (toasts: %1)").arg(toasts().join(QStringLiteral(" | "))));
     return ok;
 }
+
+// ---------------------------------------------------------------- journeys
+
+namespace Journeys {
+
+bool logIn(Operator &op, const QString &level)
+{
+    if (!op.tap(QStringLiteral("btnUser")) || !op.waitShown(QStringLiteral("operatorselect"))
+        || !op.choose(QStringLiteral("operatorselect"), level)
+        || !op.type(QStringLiteral("m_pPassWordEdit"), QStringLiteral("123456"))
+        || !op.tap(QStringLiteral("m_pBtOperatorLogin")))
+        return false;
+    const QString page = level == QLatin1String("管理员") ? QStringLiteral("ManagerSelect")
+                                                          : QStringLiteral("technicianselect");
+    return op.waitText(page, level);
+}
+
+QStringList editorLines(const Operator &op)
+{
+    return op.column(QStringLiteral("m_pJobCmdTableWidget"), 2);
+}
+
+bool makeJob(Operator &op, const QString &name)
+{
+    if (!op.tap(QStringLiteral("btnProject")) || !op.waitShown(QStringLiteral("NewProject_Button"))
+        || !op.tap(QStringLiteral("NewProject_Button")) || !op.waitShown(QStringLiteral("ProgrameName_edit"))
+        || !op.type(QStringLiteral("ProgrameName_edit"), name) || !op.tap(QStringLiteral("DetermineNewProject_Button")))
+        return false;
+    return op.waitFor([&] { return editorLines(op) == QStringList{QStringLiteral("开始"), QStringLiteral("结束")}; },
+                      QStringLiteral("the new job %1 open in the program editor").arg(name));
+}
+
+} // namespace Journeys
 
 // ---------------------------------------------------------------- the bench
 

@@ -63,6 +63,10 @@ public:
     bool type(const QString &fieldName, const QString &text);
     // Opens a combo box and taps its entry that reads `entry`.
     bool choose(const QString &comboName, const QString &entry);
+    // Taps beside the open pop-up, on the mask that lies under it, as a
+    // person does to close it (a pop-up that stays open keeps showing; the
+    // page takes taps again).
+    bool tapBesidePopup();
 
     // --- reading ---
 
@@ -114,6 +118,18 @@ private:
     bool fail(const QString &why) const;
     bool faulty() const;
 };
+
+// Journeys every road starts with, each through the screen as above.
+namespace Journeys {
+// The user page: the level chosen and its password typed ("技术员",
+// "管理员"; the default password).
+bool logIn(Operator &op, const QString &level);
+// The job list: "新建", the name typed, "确定": the new job is open in the
+// program editor.
+bool makeJob(Operator &op, const QString &name);
+// The program editor's lines as shown (their descriptive text).
+QStringList editorLines(const Operator &op);
+} // namespace Journeys
 
 // The real program and the stock simulator in this process.
 class OperatorBench
