@@ -101,33 +101,43 @@ QList<QWidget *> shownTopLevels()
     return out;
 }
 
+// Widgets of a window (a dialog is a child object of its page but a window
+// of its own: its widgets count once, under the dialog).
+QList<QWidget *> inWindow(QWidget *top, const QString &name)
+{
+    QList<QWidget *> out;
+    if (top->objectName() == name || name.isNull())
+        out << top;
+    for (QWidget *w : top->findChildren<QWidget *>(name))
+        if (w->window() == top)
+            out << w;
+    return out;
+}
+
 QList<QWidget *> shownNamed(const QString &name)
 {
     QList<QWidget *> out;
-    for (QWidget *top : shownTopLevels()) {
-        if (top->objectName() == name)
-            out << top;
-        for (QWidget *w : top->findChildren<QWidget *>(name))
+    for (QWidget *top : shownTopLevels())
+        for (QWidget *w : inWindow(top, name))
             if (w->isVisible())
                 out << w;
-    }
     return out;
 }
 
 QList<QWidget *> everyNamed(const QString &name)
 {
     QList<QWidget *> out;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == name)
-            out << top;
-        out += top->findChildren<QWidget *>(name);
-    }
+    for (QWidget *top : QApplication::topLevelWidgets())
+        out += inWindow(top, name);
     return out;
 }
 
+// Windows that belong over the main window: pop-up lists, tool tips and
+// dialogs (a question asked before a start). A page is never one.
 bool isPopupWindow(const QWidget *w)
 {
-    return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Dialog || type == Qt::Sheet;
 }
 
 // The window a press at a desktop point reaches: an open pop-up (a combo
@@ -280,6 +290,19 @@ QStringList Operator::column(const QString &viewName, int column) const
     return out;
 }
 
+QList<int> Operator::selectedRows(const QString &viewName) const
+{
+    QList<int> out;
+    QAbstractItemView *view = shownView(viewName);
+    if (!view || !view->selectionModel())
+        return out;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+        if (!out.contains(index.row()))
+            out << index.row();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // ---------------------------------------------------------------- acting
 
 bool Operator::reach(QWidget *w, QPoint *global)
@@ -301,7 +324,7 @@ bool Operator::reachAt(QWidget *w, const QPoint &centre)
     QWidget *window = w->window();
     if (window != main && !isPopupWindow(window))
         return fail(describe(w) + QStringLiteral(" lies in a window of its own (") + nameOf(window)
-                    + QStringLiteral("), not in the main window"));
+                    + QStringLiteral(", not a dialog), not in the main window"));
     const QRect area = screen();
     if (!area.contains(centre))
         return fail(describe(w) + QStringLiteral(" has its centre (%1, %2) off the %3 x %4 screen")

@@ -84,6 +84,9 @@ public:
     QStringList toasts() const;
     // The texts of one column of an item view's rows that are on screen.
     QStringList column(const QString &viewName, int column) const;
+    // The rows of an item view shown as selected (the highlighted rows, as
+    // a running line is shown), by their number from 0 in the model.
+    QList<int> selectedRows(const QString &viewName) const;
     // The main window's area on the desktop: what a person sees.
     QRect screen() const;
     // A short account of the screen for failure messages: the title, the
