@@ -1,10 +1,11 @@
 #include "setingwidget.h"
 
+#include "parampages.h"
+
 #include "editoraxes.h"
 #include "editorvalidators.h"
 
 #include "editorlists.h"
-#include "ioconfiguration.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -49,32 +50,14 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
+    registerSettingsParamPages();
+    connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     // The pendant's reset-point key.
     connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
-    // The IO configuration and the delay before the IO pages open.
-    connect(Robot::getInstance(), &Robot::robot_IO_config, this, &SetingWidget::slot_recNewIOConfig);
-    m_ioInitTimer = new QTimer(this);
-    m_ioInitTimer->setObjectName(QStringLiteral("ioInitTimer"));
-    m_ioInitTimer->setSingleShot(true);
-    connect(m_ioInitTimer, &QTimer::timeout, this, [] { App::ioInitDone = true; });
+    // The start-up exchange asked for the IO configuration: the IO screens
+    // wait for the answer.
     connect(ScreenEvents::instance(), &ScreenEvents::ioConfigurationRequested, this, &SetingWidget::startIoInitDelay);
-}
-
-void SetingWidget::slot_recNewIOConfig(const QByteArray &json)
-{
-    IoConfiguration configuration;
-    if (!readIoConfiguration(json, tr("华太"), &configuration))
-        return;
-    applyIoConfiguration(configuration);
-    emit signal_reflashOtherIOPortList();
-    emit signal_reSetIoResetWidgetNums();
-}
-
-void SetingWidget::startIoInitDelay()
-{
-    App::ioInitDone = false;
-    m_ioInitTimer->start(3000);
 }
 
 SetingWidget::~SetingWidget() = default;
@@ -123,6 +106,7 @@ QToolButton *SetingWidget::menuButton(const QString &objectName) const
 
 void SetingWidget::adjustLayout()
 {
+    m_layoutAdjusted = true;
     scaleStackToLargeScreen(this);
 }
 

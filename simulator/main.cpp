@@ -26,13 +26,14 @@ int main(int argc, char **argv)
                                   QStringLiteral("Put a question (0x2B06) to the operator this many ms after the "
                                                  "pendant connects (0: none)."),
                                   QStringLiteral("ms"), QStringLiteral("0"));
-    QCommandLineOption ioBoards(QStringLiteral("io-boards"),
-                                QStringLiteral("IO boards the controller reports (0 to 4)."), QStringLiteral("count"),
-                                QStringLiteral("2"));
+    QCommandLineOption ioReply(QStringLiteral("io-config"),
+                               QStringLiteral("Shape of the IO configuration report: plain, many-boards, "
+                                              "no-port-counts or huatai."),
+                               QStringLiteral("shape"), QStringLiteral("plain"));
     QCommandLineOption asDelivered(QStringLiteral("as-delivered"),
                                    QStringLiteral("A controller as delivered: no robot type, no IO configuration, "
                                                   "a run request only stored."));
-    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioBoards, asDelivered});
+    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioReply, asDelivered});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -44,7 +45,13 @@ int main(int argc, char **argv)
     StockSimulatorOptions options;
     options.positionMs = parser.value(positionMs).toInt();
     options.questionMs = parser.value(questionMs).toInt();
-    options.ioBoards = parser.value(ioBoards).toInt();
+    const QString ioShape = parser.value(ioReply);
+    if (ioShape == QLatin1String("many-boards"))
+        options.ioShape = SimIoBoards::ManyBoards;
+    else if (ioShape == QLatin1String("no-port-counts"))
+        options.ioShape = SimIoBoards::NoPortCounts;
+    else if (ioShape == QLatin1String("huatai"))
+        options.ioShape = SimIoBoards::HuataiBoard;
     options.asDelivered = parser.isSet(asDelivered);
     options.verbose = parser.isSet(verbose);
     applyStockOptions(sim, options);

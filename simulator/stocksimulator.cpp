@@ -10,8 +10,7 @@ void applyStockOptions(ControllerSimulator &sim, const StockSimulatorOptions &op
     sim.setPositionReportInterval(options.positionMs);
     if (options.asDelivered)
         sim.state().asDelivered();
-    else
-        sim.state().ioBoardCount = qBound(0, options.ioBoards, 4);
+    sim.state().io.odd = options.ioShape;
     const int questionDelay = options.questionMs;
     if (questionDelay > 0) {
         QObject::connect(&sim, &ControllerSimulator::clientConnected, &sim, [&sim, questionDelay](int channel) {

@@ -3,15 +3,13 @@
 // options and what they do once the simulator listens. The operator suites
 // start the simulator through the same function with the default options, so
 // they meet exactly the controller that scripts/run.sh starts.
-#include <QStringList>
-
-class ControllerSimulator;
+#include "controllersimulator.h"
 
 struct StockSimulatorOptions {
     int positionMs = 500;      // period of the position report (0: none)
     int questionMs = 0;        // a question to the operator this long after a connection (0: none)
     bool asDelivered = false;  // a controller as delivered (SimState::asDelivered)
-    int ioBoards = 2;          // IO boards of the IO configuration
+    SimIoBoards::Odd ioShape = SimIoBoards::Plain;  // shape of the IO configuration report
     bool verbose = false;      // every request printed on standard output
 };
 
