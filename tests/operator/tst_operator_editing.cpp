@@ -181,8 +181,10 @@ void TestOperatorEditing::pagesThroughALongJob()
     OP(op.tap("m_pBtnPageDown"));
     const bool paged = op.waitFor([&] { return lines().contains(QStringLiteral("结束")); },
                                   QStringLiteral("the last line on the next page"), 3000);
-    QEXPECT_FAIL("", "editor paging is connected by the parallel road fixes", Abort);
-    QVERIFY2(paged, qPrintable(Operator::failure()));
+    // The paging buttons are wired on another branch of this work; until it
+    // is merged the road ends here.
+    if (!paged)
+        QSKIP("\"下一页\" does not page the program editor yet");
     OP(op.tap("m_pBtnPageUp"));
     OP(op.waitFor([&] { return lines() == firstPage; }, QStringLiteral("the first page again"), 3000));
 }

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 namespace TestSupport {
@@ -140,33 +142,50 @@ bool isPopupWindow(const QWidget *w)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Dialog || type == Qt::Sheet;
 }
 
-// The window a press at a desktop point reaches: an open pop-up (a combo
-// box's list) first, then a window other than the main window (it lies
-// over it), then the main window.
-QWidget *windowAt(const QPoint &global)
+// The top-level window at a desktop point as the platform finds it when no
+// screen covers the point: the offscreen platform has one 800 x 600 screen,
+// smaller than the pendant's, so QApplication::widgetAt answers nothing right
+// of it. Qt's own search is used then: the visible top-level windows, the one
+// shown last first.
+QWidget *topLevelBeyondScreens(const QPoint &global)
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup;
-    QWidget *main = theMainWindow();
-    QWidget *found = nullptr;
-    for (QWidget *top : shownTopLevels()) {
-        if (!top->geometry().contains(global) || top->windowType() == Qt::ToolTip)
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWindow *window = *it;
+        if (!window->isVisible() || window->type() == Qt::ToolTip || !window->geometry().contains(global))
             continue;
-        if (top != main)
-            return top;
-        found = top;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
     }
-    return found;
+    return nullptr;
 }
 
-// The widget a press at a desktop point reaches.
+// The widget a press at a desktop point reaches: the top-most widget there,
+// found with QApplication::widgetAt (an open pop-up list takes every press;
+// one beside it closes it).
 QWidget *widgetAt(const QPoint &global)
 {
-    QWidget *top = windowAt(global);
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        QWidget *child = popup->childAt(popup->mapFromGlobal(global));
+        return child ? child : popup;
+    }
+    if (QGuiApplication::screenAt(global))
+        return QApplication::widgetAt(global);
+    QWidget *top = topLevelBeyondScreens(global);
     if (!top)
         return nullptr;
     QWidget *child = top->childAt(top->mapFromGlobal(global));
     return child ? child : top;
+}
+
+// The window that a press at a desktop point goes to.
+QWidget *windowAt(const QPoint &global)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    QWidget *hit = widgetAt(global);
+    return hit ? hit->window() : nullptr;
 }
 
 } // namespace
@@ -261,6 +280,17 @@ QAbstractItemView *shownView(const QString &name)
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             return v;
     return nullptr;
+}
+
+// The cell in `column` of the first row with a cell that reads `text`.
+QModelIndex cellOfRow(QAbstractItemView *view, const QString &text, int column)
+{
+    const QAbstractItemModel *m = view->model();
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r)
+        for (int c = 0; c < m->columnCount(view->rootIndex()); ++c)
+            if (m->index(r, c, view->rootIndex()).data(Qt::DisplayRole).toString() == text)
+                return m->index(r, column, view->rootIndex());
+    return QModelIndex();
 }
 
 bool rowOnScreen(QAbstractItemView *view, const QModelIndex &index)
@@ -519,22 +549,48 @@ bool Operator::type(const QString &fieldName, const QString &text)
 {
     if (!tap(fieldName))
         return false;
-    QWidget *keyboard = nullptr;
-    if (!waitFor([&] { return (keyboard = openKeyboard()) != nullptr; },
-                 QStringLiteral("a keyboard to open for \"%1\"").arg(fieldName), 5000))
-        return false;
-    const bool letters = isLetterKeyboard(keyboard);
     QLineEdit *field = nullptr;
     for (QWidget *w : shownNamed(fieldName))
         if ((field = qobject_cast<QLineEdit *>(w)))
             break;
+    return typeOnKeyboard(field, QStringLiteral("\"%1\"").arg(fieldName), text);
+}
+
+bool Operator::typeInCell(const QString &viewName, const QString &rowText, int column, const QString &text)
+{
+    if (faulty())
+        return false;
+    QAbstractItemView *view = shownView(viewName);
+    if (!view || !view->model())
+        return fail(QStringLiteral("no item view \"%1\" is shown").arg(viewName));
+    const QModelIndex cell = cellOfRow(view, rowText, column);
+    if (!cell.isValid())
+        return fail(QStringLiteral("no row of %1 reads \"%2\"").arg(viewName, rowText));
+    if (!rowOnScreen(view, cell))
+        return fail(QStringLiteral("the row of \"%1\" in %2 is not on screen").arg(rowText, viewName));
+    QWidget *editor = view->indexWidget(cell);
+    if (!editor)
+        return fail(QStringLiteral("the row of \"%1\" in %2 has no field in column %3").arg(rowText, viewName).arg(column));
+    if (!tapWidget(editor))
+        return false;
+    return typeOnKeyboard(qobject_cast<QLineEdit *>(editor),
+                          QStringLiteral("column %1 of the row \"%2\" in %3").arg(column).arg(rowText, viewName), text);
+}
+
+bool Operator::typeOnKeyboard(QLineEdit *field, const QString &what, const QString &text)
+{
+    QWidget *keyboard = nullptr;
+    if (!waitFor([&] { return (keyboard = openKeyboard()) != nullptr; },
+                 QStringLiteral("a keyboard to open for %1").arg(what), 5000))
+        return false;
+    const bool letters = isLetterKeyboard(keyboard);
     if (field) {
         QWidget *del = keyNamed(keyboard, letters ? QStringLiteral("btnDelete") : QStringLiteral("buttonWidgetDelete"));
         for (int guard = field->text().size() + 1; !field->text().isEmpty() && guard > 0; --guard)
             if (!del || !tapWidget(del))
-                return fail(QStringLiteral("cannot delete the text of \"%1\": ").arg(fieldName) + failure());
+                return fail(QStringLiteral("cannot delete the text of %1: ").arg(what) + failure());
         if (!field->text().isEmpty())
-            return fail(QStringLiteral("\"%1\" keeps \"%2\" after deleting").arg(fieldName, field->text()));
+            return fail(QStringLiteral("%1 keeps \"%2\" after deleting").arg(what, field->text()));
     }
     for (const QChar c : text)
         if (!pressKey(keyboard, QString(c)))

@@ -36,6 +36,7 @@
 
 class ControllerSimulator;
 class QAbstractItemView;
+class QLineEdit;
 class QWidget;
 
 namespace TestSupport {
@@ -61,6 +62,9 @@ public:
     // (switching case, symbols or the English layout as a person does) and
     // confirms.
     bool type(const QString &fieldName, const QString &text);
+    // The same for the field in `column` of the first row of an item view
+    // with a cell that reads `rowText` (a table's value field).
+    bool typeInCell(const QString &viewName, const QString &rowText, int column, const QString &text);
     // Opens a combo box and taps its entry that reads `entry`.
     bool choose(const QString &comboName, const QString &entry);
     // Taps beside the open pop-up, on the mask that lies under it, as a
@@ -117,6 +121,7 @@ private:
     bool click(QWidget *target, const QPoint &global);
     bool clickInWindow(QWidget *window, const QPoint &global);
     QWidget *openKeyboard() const;
+    bool typeOnKeyboard(QLineEdit *field, const QString &what, const QString &text);
     bool pressKey(QWidget *keyboard, const QString &key);
     bool fail(const QString &why) const;
     bool faulty() const;
