@@ -10,6 +10,7 @@
 #include "screenlinks.h"
 #include "shortcutkeyswidget.h"
 
+#include <algorithm>
 #include <type_traits>
 
 using TestSupport::Operator;
@@ -130,10 +131,21 @@ void TestOperatorScreens::editsAGlobalPoint()
     OP(op.waitFor([&] { return !(name = op.column("listWidgetPosname", 0).value(0)).isEmpty(); },
                   QStringLiteral("the first global point's name")));
     OP(op.tapRow("listWidgetPosname", name));
+    // A person waits until the page shows where the robot stands.
+    OP(op.waitFor([&] {
+        const QStringList current = op.column("tableWidgetCurrentPos", 1);
+        return !current.isEmpty() && std::none_of(current.begin(), current.end(), [](const QString &v) {
+            bool number = false;
+            v.toDouble(&number);
+            return !number;
+        });
+    }, QStringLiteral("the current position on the global point page")));
     OP(op.tap("m_pBtnGlobalPosModify"));
+    OP(op.waitText("m_pBtnGlobalPosModify", QStringLiteral("保存")));
     // The point takes where the robot stands, and is saved.
     OP(op.tap("pbtnWriteCurrentPos"));
     OP(op.tap("m_pBtnGlobalPosModify"));
+    OP(op.waitText("m_pBtnGlobalPosModify", QStringLiteral("修改")));
     OP(op.waitFor([&] { return bench.sim->count(0x5604) == 1; }, QStringLiteral("the point sent to the controller")));
     OP(op.waitToast(name + QStringLiteral("点已保存")));
     OP(op.tap("m_pBtnGlobalPosReturn"));
