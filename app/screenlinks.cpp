@@ -106,6 +106,26 @@ std::function<QString()> &coordinateTextSource()
 }
 } // namespace
 
+namespace {
+std::function<ShortcutKeysLink *()> &shortcutKeysAccessor()
+{
+    static std::function<ShortcutKeysLink *()> accessor;
+    return accessor;
+}
+} // namespace
+
+ShortcutKeysLink *shortcutKeys()
+{
+    if (const auto &accessor = shortcutKeysAccessor())
+        return accessor();
+    return find<ShortcutKeysLink>("ShortCutKeysWidget");
+}
+
+void setShortcutKeys(std::function<ShortcutKeysLink *()> accessor)
+{
+    shortcutKeysAccessor() = std::move(accessor);
+}
+
 MotionEditorLink *motionEditor()
 {
     if (const auto &accessor = motionEditorAccessor())

@@ -127,6 +127,11 @@ CommandInsert *CommandInsert::getInstance()
     return s_instance;
 }
 
+CommandInsert *CommandInsert::existing()
+{
+    return s_instance;
+}
+
 CommandInsert::CommandInsert(QWidget *parent)
     : QStackedWidget(parent)
     , TeachBoxWidgetFoundation(QStringLiteral("commandinsert"), this, PersistentPage)
@@ -414,11 +419,11 @@ void CommandInsert::slotInsert()
             ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
             selectProgramLine(qMax(0, currentRow()));
             // Back in single-line selection, the pop-up offers its first page.
-            if (QPointer<QWidget> operations = cmdOperationForButtonPopWidget<QWidget>())
+            if (QPointer<QWidget> operations = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget")))
                 if (auto *pages = operations->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
                     pages->setCurrentIndex(0);
         }
-        if (QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>()) {
+        if (QPointer<QWidget> popup = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget"))) {
             popup->show();
             popup->raise();
         }
@@ -995,7 +1000,7 @@ void CommandInsert::slotCmdInsertCancelClicked()
 // ---------------------------------------------------------------------------
 // the open job and its table
 
-bool CommandInsert::openJob(QString name)
+bool CommandInsert::openJob(const QString &name)
 {
     // Nothing copied or cut in another job can be pasted into this one,
     // whether the open succeeds or not.
@@ -1033,7 +1038,7 @@ bool CommandInsert::openJob(QString name)
     return true;
 }
 
-void CommandInsert::openCreatedJob(QString name)
+void CommandInsert::openCreatedJob(const QString &name)
 {
     qDebug() << "the_jobName = " << name;
     setModifyState(0);
@@ -1837,7 +1842,7 @@ void CommandInsert::applyRunModeLook()
         operation->update();
     // An operation pop-up left open from teach mode closes, back in single
     // selection.
-    QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>();
+    QPointer<QWidget> popup = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget"));
     if (popup && popup->isVisible()) {
         popup->hide();
         keepSingleSelection();

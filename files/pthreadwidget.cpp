@@ -727,7 +727,7 @@ void PthreadWidget::slot_clickOperationPthreadButton()
         if (item->column() == 1)
             name = item->text();
     const bool isAutoRun = !name.isEmpty() && ui->label_2->text() == name;
-    QPointer<PthreadOperationForButtonPopWidget> popup = pthreadOperationForButtonPopWidget();
+    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<PthreadOperationForButtonPopWidget>(QStringLiteral("PthreadOperationForButtonPopWidget"));
     if (!popup)
         popup = new PthreadOperationForButtonPopWidget(pos, size);
     popup->show();

@@ -1,5 +1,6 @@
 // The pendant program.
 #include "pendantprogram.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -43,8 +44,9 @@ void quitOnTerminationSignals(QCoreApplication &app)
 
 int main(int argc, char **argv)
 {
-    preparePendant();
+    prepareApplication();
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmo"));
     quitOnTerminationSignals(app);
     startPendant(app);
     return app.exec();

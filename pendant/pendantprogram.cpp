@@ -15,14 +15,12 @@
 #include <QApplication>
 #include <QPointer>
 
-void preparePendant()
+void registerPendantScreens()
 {
-    prepareApplication();
-}
-
-QWidget *startPendant(QApplication &app)
-{
-    QApplication::setApplicationName(QStringLiteral("Velmo"));
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     registerEditorScreens();
     registerFilesScreens();
     registerInstructionEditors();
@@ -31,6 +29,11 @@ QWidget *startPendant(QApplication &app)
     registerVariableScreens();
     registerStatusPages();
     registerRunningStatePages();
+}
+
+QWidget *startPendant(QApplication &app)
+{
+    registerPendantScreens();
     StartupOptions options;
     options.createMainWindow = [] {
         auto *window = new CMainInterface;

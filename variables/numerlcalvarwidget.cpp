@@ -6,6 +6,7 @@
 #include "lineeditwidget.h"
 #include "permissions.h"
 #include "robot.h"
+#include "screenevents.h"
 #include "snackbarmessage.h"
 #include "variableselectwidget.h"
 #include "windowsmanager.h"
@@ -110,10 +111,7 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     ui->labelIndexOfGVariant->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9][0-9]?")), this));
 
     // A running-state review of the same variables closes first.
-    if (QPointer<QWidget> review = TeachBoxWidgetFoundation::showRunningStateWidget<QWidget>())
-        if (QWidget *page = review->findChild<QWidget *>(QStringLiteral("VariableReview")))
-            if (!QMetaObject::invokeMethod(page, "slot_returnShowRunningStateWidget"))
-                qWarning("global variables: the variable review offers no slot_returnShowRunningStateWidget");
+    emit ScreenEvents::instance()->globalVariablesOpened();
 
     m_refreshTimer = new QTimer(this);
     connect(ui->m_pBtnGlobalVarModify, &QPushButton::clicked, this, &NumerlcalVarWidget::slot_modifyGVarValue);

@@ -513,10 +513,8 @@ void CMainInterface::widgetTittleShow(int currentwnd, int index, int number)
 {
     QString toolMethod;
     if (currentwnd == 1 && index == 50) {
-        if (QWidget *toolPage = ScreenLinks::screen("ToolHandWidget")) {
-            if (auto *button = toolPage->findChild<QWidget *>(QStringLiteral("tool_checkButton20")))
-                toolMethod = button->property("text").toString();
-        }
+        if (ToolFramePageLink *toolPage = ScreenLinks::toolFramePage())
+            toolMethod = toolPage->calibrationMethodText();
     }
     const MainWindowLogic::Title t =
         MainWindowLogic::titleFor(currentwnd, index, number, App::isResetJob, toolMethod);
@@ -1411,7 +1409,7 @@ void CMainInterface::slot_changeToSyncAxis()
         m_pRobot->m_syncAxisJogMode = 0;
         slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
         emit signal_showHideWidgetAxis(1);
-        if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+        if (QPointer<ControlBoard> board = ControlBoard::existing())
             board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
     }
 }
@@ -1420,7 +1418,7 @@ void CMainInterface::slot_receiveSyncAxisNum()
 {
     setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("R%1").arg(currentRobot) + tr("(外)"));
     emit signal_showHideWidgetAxis(1);
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->changeToOutterAxis(m_pRobot->syncAxisCount());
 }
 
@@ -1432,7 +1430,7 @@ void CMainInterface::leaveSyncAxisJog()
     m_pRobot->m_syncAxisJogMode = 0;
     m_pRobot->m_externalAxisJog = 0;
     slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
 }
 
@@ -1444,7 +1442,7 @@ void CMainInterface::slot_reSetCoordWindShow(RobotType type)
         if (page && !page->isHidden())
             editor->setCoordinateDisplay(coordStatusText(), int(type));
     }
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->setAxisLabels(coordStatusText(), int(type));
 }
 
@@ -1911,8 +1909,6 @@ void CMainInterface::createStartupExchange()
     host.startIoInitDelay = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->startIoInitDelay();
-        else
-            emit ScreenEvents::instance()->ioConfigurationRequested();
     };
     host.downloadJobFiles = [] {
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
@@ -1920,7 +1916,10 @@ void CMainInterface::createStartupExchange()
         else
             ScreenLinks::downloadJobFilesIfAllowed();
     };
-    host.connectedToController = [this] { emit sig_haveConnectToControl(true); };
+    host.connectedToController = [this] {
+        emit sig_haveConnectToControl(true);
+        emit ScreenEvents::instance()->controllerConnected();
+    };
     host.finishInit = [this] { m_pRobot->setTeachboxFinishInit(true); };
     host.startConfigurationGuide = [this] { startConfigurationGuide(); };
     host.recordRelease = [this] { recordRelease(); };

@@ -5,6 +5,7 @@
 #include "../robot/robotfixture.h"
 
 #include "promptwidget.h"
+#include "screenlinks.h"
 #include "setingwidget.h"
 #include "shortcutkeyswidget.h"
 #include "trackplayback.h"
@@ -18,12 +19,14 @@ using namespace RobotFixture;
 
 // The main window's speed entry: in run mode with a program running it opens
 // the confirmation and marks the speed change pending.
-class ConfirmingMainWindow : public TestSupport::StandInMainWindow
+class ConfirmingMainWindow : public TestSupport::StandInMainWindow, public MainWindowLink
 {
-    Q_OBJECT
 public:
     int asked = 0;
-    Q_INVOKABLE void showSpeedPopWidget()
+    void followWindowManager(WindowsManager *) override {}
+    void showRemoteRobot(int) override {}
+    void setControlVersionReceived(bool) override {}
+    void showSpeedPopWidget() override
     {
         ++asked;
         App::pendingOperation = 3;

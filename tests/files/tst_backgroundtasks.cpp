@@ -723,7 +723,7 @@ void TestBackgroundTasks::autoStartIsClearedOnlyAfterTheReply()
     w->refreshPthreadFileList(0);
     selectListRow(0);
     w->slot_clickOperationPthreadButton();
-    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::pthreadOperationForButtonPopWidget();
+    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<PthreadOperationForButtonPopWidget>(QStringLiteral("PthreadOperationForButtonPopWidget"));
     QVERIFY(popup);
     QCOMPARE(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->text, QStringLiteral("设为自启"));
     popup->onAutoRunClicked();

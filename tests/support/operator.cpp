@@ -2,6 +2,7 @@
 
 #include "controllersimulator.h"
 #include "pendantprogram.h"
+#include "startup.h"
 #include "stocksimulator.h"
 #include "testsupport.h"
 
@@ -770,7 +771,7 @@ bool makeJob(Operator &op, const QString &name)
 
 void prepareOperatorSuite()
 {
-    preparePendant();
+    prepareApplication();
 }
 
 OperatorBench::OperatorBench() = default;
@@ -794,6 +795,7 @@ bool OperatorBench::start()
     qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
     qputenv("VELMO_LINK_PORT", QByteArray::number(sim->linkPort()));
     qputenv("VELMO_FILE_PORT", QByteArray::number(sim->filePort()));
+    QApplication::setApplicationName(QStringLiteral("Velmo"));
     mainWindow = startPendant(*qApp);
     if (!mainWindow || !QTest::qWaitForWindowExposed(mainWindow))
         return false;

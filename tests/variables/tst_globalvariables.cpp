@@ -7,12 +7,14 @@
 #include "lineeditwidget.h"
 #include "numerlcalvarwidget.h"
 #include "permissions.h"
+#include "screenevents.h"
 #include "variableselectwidget.h"
 #include "varwidget.h"
 
 #include <QToolButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -101,7 +103,10 @@ void TestGlobalVariables::numberTexts()
 
 void TestGlobalVariables::numericPageReadsTenVariables()
 {
+    // Opening the page tells a running-state review of the same variables.
+    QSignalSpy opened(ScreenEvents::instance(), &ScreenEvents::globalVariablesOpened);
     QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    QCOMPARE(opened.count(), 1);
     page->enterPage();
     QVERIFY(sim->waitFor(0x560b, 10, 3000));
     const QStringList sent = payloads(sim, 0x560b).mid(0, 10);
