@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+class BarTapGuard;
 class Command;
 class JobDocument;
 class LocalVariablePage;
@@ -106,7 +107,9 @@ public:
     void fillReservationRobots() { fillIoRobotCombo(); }
     void keepSingleSelection() { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
-    void updateSelectProgramButton(int) override {}
+    // Locks a pane's select-program button while its robot's program runs
+    // or is paused with the servo running.
+    void updateSelectProgramButton(int robot) override;
     void updateJobFileLastLine() override;
     void disableRobotTabs() override;
     void setEnableR1() override;
@@ -114,6 +117,7 @@ public:
     bool hideOpenErrorLabel(int robot) override;
     void openJobFile(int robot, const QString &name) override;
     void loadJobFileIfEmpty(int robot, const QString &name) override;
+    bool createResetProgram(const QString &name) override;
     // Robots 2 to 4's jobs parsed into their panes of the multi-robot view
     // without telling the controller; a failure only empties the labels.
     void loadJobFileR2(const QString &name);
@@ -132,6 +136,7 @@ public:
     // ---- display text of a job line ----
     static QString commandDescriptionText(Command *command);
     static QString commandKeywordText(Command *command);
+    static QString keywordDisplayText(Command *command);
     static QString removeDisableMark(const QString &text);
 
     // ---- hand-over of a finished instruction (InstructionSink) ----
@@ -280,7 +285,12 @@ public slots:
     // variables and the multi-robot run: until then they leave the page as it
     // is and answer as a page without them would.
     void adjustLayout() override;
-    void updateResetButtonVisibility() override {}
+    // While the reset program is edited its green "返回" stands where the
+    // run count is; otherwise the run count shows (neither in press tending).
+    void updateResetButtonVisibility() override;
+    // The reset program's "返回": the job table is emptied and the settings
+    // window comes back.
+    void slot_returnShowReset();
     void endPendingOperation() override {}
     void showReservation() override;
     bool openJob(const QString &name) override;
@@ -301,6 +311,13 @@ public slots:
     void setSelectingProgram(bool selecting) override { m_selectingProgram = selecting; }
     void slotCmdInsertCancelClicked() override;
     void updatePageIndicator();
+    // Paging, ten lines to a page: "上一页", "下一页" (nothing while the
+    // program is paused), the typed page (clamped; a text that is no number
+    // puts the current page back) and the table scrolled by hand.
+    void prePageHis();
+    void nextPageHis();
+    void jumpJobFile();
+    void slot_vScrollMoved(int value);
 
     // ---- run control (ProgramEditorLink) ----
     bool JudgeCmdIsRightLogic() override;
@@ -456,6 +473,9 @@ private:
     void setupForm();
     void fillJobTable();
     void setButtonLook(class QPushButton *button, bool enabled);
+    int pageCount() const;
+    void updatePageButtons();
+    void showPage(int page);
     int currentRow() const;
     // The opening of one editor page through the editor catalogue.
     QWidget *openEditor(const EditorRequest &request, bool hideProgramPage);
@@ -536,6 +556,7 @@ private:
     QTimer *m_pCaptureTimer = nullptr;
     QTimer *m_pLocalVariableTimer = nullptr;
     QTimer *m_remoteTimer = nullptr;
+    BarTapGuard *m_barTapGuard = nullptr;
 
     static CommandInsert *s_instance;
 };

@@ -253,5 +253,5 @@ void CommandInsert::adjustLayout()
     QTableWidget *table = ui->m_pJobCmdTableWidget;
     table->setColumnWidth(0, 15);
     table->setColumnWidth(1, 50);
-    table->setColumnWidth(2, table->width() - 65);
+    table->setColumnWidth(2, table->width() - 2 * table->frameWidth() - 65);
 }

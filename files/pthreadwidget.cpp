@@ -335,6 +335,7 @@ void PthreadWidget::slot_showJbpWidget()
     Json::Value state = robotBody();
     state["hasRun"] = 1;
     send(0x50C5, state);
+    m_runPressed.start();
 }
 
 std::function<void()> &PthreadWidget::settingsReturn()
@@ -971,6 +972,7 @@ void PthreadWidget::slot_globalAutoRunState(QByteArray json)
     Json::Value v;
     if (!parseReply(json, &v) || !forCurrentRobot(v) || !JsonRead::has(v, "hasRun"))
         return;
+    m_runPressed.invalidate();
     if (JsonRead::boolOf(v, "hasRun")) {
         ui->RunGlobalPthread_Button->setText(tr("停止"));
         ui->label_3->show();
@@ -995,6 +997,8 @@ void PthreadWidget::slot_setAutoRun(bool on)
 
 void PthreadWidget::slot_runGlobalPthread()
 {
+    if (m_runPressed.isValid() && m_runPressed.elapsed() < kRunAnswerWaitMs)
+        return;
     QPushButton *run = ui->RunGlobalPthread_Button;
     if (run->text() == tr("启动")) {
         // Starting tasks on the controller needs the technician level, like
@@ -1017,6 +1021,7 @@ void PthreadWidget::slot_runGlobalPthread()
     Json::Value state = robotBody();
     state["hasRun"] = 1;
     send(0x50C5, state);
+    m_runPressed.start();
 }
 
 // ---------------------------------------------------------------------------

@@ -42,8 +42,10 @@ const std::map<QString, EditorValidator> &table()
          {QString(), [](const QString &t) { return !t.isEmpty() && t != QLatin1String("0") && isWaitTime(t); }}},
         {QStringLiteral("labelName"),
          {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9_]{1,8}$"), [](const QString &t) { return isValidLabelName(t); }}},
+        // CMDNOTE: Chinese, letters, digits and blanks (the job text carries
+        // a comment of anything but "#" and "$").
         {QStringLiteral("noteText"),
-         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9]+$"), [](const QString &t) { return !t.isEmpty(); }}},
+         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9 ]+$"), [](const QString &t) { return !t.isEmpty(); }}},
         {QStringLiteral("gearRatio"),
          {QStringLiteral("^0(\\.\\d{1,2})?|^[1-9](\\.\\d{1,2})?|^[1-9][0-9]{1,2}(\\.\\d{1,2})?|1000$"),
           [](const QString &t) {
@@ -108,6 +110,11 @@ const std::map<QString, EditorValidator> &table()
               t.toDouble(&ok);
               return ok;
           }}},
+        // A laser shape's size: typed as up to six digits before and after
+        // the point (a minus sign lets through), accepted above 0 and below
+        // 100000 with at most three decimals.
+        {QStringLiteral("shapeSize"),
+         {QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"), [](const QString &t) { return isValidShapeSize(t); }}},
         // Welding values and the weld editors' overrides.
         {QStringLiteral("signed1000"), {QString(), [](const QString &t) { return isSigned1000Text(t); }}},
         {QStringLiteral("zeroToFive"), {QString(), [](const QString &t) { return isZeroToFiveText(t); }}},

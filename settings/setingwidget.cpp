@@ -26,6 +26,7 @@
 #include "foundation/helpers.h"
 #include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
+#include "storage/storagelinks.h"
 #include "program/jobnames.h"
 #include "link/jsonread.h"
 
@@ -38,6 +39,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
@@ -101,6 +103,8 @@ SetingWidget::SetingWidget(QWidget *parent)
     connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     Robot *robot = Robot::getInstance();
+    connect(PromptWidget::getInstance(), &PromptWidget::cancelExportControlLog, this,
+            &SetingWidget::slot_exportControlLog);
     // The pendant's reset-point key.
     connect(robot, &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
     connect(robot, &Robot::robot_usercoords_inuse, this, &SetingWidget::slot_getCurrentUser);
@@ -186,6 +190,12 @@ void registerSettingsScreens()
     WindowsManager::registerScreen(WindowsManager::SettingsHub,
                                    [] { return static_cast<QObject *>(SetingWidget::getInstance()); });
     PthreadWidget::setSettingsReturn([] { SetingWidget::getInstance()->slot_returnMainPage(); });
+    // The log page's "导出" opens the hub's controller-log export.
+    StorageLinks::exportControllerLog = [] { SetingWidget::getInstance()->slot_exportControlLog(); };
+    // The user page names itself through the hub's title.
+    StorageLinks::settingsTitle = [](int window, int index, int number) {
+        SetingWidget::getInstance()->emitWidgetTitle(window, index, number);
+    };
 }
 
 namespace {
@@ -211,7 +221,19 @@ bool copyTree(const QString &from, const QString &to)
 
 void SetingWidget::slot_ExportControlLog()
 {
-    TcpUpDownFile::getInstance()->startExportLogs(500, DevicePaths::appPath(QStringLiteral("controlLogs")) + stamp());
+    TcpUpDownFile::getInstance()->startExportLogs(500, ExportControlLogDialog::newLogFolder());
+}
+
+void SetingWidget::slot_exportControlLog()
+{
+    PromptWidget::getInstance()->hide();
+    if (m_logExportRunning) {
+        SnackbarMessage::showMessage(tr("请勿重复操作!"), 500, 1, true);
+        return;
+    }
+    QScopedValueRollback<bool> running(m_logExportRunning, true);
+    ExportControlLogDialog dialog(ExportControlLogDialog::newLogFolder(), nullptr);
+    dialog.exec();
 }
 
 void SetingWidget::slot_exportMyConfigFile()

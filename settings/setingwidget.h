@@ -117,8 +117,12 @@ public:
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500
-    // controller logs into <application folder>/controlLogs<MM-dd-hh-mm>.
+    // controller logs into a new <application folder>/controlLogs<MM-dd-hh-mm>.
     void slot_ExportControlLog();
+    // The controller-log export's way in (the log page's "导出", and the
+    // long export declined): the dialog that chooses how many logs, run
+    // modally; a second start while it is open is refused.
+    void slot_exportControlLog();
     // The system backup (also run before an upgrade): the configuration
     // export and the controller program into <application folder>/
     // SystemBackup<MM-dd-hh-mm>; once the dialog was accepted, the current
@@ -138,6 +142,10 @@ public slots:
     // The link is up again: after a restart from this pendant the version is
     // asked again; the restart flag ends in every case.
     void slot_updateVersionName(bool connected);
+
+    // Has the main window show the title path of (window, page, number);
+    // other screens name their page through it.
+    void emitWidgetTitle(int currentwnd, int index, int number) { emit sw_WidgetTitle(currentwnd, index, number); }
 
 signals:
     // Title path of the page shown (window, page number, sub-number).
@@ -208,6 +216,7 @@ private:
     QStringList m_weldNotes;
     QStringList m_weaveNotes;
     bool m_backupRunning = false;
+    bool m_logExportRunning = false;
     bool m_jobPickMode = false;
     QToolButton *m_backgroundTaskButton = nullptr;
 };

@@ -74,6 +74,10 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     }
     head->horizontalHeader()->hide();
     head->verticalHeader()->hide();
+    head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->verticalHeader()->setMinimumSectionSize(1);
+    head->setRowHeight(0, head->height() - 2 * head->frameWidth());
     head->setEditTriggers(QAbstractItemView::NoEditTriggers);
     head->setSelectionMode(QAbstractItemView::SingleSelection);
     head->setFocusPolicy(Qt::NoFocus);
@@ -83,6 +87,12 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     t->setColumnCount(3);
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
+    // Ten rows of 35 and no scroll bars: the whole page shows (the font's
+    // own minimum row height would push the tenth row out).
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setAutoScroll(false);
+    t->verticalHeader()->setMinimumSectionSize(1);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -92,6 +92,9 @@ QTableWidget *setupTable(QTableWidget *t, int rows, int columns)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows of 30 as the tables are sized for (the font's own minimum row
+    // height would push the last axis out).
+    t->verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < rows; ++r)
         t->setRowHeight(r, 30);
     return t;
@@ -595,20 +598,27 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
         slot_changeGPosCoordType(c);
         ui->toolCoord->setCurrentIndex(int(numberAt(a, 3)));
         ui->userCoord->setCurrentIndex(int(numberAt(a, 4)));
-        const int config = int(numberAt(a, 2));
-        if (scaraLike(type)) {
-            ui->pointLeftOrRight->setCurrentIndex(config);
-        } else {
-            storedConfiguration = config;
-            if (sixWithConfiguration(type))
-                ui->pointConfiguration->setCurrentIndex(config + 1);
-        }
+        showConfiguration(int(numberAt(a, 2)));
         for (int i = 0; i < kAxisRows; ++i)
             pointValueEdits[i]->setText(QString::number(numberAt(a, 7 + i), 'f', 4));
     }
     ui->m_gnote->setText(JsonRead::member(v, "note").isString() ? JsonRead::textOf(v, "note") : QString());
     fitPointValueRows();
     checkReadBack(v);
+}
+
+// Index 2 of a point record: the hand of the SCARA-like types, else the
+// configuration (shown as "形态n" by the six-axis types with one).
+void VarWidget::showConfiguration(int config)
+{
+    const int type = Robot::getInstance()->robotType;
+    if (scaraLike(type)) {
+        ui->pointLeftOrRight->setCurrentIndex(config);
+    } else {
+        storedConfiguration = config;
+        if (sixWithConfiguration(type))
+            ui->pointConfiguration->setCurrentIndex(config + 1);
+    }
 }
 
 void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
@@ -629,6 +639,9 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
     }
     ui->toolCoord->setCurrentIndex(int(numberAt(deg, 3)));
     ui->userCoord->setCurrentIndex(int(numberAt(deg, 4)));
+    // The point's own configuration (hand or form), as for a GP point: a
+    // save writes this one, never one left from another point.
+    showConfiguration(int(numberAt(deg, 2)));
     const Json::Value a = App::isDeg ? deg : v["posValue"];
     slot_changeGPosCoordType(c);
     for (int i = 0; i < kAxisRows; ++i) {
@@ -925,6 +938,8 @@ void VarWidget::slot_reflashVarWindow()
 {
     syncAxisCount = Robot::getInstance()->syncAxisCount();
     robotAxisCount = AxisRows::axisCount(Robot::getInstance()->robotType);
+    // The external-axis tables take the new counts (sizes and "O%1" rows).
+    layoutExternalTables();
     refreshPage();
 }
 

@@ -6,6 +6,7 @@
 #include "devicepaths.h"
 #include "helpers.h"
 #include "jsonpayload.h"
+#include "jsonread.h"
 #include "mainwindowlogic.h"
 #include "mainwindowrequests.h"
 #include "controlboard.h"
@@ -352,13 +353,19 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
     // The settings hub checks the controller's versions and then marks the
     // version reply as handled; while there is no settings hub, a reply that
-    // parses is taken as handled so the start-up exchange can go on.
+    // parses is taken as handled so the start-up exchange can go on, and,
+    // nothing being compared, the pendant stays as before a comparison: the
+    // job files may be synchronised, unless the controller itself reports
+    // that its configuration files do not fit.
     connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
         if (ScreenLinks::settingsHub())
             return;
         Json::Value reply;
-        if (JsonPayload::parse(json, reply) && reply.isObject())
+        if (JsonRead::object(json, reply)) {
+            const Json::Value &mismatch = JsonRead::member(reply, "configFileVersionMismatch");
+            jobSyncAllowed = !(mismatch.isBool() && JsonRead::toBool(mismatch));
             m_startup->setVersionReceived(true);
+        }
     });
     // Link reports: the start-up window relays the robot object's reports.
     WaitingWnd *waiting = WaitingWnd::getInstance();
@@ -2047,9 +2054,11 @@ void CMainInterface::recordRelease()
     if (!ok)
         return;
     if (order > 0 && QFile::exists(DevicePaths::appDir() + QStringLiteral("/Readme.txt"))) {
+        // The notes window holds the pending operation until "已了解"; with
+        // no window to show it is not held at all.
         App::pendingOperation = 30;
-        if (QWidget *notes = ScreenLinks::screen("UpdateContentTips"))
-            notes->show();
+        if (!ScreenLinks::openUpdateContents())
+            App::pendingOperation = 0;
     }
     if (order != 0)
         App::rtlVersion = MainWindowLogic::programRelease();

@@ -379,6 +379,7 @@ void declareDrag()
                         QStringLiteral("widget"), QStringLiteral("widget_2"), QStringLiteral("frame"),
                         QStringLiteral("label_9"), QStringLiteral("DragTrajectorySure"),
                         QStringLiteral("DragTrajectoryCancel"), {"label", "label_2", "label_3"});
+    s.restyleDigitalEdits = true;
     const Refusal noTrack = Refusal::message(QStringLiteral("请添加轨迹！"), 3000, 1);
     const Refusal rate = Refusal::message(QStringLiteral("回放速率范围为0～500整数！"), 3000, 1);
     RowBinding name = RowBinding::names(QStringLiteral("trackName"), "trackName")

@@ -39,6 +39,7 @@ class TestOperatorEditing : public QObject
     bool insertFromCatalogue(const QString &afterLine, const QString &category, const QString &entry)
     {
         Operator &op = bench.op;
+        op.glance();
         return op.tapRow(QStringLiteral("m_pJobCmdTableWidget"), afterLine) && op.tap(QStringLiteral("m_pBtnInsert"))
                && op.waitShown(QStringLiteral("m_pListWidgetCommadType"))
                && op.tapRow(QStringLiteral("m_pListWidgetCommadType"), category)
@@ -49,6 +50,7 @@ class TestOperatorEditing : public QObject
     // last operation (it stays open for the next one).
     bool operations()
     {
+        bench.op.glance();
         return bench.op.isShown(QStringLiteral("copybutton_1")) || bench.op.tap(QStringLiteral("m_pBtnSetPositonCursor"));
     }
 
@@ -121,6 +123,7 @@ void TestOperatorEditing::copiesAndPastesThroughOperations()
 {
     Operator &op = bench.op;
     const QString output = lines().at(2);
+    op.glance();
     OP(op.tapRow("m_pJobCmdTableWidget", output));
     OP(op.tap("m_pBtnSetPositonCursor"));
     // The pop-up shows its buttons (it opened empty before).
@@ -157,6 +160,7 @@ void TestOperatorEditing::deletesALine()
     QStringList expected = lines();
     OP(op.tapRow("m_pJobCmdTableWidget", expected.at(2)));
     expected.removeAt(2);
+    op.glance();
     OP(op.tap("m_pBtnDelete"));
     OP(op.waitShown("okButton"));
     OP(op.tap("okButton"));

@@ -32,6 +32,7 @@ private slots:
         OP(Journeys::logIn(op, QStringLiteral("技术员")));
         OP(Journeys::makeJob(op, QStringLiteral("RUN1")));
         for (int n = 0; n < 4; ++n) {
+            op.glance();
             OP(op.tapRow("m_pJobCmdTableWidget", QStringLiteral("开始")));
             OP(op.tap("m_pBtnInsert"));
             OP(op.tapRow("m_pListWidgetCommadType", QStringLiteral("定时器类")));

@@ -106,6 +106,10 @@ public:
     bool waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs = 15000);
     // Lets the program work for a moment, as between two taps.
     void pause(int ms = 50);
+    // A person looks at what changed before the next tap (half a second):
+    // after a page closed, the page below ignores taps for a moment (the
+    // second tap of a double tap must not land on it).
+    void glance() { pause(500); }
 
     // Why the last action failed.
     static QString failure();

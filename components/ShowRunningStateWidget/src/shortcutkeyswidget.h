@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "screenlinks.h"
+
 namespace Ui { class ShortCutKeysWidget; }
 
 // Registered as "ShortCutKeysWidget": the main window hands it the speed it
