@@ -592,6 +592,25 @@ void WindowsManager::connectScreens()
             continue;
         const int signalIndex = from->metaObject()->indexOfSignal(signal.constData());
         const int slotIndex = to->metaObject()->indexOfMethod(slot.constData());
+        // Rows of the same sender, receiver and signal name are alternative
+        // signatures (a screen declares the signal with "int" or with the
+        // window type): a row is missing only when no alternative connects.
+        const auto alternativeConnects = [&] {
+            const QByteArray name = signal.left(signal.indexOf('('));
+            for (const Link &other : links) {
+                if (&other == &l || other.sender != l.sender || other.receiver != l.receiver)
+                    continue;
+                const QByteArray otherSignal = QMetaObject::normalizedSignature(other.signal);
+                if (otherSignal.left(otherSignal.indexOf('(')) != name)
+                    continue;
+                if (from->metaObject()->indexOfSignal(otherSignal.constData()) >= 0
+                    && to->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(other.slot).constData()) >= 0)
+                    return true;
+            }
+            return false;
+        };
+        if ((signalIndex < 0 || slotIndex < 0) && alternativeConnects())
+            continue;
         if (signalIndex < 0 || slotIndex < 0) {
             // Reported once per screen object and name, not on every pass.
             static QSet<QString> reported;

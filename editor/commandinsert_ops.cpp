@@ -596,10 +596,9 @@ void CommandInsert::clickCmdOperationButton()
         popup->setPage(0);
         return;
     }
-    if (popup)
-        popup->show();
-    else
+    if (!popup)
         popup = new CmdOperationForButtonPopWidget(QPoint(110, 490), QSize(0, 0));
+    popup->show();
     if (QPointer<MaskWidget> mask = maskWidget()) {
         mask->popupList.clear();
         mask->setPopupName(QStringLiteral("CmdOperationForButtonPopWidget"));
@@ -611,10 +610,9 @@ void CommandInsert::clickVariateButton()
 {
     hideOperateWidget();
     VariateForButtonPopWidget *popup = variablePopup();
-    if (popup)
-        popup->show();
-    else
+    if (!popup)
         popup = new VariateForButtonPopWidget(QPoint(425, 489), QSize(85, 72));
+    popup->show();
     if (QPointer<MaskWidget> mask = maskWidget()) {
         mask->raise();
         mask->popupList.clear();

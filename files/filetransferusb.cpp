@@ -152,7 +152,7 @@ QPointer<UpdateContentTips> UpdateContentTips::getInstance()
     if (!page) {
         page = new UpdateContentTips(nullptr);
         if (QPointer<QWidget> main = TeachBoxWidgetFoundation::mainWindow())
-            page->setParent(main, page->windowFlags());
+            page->setParent(main, page->windowFlags() & ~Qt::Window);
     }
     page->raise();
     page->show();

@@ -1,4 +1,5 @@
 #include "helpers.h"
+#include "runtimeenv.h"
 #include "velmoresources.h"
 
 #include "app.h"
@@ -189,7 +190,7 @@ void writeLogRows(const QList<QPair<int, QString>> &rows)
 
 int startupHook()
 {
-    return 0;
+    return RuntimeEnv::largeScreen() ? 1 : 0;
 }
 
 void scaleWidget(QWidget *w, double sx, double sy)

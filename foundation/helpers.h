@@ -35,7 +35,8 @@ void writeLog(const QString &text, int logType);
 // instead of one per row.
 void writeLogRows(const QList<QPair<int, QString>> &rows);
 
-// The layout chosen at start (always 0 here).
+// The layout chosen at start: 1 (enlarged) on a pendant whose start-up
+// names the large screen (RuntimeEnv::largeScreen), else 0.
 int startupHook();
 
 // Moves to (x*sx, y*sy) and fixes the size to (w*sx, h*sy), truncated.

@@ -25,6 +25,17 @@ PopWidget::PopWidget(const QString &pageName, const QPoint &pos, const QSize &si
 
 PopWidget::~PopWidget() = default;
 
+void PopWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible)
+        return;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+}
+
 void PopWidget::resizeFrame()
 {
     const int w = width();

@@ -20,6 +20,13 @@ public:
     // Fits the frame to the pop-up; call again after resizing the pop-up.
     void resizeFrame();
 
+    // Showing the pop-up shows its contents too. The constructor shows the
+    // pop-up before the subclass has made its buttons, and a child made
+    // under a shown widget stays hidden until it is shown itself: so every
+    // show (the opener's, right after construction) also shows each child
+    // that nobody hid on purpose.
+    void setVisible(bool visible) override;
+
     QWidget *frame = nullptr;
 };
 

@@ -26,4 +26,9 @@ quint16 filePort()
     return portFromEnv("VELMO_FILE_PORT", 5000);
 }
 
+bool largeScreen()
+{
+    return qEnvironmentVariable("VELMO_SCREEN") == QLatin1String("large");
+}
+
 } // namespace RuntimeEnv

@@ -13,4 +13,9 @@ QString controllerIpOverride();
 quint16 linkPort();
 quint16 filePort();
 
+// $VELMO_SCREEN: "large" on a pendant with the 1280 x 800 screen, whose
+// start-up sets it; the enlarged layout is chosen from it once at start
+// (startupHook). Unset or anything else: the 1181 x 600 layout.
+bool largeScreen();
+
 } // namespace RuntimeEnv

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
@@ -16,6 +17,29 @@ QList<SnackbarMessage *> SnackbarMessage::messageList;
 
 namespace {
 constexpr int kMaxToasts = 5;
+constexpr int kCloseColumn = 26;
+
+// The toast's closing area: the one part of a toast that takes taps.
+class ToastCloseArea : public QWidget
+{
+public:
+    ToastCloseArea(SnackbarMessage *toast, QWidget *parent) : QWidget(parent), m_toast(toast)
+    {
+        setObjectName(QStringLiteral("toastCloseArea"));
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (m_toast)
+            m_toast->deleteLater();
+    }
+
+private:
+    QPointer<SnackbarMessage> m_toast;
+};
 const char kBackgroundStyle[] =
     "QWidget{    border: 1px;    border-style:solid;    background-color:#ffffff;    border-color: rgb(200, 200, 200);}";
 const char kCloseStyle[] =
@@ -87,10 +111,41 @@ SnackbarMessage::SnackbarMessage(const QString &message, QWidget *parent)
     textLabel->setText(text);
     textLabel->raise();
     closeLabel->raise();
+
+    if (parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        closeArea = new ToastCloseArea(this, parent);
+        closeArea->hide();
+    }
+}
+
+void SnackbarMessage::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (closeArea)
+        closeArea->setGeometry(x() + width() - kCloseColumn, y(), kCloseColumn, height());
+}
+
+void SnackbarMessage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (closeArea) {
+        closeArea->setGeometry(x() + width() - kCloseColumn, y(), kCloseColumn, height());
+        closeArea->show();
+        closeArea->raise();
+    }
+}
+
+void SnackbarMessage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (closeArea)
+        closeArea->hide();
 }
 
 SnackbarMessage::~SnackbarMessage()
 {
+    delete closeArea.data();
     if (!removedFromList)
         messageList.removeAll(this);
     timer = nullptr; // a child, deleted with the toast
@@ -180,6 +235,8 @@ void SnackbarMessage::arrangeMessages()
     for (SnackbarMessage *toast : qAsConst(messageList)) {
         toast->show();
         toast->raise();
+        if (toast->closeArea)
+            toast->closeArea->raise();
     }
 }
 
@@ -196,7 +253,7 @@ void SnackbarMessage::delSnackbarMessage()
 
 void SnackbarMessage::mousePressEvent(QMouseEvent *event)
 {
-    if (qRound(event->localPos().x()) >= width() - 26)
+    if (qRound(event->localPos().x()) >= width() - kCloseColumn)
         deleteLater();
     event->accept();
 }

@@ -6,7 +6,13 @@
 // its kind on the way. A message repeated while its toast is shown brings
 // that toast to the top instead of stacking a copy. Only showMessage()
 // creates toasts.
+//
+// A toast only informs: a tap on its text reaches the button or table below
+// it (toasts stand over the pages' buttons and stay for seconds or until
+// dismissed), and only its "X" column takes taps, through a small closing
+// area laid over that column.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -39,12 +45,18 @@ public:
     int wrapCount = 0;
     int lineCount = 1;
     bool removedFromList = false;
+    // Over the "X" column, beside the toast on the main window: takes the
+    // taps that close it.
+    QPointer<QWidget> closeArea;
 
 public slots:
     void delSnackbarMessage();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     SnackbarMessage(const QString &text, QWidget *parent);

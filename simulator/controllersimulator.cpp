@@ -1,4 +1,5 @@
 #include "controllersimulator.h"
+#include "simjobs.h"
 
 #include "controllerframe.h"
 #include "jsonpayload.h"
@@ -217,9 +218,11 @@ void ControllerSimulator::onNewConnection(Channel channel)
                     m_state.deadman = 0;
                     m_state.movingTo.clear();
                     m_state.jogAxes.clear();
-                    for (SimRobotState &robot : m_state.robots) {
+                    for (int n = 1; n <= m_state.robots.size(); ++n) {
+                        SimRobotState &robot = m_state.robot(n);
                         if (m_state.mode != 0 || robot.servo != 3)
                             continue;
+                        stopSimulatedRun(*this, n);
                         robot.servo = 1;
                         robot.runStatus = 0;
                     }

@@ -45,6 +45,9 @@ struct SimIoBoards {
     int serialPort = 1;
     int baudRate = 115200;
     Odd odd = Plain;
+    // False: the configuration query and the port-name requests get no
+    // answer (a controller as delivered).
+    bool reported = true;
     // Port names per kind (DIN, DOUT, AIN, AOUT) counted across the boards;
     // a port past the list has no name.
     QStringList names[4];
@@ -77,7 +80,31 @@ struct SimState {
     // A run or step request (0x2501) is answered with the line reports a
     // running controller sends on its own: 0x3504 for a run, 0x3501 at the
     // end of a step (after 0x2401 "type" 0). Off: requests are only stored.
+    // With `runsJobs` a run goes on by itself (below); this covers the one
+    // report of a controller that does not.
     bool reportRunLines = false;
+
+    // What a commissioned controller reports out of the box. A test that
+    // needs a controller left as delivered switches them off (asDelivered).
+    // The robot configuration query (0x2E15 -> 0x2E16) is answered with each
+    // robot's type (off: only once a test set external axes).
+    bool answersRobotType = true;
+    // A run request (0x2501, not a step) runs the open job: the robot's
+    // servo runs (3), its program state is running (0x3D03 "status" 2) and
+    // the running line (0x3504) moves to the next line every `runLineMs`;
+    // after END the job starts again at line 1 until the cycle count of
+    // 0x5011 is reached (endless while it is 0); a stop (0x2401 "type" 1)
+    // or the end puts the servo back to ready and reports "status" 0.
+    bool runsJobs = true;
+    int runLineMs = 400;
+    // The controller as it comes from the factory: no robot type answer, no
+    // IO configuration answer, runs that only store their request.
+    void asDelivered()
+    {
+        answersRobotType = false;
+        io.reported = false;
+        runsJobs = false;
+    }
     bool stepMode[4] = {false, false, false, false};
     int cycleIndex[4] = {0, 0, 0, 0};   // 0x5011 "index" per robot (0 endless)
     int cycleCount[4] = {-1, -1, -1, -1}; // cycles run; -1: count by time
@@ -251,9 +278,9 @@ void installMonitorHandlers(ControllerSimulator &sim);
 // of the point answers below. Installing resets both.
 void installExtAxisHandlers(ControllerSimulator &sim);
 // External (synchronised) axes of a robot (0 to 7, one position each):
-// 0x7012 answers them in "posSync" (0 past the robot's count), and the
-// robot configuration query is answered once a test set them (a controller
-// left as it is does not answer it, as the start-up suites expect).
+// 0x7012 answers them in "posSync" (0 past the robot's count); the robot
+// configuration query reports them (and is answered once they are set even
+// when `SimState::answersRobotType` is off).
 void setSimulatorExternalAxes(ControllerSimulator &sim, int robot, const QVector<double> &positions);
 // A robot's external axes, or 0 when no test set them (`positions` filled).
 int simulatorExternalAxes(ControllerSimulator &sim, int robot, QVector<double> *positions = nullptr);

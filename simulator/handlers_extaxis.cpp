@@ -49,7 +49,7 @@ void installExtAxisHandlers(ControllerSimulator &sim)
 {
     states().insert(&sim, ExtAxisState());
     sim.setHandler(0x2E15, [](ControllerSimulator &s, const ControllerSimulator::Request &) {
-        if (!es(s).configured)
+        if (!es(s).configured && !s.state().answersRobotType)
             return;
         const int count = qBound(1, s.state().robotCount, 4);
         Json::Value robots(Json::arrayValue);

@@ -51,6 +51,8 @@ void installIoHandlers(ControllerSimulator &sim)
         }
     });
     sim.setHandler(0x2F22, [](ControllerSimulator &s, const ControllerSimulator::Request &) {
+        if (!s.state().io.reported)
+            return;
         s.send(0x2F23, simulatorIoConfiguration(s.state().io));
     });
     // Port names: one list across the boards per kind.
@@ -61,6 +63,8 @@ void installIoHandlers(ControllerSimulator &sim)
         const quint16 reply = n.reply;
         sim.setHandler(n.request, [kind, reply](ControllerSimulator &s, const ControllerSimulator::Request &) {
             const SimIoBoards &io = s.state().io;
+            if (!io.reported)
+                return;
             int ports = 0;
             for (const QVector<int> &b : io.ports)
                 ports += b.value(kind, 0);

@@ -139,7 +139,10 @@ void modifyPoint(ControllerSimulator &, SimJobStore &store, int robot, const Jso
 void runFromLine(ControllerSimulator &s, SimJobStore &store, int robot, const Json::Value &v)
 {
     store.setRun(robot, text(v, "jobname"), integer(v, "line"));
-    if (s.state().reportRunLines) {
+    const bool stepping = s.state().stepMode[robot - 1];
+    if (s.state().runsJobs && !stepping)
+        return startSimulatedRun(s, robot, text(v, "jobname"), integer(v, "line"));
+    if (s.state().reportRunLines || s.state().runsJobs) {
         Json::Value report(Json::objectValue);
         report["robot"] = robot;
         report["jobname"] = text(v, "jobname").toStdString();

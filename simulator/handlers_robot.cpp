@@ -4,6 +4,7 @@
 // the start-up queries; plus the unsolicited reports a controller pushes.
 #include "controllersimulator.h"
 #include "jsonread.h"
+#include "simjobs.h"
 
 #include <QTimer>
 
@@ -192,6 +193,8 @@ void installRobotHandlers(ControllerSimulator &sim)
         {0x2002, [](ControllerSimulator &s, const Req &r) { s.pushServoState(robotOf(s, r)); }},
         {0x2001, [](ControllerSimulator &s, const Req &r) {
              SimRobotState &rb = s.state().robot(robotOf(s, r));
+             if (intMember(r, "status", 0) == 0)
+                 stopSimulatedRun(s, robotOf(s, r));
              if (rb.servo != 2)
                  rb.servo = intMember(r, "status", 0) != 0 ? 1 : 0;
              if (rb.servo == 0)
@@ -276,6 +279,7 @@ void installRobotHandlers(ControllerSimulator &sim)
         // operator gets an error message.
         {0x2314, [](ControllerSimulator &s, const Req &r) {
              const int n = robotOf(s, r);
+             stopSimulatedRun(s, n);
              SimRobotState &rb = s.state().robot(n);
              s.state().jogAxes.clear();
              s.state().deadman = 0;

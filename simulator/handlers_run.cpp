@@ -9,6 +9,10 @@
 #include "program/jobprogram.h"
 #include "jsonread.h"
 
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -58,7 +62,125 @@ void pointReply(ControllerSimulator &s, const Req &r, int count, quint16 reply)
     s.send(reply, v);
 }
 
+// A running job per robot (SimState::runsJobs).
+struct SimRun {
+    QPointer<QTimer> timer;
+    QString job;
+    int line = 0;
+    int cycles = 0;
+};
+
+std::map<const ControllerSimulator *, std::array<SimRun, 4>> &simRuns()
+{
+    static std::map<const ControllerSimulator *, std::array<SimRun, 4>> runs;
+    return runs;
+}
+
+// The job a run request names: "NAME.JBR" or "NAME".
+JobProgram *runProgram(ControllerSimulator &s, int robot, const QString &job)
+{
+    SimJobStore &store = simJobStore(s);
+    if (JobProgram *p = store.program(robot, job))
+        return p;
+    for (const QString &file : store.fileNames(robot))
+        if (file.section(QLatin1Char('.'), 0, 0) == job)
+            return store.program(robot, file);
+    return nullptr;
+}
+
+QString bareName(const QString &job)
+{
+    return job.section(QLatin1Char('.'), 0, 0);
+}
+
+void reportRunState(ControllerSimulator &s, int robot, int status)
+{
+    SimRobotState &rb = s.state().robot(robot);
+    rb.runStatus = status;
+    s.state().jobRunStatus = status;
+    Json::Value run(Json::objectValue);
+    run["robot"] = robot;
+    run["status"] = status;
+    s.send(0x3D03, run);
+}
+
+void reportRunLine(ControllerSimulator &s, int robot, const SimRun &run)
+{
+    Json::Value report(Json::objectValue);
+    report["robot"] = robot;
+    report["jobname"] = bareName(run.job).toStdString();
+    report["num"] = run.line;
+    s.send(0x3504, report);
+}
+
+// One period of a run: the next line, END back to line 1 for the next cycle.
+void advanceRun(ControllerSimulator &s, int robot)
+{
+    SimRun &run = simRuns()[&s][robot - 1];
+    JobProgram *program = runProgram(s, robot, run.job);
+    const int endLine = program ? program->commandCount() - 1 : 1;
+    if (run.line < endLine) {
+        ++run.line;
+        reportRunLine(s, robot, run);
+        return;
+    }
+    ++run.cycles;
+    const int wanted = s.state().cycleIndex[robot - 1];
+    if (s.state().cycleCount[robot - 1] >= 0)
+        s.state().cycleCount[robot - 1] = run.cycles;
+    if (wanted > 0 && run.cycles >= wanted)
+        return stopSimulatedRun(s, robot);
+    run.line = qMin(1, endLine);
+    reportRunLine(s, robot, run);
+}
+
 } // namespace
+
+void startSimulatedRun(ControllerSimulator &sim, int robot, const QString &job, int line)
+{
+    if (robot < 1 || robot > 4)
+        return;
+    SimRun &run = simRuns()[&sim][robot - 1];
+    if (!run.timer) {
+        run.timer = new QTimer(&sim);
+        QObject::connect(run.timer, &QTimer::timeout, &sim, [&sim, robot] { advanceRun(sim, robot); });
+    }
+    run.job = job;
+    run.line = qMax(1, line);
+    run.cycles = 0;
+    SimRobotState &rb = sim.state().robot(robot);
+    if (rb.servo != 2) {
+        rb.servo = 3;
+        sim.pushServoState(robot);
+    }
+    reportRunState(sim, robot, 2);
+    reportRunLine(sim, robot, run);
+    run.timer->start(qMax(10, sim.state().runLineMs));
+}
+
+void stopSimulatedRun(ControllerSimulator &sim, int robot)
+{
+    if (robot < 1 || robot > 4)
+        return;
+    SimRun &run = simRuns()[&sim][robot - 1];
+    if (!run.timer || !run.timer->isActive())
+        return;
+    run.timer->stop();
+    SimRobotState &rb = sim.state().robot(robot);
+    if (rb.servo == 3) {
+        rb.servo = 1;
+        sim.pushServoState(robot);
+    }
+    reportRunState(sim, robot, 0);
+}
+
+bool simulatedRunActive(ControllerSimulator &sim, int robot)
+{
+    if (robot < 1 || robot > 4)
+        return false;
+    const SimRun &run = simRuns()[&sim][robot - 1];
+    return run.timer && run.timer->isActive();
+}
 
 SimRemoteState &simRemoteState(ControllerSimulator &sim)
 {
@@ -68,6 +190,9 @@ SimRemoteState &simRemoteState(ControllerSimulator &sim)
 
 void installRunHandlers(ControllerSimulator &sim)
 {
+    for (SimRun &run : simRuns()[&sim])
+        delete run.timer.data();
+    simRuns()[&sim] = {};
     // Remote operation: the link states and a robot's reservation queue; a
     // robot's IO parameters (0x2f02) are only taken.
     simRemoteState(sim) = SimRemoteState();
@@ -90,8 +215,10 @@ void installRunHandlers(ControllerSimulator &sim)
         const int robot = robotOf(s, r);
         const int type = JsonRead::intOf(r.json, "type", 1);
         s.state().stepMode[robot - 1] = type == 0;
-        if (type == 1)
+        if (type == 1) {
             s.state().robot(robot).runStatus = 0;
+            stopSimulatedRun(s, robot);
+        }
     });
     sim.setHandler(0x9104, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);

@@ -1,10 +1,10 @@
 // velmo-sim: the controller simulator as a program of its own, for running
 // the pendant on a desktop.
 #include "controllersimulator.h"
+#include "stocksimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -30,7 +30,10 @@ int main(int argc, char **argv)
                                QStringLiteral("Shape of the IO configuration report: plain, many-boards, "
                                               "no-port-counts or huatai."),
                                QStringLiteral("shape"), QStringLiteral("plain"));
-    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioReply});
+    QCommandLineOption asDelivered(QStringLiteral("as-delivered"),
+                                   QStringLiteral("A controller as delivered: no robot type, no IO configuration, "
+                                                  "a run request only stored."));
+    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioReply, asDelivered});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -39,41 +42,22 @@ int main(int argc, char **argv)
                      qPrintable(parser.value(linkPort)), qPrintable(parser.value(filePort)));
         return 1;
     }
-    sim.setPositionReportInterval(parser.value(positionMs).toInt());
+    StockSimulatorOptions options;
+    options.positionMs = parser.value(positionMs).toInt();
+    options.questionMs = parser.value(questionMs).toInt();
     const QString ioShape = parser.value(ioReply);
     if (ioShape == QLatin1String("many-boards"))
-        sim.state().io.odd = SimIoBoards::ManyBoards;
+        options.ioShape = SimIoBoards::ManyBoards;
     else if (ioShape == QLatin1String("no-port-counts"))
-        sim.state().io.odd = SimIoBoards::NoPortCounts;
+        options.ioShape = SimIoBoards::NoPortCounts;
     else if (ioShape == QLatin1String("huatai"))
-        sim.state().io.odd = SimIoBoards::HuataiBoard;
+        options.ioShape = SimIoBoards::HuataiBoard;
+    options.asDelivered = parser.isSet(asDelivered);
+    options.verbose = parser.isSet(verbose);
+    applyStockOptions(sim, options);
     std::printf("velmo-sim: listening on %s:%u (link) and :%u (files)\n",
                 qPrintable(ControllerSimulator::defaultAddress().toString()), unsigned(sim.linkPort()),
                 unsigned(sim.filePort()));
     std::fflush(stdout);
-    const int questionDelay = parser.value(questionMs).toInt();
-    if (questionDelay > 0) {
-        QObject::connect(&sim, &ControllerSimulator::clientConnected, [&sim, questionDelay](int channel) {
-            if (channel != ControllerSimulator::Link)
-                return;
-            QTimer::singleShot(questionDelay, &sim, [&sim] {
-                sim.pushPopup(QStringLiteral("工件已到位，是否开始加工？"),
-                              {QStringLiteral("开始"), QStringLiteral("跳过"), QStringLiteral("停止")}, 1,
-                              QStringLiteral("sim-question-1"));
-            });
-        });
-    }
-    if (parser.isSet(verbose)) {
-        QObject::connect(&sim, &ControllerSimulator::requestReceived, [](quint16 code, const QByteArray &payload) {
-            std::printf("0x%04X %s", unsigned(code), payload.constData());
-            if (!payload.endsWith('\n'))
-                std::printf("\n");
-            std::fflush(stdout);
-        });
-        QObject::connect(&sim, &ControllerSimulator::fileTransferUnhandled, [](quint16 code) {
-            std::printf("file transfer 0x%04X not supported by the simulator, no reply\n", unsigned(code));
-            std::fflush(stdout);
-        });
-    }
     return app.exec();
 }

@@ -75,3 +75,12 @@ private:
 
 // The job store of a simulator (created with its handlers).
 SimJobStore &simJobStore(ControllerSimulator &sim);
+
+// A job run as a commissioned controller runs it (SimState::runsJobs): the
+// servo and program state go to running and the running line moves on by
+// itself until a stop or the last cycle ends it (handlers_run.cpp).
+void startSimulatedRun(ControllerSimulator &sim, int robot, const QString &job, int line);
+// Ends a run of the robot (nothing when none runs): servo back to ready,
+// program state stopped.
+void stopSimulatedRun(ControllerSimulator &sim, int robot);
+bool simulatedRunActive(ControllerSimulator &sim, int robot);

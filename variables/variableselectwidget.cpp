@@ -16,7 +16,7 @@ void placeVariablePage(QWidget *page)
         return;
     if (!page->parentWidget())
         if (QWidget *main = TeachBoxWidgetFoundation::mainWindow())
-            page->setParent(main, page->windowFlags());
+            page->setParent(main, page->windowFlags() & ~Qt::Window);
     page->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
     page->raise();
     page->show();

@@ -1913,7 +1913,10 @@ void CMainInterface::createStartupExchange()
     host.hideTeachModeType = [this] { ui->TeachmodeType->hide(); };
     host.showModeText = [this](bool withTeachType) { showModeText(m_pRobot->operationMode(), withTeachType); };
     host.requestControllerState = [this](std::function<void()> done) { m_pRobot->requestControllerState(std::move(done)); };
+    // The IO screens wait for the hub's IO delay from the first connection
+    // on, so the hub is made here if nothing asked for it before.
     host.startIoInitDelay = [] {
+        WindowsManager::getInstance()->screen(WindowsManager::SettingsHub);
         if (SettingsHubLink *hub = ScreenLinks::settingsHub())
             hub->startIoInitDelay();
     };

@@ -37,7 +37,7 @@ void placeStatusPage(QWidget *page)
         return;
     if (!page->parentWidget()) {
         if (QWidget *main = TeachBoxWidgetFoundation::mainWindow())
-            page->setParent(main, page->windowFlags());
+            page->setParent(main, page->windowFlags() & ~Qt::Window);
     }
     page->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
     page->raise();

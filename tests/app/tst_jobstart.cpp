@@ -67,6 +67,9 @@ private slots:
     {
         TestSupport::resetScratchRoot();
         QVERIFY(sim.listen(0, 0));
+        // A run request is only stored: the suite sets the run state the
+        // start dialogue meets itself.
+        sim.state().runsJobs = false;
         qputenv("VELMO_CONTROLLER_IP", TestSupport::simAddress().toLatin1());
         qputenv("VELMO_LINK_PORT", QByteArray::number(sim.linkPort()));
         qputenv("VELMO_FILE_PORT", QByteArray::number(sim.filePort()));

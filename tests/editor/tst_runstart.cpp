@@ -185,7 +185,10 @@ void TestRunStart::init()
     QVERIFY(waitUntil([] { return Robot::getInstance()->servoStatus() == 3; }));
     sim->state().jobContinueRun = 0;
     sim->state().jobRunStatus = 0;
+    // Run and step requests are only stored: the suite sends the line
+    // reports it needs itself.
     sim->state().reportRunLines = false;
+    sim->state().runsJobs = false;
     setProgramState(0);
     probe();
     simJobStore(*sim).clear();

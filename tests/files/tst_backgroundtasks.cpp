@@ -130,6 +130,8 @@ void TestBackgroundTasks::init()
     s.taskRepliesSilent = false;
     s.taskReplyRobot = 0;
     s.reportRunLines = false;
+    // Runs are only stored (the step tests send the reports themselves).
+    s.runsJobs = false;
     App::userLevel = 1;
     App::pendingOperation = 0;
     App::backgroundTaskLocal = true;

@@ -584,8 +584,10 @@ void TestTransferScreens::updateContents_openedByTheMainWindowsLink()
     QVERIFY(ScreenLinks::openUpdateContents());
     QPointer<QWidget> notes = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UpdateContentTips"));
     QVERIFY(notes);
-    QVERIFY(notes->isVisible());
+    // Shown inside the main window (a page, not a window of its own).
     QCOMPARE(notes->parentWidget(), TeachBoxWidgetFoundation::mainWindow().data());
+    QVERIFY(!notes->isWindow());
+    QVERIFY(notes->isVisibleTo(notes->parentWidget()));
     auto *rows = notes->findChild<QListWidget *>(QStringLiteral("UpdateTipsListWidget"));
     QCOMPARE(rows->count(), 3);
     QCOMPARE(rows->item(2)->text(), QStringLiteral("third"));

@@ -19,15 +19,16 @@ QByteArray currentRobotPayload();
 // Theme colour 11, the colour of the container and its pages.
 void applyRunningStateTheme(QWidget *panel);
 
-// Opens a page of the container: created once as its child, raised and shown
-// on every call (not moved).
+// Opens a page of the container: created once as its child (a plain child
+// widget, not a window of its own), raised and shown on every call (not
+// moved).
 template <class T>
 QPointer<T> openRunningStatePage(QPointer<T> &instance, bool raiseFloating = true)
 {
     if (!instance) {
         instance = new T(nullptr);
         if (QWidget *container = ShowRunningStateWidget::existing())
-            instance->setParent(container, instance->windowFlags());
+            instance->setParent(container, instance->windowFlags() & ~Qt::Window);
     }
     instance->raise();
     instance->show();
