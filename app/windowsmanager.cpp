@@ -4,6 +4,7 @@
 #include "currentrobot.h"
 #include "digitalkeyboard.h"
 #include "helpers.h"
+#include "jsonpayload.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "screenplaceholder.h"
@@ -837,8 +838,7 @@ void WindowsManager::wm_startProcess()
             refuseStartWithoutJob(QString());
             return;
         }
-        Json::Value request(Json::objectValue);
-        request["robot"] = number;
+        Json::Value request = JsonPayload::robotBody(number);
         request["jobfilename"] = openJobName(number).toStdString();
         request["suffix"] = App::specialProcess == 1 ? ".xml" : ".JBR";
         // The program page takes one reply for this query and no other.
@@ -923,8 +923,7 @@ void WindowsManager::wm_stepProcess()
 void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRun)
 {
     QObject *editor = screen(ProgramEditor);
-    Json::Value request(Json::objectValue);
-    request["robot"] = rtype;
+    Json::Value request = JsonPayload::robotBody(rtype);
     request["continueRun"] = continueRun;
     if (App::specialProcess == 1) {
         if (proRunStatus != 0 && proRunStatus != 1)

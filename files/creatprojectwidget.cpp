@@ -144,8 +144,7 @@ void CreatProjectWidget::setLook(QPushButton *button, bool normal)
 
 Json::Value CreatProjectWidget::robotBody()
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     return body;
 }
 

@@ -7,6 +7,7 @@
 #include "currentrobot.h"
 #include "helpers.h"
 #include "jobdocument.h"
+#include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
 #include "robotview.h"
@@ -237,8 +238,7 @@ void ConveyorPosition::requestGlobalPoint(const QString &name)
     QComboBox *kind = combo("m_pLabelCONYPname");
     if (!kind || kind->currentIndex() == Local || name.isEmpty())
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
     RobotView::send(kGlobalPoint, v);
 }
@@ -315,9 +315,8 @@ void ConveyorPosition::requestConversion()
         // Shown angles go to the controller in radians.
         pos.append(App::isDeg && from != 0 && i >= 3 && i <= 5 ? degToRad(x) : x);
     }
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = local->currentText().toStdString();
-    v["robot"] = currentRobotNumber();
     v["targetCoord"] = frame->currentIndex();
     v["pos"] = pos;
     RobotView::send(kConvert, v);

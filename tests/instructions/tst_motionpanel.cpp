@@ -12,6 +12,7 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "jsonpayload.h"
 #include "motion/incrementpointpage.h"
 #include "motion/motionpointpanel.h"
 
@@ -185,6 +186,31 @@ private slots:
         auto *m = dynamic_cast<MoveCommand *>(doc()->commandAt(1));
         QVERIFY(m);
         QCOMPARE(QString::fromStdString(m->positionId), QStringLiteral("GP003"));
+    }
+
+    // Requests go out in the one payload form: the query of the unknown
+    // Cartesian maximum, and a taught global point of fractional values
+    // (0.1 goes out as "0.10", never as the binary neighbour's 17 digits).
+    void requestsGoOutInThePayloadForm()
+    {
+        for (int i = 0; i < 7; ++i)
+            sim->state().robot(1).joints[i] = 0.1 + i;
+        App::decareMaxVel = 0;
+        InstructionEditor *e = open(MOVL);
+        QVERIFY(sim->waitFor(0x3B05, 1, 5000));
+        QCOMPARE(sim->requests(0x3B05).first().payload, QByteArray("{\"robot\":1}\n"));
+        w<QComboBox>(e, "m_pLabelPnameHead")->setCurrentIndex(1);
+        auto *names = w<QComboBox>(e, "m_Gname");
+        names->setCurrentIndex(names->findText("GP003"));
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->globalPointKnown("GP003"); }));
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        sim->clearRequests();
+        emit PromptWidget::getInstance()->sureModifyPos();
+        QVERIFY(waitUntil([] { return toastTexts().join(" ").contains(QString::fromUtf8("GP003 修改成功!")); }));
+        const ControllerSimulator::Request write = sim->requests(0x5604).value(0);
+        QVERIFY2(write.payload.contains(",0.10,1.10,2.10,3.10,4.10,5.10,6.10]"), write.payload.constData());
+        QCOMPARE(write.payload, JsonPayload::toBytes(write.json));
+        e->cancel();
     }
 
     // A global point whose values were never read is refused.
@@ -606,6 +632,8 @@ private slots:
         QTest::newRow("six-axis") << int(R_GENERAL_6S) << 6 << true << 600;
         QTest::newRow("SCARA") << int(R_SCARA) << 4 << false << 450;
         QTest::newRow("three-axis") << int(R_THREE_CARTESIAN_COORDINATE) << 3 << true << 450;
+        QTest::newRow("three-axis SCARA") << int(R_SCARA_THREEAXIS) << 3 << true << 450;
+        QTest::newRow("five-axis") << int(R_GENERAL_5S) << 5 << true << 600;
         QTest::newRow("two-axis") << int(R_SCARA_TWOAXIS) << 2 << false << 450;
         QTest::newRow("one-axis") << int(R_GENERAL_1S) << 1 << false << 150;
         QTest::newRow("seven-axis") << int(R_GENERAL_7S) << 7 << true << 600;

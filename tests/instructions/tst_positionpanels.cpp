@@ -9,6 +9,7 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "jsonpayload.h"
 #include "positions/positionvaluepanel.h"
 #include "positions/wholepointvalues.h"
 
@@ -295,6 +296,7 @@ private slots:
         QVERIFY(waitUntil([&] { return panel->cell(0, 2) == QStringLiteral("100.00"); }));
         QCOMPARE(sim->count(0x2A12), 1);
         const Json::Value request = sim->requests(0x2A12).value(0).json;
+        QCOMPARE(sim->requests(0x2A12).value(0).payload, JsonPayload::toBytes(request)); // the one payload form
         QCOMPARE(request["targetCoord"].asInt(), 1);
         QCOMPARE(request["name"].asString(), std::string("P003"));
         QCOMPARE(int(request["pos"].size()), 14);
@@ -494,6 +496,7 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(sim->count(0x2A12), 1);
         const Json::Value request = sim->requests(0x2A12).value(0).json;
+        QCOMPARE(sim->requests(0x2A12).value(0).payload, JsonPayload::toBytes(request)); // the one payload form
         QCOMPARE(request["targetCoord"].asInt(), 3);
         QCOMPARE(request["name"].asString(), std::string("GP010"));
         QCOMPARE(table->currentColumn(), 3);

@@ -15,6 +15,7 @@
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
+#include "jsonpayload.h"
 #include "motion/motionpointpanel.h"
 #include "press/presspage.h"
 #include "shared/pointcomboxwidget.h"
@@ -1080,6 +1081,7 @@ private slots:
             PromptWidget::getInstance()->okButton->click();
             QVERIFY2(waitUntil([&] { return doc()->commandCount() == 3; }), qPrintable(toastTexts().join(" | ")));
             QCOMPARE(sent(0x5604).last()["pos"][12].asDouble(), 15.0);
+            QCOMPARE(sim->requests(0x5604).last().payload, JsonPayload::toBytes(sent(0x5604).last()));
         }
         QCOMPARE(firstLine(), QStringLiteral("PH_TOLOCALSAFEPOS %1 MovJ VJ = 10 % PL = 0").arg(QString::fromLatin1(name)));
         QVERIFY(toastTexts().contains(QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!")));
