@@ -28,9 +28,8 @@ void declareReadComm()
                           {"m_pReadWidgetMainBackground", "m_pWidgetReadCenter", "readback", "m_pReadTitleLabel",
                            "m_pBtnREADCmdEnsure", "m_pBtnREADCancel",
                            {"m_pLabelReadArgu", "m_pLabelReadValue", "m_labelReadComment"}})
-            .withForm<Ui_SocketReadCommand>();
-    s.createdLine = QStringLiteral("创建读取指令页面");
-    s.deletedLine = QStringLiteral("删除读取指令页面");
+            .withForm<Ui_SocketReadCommand>()
+            .describedAs(QStringLiteral("读取指令页面"));
     const QString intKind = QStringLiteral("m_ReadVarIntType");
     const QString posKind = QStringLiteral("m_ReadPosVariantType");
     EditorList localPoints = EditorList::jobPoints(1);
@@ -95,9 +94,8 @@ void declarePrintMsg()
                           {"m_pWidgetSEND_3", "m_pWidgetSEND_5", "widget_botton_aitooff", "cmdname_SEND_2",
                            "m_pBtnPRINTCmdEnsure", "m_pBtnPRINTCancel",
                            {"m_pLabelPRINTMSGArgu", "m_pLabelPRINTMSGValue"}})
-            .withForm<Ui_SocketPrintmsgCommand>();
-    s.createdLine = QStringLiteral("创建输出信息指令页面");
-    s.deletedLine = QStringLiteral("删除输出信息指令页面");
+            .withForm<Ui_SocketPrintmsgCommand>()
+            .describedAs(QStringLiteral("输出信息指令页面"));
     s.rows = {
         RowBinding::text("m_pLineEditPRINT", "printChar", RowBinding::String, "notEmpty")
             .refusedWith(Refusal::message(QStringLiteral("输出信息不能为空")))
@@ -121,9 +119,8 @@ void declareOpenCloseMsg()
                           {"m_pWidgetOCMSG", "m_pWidgetSEND_4", "SENDbtnbackground_2", "cmdname_OCMSG",
                            "m_pBtnOCMSGCmdEnsure", "m_pBtnOCMSGCancel",
                            {"m_pLabelSENDMSGArgu_2", "m_pLabelSENDMSGValue_2", "m_pLabelSENDMSGComment_2"}})
-            .withForm<Ui_SocketOpenmsgCommand>();
-    s.createdLine = QStringLiteral("创建打开数据/关闭数据指令页面");
-    s.deletedLine = QStringLiteral("删除打开数据/关闭数据指令页面");
+            .withForm<Ui_SocketOpenmsgCommand>()
+            .describedAs(QStringLiteral("打开数据/关闭数据指令页面"));
     s.variants[OPENMSG].texts = {{"cmdname_OCMSG", "OPENMSG"}, {"m_pLabelOPENMSGExample", "示例：OPENMSG ID = 1"}};
     s.variants[CLOSEMSG].texts = {{"cmdname_OCMSG", "CLOSEMSG"}, {"m_pLabelOPENMSGExample", "示例：CLOSEMSG ID = 1"}};
     s.rows = {processNumberRow("m_pMSGIDNum", "ID")};
@@ -137,9 +134,8 @@ void declareMsgConnectionState()
                           {"m_pCOPYPOSWidgetMainBackground_8", "m_pWidgetCOPYPOSCenter_8", "COPYPOSback_8",
                            "m_pCOPYPOSTitle_8", "m_pBtnMsgConStCmdEnsure", "m_pBtnMsgConStCancel",
                            {"label_104", "label_105", "label_106"}})
-            .withForm<Ui_MsgConnectionStatuCommand>();
-    s.createdLine = QStringLiteral("创建获取信息连接状态指令页面");
-    s.deletedLine = QStringLiteral("删除获取信息连接状态指令页面");
+            .withForm<Ui_MsgConnectionStatuCommand>()
+            .describedAs(QStringLiteral("获取信息连接状态指令页面"));
     const QString kind = QStringLiteral("m_CboxMsgConStType");
     s.rows = {
         processNumberRow("m_CboxMsgConStNum", "ID"),

@@ -144,11 +144,10 @@ void declarePalletMotion()
                            "m_pPALcommon_label", "m_pBtnPALEnsure", "m_pBtnPALCancel", {"m_pLabelARCSETArgu_4",
                            "m_pLabelARCSETFivePort_4", "m_pLabelARCSETComment_4", "m_pLabelARCSETArgu_5"}})
             .withForm<Ui_PalletEnterCommand>()
-            .withoutBackgroundTask();
+            .withoutBackgroundTask()
+            .describedAs(QStringLiteral("PalletCommand界面 "));
     s.restyleDigitalEdits = true;
     s.checkEveryOperand = true;
-    s.createdLine = QStringLiteral("创建PalletCommand界面 ");
-    s.deletedLine = QStringLiteral("删除PalletCommand界面 ");
     const QString example = QStringLiteral("m_pcomboBoxPA_Z_example");
     const QString title = QStringLiteral("m_pPALcommon_label");
     s.variants[PALENTER].texts = {{title, QStringLiteral("PALENTER")},

@@ -70,10 +70,9 @@ void declareArcon()
                           {"m_pARCONWidgetMainBackground", "m_pARCONWidgetCenter", "widget",
                            "m_pLabelpARCONCommandType", "m_pBtnARCONEnsure", "m_pBtnARCONCancel",
                            {"m_pLabelARCONArgu", "m_pLabelARCONPort", "m_pLabelARCONComment"}})
-            .withForm<Ui_ArconCommand>();
+            .withForm<Ui_ArconCommand>()
+            .describedAs(QStringLiteral("焊接开始指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建焊接开始指令页面");
-    s.deletedLine = QStringLiteral("删除焊接开始指令页面");
     s.rows = {
         RowBinding::choice("m_pComAnamorphism", "anamorphismFlag"),
         RowBinding::choice("m_pComStartUpAgain", "startUpAgainFlag"),
@@ -110,12 +109,11 @@ void declareArcoff()
                           {"m_pARCOFFWidgetBackground", "m_pWidgetARCOFFCenter", "widget_2",
                            "m_pLabelARCOFFCommandType", "m_pBtnARCOFFEnsure", "m_pBtnARCOFFCancel",
                            {"m_pLabelARCOFFArgu", "m_pLabelARCOFFPort", "m_pLabelARCOFFComment"}})
-            .withForm<Ui_ArcoffCommand>();
+            .withForm<Ui_ArcoffCommand>()
+            .describedAs(QStringLiteral("焊接结束指令页面"));
     s.backgroundTask = false;
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建焊接结束指令页面");
-    s.deletedLine = QStringLiteral("删除焊接结束指令页面");
     s.rows = {
         RowBinding::choice("m_pQuenchingOfArcAnamorphism", "quenchingAnamorphismFlag"),
         // Hidden from the operator; it carries the loaded value through.
@@ -154,12 +152,11 @@ void declareArcset()
                           {"m_pWidgetARCSETBackground", "m_pWidgetARCSETCenter", "widget_14",
                            "m_pLabelARCSETCommandType", "m_pBtnARCSETEnsure", "m_pBtnARCSETCancel",
                            {"m_pLabelARCSETArgu", "m_pLabelARCSETFivePort", "m_pLabelARCONComment"}})
-            .withForm<Ui_ArcsetCommand>();
+            .withForm<Ui_ArcsetCommand>()
+            .describedAs(QStringLiteral("焊接设置指令页面"));
     s.backgroundTask = false;
     s.restyleCombos = false;
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建焊接设置指令页面");
-    s.deletedLine = QStringLiteral("删除焊接设置指令页面");
     const QString ramp = QStringLiteral("m_pArcSetRamp");
     // A refused field is marked until it is checked again and passes; the
     // voltage and the current are both checked on every press.
@@ -196,10 +193,9 @@ void declareWvon()
                           {"m_pWAVEONWidgetMainBackground", "m_pWAVEONWidgetCenter", "widget_18",
                            "m_pLabelpWAVEONCommandType", "m_pBtnWAVEONEnsure", "m_pBtnWAVEONCancel",
                            {"m_pLabelWAVEONArgu", "m_pLabelWAVEONPort", "m_pLabelWAVEONComment"}})
-            .withForm<Ui_WvonCommand>();
+            .withForm<Ui_WvonCommand>()
+            .describedAs(QStringLiteral("摆焊开始指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建摆焊开始指令页面");
-    s.deletedLine = QStringLiteral("删除摆焊开始指令页面");
     s.onSetup = [](InstructionEditor &e) { makeFileList(e, "ARCONcomboBox", kWeaveNotesMember, 9); };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) { notesOf(e)->setWantedFile(j["arcParameterId"].asInt()); };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) { return chosenFile(e, 9, tr("请选择1-9号摆焊文件"), j); };
@@ -213,11 +209,10 @@ void declareWvoff()
         EditorSpec::frame(QStringLiteral("WvoffCommand"), {WVOFF},
                           {"m_pWAVEOFFWidgetBackground", "m_pWidgetWAVEOFFCenter", "widget_19",
                            "m_pLabelWAVEOFFCommandType", "m_pBtnWAVEOFFEnsure", "m_pBtnWAVEOFFCancel", {}})
-            .withForm<Ui_WvoffCommand>();
+            .withForm<Ui_WvoffCommand>()
+            .describedAs(QStringLiteral("摆焊结束指令页面"));
     s.backgroundTask = false;
     s.restyleLabels = false;
-    s.createdLine = QStringLiteral("创建摆焊结束指令页面");
-    s.deletedLine = QStringLiteral("删除摆焊结束指令页面");
     EditorDeclarations::instance().declare(s);
 }
 
@@ -227,11 +222,10 @@ void declareTig()
         EditorSpec::frame(QStringLiteral("TigweldonCommand"), {TIGWELDON},
                           {"widget_TIGWELDON", "TIGWidget", "widget_botton_aito_8", "TIGTitle", "TIGWELDONSure",
                            "TIGWELDONcancle", {"TIGWELDON_1", "TIGWELDONlabel", "TIGWELDON_2"}})
-            .withForm<Ui_TigweldonCommand>();
+            .withForm<Ui_TigweldonCommand>()
+            .describedAs(QStringLiteral("鱼鳞焊开始指令页面"));
     on.backgroundTask = false;
     on.restyleDigitalEdits = true;
-    on.createdLine = QStringLiteral("创建鱼鳞焊开始指令页面");
-    on.deletedLine = QStringLiteral("删除鱼鳞焊开始指令页面");
     const QString mode = QStringLiteral("TIGWELDONCombox");
     // A unit label once red stays red until a press is accepted.
     const Refusal tigRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QString());
@@ -273,11 +267,10 @@ void declareTig()
         EditorSpec::frame(QStringLiteral("TigwelDoffCommand"), {TIGWELDOFF},
                           {"m_AITOOFFWidgetMainBackground_3", "m_pWidgetAITOOFF_3", "widget_botton_aito_9",
                            "cmdname_AITOOFF_3", "TIGWELDOFFSure", "TIGWELDOFFcancle", {}})
-            .withForm<Ui_TigwelDoffCommand>();
+            .withForm<Ui_TigwelDoffCommand>()
+            .describedAs(QStringLiteral("鱼鳞焊结束指令页面"));
     off.backgroundTask = false;
     off.restyleLabels = false;
-    off.createdLine = QStringLiteral("创建鱼鳞焊结束指令页面");
-    off.deletedLine = QStringLiteral("删除鱼鳞焊结束指令页面");
     EditorDeclarations::instance().declare(off);
 }
 
@@ -287,11 +280,10 @@ void declareFeedwire()
         EditorSpec::frame(QStringLiteral("FeedwireCommand"), {FEEDWIRE},
                           {"TIGALL_2", "TIGWidget_2", "widget_botton_aito_11", "TIGTitle_2", "FEEDWIRESure",
                            "FEEDWIREcancle", {"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"}})
-            .withForm<Ui_FeedwireCommand>();
+            .withForm<Ui_FeedwireCommand>()
+            .describedAs(QStringLiteral("送丝指令页面"));
     s.backgroundTask = false;
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建送丝指令页面");
-    s.deletedLine = QStringLiteral("删除送丝指令页面");
     s.rows = {RowBinding::text("FEEDWIREval", "feedtime", RowBinding::Double, "upToTenSeconds")
                   .withLabel("FEEDWIREexplain")
                   .refusedWith(markRed)};
