@@ -112,7 +112,7 @@ bool Robot::isLinkRunning() const
 void Robot::fillNameTables()
 {
     for (const RobotTypeFacts &t : RobotTypes::all())
-        m_robotTypeNames.insert(QString::fromLatin1(t.code), QCoreApplication::translate("Robot", t.displayName));
+        m_robotTypeNames.insert(QString::fromLatin1(t.code), RobotTypes::displayName(t.type));
     for (int i = 0; i < 4; ++i)
         m_syncTypeNames.insert(i, QCoreApplication::translate("Robot", kSyncTypeNames[i]));
 }

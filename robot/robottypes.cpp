@@ -150,6 +150,14 @@ const std::vector<RobotTypeFacts> &all()
     return *table;
 }
 
+std::vector<const RobotTypeFacts *> inListOrder()
+{
+    std::vector<const RobotTypeFacts *> out(all().size(), nullptr);
+    for (const RobotTypeFacts &f : all())
+        out[size_t(f.controllerNumber)] = &f;
+    return out;
+}
+
 const RobotTypeFacts *find(int type)
 {
     const std::vector<RobotTypeFacts> &t = all();
@@ -206,6 +214,12 @@ QString code(int type)
 {
     const RobotTypeFacts *f = find(type);
     return f ? QString::fromLatin1(f->code) : QString();
+}
+
+QString displayName(int type)
+{
+    const RobotTypeFacts *f = find(type);
+    return f ? QCoreApplication::translate("Robot", f->displayName) : QString();
 }
 
 } // namespace RobotTypes

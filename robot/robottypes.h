@@ -100,6 +100,9 @@ namespace RobotTypes {
 
 // Every type, in RobotType order (R_NULL first).
 const std::vector<RobotTypeFacts> &all();
+// Every type in the order the configuration screens list them (the
+// controller's numbers: R_NULL, R_GENERAL_6S, R_SCARA, ...).
+std::vector<const RobotTypeFacts *> inListOrder();
 // The row of a type; null for a value that names no type.
 const RobotTypeFacts *find(int type);
 // The row of a controller's type number; null for a number it does not use.
@@ -118,5 +121,8 @@ RobotPosture posture(int type);
 const DhLayout *dhLayout(int type);
 // The code of a type; empty for a value that names no type.
 QString code(int type);
+// The translated display name of a type; empty for a value that names no
+// type.
+QString displayName(int type);
 
 } // namespace RobotTypes

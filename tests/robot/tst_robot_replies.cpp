@@ -819,6 +819,13 @@ void TestRobotReplies::typeTable()
     QCOMPARE(numbers.size(), 19);
     QCOMPARE(*std::min_element(numbers.begin(), numbers.end()), 0);
     QCOMPARE(*std::max_element(numbers.begin(), numbers.end()), 18);
+    // The configuration screens' order is the controller's numbering.
+    const std::vector<const RobotTypeFacts *> listed = RobotTypes::inListOrder();
+    QStringList firstListed;
+    for (size_t i = 0; i < 6; ++i)
+        firstListed << RobotTypes::displayName(listed[i]->type);
+    QCOMPARE(firstListed.join(QLatin1Char('|')),
+             QString::fromUtf8("无|六轴串联多关节|四轴SCARA|四轴连杆码垛|四轴串联多关节|单轴"));
     QCOMPARE(codes.size(), 19);
     QCOMPARE(names.size(), 19);
     for (const int t : {-1, 19, 1000}) {
@@ -826,6 +833,7 @@ void TestRobotReplies::typeTable()
         QCOMPARE(RobotTypes::axisCount(t), 0);
         QCOMPARE(RobotTypes::jogAxisCount(t), 6);
         QCOMPARE(RobotTypes::code(t), QString());
+        QCOMPARE(RobotTypes::displayName(t), QString());
     }
     QVERIFY(!RobotTypes::findControllerNumber(19));
 }
