@@ -8,8 +8,10 @@
 #include "helpers.h"
 #include "jobdocument.h"
 #include "jsonpayload.h"
+#include "pointcodec.h"
 #include "replies.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "robotview.h"
 #include "screenevents.h"
 
@@ -67,19 +69,10 @@ QString fixed(const Json::Value &v, int decimals)
 
 int ConveyorPosition::axisCount(int type)
 {
-    if (type == R_GENERAL_7S)
-        return 7;
-    if (type >= R_GENERAL_6S && type <= R_GENERAL_6S_2)
-        return 6;
-    if (type == R_GENERAL_5S)
-        return 5;
-    if ((type >= R_SCARA && type <= R_SCARA_THREEAXIS) || type == R_SCARA_TWOAXIS)
-        return 4;
-    if (type == R_THREE_CARTESIAN_COORDINATE || type == R_THREE_CARTESIAN_COORDINATE_1)
-        return 3;
-    if (type == R_GENERAL_1S)
-        return 1;
-    return 0;
+    // The axis fields of the type's point family; a type without a family
+    // (R_NULL, an unknown value) shows no rows.
+    const RobotFamily family = RobotTypes::family(type);
+    return family == RobotFamily::None ? 0 : PointCodec::fieldCount(family);
 }
 
 ConveyorPosition *ConveyorPosition::attach(InstructionEditor &page)

@@ -12,6 +12,7 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "instructionsink.h"
 #include "jsonpayload.h"
 #include "motion/incrementpointpage.h"
 #include "motion/motionpointpanel.h"
@@ -38,6 +39,9 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -593,6 +597,51 @@ private slots:
         QCOMPARE(IncrementPointPage::of(e)->toolIndex(), 2);
         QCOMPARE(IncrementPointPage::of(e)->userIndex(), 3);
         e->cancel();
+    }
+
+    // In a background-task program IMOV adds its new S point (0x3124) and
+    // a modify sends the changed point (0x3125), both in the one payload
+    // form: a typed 0.1 travels as 0.10.
+    void backgroundTaskIncrementPointsGoOutInThePayloadForm()
+    {
+        struct TaskSink : InstructionSink
+        {
+            mutable JobProgram program;
+            std::vector<std::unique_ptr<Command>> accepted;
+            bool acceptInstruction(std::unique_ptr<Command> c) override
+            {
+                accepted.push_back(std::move(c));
+                return true;
+            }
+            void editorCancelled() override {}
+            bool isBackgroundTask() const override { return true; }
+            JobProgram *taskProgram() const override { return &program; }
+        } sink;
+        App::isDeg = false;
+        sim->clearRequests();
+        InstructionEditor *e = open(IMOV, nullptr, 0, &sink);
+        w<QComboBox>(e, "m_pComboIMOVCoord")->setCurrentIndex(1);
+        w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->setText("1(0.1 0 0 0 0 0)");
+        w<QLineEdit>(e, "m_pLineEditIMOVValueTwo")->setText("100");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(sim->waitFor(0x3124, 1, 5000));
+        const ControllerSimulator::Request added = sim->requests(0x3124).first();
+        QVERIFY2(added.payload.startsWith("{\"robotpos\":{\"ctype\":3,\"data\":[0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.10,0.0,"),
+                 added.payload.constData());
+        QVERIFY2(added.payload.contains(",0.0],\"key\":\"S001\"},\"time\":\""), added.payload.constData());
+        QVERIFY(added.payload.endsWith("\"}\n"));
+        QCOMPARE(added.payload, JsonPayload::toBytes(added.json));
+        QCOMPARE(int(sink.accepted.size()), 1);
+
+        e = open(IMOV, sink.accepted.front().get(), 0, &sink);
+        w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->setText("1(0 2.25 0 0 0 0)");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(sim->waitFor(0x3125, 1, 5000));
+        const ControllerSimulator::Request changed = sim->requests(0x3125).first();
+        QVERIFY2(changed.payload.startsWith("{\"robotpos\":{\"ctype\":3,\"data\":[0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,2.250,"),
+                 changed.payload.constData());
+        QCOMPARE(changed.payload, JsonPayload::toBytes(changed.json));
+        QCOMPARE(sink.program.findPosition("S001")->data[8], 2.25);
     }
 
     // Modifying: the list is locked on the line's point, its values are

@@ -455,6 +455,7 @@ private slots:
         QVERIFY(!w<QComboBox>(e, "outVarIntType1")->isVisible());
 
         QVERIFY(sim->waitFor(0x561b, 1, 5000));
+        QCOMPARE(sim->requests(0x561b).value(0).payload, QByteArray("{\"robot\":1,\"varname\":\"GE001\"}\n"));
         Json::Value ge(Json::objectValue);
         ge["robot"] = 1;
         ge["varname"] = "GE001";
@@ -484,6 +485,7 @@ private slots:
         auto *table = w<QTableWidget>(e, "m_PosCalAllCoordType");
         QCOMPARE(table->currentColumn(), 3);
         QVERIFY(sim->waitFor(0x5605, 1, 5000));
+        QCOMPARE(sim->requests(0x5605).value(0).payload, QByteArray("{\"posName\":\"GP010\",\"robot\":1}\n"));
         QVERIFY(settle());
         QCOMPARE(sim->count(0x2A12), 0);
         Json::Value gp(Json::objectValue);
