@@ -36,12 +36,10 @@ MonitorBinding::MonitorBinding(QWidget *page, Robot *robot, const QVector<Monito
         }
         m_slots << s;
     }
-    // Each exchange listens to its own reply signal (checked by the compiler).
-    for (int i = 0; i < m_slots.size(); ++i) {
-        const auto sig = m_slots[i].exchange.replySignal;
-        if (sig && robot)
-            connect(robot, sig, this, [this, i](QByteArray data) { applyReply(i, data); });
-    }
+    // Each exchange listens to its own reply (a signal checked by the
+    // compiler, or a command code).
+    for (int i = 0; i < m_slots.size(); ++i)
+        m_slots[i].exchange.reply.listen(robot, this, [this, i](const QByteArray &data) { applyReply(i, data); });
     page->installEventFilter(this);
     updateTimers();
 }
@@ -115,29 +113,37 @@ void MonitorBinding::applyReply(int i, const QByteArray &data)
         return;
     for (int r = 0; r < s.exchange.rows.size(); ++r) {
         const MonitorRow &row = s.exchange.rows[r];
-        if (row.requireKey && !reply.isMember(row.key.toStdString()))
-            continue;
-        if (!row.alsoRequire.isEmpty() && !reply.isMember(row.alsoRequire.toStdString()))
-            continue;
-        Json::Value v = reply.get(row.key.toStdString(), Json::Value());
-        if (row.index >= 0)
-            v = (v.isArray() && Json::ArrayIndex(row.index) < v.size()) ? v[Json::ArrayIndex(row.index)] : Json::Value();
-        const QString text = formatValue(row, v);
-        m_last.insert(row.target, text);
-        QWidget *w = s.targets.value(r);
-        if (!w)
-            continue;
-        if (row.format == MonitorFormat::Lamp)
-            w->setStyleSheet(text);
-        else if (auto *label = qobject_cast<QLabel *>(w))
-            label->setText(text);
-        else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->setText(text);
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            button->setText(text);
+        QString text;
+        if (showRow(row, reply, s.targets.value(r), &text))
+            m_last.insert(row.target, text);
     }
     if (s.exchange.afterApply)
         s.exchange.afterApply(reply);
+}
+
+bool MonitorBinding::showRow(const MonitorRow &row, const Json::Value &reply, QWidget *w, QString *shown)
+{
+    if (row.requireKey && !reply.isMember(row.key.toStdString()))
+        return false;
+    if (!row.alsoRequire.isEmpty() && !reply.isMember(row.alsoRequire.toStdString()))
+        return false;
+    Json::Value v = reply.get(row.key.toStdString(), Json::Value());
+    if (row.index >= 0)
+        v = (v.isArray() && Json::ArrayIndex(row.index) < v.size()) ? v[Json::ArrayIndex(row.index)] : Json::Value();
+    const QString text = formatValue(row, v);
+    if (shown)
+        *shown = text;
+    if (!w)
+        return true;
+    if (row.format == MonitorFormat::Lamp)
+        w->setStyleSheet(text);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        edit->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+    return true;
 }
 
 int MonitorBinding::toInt32(const Json::Value &v)

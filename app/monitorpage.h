@@ -17,6 +17,8 @@
 #include <functional>
 #include <json/json.h>
 
+#include "replysource.h"
+
 class QTimer;
 class Robot;
 class QWidget;
@@ -48,7 +50,9 @@ struct MonitorExchange {
     quint16 request = 0;                        // 0: nothing is polled
     std::function<QByteArray()> payload;        // empty: a bare code
     int periodMs = 400;
-    void (Robot::*replySignal)(QByteArray) = nullptr;   // the robot object's signal carrying the reply
+    // The reply: a named signal of the robot object (`reply = &Robot::...`)
+    // or a command code (`reply = ReplySource::reply(0x....)`).
+    ReplySource reply;
     std::function<bool(const Json::Value &)> accept;   // optional filter of replies
     std::function<void()> beforeSend;           // runs at every tick (row visibility)
     std::function<void(const Json::Value &)> afterApply;   // page code after the rows
@@ -74,6 +78,9 @@ public:
     void applyReply(int exchange, const QByteArray &data);
 
     static QString formatValue(const MonitorRow &row, const Json::Value &value);
+    // Shows one row of a reply (an object) in `target` (may be null) and
+    // gives its text; false when the reply lacks what the row requires.
+    static bool showRow(const MonitorRow &row, const Json::Value &reply, QWidget *target, QString *shown = nullptr);
     static QString formatGeneral(double value);
     static int toInt32(const Json::Value &value);
     static double toDouble(const Json::Value &value);

@@ -10,7 +10,7 @@
 #include "app/robotview.h"
 #include "app/setcycleindexdialog.h"
 #include "app/screenevents.h"
-#include "app/switchbutton.h"
+#include "switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
 #include "foundation/currentrobot.h"

@@ -18,7 +18,7 @@
 
 #include "app/promptwidget.h"
 #include "app/robotview.h"
-#include "app/switchbutton.h"
+#include "switchbutton.h"
 #include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"

@@ -6,7 +6,7 @@
 
 #include "app/promptwidget.h"
 #include "app/screenlinks.h"
-#include "app/switchbutton.h"
+#include "switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/currentrobot.h"
 #include "foundation/devicepaths.h"

@@ -11,6 +11,7 @@
 // only into the hooks, for what a table cannot say.
 #include "editorlists.h"
 #include "motionoperands.h"
+#include "rowcontext.h"
 
 #include <QMap>
 #include <QString>
@@ -94,19 +95,44 @@ struct ActiveRule
     bool invert = false;
     // Instead of the codes: a test over the page, re-made whenever one of
     // the choice rows `watches` changes (a rule over several rows).
-    std::function<bool(const InstructionEditor &)> test;
+    RowTestHook test;
     QStringList watches;
     bool isSet() const { return !source.isEmpty() || bool(test); }
 };
 
-// An extra test of a row's value, made after the row's own test.
+// An extra test of a row's value, made after the row's own test. The test
+// takes the row's text and the page (rowcontext.h: a hook written for the
+// instruction editor page is accepted as well).
 struct RowCheck
 {
-    std::function<bool(const QString &text, const InstructionEditor &editor)> accept;
+    RowCheckHook accept;
     Refusal refusal;
     // A refusal after which nothing else is checked, also on a page that
     // checks every operand (EditorSpec::checkEveryOperand).
     bool stopsAll = false;
+
+    RowCheck() = default;
+    template <class F>
+    RowCheck(F test, const Refusal &r = Refusal(), bool stops = false)
+        : accept(rowCheckHook(std::move(test))), refusal(r), stopsAll(stops)
+    {
+    }
+};
+
+// The numeric range a row's value must lie in, both ends included. Its
+// refusal is the row's own unless `refusal` is set (`ownRefusal`). `step` is
+// the smallest change of the value the row can show (1 for whole numbers),
+// so that a value just outside is low - step or high + step.
+struct RowRange
+{
+    bool isSet = false;
+    double low = 0.0;
+    double high = 0.0;
+    double step = 1.0;
+    bool ownRefusal = false;
+    Refusal refusal;
+
+    bool holds(double v) const { return v >= low && v <= high; }
 };
 
 struct RowBinding
@@ -116,20 +142,32 @@ struct RowBinding
         Name,   // combo box of names (variables, ports, points, labels): stores its text
         Text,   // line edit: text, int or double with a named validator
         Picked, // read-only line edit filled by picking a program through the sink
-        Flag    // check box
+        Flag    // check box, or a checkable button (SwitchButton): true while checked
     };
     enum ValueType { Int, Double, String, Bool };
 
     Kind kind = Choice;
     QString widget;     // object name in the form
     QString label;      // object name of the row's label (red mark), may be empty
-    std::string field;  // JSON key; empty: the row only drives other rows
+    // Where the value lives in the JSON: a member, or a path of members and
+    // array elements ("serialAnalog.port", "Joint[2].MaxAcc", "Link[0].d").
+    // Empty: the row only drives other rows.
+    std::string field;
+    // The row's place in a flattened text of the robot object (a list of
+    // values in a fixed order, see RowEngine::loadPositions); -1: none.
+    int position = -1;
     ValueType type = Int;
     std::set<int> onlyFor; // kinds the row applies to (empty: all)
 
     // Choice: stored code of index i (empty: i + codeOffset).
     std::vector<int> codes;
     int codeOffset = 0;
+    // Choice: stored text of index i instead of a code ("DAC_ANAIO", ...);
+    // an entry outside the list stores nothing.
+    std::vector<std::string> textCodes;
+    // Choice: the index a loaded code that the row does not list selects
+    // (-1: none, the combo shows no entry).
+    int unknownIndex = -1;
     // Choice: on load, take the code from the prefix of another member's
     // text instead of from `field` (longest prefixes listed first).
     std::string prefixOf;
@@ -173,6 +211,11 @@ struct RowBinding
 
     Refusal refusal;            // the row's own test failed (no selection, bad text)
     std::vector<RowCheck> checks;
+    // Text: the value must lie in this range (tested after the validator).
+    RowRange range;
+    // A member the JSON lacks reads as this value (null: the widget keeps
+    // what it shows).
+    Json::Value missingValue;
     // Text: a loaded value whose shown text is left as it was is stored
     // back as loaded, not as the (rounded) text shows it.
     bool exactWhenUntouched = false;
@@ -211,10 +254,10 @@ struct RowBinding
         return *this;
     }
     // Active while the test holds; re-made when any of `watches` changes.
-    RowBinding &activeIf(const QStringList &watches, std::function<bool(const InstructionEditor &)> test)
+    template <class F> RowBinding &activeIf(const QStringList &watches, F test)
     {
         ActiveRule rule;
-        rule.test = std::move(test);
+        rule.test = rowTestHook(std::move(test));
         rule.watches = watches;
         active.push_back(rule);
         return *this;
@@ -235,12 +278,33 @@ struct RowBinding
         prefixCodes = std::move(prefixes);
         return *this;
     }
-    RowBinding &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r)
+    template <class F> RowBinding &check(F f, const Refusal &r)
     {
-        checks.push_back({std::move(f), r});
+        checks.push_back(RowCheck(std::move(f), r));
         return *this;
     }
     RowBinding &shown(char f, int p) { format = f; precision = p; return *this; }
+    // The value lies in [low, high]; `step` is its smallest change.
+    RowBinding &within(double low, double high, double step = 1.0)
+    {
+        range.isSet = true;
+        range.low = low;
+        range.high = high;
+        range.step = step;
+        return *this;
+    }
+    RowBinding &within(double low, double high, double step, const Refusal &r)
+    {
+        within(low, high, step);
+        range.ownRefusal = true;
+        range.refusal = r;
+        return *this;
+    }
+    RowBinding &atPosition(int p) { position = p; return *this; }
+    RowBinding &whenMissing(const Json::Value &v) { missingValue = v; return *this; }
+    RowBinding &unknownSelects(int index) { unknownIndex = index; return *this; }
+    // Choice rows storing texts: index i stores texts[i].
+    static RowBinding choiceOfTexts(const QString &widget, const std::string &field, std::vector<std::string> texts);
 };
 
 // One operand of the motion-operand group (motionoperands.h): a source
@@ -286,10 +350,9 @@ struct OperandRow
         o.refusal = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QStringLiteral("color: rgb(0, 0, 0);"));
         return o;
     }
-    OperandRow &check(std::function<bool(const QString &, const InstructionEditor &)> f, const Refusal &r,
-                      bool stopsAll = false)
+    template <class F> OperandRow &check(F f, const Refusal &r, bool stopsAll = false)
     {
-        checks.push_back({std::move(f), r, stopsAll});
+        checks.push_back(RowCheck(std::move(f), r, stopsAll));
         return *this;
     }
     OperandRow &only(std::set<int> kinds) { onlyFor = std::move(kinds); return *this; }

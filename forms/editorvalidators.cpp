@@ -154,6 +154,19 @@ const std::map<QString, EditorValidator> &table()
               const double v = t.toDouble(&ok);
               return ok && v >= 0.0 && v <= 100000.0;
           }}},
+        // The remaining typed-value rules of the job language's checks.
+        {QStringLiteral("pointIndex"), {QString(), [](const QString &t) { return isValidPointIndex(t); }}},
+        {QStringLiteral("shapeSize"), {QString(), [](const QString &t) { return isValidShapeSize(t); }}},
+        {QStringLiteral("conveyorPercent"), {QString(), [](const QString &t) { return isConveyorPercent(t); }}},
+        {QStringLiteral("decelerationPercent"), {QString(), [](const QString &t) { return isDecelerationPercent(t); }}},
+        {QStringLiteral("localVariableName"), {QString(), [](const QString &t) { return isLocalVariableName(t); }}},
+        {QStringLiteral("oneTo99"), {QString(), [](const QString &t) { return isIdOneToNinetyNine(t); }}},
+        {QStringLiteral("oneDigit"), {QString(), [](const QString &t) { return isDigitOneToNine(t); }}},
+        // 2 mm/s up to the Cartesian maximum last received.
+        {QStringLiteral("linearSpeedInRange"), {QString(), [](const QString &t) { return isLinearSpeedInRange(t); }}},
+        // Settings: a TCP or serial port number, a baud rate.
+        {QStringLiteral("port"), {QString(), [](const QString &t) { return isValidPortText(t); }}},
+        {QStringLiteral("baudRate"), {QString(), [](const QString &t) { return isValidBaudRateText(t); }}},
         {QStringLiteral("notEmpty"), {QString(), [](const QString &t) { return !t.isEmpty(); }}},
         {QStringLiteral("any"), {QString(), [](const QString &) { return true; }}},
     };
@@ -215,6 +228,18 @@ bool isNonNegative3Decimals(const QString &text)
 bool isSigned1000Text(const QString &text)
 {
     return exactRegExpMatch(text, QStringLiteral("-?(0|[1-9][0-9]{0,2})(\\.[0-9]{1,2})?|-?1000"));
+}
+
+bool isValidPortText(const QString &text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok && v >= 1 && v <= 65535;
+}
+
+bool isValidBaudRateText(const QString &text)
+{
+    return exactRegExpMatch(text, QStringLiteral("^\\d{1,9}"));
 }
 
 bool isZeroToFiveText(const QString &text)

@@ -42,6 +42,11 @@ bool isSigned1000Text(const QString &text);
 // 0 to 5 with at most two decimals; 5 itself without decimals.
 bool isZeroToFiveText(const QString &text);
 
+// The settings checks of ports and baud rates: an integer 1 to 65535; one
+// to nine decimal digits (leading zeros allowed).
+bool isValidPortText(const QString &text);
+bool isValidBaudRateText(const QString &text);
+
 // An optional override of a welding value: text that reads as no number
 // ("N", "") leaves the value unset (stored as kUnsetOverride); a number must
 // pass the named check.

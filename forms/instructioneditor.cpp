@@ -31,10 +31,6 @@
 
 namespace {
 
-const QString whiteStyle = QStringLiteral(
-    "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;selection-color: rgb(5, 5, 5);");
-const QString greyStyle = QStringLiteral(
-    "background-color:#eeeeee;border-color:#dbf1f8;border-width:1px;border-style:solid;selection-color: rgb(5, 5, 5);");
 const QString returnButtonStyle = QStringLiteral(
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnNormal.png);color:rgb(255,255,255)}"
     "QPushButton:pressed{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnDown.png);}");
@@ -74,16 +70,6 @@ QString translated(const QString &context, const QString &text)
     return QCoreApplication::translate(context.toUtf8().constData(), text.toUtf8().constData());
 }
 
-std::string memberText(const Json::Value &json, const std::string &key)
-{
-    const Json::Value &v = json[key];
-    if (v.isString())
-        return v.asString();
-    if (v.isNumeric())
-        return v.asString();
-    return std::string();
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ open
@@ -116,6 +102,7 @@ InstructionEditor *InstructionEditor::open(const EditorSpec &spec, int typeCode,
             page->setParent(host);
     }
     page->m_sink = sink;
+    page->m_engine.setSink(sink);
     if (existing) {
         page->m_modifying = true;
         page->m_json = existing->toJson();
@@ -171,7 +158,6 @@ void InstructionEditor::restart(int typeCode, InstructionSink *sink, int afterRo
     // request go.
     const QObjectList kids = children();
     qDeleteAll(kids);
-    m_rows.clear();
     m_operands.clear();
     m_pointSource = m_localPoints = m_globalPoints = m_pointVariables = nullptr;
     m_condition = nullptr;
@@ -186,7 +172,8 @@ InstructionEditor::InstructionEditor(const EditorSpec &spec, int typeCode, Instr
                                      int afterRow)
     : QWidget(parent),
       TeachBoxWidgetFoundation(spec.pageName, QPointer<QWidget>(this), spec.persistent ? PersistentPage : DeletableMainPage),
-      m_spec(spec), m_typeCode(typeCode), m_afterRow(afterRow), m_sink(sink)
+      m_spec(spec), m_engine(this, *this, spec.pageName, "instruction editor"), m_typeCode(typeCode),
+      m_afterRow(afterRow), m_sink(sink)
 {
     setObjectName(spec.pageName);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -220,7 +207,9 @@ void InstructionEditor::build()
         m_json["type"] = typeCode;
     }
 
-    resolveRows();
+    m_engine.setSink(m_sink);
+    m_engine.setPickFilter(this);
+    m_engine.resolve(m_spec.rows, m_typeCode);
     resolveOperands();
     resolvePoint();
     if (m_spec.hasCondition) {
@@ -244,7 +233,7 @@ void InstructionEditor::build()
     }
     if (m_spec.onSetup)
         m_spec.onSetup(*this);
-    wireRows();
+    m_engine.wire(this);
 
     if (auto *ok = findChild<QPushButton *>(m_spec.okButton))
         connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -316,136 +305,9 @@ void InstructionEditor::applyFrame()
 
 // ------------------------------------------------------------------ rows
 
-void InstructionEditor::resolveRows()
-{
-    for (const RowBinding &b : m_spec.rows) {
-        if (!b.onlyFor.empty() && b.onlyFor.count(m_typeCode) == 0)
-            continue;
-        Row r;
-        r.binding = &b;
-        r.widget = findChild<QWidget *>(b.widget);
-        if (!r.widget) {
-            qCritical() << "instruction editor" << m_spec.pageName << ": no widget" << b.widget;
-            continue;
-        }
-        r.combo = qobject_cast<QComboBox *>(r.widget);
-        r.edit = qobject_cast<QLineEdit *>(r.widget);
-        r.check = qobject_cast<QCheckBox *>(r.widget);
-        if (!b.label.isEmpty())
-            r.label = findChild<QLabel *>(b.label);
-        const bool fits = ((b.kind == RowBinding::Choice || b.kind == RowBinding::Name) && r.combo)
-                          || ((b.kind == RowBinding::Text || b.kind == RowBinding::Picked) && r.edit)
-                          || (b.kind == RowBinding::Flag && r.check);
-        if (!fits) {
-            qCritical() << "instruction editor" << m_spec.pageName << ": widget" << b.widget
-                        << "is not of the row's kind";
-            continue;
-        }
-        if (b.kind == RowBinding::Text && !b.validator.isEmpty()) {
-            if (!editorValidator(b.validator))
-                qCritical() << "instruction editor" << m_spec.pageName << ": unknown validator" << b.validator;
-            else if (QValidator *v = makeTypingValidator(b.validator, r.edit))
-                r.edit->setValidator(v);
-        }
-        if (b.kind == RowBinding::Picked) {
-            r.edit->setAlignment(Qt::AlignCenter);
-            r.edit->installEventFilter(this);
-        }
-        if (b.list.isSet() && r.combo) {
-            r.list = b.list;
-            fillCombo(r.combo, r.list, m_sink);
-            r.combo->setCurrentIndex(r.combo->count() > 0 ? 0 : -1);
-        }
-        m_rows.push_back(r);
-    }
-}
-
-void InstructionEditor::wireRows()
-{
-    // Every choice row or check box that others depend on refreshes them
-    // when it changes.
-    QStringList sources;
-    for (const Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
-        QStringList names{b.listSource, b.clearOnChangeOf, b.pickSource};
-        for (const ActiveRule &rule : b.active)
-            names << rule.source << rule.watches;
-        for (const QString &s : names)
-            if (!s.isEmpty() && !sources.contains(s))
-                sources << s;
-    }
-    for (const QString &source : sources) {
-        if (auto *box = findChild<QComboBox *>(source)) {
-            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    [this, source](int) { refreshDependents(source); });
-        } else if (auto *tick = findChild<QCheckBox *>(source)) {
-            connect(tick, &QCheckBox::toggled, this, [this, source](bool) { refreshDependents(source); });
-        } else {
-            qCritical() << "instruction editor" << m_spec.pageName << ": no source" << source;
-        }
-    }
-    refreshDependents();
-}
-
 void InstructionEditor::refreshDependents(const QString &source)
 {
-    const bool all = source.isEmpty();
-    const auto dependsOn = [&source](const RowBinding &b) {
-        for (const ActiveRule &rule : b.active)
-            if ((!rule.source.isEmpty() && rule.source == source) || rule.watches.contains(source))
-                return true;
-        return false;
-    };
-    for (Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
-        if (!b.listSource.isEmpty() && (all || b.listSource == source) && r.combo) {
-            r.list = listFor(r);
-            if (r.list.isSet()) {
-                fillCombo(r.combo, r.list, m_sink);
-                r.combo->setCurrentIndex(r.combo->count() > 0 ? 0 : -1);
-            } else {
-                r.combo->clear();
-            }
-        }
-        if (!all && r.edit && dependsOn(b) && !b.resetTextOnSourceChange.isNull())
-            r.edit->setText(b.resetTextOnSourceChange);
-        if (!all && r.edit && b.clearOnChangeOf == source)
-            r.edit->clear();
-    }
-    // A widget is enabled (and shown, and white) while any row on it is active.
-    for (Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
-        if (b.active.empty() || !(all || dependsOn(b)))
-            continue;
-        bool on = false;
-        for (const Row &other : m_rows)
-            if (other.widget == r.widget && active(other))
-                on = true;
-        r.widget->setEnabled(on);
-        if (b.hideWhenInactive)
-            r.widget->setVisible(on);
-        if (b.kind != RowBinding::Choice)
-            r.widget->setStyleSheet(on ? whiteStyle : greyStyle);
-        if (!on && b.clearWhenInactive && r.edit)
-            r.edit->clear();
-    }
-}
-
-EditorList InstructionEditor::listFor(const Row &r) const
-{
-    const RowBinding &b = *r.binding;
-    if (b.listSource.isEmpty())
-        return b.list;
-    auto it = b.listsByCode.find(choiceCode(b.listSource));
-    return it == b.listsByCode.end() ? EditorList() : it->second;
-}
-
-const InstructionEditor::Row *InstructionEditor::row(const QString &widget) const
-{
-    for (const Row &r : m_rows)
-        if (r.binding->widget == widget)
-            return &r;
-    return nullptr;
+    m_engine.refreshDependents(source);
 }
 
 QWidget *InstructionEditor::formWidget(const QString &objectName) const
@@ -455,128 +317,32 @@ QWidget *InstructionEditor::formWidget(const QString &objectName) const
 
 int InstructionEditor::choiceCode(const QString &widget) const
 {
-    if (auto *tick = findChild<QCheckBox *>(widget))
-        return tick->isChecked() ? 1 : 0;
-    auto *box = findChild<QComboBox *>(widget);
-    if (!box || box->currentIndex() < 0)
-        return -1;
-    const int index = box->currentIndex();
-    // The codes of the row that stores the box, when there is one.
-    for (const Row &r : m_rows) {
-        if (r.combo != box || r.binding->kind != RowBinding::Choice)
-            continue;
-        const RowBinding &b = *r.binding;
-        if (!b.codes.empty())
-            return index < int(b.codes.size()) ? b.codes[index] : -1;
-        return index + b.codeOffset;
-    }
-    return index;
-}
-
-bool InstructionEditor::holds(const std::vector<ActiveRule> &rules) const
-{
-    for (const ActiveRule &rule : rules) {
-        const bool in = rule.test ? rule.test(*this) : rule.codes.count(choiceCode(rule.source)) != 0;
-        if (rule.invert ? in : !in)
-            return false;
-    }
-    return true;
-}
-
-bool InstructionEditor::active(const Row &r) const
-{
-    return holds(r.binding->active);
+    return m_engine.choiceCode(widget);
 }
 
 bool InstructionEditor::rowActive(const QString &widget) const
 {
-    const Row *r = row(widget);
-    return r && active(*r);
+    return m_engine.rowActive(widget);
 }
 
 QString InstructionEditor::rowText(const QString &widget) const
 {
-    const Row *r = row(widget);
-    if (!r)
-        return QString();
-    if (r->combo)
-        return r->combo->currentText();
-    if (r->edit)
-        return r->edit->text();
-    return QString();
+    return m_engine.rowText(widget);
+}
+
+void InstructionEditor::refuse(const QString &widget, const Refusal &refusal)
+{
+    m_engine.refuse(widget, refusal);
+}
+
+bool InstructionEditor::holds(const std::vector<ActiveRule> &rules) const
+{
+    return m_engine.holds(rules);
 }
 
 void InstructionEditor::loadRows(const Json::Value &json)
 {
-    for (Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
-        if (!active(r) || b.writeOnly)
-            continue;
-        if (b.kind == RowBinding::Choice) {
-            int code = -1;
-            bool known = false;
-            if (!b.prefixOf.empty()) {
-                const QString text = QString::fromStdString(memberText(json, b.prefixOf));
-                for (const auto &p : b.prefixCodes) {
-                    if (text.startsWith(p.first)) {
-                        code = p.second;
-                        known = true;
-                        break;
-                    }
-                }
-            } else if (!b.field.empty() && json.isMember(b.field)) {
-                code = json[b.field].asInt();
-                known = true;
-            }
-            if (!known)
-                continue;
-            int index = -1;
-            if (!b.codes.empty()) {
-                for (size_t i = 0; i < b.codes.size() && index < 0; ++i)
-                    if (b.codes[i] == code)
-                        index = int(i);
-            } else {
-                index = code - b.codeOffset;
-            }
-            const bool listed = index >= 0 && index < r.combo->count();
-            if (!listed && b.keepOnUnknownCode)
-                continue;
-            r.combo->setCurrentIndex(listed ? index : -1);
-            continue;
-        }
-        if (b.field.empty() || !json.isMember(b.field))
-            continue;
-        QString stored = QString::fromStdString(memberText(json, b.field));
-        if (b.type == RowBinding::Double && json[b.field].isNumeric())
-            stored = QString::number(json[b.field].asDouble(), b.format, b.precision);
-        const QString shown = b.toShown ? b.toShown(stored) : stored;
-        switch (b.kind) {
-        case RowBinding::Name:
-            if (r.list.isPort()) {
-                const int index = portIndex(r.list, shown);
-                r.combo->setCurrentIndex(index >= 0 && index < r.combo->count() ? index : -1);
-            } else {
-                r.combo->setCurrentIndex(r.combo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
-            }
-            break;
-        case RowBinding::Text:
-        case RowBinding::Picked:
-            // The form's length limit is for typing: a longer stored text is
-            // shown whole, so OK never writes back a silently cut one.
-            if (r.formMaxLength < 0)
-                r.formMaxLength = r.edit->maxLength();
-            r.edit->setMaxLength(std::max(r.formMaxLength, int(shown.size())));
-            r.edit->setText(shown);
-            r.loaded = true;
-            r.loadedText = r.edit->text();
-            r.loadedValue = json[b.field];
-            break;
-        case RowBinding::Flag:
-            r.check->setChecked(json[b.field].asBool());
-            break;
-        case RowBinding::Choice: break;
-        }
-    }
+    m_engine.load(json);
     if (m_condition && !m_spec.conditionField.empty()) {
         if (m_conditionToggle && !m_spec.condition.flagField.empty()) {
             const bool on = json[m_spec.condition.flagField].asBool();
@@ -589,174 +355,6 @@ void InstructionEditor::loadRows(const Json::Value &json)
     loadOperands(json);
     if (m_spec.onLoad)
         m_spec.onLoad(*this, json);
-}
-
-void InstructionEditor::refuse(const QString &widget, const Refusal &refusal)
-{
-    const Row *r = row(widget);
-    if (refusal.markLabel && r && r->label)
-        r->label->setStyleSheet(refusal.markStyle);
-    if (refusal.markWidget) {
-        if (QWidget *w = r ? r->widget : formWidget(widget))
-            w->setStyleSheet(refusal.markStyle);
-    }
-    if (!refusal.toast.isEmpty())
-        SnackbarMessage::showMessage(translated(m_spec.pageName, refusal.toast), refusal.msecs, refusal.logType,
-                                     true);
-}
-
-// A Text row left empty that stands for a text: its tests are not made and
-// its label keeps its mark.
-bool InstructionEditor::leftEmpty(const Row &r)
-{
-    return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit && r.edit->text().isEmpty();
-}
-
-namespace {
-std::vector<const Refusal *> refusalsOf(const RowBinding &b)
-{
-    std::vector<const Refusal *> refusals{&b.refusal};
-    for (const RowCheck &c : b.checks)
-        refusals.push_back(&c.refusal);
-    return refusals;
-}
-
-// A row's marks go back to their clear look.
-template <class Row>
-void clearMarks(const Row &r, const Refusal &f)
-{
-    if (f.clearStyle.isNull())
-        return;
-    if (f.markLabel && r.label)
-        r.label->setStyleSheet(f.clearStyle);
-    if (f.keptUntilChecked && f.markWidget && r.widget)
-        r.widget->setStyleSheet(f.clearStyle);
-}
-} // namespace
-
-// Marks of the last OK go (those kept until their row is checked again wait
-// for that).
-void InstructionEditor::clearRowMarks()
-{
-    for (const Row &r : m_rows) {
-        if (leftEmpty(r))
-            continue;
-        for (const Refusal *f : refusalsOf(*r.binding))
-            if (!f->keptUntilChecked)
-                clearMarks(r, *f);
-    }
-}
-
-bool InstructionEditor::checkRows(bool last)
-{
-    // The marks of the last press go when the first round starts.
-    if (!last)
-        clearRowMarks();
-    bool refused = false;
-    for (const Row &r : m_rows) {
-        if (r.binding->checkedLast != last)
-            continue;
-        if (!active(r) || !holds(r.binding->checkedWhile) || leftEmpty(r))
-            continue;
-        const RowBinding &b = *r.binding;
-        bool ok = true;
-        QString text;
-        switch (b.kind) {
-        case RowBinding::Choice:
-            ok = r.combo->currentIndex() >= 0 && r.combo->count() > 0;
-            text = r.combo->currentText();
-            break;
-        case RowBinding::Name:
-            text = r.combo->currentText();
-            ok = r.combo->currentIndex() >= 0 && !text.isEmpty();
-            break;
-        case RowBinding::Text:
-            text = r.edit->text();
-            ok = b.validator.isEmpty() || editorAccepts(b.validator, text);
-            break;
-        case RowBinding::Picked:
-            text = r.edit->text();
-            ok = !text.isEmpty();
-            break;
-        case RowBinding::Flag: break;
-        }
-        const Refusal *failed = nullptr;
-        if (!ok) {
-            Refusal refusal = b.refusal;
-            if (refusal.toast.isEmpty() && !refusal.markLabel && !refusal.markWidget && b.kind != RowBinding::Text)
-                refusal = Refusal::message(QStringLiteral("参数未选择，请重新选择"));
-            refuse(b.widget, refusal);
-            failed = &b.refusal;
-        } else {
-            for (const RowCheck &c : b.checks) {
-                if (c.accept && !c.accept(text, *this)) {
-                    refuse(b.widget, c.refusal);
-                    failed = &c.refusal;
-                    break;
-                }
-            }
-        }
-        if (!failed) {
-            for (const Refusal *f : refusalsOf(b))
-                if (f->keptUntilChecked)
-                    clearMarks(r, *f);
-            continue;
-        }
-        if (!failed->goesOn)
-            return false;
-        refused = true;
-    }
-    return !refused;
-}
-
-Json::Value InstructionEditor::rowValue(const Row &r) const
-{
-    const RowBinding &b = *r.binding;
-    switch (b.kind) {
-    case RowBinding::Choice: {
-        const int index = r.combo->currentIndex();
-        if (index < 0)
-            return -1;
-        if (!b.codes.empty())
-            return index < int(b.codes.size()) ? b.codes[index] : -1;
-        return index + b.codeOffset;
-    }
-    case RowBinding::Flag:
-        return r.check->isChecked();
-    default: break;
-    }
-    QString text;
-    if (r.combo) {
-        text = r.list.isPort() ? portText(r.list, r.combo->currentIndex()) : r.combo->currentText();
-    } else if (r.edit) {
-        text = r.edit->text();
-        if (b.kind == RowBinding::Text && text.isEmpty() && !b.emptyText.isNull())
-            text = translated(m_spec.pageName, b.emptyText);
-    }
-    if (b.toStored)
-        text = b.toStored(text);
-    switch (b.type) {
-    case RowBinding::Int: return text.toInt();
-    case RowBinding::Double: return text.toDouble();
-    case RowBinding::Bool: return text.toInt() == 1;
-    case RowBinding::String: break;
-    }
-    return text.toStdString();
-}
-
-void InstructionEditor::writeRows(Json::Value &json) const
-{
-    for (const Row &r : m_rows) {
-        const RowBinding &b = *r.binding;
-        if (b.field.empty())
-            continue;
-        if (active(r) && b.exactWhenUntouched && r.loaded && r.edit && r.edit->text() == r.loadedText)
-            json[b.field] = r.loadedValue;
-        else if (active(r))
-            json[b.field] = rowValue(r);
-        else if (!b.inactiveValue.isNull())
-            json[b.field] = b.inactiveValue;
-    }
 }
 
 // ------------------------------------------------------------------ OK, cancel
@@ -776,11 +374,11 @@ bool InstructionEditor::confirm()
         return false;
     if (m_condition) {
         // Every mark of the last OK goes, also when the condition is refused.
-        clearRowMarks();
+        m_engine.clearMarks();
         const bool conditional = !m_conditionToggle || m_conditionToggle->isChecked();
         if (conditional && !m_condition->check())
             return false;
-        if (!checkRows())
+        if (!m_engine.check())
             return false;
         if (!m_spec.condition.flagField.empty())
             json[m_spec.condition.flagField] = conditional;
@@ -788,16 +386,16 @@ bool InstructionEditor::confirm()
             json[m_spec.conditionField] = m_condition->build();
         else
             json.removeMember(m_spec.conditionField);
-    } else if (!checkRows()) {
+    } else if (!m_engine.check()) {
         return false;
     }
     if (!checkOperands())
         return false;
     if (m_spec.pointAfterOperands && !checkPoint(json))
         return false;
-    if (!checkRows(true))
+    if (!m_engine.check(true))
         return false;
-    writeRows(json);
+    m_engine.write(json);
     writeOperands(json);
     auto variant = m_spec.variants.find(m_typeCode);
     if (variant != m_spec.variants.end() && variant->second.fixed.isObject())
@@ -868,8 +466,8 @@ bool InstructionEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (Row &r : m_rows) {
-            if (r.binding->kind == RowBinding::Picked && r.edit == watched && active(r)) {
+        for (RowEngine::Row &r : m_engine.rows()) {
+            if (r.binding->kind == RowBinding::Picked && r.edit == watched && m_engine.active(r)) {
                 startPicking(r);
                 return true;
             }
@@ -878,7 +476,7 @@ bool InstructionEditor::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void InstructionEditor::startPicking(Row &r)
+void InstructionEditor::startPicking(RowEngine::Row &r)
 {
     if (!m_sink)
         return;
@@ -962,71 +560,6 @@ void InstructionEditor::setKeywordVariant(int variant)
     m_keywordVariant = variant;
     if (m_spec.onKeywordVariant)
         m_spec.onKeywordVariant(*this, variant);
-}
-
-// ------------------------------------------------------------------ row builders
-
-RowBinding RowBinding::choice(const QString &widget, const std::string &field, std::vector<int> codes)
-{
-    RowBinding b;
-    b.kind = Choice;
-    b.widget = widget;
-    b.field = field;
-    b.codes = std::move(codes);
-    return b;
-}
-
-RowBinding RowBinding::names(const QString &widget, const std::string &field, EditorList list)
-{
-    RowBinding b;
-    b.kind = Name;
-    b.widget = widget;
-    b.field = field;
-    b.type = String;
-    b.list = std::move(list);
-    return b;
-}
-
-RowBinding RowBinding::namesBy(const QString &widget, const std::string &field, const QString &source,
-                               std::map<int, EditorList> lists)
-{
-    RowBinding b = names(widget, field);
-    b.listSource = source;
-    b.listsByCode = std::move(lists);
-    return b;
-}
-
-RowBinding RowBinding::text(const QString &widget, const std::string &field, ValueType type,
-                            const QString &validator)
-{
-    RowBinding b;
-    b.kind = Text;
-    b.widget = widget;
-    b.field = field;
-    b.type = type;
-    b.validator = validator;
-    return b;
-}
-
-RowBinding RowBinding::picked(const QString &widget, const std::string &field, int pickKind)
-{
-    RowBinding b;
-    b.kind = Picked;
-    b.widget = widget;
-    b.field = field;
-    b.type = String;
-    b.pickKind = pickKind;
-    return b;
-}
-
-RowBinding RowBinding::flag(const QString &widget, const std::string &field)
-{
-    RowBinding b;
-    b.kind = Flag;
-    b.widget = widget;
-    b.field = field;
-    b.type = Bool;
-    return b;
 }
 
 // ------------------------------------------------------------------ operands

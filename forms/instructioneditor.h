@@ -8,6 +8,7 @@
 // opener installed. Cancel tells the sink and closes the page.
 #include "editordeclaration.h"
 #include "instructionsink.h"
+#include "rowengine.h"
 
 #include "teachboxwidgetfoundation.h"
 
@@ -27,7 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class InstructionEditor : public QWidget, public TeachBoxWidgetFoundation
+class InstructionEditor : public QWidget, public TeachBoxWidgetFoundation, public RowContext
 {
     Q_OBJECT
 public:
@@ -51,11 +52,11 @@ public:
     ConditionPanel *conditionPanel() const { return m_condition; }
 
     // The widget of a row or any form widget, by object name (null when absent).
-    QWidget *formWidget(const QString &objectName) const;
+    QWidget *formWidget(const QString &objectName) const override;
     // The code a choice row shows (-1 without a selection).
-    int choiceCode(const QString &widget) const;
+    int choiceCode(const QString &widget) const override;
     // The text a row would store, before conversion.
-    QString rowText(const QString &widget) const;
+    QString rowText(const QString &widget) const override;
     // True while the row is active (its enable rule holds).
     bool rowActive(const QString &widget) const;
 
@@ -106,21 +107,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Row
-    {
-        const RowBinding *binding = nullptr;
-        QWidget *widget = nullptr;
-        QComboBox *combo = nullptr;
-        QLineEdit *edit = nullptr;
-        QCheckBox *check = nullptr;
-        QLabel *label = nullptr;
-        EditorList list;
-        bool loaded = false;      // a value was loaded into the widget
-        int formMaxLength = -1;   // the edit's own length limit, once read
-        QString loadedText;       // the text it was shown as
-        Json::Value loadedValue;  // the value as loaded
-    };
-
     struct Operand
     {
         const OperandRow *row = nullptr;
@@ -149,23 +135,14 @@ private:
     void loadPoint(const Json::Value &json);
     bool checkPoint(Json::Value &json);
     void applyFrame();
-    void resolveRows();
-    void wireRows();
+    // The rows, then the condition, point and operands and the onLoad hook.
     void loadRows(const Json::Value &json);
-    static bool leftEmpty(const Row &r);
-    void clearRowMarks();
-    // The rows of one round: those checked last, or all the others.
-    bool checkRows(bool last = false);
-    void writeRows(Json::Value &json) const;
-    Json::Value rowValue(const Row &row) const;
-    const Row *row(const QString &widget) const;
-    bool active(const Row &row) const;
     bool holds(const std::vector<ActiveRule> &rules) const;
-    EditorList listFor(const Row &row) const;
-    void startPicking(Row &row);
+    void startPicking(RowEngine::Row &row);
     void hideForPicking();
 
     EditorSpec m_spec;
+    RowEngine m_engine;
     int m_typeCode = 0;
     int m_afterRow = -1;
     int m_keywordVariant = 0;
@@ -173,7 +150,6 @@ private:
     bool m_disabled = false;
     InstructionSink *m_sink = nullptr;
     Json::Value m_json;
-    std::vector<Row> m_rows;
     std::vector<Operand> m_operands;
     QComboBox *m_pointSource = nullptr;
     QComboBox *m_localPoints = nullptr;

@@ -1,6 +1,8 @@
 #include "ioboards.h"
 
 #include "app.h"
+#include "jsonread.h"
+#include "replies.h"
 #include "robot.h"
 #include "validators.h"
 
@@ -23,6 +25,56 @@ void setIoBoardState(int count, int type)
 {
     App::ioBoardCount = qBound(0, count, 4);
     App::ioBoardKind = type;
+}
+
+void applyIoConfiguration(const Json::Value &reply)
+{
+    using namespace JsonRead;
+    const int count = qBound(0, intOf(reply, "num"), 4);
+    QVector<IoBoardConfig> boards;
+    const auto placeholder = [] {
+        IoBoardConfig b;
+        b.digitalPortCounts = {0, 0};
+        b.analogPortCounts = {0, 0};
+        return b;
+    };
+    if (count == 0) {
+        for (int i = 0; i < 4; ++i)
+            boards << placeholder();
+    } else if (has(reply, "portNum")) {
+        const Json::Value &rows = reply["portNum"];
+        for (int i = 0; i < count; ++i) {
+            const Json::Value row = at(rows, i);
+            IoBoardConfig b;
+            b.digitalPortCounts = {qMax(0, toInt(at(row, 0))), qMax(0, toInt(at(row, 1)))};
+            b.analogPortCounts = {qMax(0, toInt(at(row, 2))), qMax(0, toInt(at(row, 3)))};
+            boards << b;
+        }
+        while (boards.size() < 4)
+            boards << placeholder();
+    }
+    int kind = ioBoardType();
+    if (count == 0) {
+        kind = 0;
+    } else if (reply["type"].isArray()) {
+        const QString huatai = QCoreApplication::translate("SetingWidget", "华太");
+        const Json::Value &types = reply["type"];
+        for (Json::ArrayIndex i = 0; i < types.size(); ++i) {
+            kind = toText(types[i]) == huatai ? 2 : 1;
+            if (int(i) < boards.size())
+                boards[int(i)].type = kind;
+        }
+    }
+    Robot::getInstance()->ioBoards = boards;
+    setIoBoardState(count, kind);
+}
+
+void followIoConfiguration(QObject *context)
+{
+    Replies::on(0x2F23, context, [](const Json::Value &reply) {
+        if (reply.isObject())
+            applyIoConfiguration(reply);
+    });
 }
 
 QVector<int> digitalPortCounts(bool outputs)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <json/json.h>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,21 @@ int ioBoardCount();
 int ioBoardType();
 // Sets both at once (the IO configuration's arrival, and tests).
 void setIoBoardState(int count, int type);
+
+// The program-wide part of the controller's IO configuration reply (an
+// object, read leniently): the board count ("num", above 4 counts as 4), the
+// robot object's board records (Robot::ioBoards: from "portNum", each row
+// the DIN, DOUT, AIN and AOUT counts, padded with empty records to four; no
+// records without "portNum" when boards are reported) and the board kind
+// (0 without boards; else per "type" entry 2 for a "华太" board and 1 for any
+// other, stored in the record and ending with the last entry's kind; kept
+// when boards are reported without "type"). Port names and labels start
+// empty until the port-name replies arrive.
+void applyIoConfiguration(const Json::Value &reply);
+// Applies every IO configuration reply (0x2F23) program-wide from now on,
+// for as long as `context` lives; it runs before any screen's handler of
+// the reply.
+void followIoConfiguration(QObject *context);
 
 // Digital port counts of the configured boards in board order: inputs, or
 // outputs. A configured board the robot's table lacks counts 0.

@@ -1,5 +1,7 @@
 #include "setingwidget.h"
 
+#include "parampages.h"
+
 #include "editoraxes.h"
 #include "editorvalidators.h"
 
@@ -47,6 +49,8 @@ SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
+    registerSettingsParamPages();
+    connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
     // The pendant's reset-point key.
     connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
@@ -98,6 +102,7 @@ QToolButton *SetingWidget::menuButton(const QString &objectName) const
 
 void SetingWidget::adjustLayout()
 {
+    m_layoutAdjusted = true;
     scaleStackToLargeScreen(this);
 }
 

@@ -6,12 +6,15 @@
 // safe point. On screen it is the window manager's settings window: its main
 // menu (page 0) holds the background-task button, which opens the
 // background-task screen for editing; that screen's return comes back here.
+#include <QPointer>
 #include <QString>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QVector>
 
+class ParamForm;
 class QComboBox;
+class QTimer;
 class QToolButton;
 
 // Makes the settings hub at start-up, so that the pendant's keys it serves
@@ -49,6 +52,26 @@ public:
     // The welding value checks (editorvalidators.h).
     bool isSigned1000Text(const QString &text) const;
     bool isZeroToFiveText(const QString &text) const;
+    // A port 1 to 65535; a baud rate of one to nine digits.
+    bool isValidPort(const QString &text) const;
+    bool isValidBaudRate(const QString &text) const;
+
+    // ---- the IO board configuration page (page 6; setingwidget_io.cpp) ----
+    // Opens it after the manager-level check ("IO配置"): the configuration
+    // and port names are asked again, the page shows view mode. False when
+    // the level refused.
+    bool showIoConfigPage();
+    // Opens it for the configuration guide's bar, without the level check,
+    // already editing.
+    void openIoConfigForGuide();
+    // The page (built on first use) and its form.
+    QWidget *getIoConfigPage();
+    ParamForm *ioConfigForm();
+    // Sends the page's configuration with `virtualIoCount` virtual boards
+    // (after the page's checks); false when refused or not sent.
+    bool sendIoBoardConfig(int virtualIoCount);
+    // The IO start-up delay: IO screens wait until 3 s after the last call.
+    void startIoInitDelay();
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500
@@ -71,6 +94,8 @@ signals:
     // Declared for the window manager's links; the pages that emit them come
     // with their screens.
     void signal_reflashOtherIOPortList();
+    // The IO output-reset screen re-lays its board tables.
+    void signal_reSetIoResetWidgetNums();
     void signal_callopenProjectWnd(int robot);
     void signal_projectListAsModbus();
     void signal_projectListAsRemote();
@@ -96,7 +121,31 @@ public slots:
     // nothing in run mode.
     void slot_getResetPoint();
 
+    // The IO board configuration page's slots (setingwidget_io.cpp).
+    // The configuration guide's IO step: the page opened (with the level
+    // check; a refusal ends the step there) and put into editing.
+    void slot_guideIOwinds();
+    // The page's modify/save button.
+    void slot_modifyIOConfigPage();
+    // One IO configuration reply for the page (its form listens to the
+    // robot object itself).
+    void slot_recNewIOConfig(const QByteArray &json);
+    // Tells the IO screens that the boards changed (after every reply).
+    void slot_initIoSumPort();
+    void slot_IOinitDelay();
+    // The page's return: back to the IO settings menu.
+    void slot_returnExternSettingPage();
+
 private:
+    // Puts a page built on first use at its index of the stack (stand-in
+    // pages keep the indexes before it).
+    void setHubPage(int index, QWidget *page);
+    void connectIoConfigPage();
+    void openIoConfigPage();
+    QPointer<ParamForm> m_ioForm;
+    bool m_layoutAdjusted = false;
+    QTimer *m_ioInitTimer = nullptr;
+
     bool m_controllerRestarting = false;
     explicit SetingWidget(QWidget *parent = nullptr);
     void buildMainMenu();

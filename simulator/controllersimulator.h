@@ -32,6 +32,24 @@ struct SimRobotState {
     int configuration = 0;
 };
 
+// The controller's IO boards as 0x2F22 reports them (0x2F23) and 0x2F21
+// sets them (the virtual IO count and the serial analog IO board are kept
+// and reported back). `odd` switches the report to shapes a controller may
+// send: more than four boards, boards without port counts, a "华太" board.
+struct SimIoBoards {
+    enum Odd { Plain, ManyBoards, NoPortCounts, HuataiBoard };
+    QVector<QVector<int>> ports = {{16, 16, 2, 2}, {8, 8, 0, 0}};  // per board: DIN, DOUT, AIN, AOUT
+    QStringList models = {QStringLiteral("R1"), QStringLiteral("R1")};
+    int simuNum = 0;
+    QString serialType = QStringLiteral("DAC_ANAIO");
+    int serialPort = 1;
+    int baudRate = 115200;
+    Odd odd = Plain;
+    // Port names per kind (DIN, DOUT, AIN, AOUT) counted across the boards;
+    // a port past the list has no name.
+    QStringList names[4];
+};
+
 struct SimState {
     int mode = 0;              // 0 teach, 1 remote, 2 run
     int speed = 10;
@@ -77,6 +95,7 @@ struct SimState {
     bool tasksRunning[4] = {false, false, false, false};
     bool taskRepliesSilent = false;
     int taskReplyRobot = 0;    // 0: the robot asked about
+    SimIoBoards io;
     // The controller's copy of the job files (simjobs.h).
     std::shared_ptr<class SimJobStore> jobs;
     // The controller's file system as the file transfer sees it (simfiles.h).
@@ -256,8 +275,12 @@ void installFileHandlers(ControllerSimulator &sim);
 // Copy, rename and delete of job files and the main program of each robot,
 // applied to the controller's files (simfiles.h).
 void installJobFileHandlers(ControllerSimulator &sim);
-// IO and welding: the weld and weave file notes (0x4024 -> 0x4025).
+// IO and welding: the weld and weave file notes (0x4024 -> 0x4025), the IO
+// board configuration (0x2F21 kept, 0x2F22 -> 0x2F23) and the port names
+// (0x2F48, 0x2F4B, 0x2F4E, 0x2F51 -> 0x2F49, 0x2F4C, 0x2F4F, 0x2F52).
 void installIoHandlers(ControllerSimulator &sim);
+// The IO configuration report of the simulator's boards (0x2F23).
+Json::Value simulatorIoConfiguration(const SimIoBoards &io);
 // Sends the notes answer (0x4025) of the simulator's weld and weave files.
 void sendWeldNotes(ControllerSimulator &sim);
 // The automatic start and the run of global background tasks (0x50C1 to

@@ -26,7 +26,11 @@ int main(int argc, char **argv)
                                   QStringLiteral("Put a question (0x2B06) to the operator this many ms after the "
                                                  "pendant connects (0: none)."),
                                   QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs});
+    QCommandLineOption ioReply(QStringLiteral("io-config"),
+                               QStringLiteral("Shape of the IO configuration report: plain, many-boards, "
+                                              "no-port-counts or huatai."),
+                               QStringLiteral("shape"), QStringLiteral("plain"));
+    parser.addOptions({linkPort, filePort, verbose, positionMs, questionMs, ioReply});
     parser.process(app);
 
     ControllerSimulator sim;
@@ -36,6 +40,13 @@ int main(int argc, char **argv)
         return 1;
     }
     sim.setPositionReportInterval(parser.value(positionMs).toInt());
+    const QString ioShape = parser.value(ioReply);
+    if (ioShape == QLatin1String("many-boards"))
+        sim.state().io.odd = SimIoBoards::ManyBoards;
+    else if (ioShape == QLatin1String("no-port-counts"))
+        sim.state().io.odd = SimIoBoards::NoPortCounts;
+    else if (ioShape == QLatin1String("huatai"))
+        sim.state().io.odd = SimIoBoards::HuataiBoard;
     std::printf("velmo-sim: listening on %s:%u (link) and :%u (files)\n",
                 qPrintable(ControllerSimulator::defaultAddress().toString()), unsigned(sim.linkPort()),
                 unsigned(sim.filePort()));

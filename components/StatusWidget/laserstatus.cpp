@@ -35,7 +35,7 @@ LaserStatus::LaserStatus(QWidget *parent)
     MonitorExchange ex;
     ex.request = 0x440e;
     ex.periodMs = 400;
-    ex.replySignal = &Robot::robot_change_CurrentState;
+    ex.reply = &Robot::robot_change_CurrentState;
     const QMap<int, QString> arrival{{0, inactiveLamp()}, {1, activeLamp()}};
     const QMap<int, QString> fault{{0, inactiveLamp()}, {1, faultLamp()}};
     const struct { const char *key; const char *target; bool fault; } lamps[] = {

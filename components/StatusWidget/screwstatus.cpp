@@ -91,7 +91,7 @@ ScrewStatus::ScrewStatus(QWidget *parent)
     // The IO tab is a plain monitor page: "input"[i] and "output"[i] to the
     // state labels; a reply without one of the arrays leaves its labels.
     MonitorExchange io;
-    io.replySignal = &Robot::robotReceivedScrewIO;
+    io.reply = &Robot::robotReceivedScrewIO;
     for (int i = 0; i < 10; ++i) {
         MonitorRow in{QStringLiteral("input"), i, QStringLiteral("state_") + QLatin1String(inputs[i]), MonitorFormat::Integer};
         in.requireKey = true;

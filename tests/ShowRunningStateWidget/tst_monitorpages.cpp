@@ -32,6 +32,7 @@ private slots:
     void replyToLabels_data();
     void replyToLabels();
     void hiddenPagePollsNothing();
+    void replyByCodeFillsRows();
     void everyRowBindsAWidget();
     void programOperationPollsTheShownTab();
     void followErrorRowsFollowTheAxisRule_data();
@@ -165,6 +166,29 @@ void TestMonitorPages::hiddenPagePollsNothing()
     QVERIFY(sim->waitFor(0x2A08, sim->count(0x2A08) + 3, 5000));
     QCOMPARE(sim->count(0x440e), before);
     delete hidden;
+}
+
+// An exchange may name its reply by command code instead of a signal of the
+// robot object; it then listens for as long as its page lives.
+void TestMonitorPages::replyByCodeFillsRows()
+{
+    auto *p = new QWidget;
+    page = p;
+    auto *label = new QLabel(p);
+    label->setObjectName(QStringLiteral("value"));
+    MonitorExchange ex;
+    ex.reply = ReplySource::reply(0x7A03);
+    MonitorRow row;
+    row.key = QStringLiteral("v");
+    row.target = QStringLiteral("value");
+    row.format = MonitorFormat::Integer;
+    ex.rows << row;
+    auto *binding = new MonitorBinding(p, robot, {ex});
+    Json::Value reply(Json::objectValue);
+    reply["v"] = 42.7;
+    sim->send(0x7A03, reply);
+    QTRY_COMPARE(label->text(), QStringLiteral("42"));
+    QCOMPARE(binding->lastValue(QStringLiteral("value")), QStringLiteral("42"));
 }
 
 void TestMonitorPages::everyRowBindsAWidget()

@@ -1,6 +1,7 @@
 // The shared prompt: what each kind shows and what its answers emit, clear,
 // unmask and close; the table's signal names against the widget's signals.
 #include "app.h"
+#include "askhelper.h"
 #include "helpers.h"
 #include "promptkinds.h"
 #include "promptwidget.h"
@@ -344,6 +345,97 @@ private slots:
         prompt->showPrompt(91, QString());
         QCOMPARE(prompt->thirdButton->geometry(), QRect(214, 148, 105, 50));
         QCOMPARE(prompt->thirdButton->text(), QStringLiteral("人工处理"));
+    }
+
+    // The ask helper: one open question, answered only to its asker; every
+    // question ends once, as a yes only for the yes to itself.
+    void askHelperAnswersOnlyItsQuestion()
+    {
+        QWidget first(main), second(main);
+        first.show();
+        second.show();
+        QStringList log;
+        AskHelper::Question q;
+        q.kind = 50;
+        q.asker = &first;
+        q.pendingOperation = 29;
+        QVERIFY(AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { log << "first yes"; }, [&] { log << "first no"; }));
+        QCOMPARE(App::pendingOperation, 29);
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(AskHelper::asker(), &first);
+        // A second question replaces the first, which ends as a no at once.
+        q.asker = &second;
+        QVERIFY(AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { log << "second yes"; }, [&] { log << "second no"; }));
+        QCOMPARE(log, QStringList{"first no"});
+        prompt->pw_ok_project();
+        QCOMPARE(log, (QStringList{"first no", "second yes"}));
+        QVERIFY(!AskHelper::isOpen());
+        // A yes nobody asked for reaches nobody.
+        emit prompt->sureModifyPos();
+        QCOMPARE(log.size(), 2);
+    }
+
+    void askHelperEndsAsNoWhenClosedOrHidden()
+    {
+        QWidget page(main);
+        page.show();
+        int yes = 0, no = 0;
+        AskHelper::Question q;
+        q.kind = 50;
+        q.asker = &page;
+        // Cancelled: the prompt closes without the yes.
+        AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { ++yes; }, [&] { ++no; });
+        prompt->pw_cancel();
+        QCOMPARE(yes, 0);
+        QCOMPARE(no, 1);
+        emit prompt->sureModifyPos();
+        QCOMPARE(yes, 0);
+        // Closed some other way.
+        AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { ++yes; }, [&] { ++no; });
+        prompt->close();
+        QCOMPARE(no, 2);
+        // The asker was hidden meanwhile: the yes does not run.
+        AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { ++yes; }, [&] { ++no; });
+        page.hide();
+        prompt->pw_ok_project();
+        QCOMPARE(yes, 0);
+        QCOMPARE(no, 3);
+        // The asker is gone: nobody is told.
+        auto *gone = new QWidget(main);
+        gone->show();
+        q.asker = gone;
+        AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { ++yes; }, [&] { ++no; });
+        delete gone;
+        prompt->pw_ok_project();
+        QCOMPARE(yes, 0);
+        QCOMPARE(no, 3);
+        QVERIFY(!AskHelper::isOpen());
+    }
+
+    void askHelperSubKindAndNoSignal()
+    {
+        QWidget page(main);
+        page.show();
+        QStringList log;
+        AskHelper::Question q;
+        q.kind = 20;
+        q.subKind = 1;
+        q.asker = &page;
+        // The joint page's pair: a yes carrying its flag, a no of its own.
+        QVERIFY(AskHelper::ask(q, &PromptWidget::vitalEnsureModifyJointYes, &PromptWidget::vitalModifyJointNo,
+                               [&] { log << "yes"; }, [&] { log << "no"; }));
+        QCOMPARE(PromptWidget::promptSubKind(), 1);
+        prompt->pw_cancel();
+        QCOMPARE(log, QStringList{"no"});
+        QVERIFY(AskHelper::ask(q, &PromptWidget::vitalEnsureModifyJointYes, &PromptWidget::vitalModifyJointNo,
+                               [&] { log << "yes"; }, [&] { log << "no"; }));
+        prompt->pw_ok_project();
+        QCOMPARE(log, (QStringList{"no", "yes"}));
+        // Without an asker nothing is asked.
+        q.asker = nullptr;
+        prompt->hide();
+        QVERIFY(!AskHelper::ask(q, &PromptWidget::sureModifyPos, [&] { log << "never"; }));
+        QVERIFY(!prompt->isVisible());
     }
 
 private:

@@ -43,7 +43,7 @@ FollowErrorWidget::FollowErrorWidget(QWidget *parent)
     MonitorExchange ex;
     ex.request = 0x2A08;
     ex.payload = currentRobotPayload;
-    ex.replySignal = &Robot::robotReceivedPosOver;
+    ex.reply = &Robot::robotReceivedPosOver;
     ex.beforeSend = [this] { updateRowVisibility(); };
     const struct { const char *cur, *max; int rows; int first; const char *prefix; } pairs[] = {
         {"trackingError", "MaxTrackingError", 7, 0, "J"},

@@ -41,7 +41,7 @@ ProgramOperationWidget::ProgramOperationWidget(QWidget *parent)
     MonitorExchange runTime;
     runTime.request = 0x5022;
     runTime.payload = currentRobotPayload;
-    runTime.replySignal = &Robot::robot_runningtime_update;
+    runTime.reply = &Robot::robot_runningtime_update;
     runTime.accept = ownRobot;
     MonitorRow timeRow{QStringLiteral("time"), -1, QStringLiteral("runtime"), MonitorFormat::Custom};
     timeRow.formatter = [](const Json::Value &v) { return runTimeText(MonitorBinding::toInt32(v)); };

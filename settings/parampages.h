@@ -1,0 +1,4 @@
+#pragma once
+// Declares the settings hub's parameter pages (ParamForms) once; later calls
+// do nothing.
+void registerSettingsParamPages();
