@@ -861,10 +861,9 @@ void WindowsManager::wm_stopProcess()
 {
     if (App::specialProcess == 2)
         return;
-    Json::Value request(Json::objectValue);
-    request["type"] = 1;
     if (currentRobot == 0) {
-        request["robot"] = 0;
+        Json::Value request = JsonPayload::robotBody(0);
+        request["type"] = 1;
         send(0x2401, request);
         writeLog(tr("发送设置程序执行模式robot=0 type=1 "), 1);
         return;
@@ -873,7 +872,8 @@ void WindowsManager::wm_stopProcess()
         SnackbarMessage::showMessage(tr("当前没有运行的程序"), 3000, 4, false);
         return;
     }
-    request["robot"] = currentRobot;
+    Json::Value request = JsonPayload::robotBody(currentRobot);
+    request["type"] = 1;
     send(0x2401, request);
     // The log names the robot that was stopped.
     writeLog(tr("发送设置程序执行模式robot=%1 type=1 ").arg(currentRobot), 1);
