@@ -3,6 +3,7 @@
 #include "app.h"
 #include "jsonpayload.h"
 #include "robot.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -100,14 +101,14 @@ QStringList IoModel::analogValues(int kind, const QByteArray &json, int decimals
 {
     QStringList out;
     Json::Value reply;
-    if (!JsonPayload::parse(json, reply) || !reply.isObject() || !reply.isMember("value"))
+    if (!JsonPayload::parse(json, reply) || !reply.isObject() || !JsonRead::has(reply, "value"))
         return out;
     const Json::Value values = reply["value"];
     const int n = totalAllBoards(kind);
     for (int i = 0; i < n; ++i) {
         double v = 0;
-        if (values.isArray() && Json::ArrayIndex(i) < values.size() && values[Json::ArrayIndex(i)].isNumeric())
-            v = values[Json::ArrayIndex(i)].asDouble();
+        if (values.isArray() && Json::ArrayIndex(i) < values.size() && JsonRead::at(values, i).isNumeric())
+            v = JsonRead::toDouble(JsonRead::at(values, i));
         if (v == -1)
             out << noneText();
         else

@@ -1,6 +1,6 @@
 #include "monitorpage.h"
 
-#include "jsonpayload.h"
+#include "jsonread.h"
 #include "robot.h"
 
 #include <QEvent>
@@ -9,8 +9,6 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
-#include <limits>
 
 MonitorBinding::MonitorBinding(QWidget *page, Robot *robot, const QVector<MonitorExchange> &exchanges)
     : QObject(page)
@@ -106,7 +104,7 @@ void MonitorBinding::applyReply(int i, const QByteArray &data)
     if (i < 0 || i >= m_slots.size())
         return;
     Json::Value reply;
-    if (!JsonPayload::parse(data, reply) || !reply.isObject())
+    if (!JsonRead::object(data, reply))
         return;
     const Slot &s = m_slots[i];
     if (s.exchange.accept && !s.exchange.accept(reply))
@@ -123,13 +121,12 @@ void MonitorBinding::applyReply(int i, const QByteArray &data)
 
 bool MonitorBinding::showRow(const MonitorRow &row, const Json::Value &reply, QWidget *w, QString *shown)
 {
-    if (row.requireKey && !reply.isMember(row.key.toStdString()))
+    if (row.requireKey && !JsonRead::has(reply, row.key))
         return false;
-    if (!row.alsoRequire.isEmpty() && !reply.isMember(row.alsoRequire.toStdString()))
+    if (!row.alsoRequire.isEmpty() && !JsonRead::has(reply, row.alsoRequire))
         return false;
-    Json::Value v = reply.get(row.key.toStdString(), Json::Value());
-    if (row.index >= 0)
-        v = (v.isArray() && Json::ArrayIndex(row.index) < v.size()) ? v[Json::ArrayIndex(row.index)] : Json::Value();
+    const Json::Value &member = JsonRead::member(reply, row.key);
+    const Json::Value &v = row.index >= 0 ? JsonRead::at(member, row.index) : member;
     const QString text = formatValue(row, v);
     if (shown)
         *shown = text;
@@ -146,32 +143,6 @@ bool MonitorBinding::showRow(const MonitorRow &row, const Json::Value &reply, QW
     return true;
 }
 
-int MonitorBinding::toInt32(const Json::Value &v)
-{
-    if (v.isBool())
-        return v.asBool() ? 1 : 0;
-    if (!v.isNumeric())
-        return 0;
-    const double d = v.asDouble();
-    if (!std::isfinite(d) || d > std::numeric_limits<int>::max() || d < std::numeric_limits<int>::min())
-        return 0;
-    return int(d);
-}
-
-double MonitorBinding::toDouble(const Json::Value &v)
-{
-    if (v.isBool())
-        return v.asBool() ? 1.0 : 0.0;
-    return v.isNumeric() ? v.asDouble() : 0.0;
-}
-
-bool MonitorBinding::toBool(const Json::Value &v)
-{
-    if (v.isBool())
-        return v.asBool();
-    return v.isNumeric() && v.asDouble() != 0.0;
-}
-
 QString MonitorBinding::formatGeneral(double value)
 {
     return QString::number(value, 'g', 6);
@@ -181,18 +152,18 @@ QString MonitorBinding::formatValue(const MonitorRow &row, const Json::Value &v)
 {
     switch (row.format) {
     case MonitorFormat::Integer:
-        return QString::number(toInt32(v));
+        return QString::number(JsonRead::toInt(v));
     case MonitorFormat::General:
-        return formatGeneral(toDouble(v));
+        return formatGeneral(JsonRead::toDouble(v));
     case MonitorFormat::Fixed:
-        return QString::number(toDouble(v), 'f', row.decimals);
+        return QString::number(JsonRead::toDouble(v), 'f', row.decimals);
     case MonitorFormat::Text:
-        return v.isString() ? QString::fromStdString(v.asString()) : QString();
+        return JsonRead::toText(v);
     case MonitorFormat::Lamp:
     {
-        int key = toInt32(v);
+        int key = JsonRead::toInt(v);
         if (!row.lamps.contains(key))
-            key = toBool(v) ? 1 : 0;
+            key = JsonRead::toBool(v) ? 1 : 0;
         return row.lamps.value(key);
     }
     case MonitorFormat::Custom:

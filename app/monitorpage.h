@@ -82,9 +82,6 @@ public:
     // gives its text; false when the reply lacks what the row requires.
     static bool showRow(const MonitorRow &row, const Json::Value &reply, QWidget *target, QString *shown = nullptr);
     static QString formatGeneral(double value);
-    static int toInt32(const Json::Value &value);
-    static double toDouble(const Json::Value &value);
-    static bool toBool(const Json::Value &value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

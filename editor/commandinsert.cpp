@@ -25,6 +25,7 @@
 #include "program/jobpointsources.h"
 #include "robot/robot.h"
 #include "robot/robottypes.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -1642,15 +1643,15 @@ void CommandInsert::updateCurEXPosition(const QByteArray &json)
     if (!JsonPayload::parse(QString::fromUtf8(json), v) || !v.isObject() || currentIndex() != LocalVariablePage)
         return;
     // A reply for another robot (asked by another screen) is not ours.
-    if (v["robot"].isInt() && v["robot"].asInt() != currentRobotNumber())
+    if (JsonRead::member(v, "robot").isInt() && JsonRead::intOf(v, "robot") != currentRobotNumber())
         return;
-    if (!v["coord"].isInt() || v["coord"].asInt() != RobotView::coordinationMode())
+    if (!JsonRead::member(v, "coord").isInt() || JsonRead::intOf(v, "coord") != RobotView::coordinationMode())
         return;
     static const char *const labels[4][7] = {{"J1", "J2", "J3", "J4", "J5", "J6", "J7"},
                                              {"X", "Y", "Z", "A", "B", "C", "D"},
                                              {"TX", "TY", "TZ", "TA", "TB", "TC", "TD"},
                                              {"UX", "UY", "UZ", "UA", "UB", "UC", "UD"}};
-    const int coord = v["coord"].asInt();
+    const int coord = JsonRead::intOf(v, "coord");
     if (coord < 0 || coord > 3)
         return;
     QTableWidget *table = ui->m_pTableCurPos_E;
@@ -1661,7 +1662,7 @@ void CommandInsert::updateCurEXPosition(const QByteArray &json)
     auto number = [](const Json::Value &array, int i) {
         const Json::Value &e = array.isArray() && Json::ArrayIndex(i) < array.size() ? array[Json::ArrayIndex(i)]
                                                                                      : Json::Value();
-        return QString::number(e.isNumeric() ? e.asDouble() : 0.0, 'f', 4);
+        return QString::number(e.isNumeric() ? JsonRead::toDouble(e) : 0.0, 'f', 4);
     };
     const Json::Value &robotAxes = App::isDeg ? v["posDeg"] : v["pos"];
     for (int i = 0; i < 7; ++i) {
@@ -1670,8 +1671,8 @@ void CommandInsert::updateCurEXPosition(const QByteArray &json)
     }
     for (int i = 0; i < 5; ++i)
         table->setItem(7 + i, 1, centredItem(number(v["posSync"], i)));
-    if (v["configuration"].isInt())
-        currentConfiguration = v["configuration"].asInt();
+    if (JsonRead::member(v, "configuration").isInt())
+        currentConfiguration = JsonRead::intOf(v, "configuration");
 }
 
 // ---------------------------------------------------------------------------

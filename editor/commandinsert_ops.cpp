@@ -39,6 +39,7 @@
 #include "program/jobpointtexts.h"
 #include "program/validators.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -1603,19 +1604,19 @@ void CommandInsert::slot_receiveGlobalPosition(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(QString::fromUtf8(data), v) || !v.isObject())
         return;
-    if (!v.isMember("robot") || !v.isMember("posName") || !v.isMember("posValue"))
+    if (!JsonRead::has(v, "robot") || !JsonRead::has(v, "posName") || !JsonRead::has(v, "posValue"))
         return;
-    if (!v["robot"].isInt() || v["robot"].asInt() != currentRobotNumber() || !v["posName"].isString())
+    if (!JsonRead::member(v, "robot").isInt() || JsonRead::intOf(v, "robot") != currentRobotNumber() || !JsonRead::member(v, "posName").isString())
         return;
     const Json::Value &values = v["posValue"];
     if (!values.isArray() || values.size() != 14)
         return;
     const Json::Value &shown = App::isDeg ? v["posValueDeg"] : values;
     QVector<QString> out;
-    out << QString::fromStdString(v["posName"].asString());
+    out << JsonRead::textOf(v, "posName");
     for (Json::ArrayIndex i = 0; i < 14; ++i) {
         const Json::Value &e = shown.isArray() && i < shown.size() ? shown[i] : Json::Value();
-        out << QString::number(e.isNumeric() ? e.asDouble() : 0.0, 'f', 4);
+        out << QString::number(e.isNumeric() ? JsonRead::toDouble(e) : 0.0, 'f', 4);
     }
     m_globalPointValues = out;
 }
@@ -1626,11 +1627,11 @@ void CommandInsert::slot_receiveCurrentGExternPosValue(QByteArray data)
     if (!JsonPayload::parse(QString::fromUtf8(data), v))
         return;
     QVector<QString> out;
-    out << (v.isObject() && v["varname"].isString() ? QString::fromStdString(v["varname"].asString()) : QString());
+    out << (v.isObject() && JsonRead::member(v, "varname").isString() ? JsonRead::textOf(v, "varname") : QString());
     const Json::Value &shown = v.isObject() ? (App::isDeg ? v["posValueDeg"] : v["posValue"]) : Json::Value();
     for (Json::ArrayIndex i = 0; i < 21; ++i) {
         const Json::Value &e = shown.isArray() && i < shown.size() ? shown[i] : Json::Value();
-        out << (e.isNumeric() ? QString::number(e.asDouble(), 'g', 6) : QStringLiteral("0"));
+        out << (e.isNumeric() ? QString::number(JsonRead::toDouble(e), 'g', 6) : QStringLiteral("0"));
     }
     m_globalExtPointValues = out;
 }

@@ -16,6 +16,7 @@
 #include "program/jobdocument.h"
 #include "program/jobprogram.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -420,16 +421,16 @@ void LocalVariablePage::takePointReply(bool external, const QByteArray &json)
     if (!JsonPayload::parse(json, v) || !v.isObject())
         return;
     for (const char *key : {"varname", "pos", "jobname", "robot"}) {
-        if (!v.isMember(key))
+        if (!JsonRead::has(v, key))
             return;
     }
-    m_page->ui->m_pLblJobName->setText(QString::fromStdString(v["jobname"].asString()));
+    m_page->ui->m_pLblJobName->setText(JsonRead::textOf(v, "jobname"));
     const PointTab pt = tab(external);
     const int count = external ? 21 : 14;
-    if (!v["pos"].isArray() || int(v["pos"].size()) != count)
+    if (!JsonRead::member(v, "pos").isArray() || int(JsonRead::member(v, "pos").size()) != count)
         return;
-    if (!pt.list->currentItem() || QString::fromStdString(v["varname"].asString()) != pt.list->currentItem()->text().trimmed()
-        || !v["robot"].isNumeric() || v["robot"].asInt() != currentRobotNumber())
+    if (!pt.list->currentItem() || JsonRead::textOf(v, "varname") != pt.list->currentItem()->text().trimmed()
+        || !JsonRead::member(v, "robot").isNumeric() || JsonRead::intOf(v, "robot") != currentRobotNumber())
         return;
     // Shown values come from the stored (radian) values by the one unit rule.
     const QVector<double> block = blockFromJson(v["pos"], count);
@@ -477,9 +478,9 @@ void LocalVariablePage::takeConversion(const QByteArray &json)
     if (m_page->currentIndex() != CommandInsert::LocalVariablePage)
         return;
     Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isObject() || !v.isMember("name"))
+    if (!JsonPayload::parse(json, v) || !v.isObject() || !JsonRead::has(v, "name"))
         return;
-    const QString name = QString::fromStdString(v["name"].asString());
+    const QString name = JsonRead::textOf(v, "name");
     const bool external = !name.contains(QLatin1Char('P'));
     if (external && !name.contains(QLatin1Char('E')))
         return;
@@ -698,16 +699,16 @@ void LocalVariablePage::takeVariableValue(const QByteArray &json)
     Json::Value v;
     if (!JsonPayload::parse(json, v) || !v.isObject())
         return;
-    if (!v["varname"].isString() || !v["jobname"].isString() || !v["vartype"].isInt() || !v.isMember("value"))
+    if (!JsonRead::member(v, "varname").isString() || !JsonRead::member(v, "jobname").isString() || !JsonRead::member(v, "vartype").isInt() || !JsonRead::has(v, "value"))
         return;
-    m_page->ui->m_pLblJobName->setText(QString::fromStdString(v["jobname"].asString()));
-    const int type = v["vartype"].asInt();
+    m_page->ui->m_pLblJobName->setText(JsonRead::textOf(v, "jobname"));
+    const int type = JsonRead::intOf(v, "vartype");
     QTableWidget *table = variableTable(type);
-    if (!table || !v["value"].isNumeric())
+    if (!table || !JsonRead::member(v, "value").isNumeric())
         return;
-    const QString text = type == 3 ? QString::number(v["value"].asDouble(), 'f', 4)
-                                   : QString::number(int(v["value"].asDouble()));
-    const QString name = QString::fromStdString(v["varname"].asString());
+    const QString text = type == 3 ? QString::number(JsonRead::doubleOf(v, "value"), 'f', 4)
+                                   : QString::number(JsonRead::intOf(v, "value"));
+    const QString name = JsonRead::textOf(v, "varname");
     for (int r = 0; r < table->rowCount(); ++r) {
         if (table->item(r, 0) && table->item(r, 0)->text() == name && variableEdit(type, r))
             variableEdit(type, r)->setText(text);
@@ -764,11 +765,11 @@ bool LocalVariablePage::saveVariable()
     v["time"] = currentTimestamp();
     send(0x3127, v);
     if (type == 2)
-        doc->setIntVariable(name, value.asInt());
+        doc->setIntVariable(name, JsonRead::toInt(value));
     else if (type == 3)
-        doc->setFloatVariable(name, value.asDouble());
+        doc->setFloatVariable(name, JsonRead::toDouble(value));
     else
-        doc->setBoolVariable(name, value.asInt() != 0);
+        doc->setBoolVariable(name, JsonRead::toInt(value) != 0);
     doc->saveJob();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "link/jsonpayload.h"
 #include "program/jobdocument.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,13 +46,13 @@ QString reservationStateText(int status)
 int intOf(const Json::Value &object, const char *key)
 {
     const Json::Value &v = object.isObject() ? object[key] : Json::Value();
-    return v.isNumeric() ? v.asInt() : 0;
+    return v.isNumeric() ? JsonRead::toInt(v) : 0;
 }
 
 QString nameOf(const Json::Value &object)
 {
     const Json::Value &v = object.isObject() ? object["name"] : Json::Value();
-    return v.isString() ? QString::fromStdString(v.asString()) : QString();
+    return v.isString() ? JsonRead::toText(v) : QString();
 }
 
 } // namespace
@@ -194,7 +195,7 @@ void CommandInsert::getReservation(QByteArray json)
         times->setText(QString::number(intOf(entry, "times")));
         count->setText(QString::number(intOf(entry, "count")));
         program->setText(name);
-        state->setText(entry.isMember("status") ? reservationStateText(intOf(entry, "status")) : QString());
+        state->setText(JsonRead::has(entry, "status") ? reservationStateText(intOf(entry, "status")) : QString());
     }
 }
 

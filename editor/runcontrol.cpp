@@ -26,6 +26,7 @@
 #include "program/jobprogram.h"
 #include "robot/neighbours.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -575,13 +576,13 @@ void RunControl::takeStepEnd(int robot, const QString &job, int line)
 void RunControl::takeRunningLine(const QByteArray &json)
 {
     Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isObject() || (!v.isMember("jobname") && !v.isMember("num")))
+    if (!JsonPayload::parse(json, v) || !v.isObject() || (!JsonRead::has(v, "jobname") && !JsonRead::has(v, "num")))
         return;
-    const QString job = QString::fromStdString(v.get("jobname", "").asString());
+    const QString job = JsonRead::textOf(v, "jobname");
     if (job == QLatin1String(kResetProgramName))
         return;
-    const int robot = v.get("robot", 0).isNumeric() ? v.get("robot", 0).asInt() : 0;
-    const int line = v.get("num", 0).isNumeric() ? v.get("num", 0).asInt() : 0;
+    const int robot = JsonRead::member(v, "robot").isNumeric() ? JsonRead::intOf(v, "robot") : 0;
+    const int line = JsonRead::member(v, "num").isNumeric() ? JsonRead::intOf(v, "num") : 0;
     if (!validRobot(robot) || !isValidJobName(job))
         return;
     takeStepEnd(robot, job, line);
@@ -601,9 +602,9 @@ void RunControl::takeRunLine(const QByteArray &json)
     Json::Value v;
     if (!JsonPayload::parse(json, v) || !v.isObject())
         return;
-    const QString job = QString::fromStdString(v.get("jobfilename", "").asString());
-    const int num = v.get("num", 0).isNumeric() ? v.get("num", 0).asInt() : 0;
-    const int robot = v.get("robot", 0).isNumeric() ? v.get("robot", 0).asInt() : 0;
+    const QString job = JsonRead::textOf(v, "jobfilename");
+    const int num = JsonRead::member(v, "num").isNumeric() ? JsonRead::intOf(v, "num") : 0;
+    const int robot = JsonRead::member(v, "robot").isNumeric() ? JsonRead::intOf(v, "robot") : 0;
     if (m_page->currentIndex() == CommandInsert::MultiRobotPage) {
         if (!validRobot(robot))
             return;
@@ -687,7 +688,7 @@ void RunControl::setCycleOnce()
     Json::Value v = robotBody(currentRobotNumber());
     v["index"] = 1;
     send(0x5011, v);
-    writeLog(tr("发送设置机器人循环次数 robot=%1 index=%2").arg(v["robot"].asInt()).arg(v["index"].asInt()), 1);
+    writeLog(tr("发送设置机器人循环次数 robot=%1 index=%2").arg(JsonRead::intOf(v, "robot")).arg(JsonRead::intOf(v, "index")), 1);
 }
 
 void RunControl::setCycleEver()
@@ -695,7 +696,7 @@ void RunControl::setCycleEver()
     Json::Value v = robotBody(currentRobotNumber());
     v["index"] = 0;
     send(0x5011, v);
-    writeLog(tr("发送设置机器人循环次数 robot=%1 index=%2").arg(v["robot"].asInt()).arg(v["index"].asInt()), 1);
+    writeLog(tr("发送设置机器人循环次数 robot=%1 index=%2").arg(JsonRead::intOf(v, "robot")).arg(JsonRead::intOf(v, "index")), 1);
 }
 
 void RunControl::askCycleCount()

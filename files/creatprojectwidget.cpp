@@ -18,6 +18,7 @@
 #include "link/jsonpayload.h"
 #include "program/jobnames.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -976,9 +977,9 @@ void CreatProjectWidget::setMainJob(bool set)
 void CreatProjectWidget::slot_mainJob(QByteArray data)
 {
     Json::Value v;
-    if (JsonPayload::parse(data, v) && v.isObject() && v["robot"].isInt() && v["robot"].asInt() == currentRobotNumber()
-        && v["jobName"].isString())
-        m_mainJobName = QString::fromStdString(v["jobName"].asString());
+    if (JsonPayload::parse(data, v) && v.isObject() && JsonRead::member(v, "robot").isInt() && JsonRead::intOf(v, "robot") == currentRobotNumber()
+        && JsonRead::member(v, "jobName").isString())
+        m_mainJobName = JsonRead::textOf(v, "jobName");
     markMainJobRow();
 }
 

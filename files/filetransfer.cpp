@@ -19,6 +19,7 @@
 #include "program/jobnames.h"
 #include "robot/robot.h"
 #include "storage/teachboxdatabase.h"
+#include "jsonread.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -482,7 +483,7 @@ void TcpUpDownFile::onDownloadAnswer(const QByteArray &payload)
     if (!JsonPayload::parse(payload, v) || !v.isObject())
         return;   // the answer time-out ends the transfer
     m_timer.stop();
-    const QString answer = v["answer"].isString() ? QString::fromStdString(v["answer"].asString()) : QString();
+    const QString answer = JsonRead::member(v, "answer").isString() ? JsonRead::textOf(v, "answer") : QString();
     if (answer != QLatin1String("yes")) {
         if (m_kind == SyncDownload) {
             writeLog(tr("控制器拒绝下载程序"), 3);
@@ -492,7 +493,7 @@ void TcpUpDownFile::onDownloadAnswer(const QByteArray &payload)
         }
         return;
     }
-    const QString name = v["name"].isString() ? QString::fromStdString(v["name"].asString()) : QString();
+    const QString name = JsonRead::member(v, "name").isString() ? JsonRead::textOf(v, "name") : QString();
     if (name != m_currentName) {
         if (m_kind == SyncDownload) {
             writeLog(tr("程序下载失败：") + name + QStringLiteral(" -- ") + m_currentName, 3);
@@ -502,7 +503,7 @@ void TcpUpDownFile::onDownloadAnswer(const QByteArray &payload)
         }
         return;
     }
-    const qint64 size = v["size"].isNumeric() ? v["size"].asInt64() : -1;
+    const qint64 size = JsonRead::member(v, "size").isNumeric() ? JsonRead::int64Of(v, "size") : -1;
     if (size < 0) {
         failTransfer(tr("控制器发送数据有误"));
         return;
@@ -692,7 +693,7 @@ void TcpUpDownFile::onUploadAnswer(const QByteArray &payload)
     if (!JsonPayload::parse(payload, v) || !v.isObject())
         return;
     m_timer.stop();
-    const QString answer = v["answer"].isString() ? QString::fromStdString(v["answer"].asString()) : QString();
+    const QString answer = JsonRead::member(v, "answer").isString() ? JsonRead::textOf(v, "answer") : QString();
     if (answer == QLatin1String("yes")) {
         acceptedUploads << m_uploadNames.value(m_uploadIndex);
         if (m_uploadFile)
@@ -802,7 +803,7 @@ void TcpUpDownFile::onUploadResult(const QByteArray &payload)
     if (!JsonPayload::parse(payload, v) || !v.isObject())
         return;
     m_timer.stop();
-    const bool finished = v["finish"].isBool() && v["finish"].asBool();
+    const bool finished = JsonRead::member(v, "finish").isBool() && JsonRead::boolOf(v, "finish");
     const QString localPath = m_uploadLocalPath;
 
     if (m_kind == ControllerSoftware) {

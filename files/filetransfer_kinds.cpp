@@ -15,6 +15,7 @@
 #include "program/jobnames.h"
 #include "robot/robot.h"
 #include "storage/teachboxdatabase.h"
+#include "jsonread.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,13 +159,13 @@ void TcpUpDownFile::recvControlLogList(QByteArray data)
     m_downloadNames.clear();
     Json::Value v;
     if (JsonPayload::parse(data, v) && v.isObject()) {
-        m_controllerLogDir = v["absolutepath"].isString() ? QString::fromStdString(v["absolutepath"].asString()) : QString();
-        m_downloadCount = v["logfilenum"].isNumeric() ? v["logfilenum"].asInt() : 0;
+        m_controllerLogDir = JsonRead::member(v, "absolutepath").isString() ? JsonRead::textOf(v, "absolutepath") : QString();
+        m_downloadCount = JsonRead::member(v, "logfilenum").isNumeric() ? JsonRead::intOf(v, "logfilenum") : 0;
         const Json::Value &list = v["logfilelist"];
         if (list.isArray() && list.size() > 0) {
             for (const Json::Value &entry : list)
                 if (entry.isString())
-                    m_downloadNames << m_controllerLogDir + QString::fromStdString(entry.asString());
+                    m_downloadNames << m_controllerLogDir + JsonRead::toText(entry);
             m_downloadCount = m_downloadNames.size();
         }
     }

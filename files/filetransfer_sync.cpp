@@ -15,6 +15,7 @@
 #include "link/jsonpayload.h"
 #include "program/jobnames.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -126,10 +127,10 @@ void TcpUpDownFile::recvJobFileSumList(QByteArray data)
     const Json::Value &paths = v["absolutepath"];
     const Json::Value &counts = v["jobfilenum"];
     for (int n = 0; n < 4; ++n) {
-        if (paths.isArray() && Json::ArrayIndex(n) < paths.size() && paths[n].isString())
-            m_controllerJobDir[n] = QString::fromStdString(paths[n].asString());
-        if (counts.isArray() && Json::ArrayIndex(n) < counts.size() && counts[n].isNumeric())
-            m_pendingJobCount[n] = counts[n].asInt();
+        if (paths.isArray() && Json::ArrayIndex(n) < paths.size() && JsonRead::at(paths, n).isString())
+            m_controllerJobDir[n] = JsonRead::toText(JsonRead::at(paths, n));
+        if (counts.isArray() && Json::ArrayIndex(n) < counts.size() && JsonRead::at(counts, n).isNumeric())
+            m_pendingJobCount[n] = JsonRead::toInt(JsonRead::at(counts, n));
     }
 }
 
@@ -139,21 +140,21 @@ void TcpUpDownFile::recvJobFileList(QByteArray data)
         return;
     armAnswerTimer();
     Json::Value v;
-    if (!JsonPayload::parse(data, v) || !v.isObject() || !v["robot"].isNumeric())
+    if (!JsonPayload::parse(data, v) || !v.isObject() || !JsonRead::member(v, "robot").isNumeric())
         return;
-    const int robot = v["robot"].asInt();
+    const int robot = JsonRead::intOf(v, "robot");
     if (robot < 1 || robot > 4)
         return;
     const int r = robot - 1;
-    m_pendingJobCount[r] -= v["listnum"].isNumeric() ? v["listnum"].asInt() : 0;
+    m_pendingJobCount[r] -= JsonRead::member(v, "listnum").isNumeric() ? JsonRead::intOf(v, "listnum") : 0;
     const Json::Value &list = v["jobfilelist"];
     if (!list.isArray())
         return;
     for (const Json::Value &entry : list) {
-        if (!entry.isObject() || !entry["name"].isString())
+        if (!entry.isObject() || !JsonRead::member(entry, "name").isString())
             continue;
-        const QString name = QString::fromStdString(entry["name"].asString());
-        const QString md5 = entry["MD5"].isString() ? QString::fromStdString(entry["MD5"].asString()) : QString();
+        const QString name = JsonRead::textOf(entry, "name");
+        const QString md5 = JsonRead::member(entry, "MD5").isString() ? JsonRead::textOf(entry, "MD5") : QString();
         m_controllerJobNames[r] << name;
         // Compared with the local copy once every list is in, a slice per
         // turn of the event loop (compareListedJobs).

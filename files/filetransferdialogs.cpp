@@ -15,6 +15,7 @@
 #include "foundation/teachboxwidgetfoundation.h"
 #include "link/jsonpayload.h"
 #include "robot/robot.h"
+#include "jsonread.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -556,22 +557,22 @@ void ControlConfigFileExportDialog::recFileNamesNeedDownOrUp(const QByteArray js
     m_responseTimer.stop();
     m_waiting = false;
     Json::Value v;
-    if (JsonPayload::parse(json, v) && v.isObject() && v.isMember("filenum")) {
+    if (JsonPayload::parse(json, v) && v.isObject() && JsonRead::has(v, "filenum")) {
         const Json::Value &list = v["filelist"];
         if (m_mode == 1) {
-            m_downloadCount = v["filenum"].isNumeric() ? v["filenum"].asInt() : 0;
+            m_downloadCount = JsonRead::member(v, "filenum").isNumeric() ? JsonRead::intOf(v, "filenum") : 0;
             m_downloadNames.clear();
             if (list.isArray())
                 for (int i = 0; i < m_downloadCount; ++i)
-                    m_downloadNames << (Json::ArrayIndex(i) < list.size() && list[i].isString()
-                                            ? QString::fromStdString(list[i].asString())
+                    m_downloadNames << (Json::ArrayIndex(i) < list.size() && JsonRead::at(list, i).isString()
+                                            ? JsonRead::toText(JsonRead::at(list, i))
                                             : QString());
         } else {
-            m_uploadCount = v["filenum"].isNumeric() ? v["filenum"].asInt() : 0;
+            m_uploadCount = JsonRead::member(v, "filenum").isNumeric() ? JsonRead::intOf(v, "filenum") : 0;
             m_uploadNames.clear();
             if (list.isArray())
                 for (const Json::Value &entry : list)
-                    m_uploadNames << (entry.isString() ? QString::fromStdString(entry.asString()) : QString());
+                    m_uploadNames << (entry.isString() ? JsonRead::toText(entry) : QString());
         }
     }
     UpdateSoftWare *progress = UpdateSoftWare::getInstance();

@@ -24,6 +24,7 @@
 #include "program/jobprogram.h"
 #include "robot/robot.h"
 #include "storage/teachboxdatabase.h"
+#include "jsonread.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -934,21 +935,20 @@ void PthreadWidget::slot_determineDeleteJbp()
 namespace {
 bool parseReply(const QByteArray &json, Json::Value *out)
 {
-    Json::Reader reader;
-    return reader.parse(json.constData(), json.constData() + json.size(), *out) && out->isObject();
+    return JsonRead::object(json, *out);
 }
 bool forCurrentRobot(const Json::Value &v)
 {
-    return v["robot"].isIntegral() && v["robot"].asInt() == currentRobotNumber();
+    return JsonRead::member(v, "robot").isIntegral() && JsonRead::intOf(v, "robot") == currentRobotNumber();
 }
 } // namespace
 
 void PthreadWidget::slot_globalAutoRun(QByteArray json)
 {
     Json::Value v;
-    if (!parseReply(json, &v) || !forCurrentRobot(v) || !v.isMember("name") || !v["name"].isString())
+    if (!parseReply(json, &v) || !forCurrentRobot(v) || !JsonRead::has(v, "name") || !JsonRead::member(v, "name").isString())
         return;
-    const QString name = QString::fromStdString(v["name"].asString());
+    const QString name = JsonRead::textOf(v, "name");
     ui->label_2->setText(name);
     if (!m_autoStartCheckPending)
         return;
@@ -966,9 +966,9 @@ void PthreadWidget::slot_globalAutoRun(QByteArray json)
 void PthreadWidget::slot_globalAutoRunState(QByteArray json)
 {
     Json::Value v;
-    if (!parseReply(json, &v) || !forCurrentRobot(v) || !v.isMember("hasRun"))
+    if (!parseReply(json, &v) || !forCurrentRobot(v) || !JsonRead::has(v, "hasRun"))
         return;
-    if (v["hasRun"].asBool()) {
+    if (JsonRead::boolOf(v, "hasRun")) {
         ui->RunGlobalPthread_Button->setText(tr("停止"));
         ui->label_3->show();
         ui->label_3->raise();

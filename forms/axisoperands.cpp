@@ -6,6 +6,7 @@
 
 #include "helpers.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -165,9 +166,9 @@ bool AxisOperandRows::isAngle(int row) const
 void AxisOperandRows::load(const Json::Value &datatype, const Json::Value &calData, PointCodec::AngleUnit unit)
 {
     for (int i = 0; i < count(); ++i) {
-        const int type = datatype.isArray() && i < int(datatype.size()) ? datatype[i].asInt() : 0;
+        const int type = datatype.isArray() && i < int(datatype.size()) ? JsonRead::toInt(JsonRead::at(datatype, i)) : 0;
         const QString data = calData.isArray() && i < int(calData.size())
-                                 ? QString::fromStdString(calData[i].asString())
+                                 ? JsonRead::toText(JsonRead::at(calData, i))
                                  : QStringLiteral("0");
         if (type == 2 && m_unchanged) {
             setKind(i, Unchanged);
@@ -235,8 +236,8 @@ bool AxisOperandRows::check(const QString &context) const
 
 void AxisOperandRows::write(Json::Value &json, PointCodec::AngleUnit unit) const
 {
-    Json::Value types = json["datatype"].isArray() ? json["datatype"] : Json::Value(Json::arrayValue);
-    Json::Value data = json["calData"].isArray() ? json["calData"] : Json::Value(Json::arrayValue);
+    Json::Value types = JsonRead::member(json, "datatype").isArray() ? json["datatype"] : Json::Value(Json::arrayValue);
+    Json::Value data = JsonRead::member(json, "calData").isArray() ? json["calData"] : Json::Value(Json::arrayValue);
     for (int i = 0; i < count(); ++i) {
         const Row &r = m_rows[size_t(i)];
         const int k = kind(i);

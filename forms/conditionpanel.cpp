@@ -1,6 +1,7 @@
 #include "conditionpanel.h"
 
 #include "editorvalidators.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -238,13 +239,13 @@ void ConditionPanel::show(const Json::Value &condition)
     if (!isComplete() || !condition.isObject())
         return;
     const int maxKind = m_names.readDout ? DoutKind : AinKind;
-    const int keyType = condition.get("keyType", 1).asInt();
-    const std::string key = condition.get("key", "").asString();
-    const int inNumLeft = condition.get("inNumLeft", 0).asInt();
-    const int inNumRight = condition.get("inNumRight", 0).asInt();
-    const int logicType = condition.get("logicType", 1).asInt();
-    const int desType = condition.get("desType", 0).asInt();
-    const std::string desValue = condition.get("desValue", "").asString();
+    const int keyType = JsonRead::intOf(condition, "keyType", 1);
+    const std::string key = JsonRead::stdTextOf(condition, "key");
+    const int inNumLeft = JsonRead::intOf(condition, "inNumLeft");
+    const int inNumRight = JsonRead::intOf(condition, "inNumRight");
+    const int logicType = JsonRead::intOf(condition, "logicType", 1);
+    const int desType = JsonRead::intOf(condition, "desType");
+    const std::string desValue = JsonRead::stdTextOf(condition, "desValue");
 
     if (keyType >= 1 && keyType <= maxKind)
         m_type->setCurrentIndex(keyType - 1);

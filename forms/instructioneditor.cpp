@@ -13,6 +13,7 @@
 #include "helpers.h"
 #include "lineeditwidget.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QCheckBox>
 #include <QMap>
@@ -345,7 +346,7 @@ void InstructionEditor::loadRows(const Json::Value &json)
     m_engine.load(json);
     if (m_condition && !m_spec.conditionField.empty()) {
         if (m_conditionToggle && !m_spec.condition.flagField.empty()) {
-            const bool on = json[m_spec.condition.flagField].asBool();
+            const bool on = JsonRead::boolOf(json, m_spec.condition.flagField);
             m_conditionToggle->setChecked(on);
         }
         if (json[m_spec.conditionField].isObject())
@@ -405,7 +406,7 @@ bool InstructionEditor::confirm()
     json["logout"] = m_disabled;
     if (m_spec.onBuild && !m_spec.onBuild(*this, json))
         return false;
-    if (m_sink && m_sink->isBackgroundTask() && m_spec.foregroundOnly.count(json["type"].asInt())) {
+    if (m_sink && m_sink->isBackgroundTask() && m_spec.foregroundOnly.count(JsonRead::intOf(json, "type"))) {
         SnackbarMessage::showMessage(tr("该指令不能用于后台任务程序"), 5000, 1, true);
         return false;
     }
@@ -647,17 +648,17 @@ void InstructionEditor::loadOperands(const Json::Value &json)
         const Json::Value &o = json[op.row->member];
         if (!o.isObject())
             continue; // the instruction lacks it: the page keeps its defaults
-        const int kind = o["value"].asInt();
+        const int kind = JsonRead::intOf(o, "value");
         if (kind == 0) {
             setOperandSource(op.row->member, 0);
             if (op.edit) {
-                op.edit->setText(op.row->integerData ? QString::number(o["data"].asInt())
-                                                     : QString::number(o["data"].asDouble(), 'g', 6));
+                op.edit->setText(op.row->integerData ? QString::number(JsonRead::intOf(o, "data"))
+                                                     : QString::number(JsonRead::doubleOf(o, "data"), 'g', 6));
                 op.loadedConstant = true;
                 op.loadedText = op.edit->text();
                 op.loadedData = o["data"];
             } else {
-                const int index = int(o["data"].asDouble());
+                const int index = JsonRead::intOf(o, "data");
                 op.choice->setCurrentIndex(index >= 0 && index < op.choice->count() ? index : -1);
             }
             continue;
@@ -669,7 +670,7 @@ void InstructionEditor::loadOperands(const Json::Value &json)
             continue;
         }
         setOperandSource(op.row->member, source);
-        const QString name = QString::fromStdString(o["varname"].asString());
+        const QString name = JsonRead::textOf(o, "varname");
         op.names->setCurrentIndex(op.names->findText(name, Qt::MatchFixedString));
     }
 }
@@ -746,7 +747,7 @@ void InstructionEditor::writeOperands(Json::Value &json) const
         if (kind > 0) {
             // The variable names the operand; its constant stays as stored.
             value["varname"] = op.names->currentText().toStdString();
-            if (!value.isMember("data"))
+            if (!JsonRead::has(value, "data"))
                 value["data"] = o.integerData ? Json::Value(0) : Json::Value(0.0);
         } else {
             QString text = op.edit ? op.edit->text() : QString::number(std::max(0, op.choice->currentIndex()));
@@ -850,9 +851,9 @@ void InstructionEditor::loadPoint(const Json::Value &json)
 {
     if (!m_pointSource)
         return;
-    const int idType = json["posidtype"].asInt();
+    const int idType = JsonRead::intOf(json, "posidtype");
     if (idType == 0) {
-        const QString name = QString::fromStdString(json[m_spec.point.field].asString());
+        const QString name = JsonRead::textOf(json, m_spec.point.field);
         const bool external = m_spec.point.letter == QLatin1String("E");
         const int kind = positionKindOfName(name.toStdString());
         if (kind == (external ? 6 : 5)) {
@@ -867,7 +868,7 @@ void InstructionEditor::loadPoint(const Json::Value &json)
     }
     if (idType != 1 || !m_pointVariables)
         return;
-    const QString name = QString::fromStdString(json["posidname"].asString());
+    const QString name = JsonRead::textOf(json, "posidname");
     const QString letter = m_spec.point.letter;
     struct Prefix { const char *text; int source; int tail; };
     static const Prefix prefixes[] = {{"$I", 2, 4}, {"$GI", 3, 5}, {"G$I", 4, 4}, {"G$GI", 5, 5}};

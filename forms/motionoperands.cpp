@@ -1,6 +1,7 @@
 #include "motionoperands.h"
 
 #include "command.h"
+#include "jsonread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,12 +130,12 @@ bool operandsOfPrevious(const std::function<const Command *(int line)> &commandA
         if (!c || c->type != type)
             continue;
         const Json::Value j = c->toJson();
-        const auto number = [&j](const char *member) { return j[member]["data"].asDouble(); };
+        const auto number = [&j](const char *member) { return JsonRead::doubleOf(JsonRead::member(j, member), "data"); };
         if (out) {
             out->v = shortest(number("ParaV"));
             out->acc = shortest(number("ParaACC"));
             out->dec = shortest(number("ParaDEC"));
-            out->pl = QString::number(j["ParaPL"]["data"].asInt());
+            out->pl = QString::number(JsonRead::intOf(JsonRead::member(j, "ParaPL"), "data"));
         }
         return true;
     }

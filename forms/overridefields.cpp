@@ -2,6 +2,7 @@
 
 #include "editorvalidators.h"
 #include "instructioneditor.h"
+#include "jsonread.h"
 
 #include <QLineEdit>
 
@@ -18,7 +19,7 @@ void showOverrides(InstructionEditor &editor, const Json::Value &json, const std
         if (!edit)
             continue;
         const Json::Value &v = json[f.member];
-        edit->setText(overrideText(v.isNumeric() ? v.asDouble() : kUnsetOverride));
+        edit->setText(overrideText(v.isNumeric() ? JsonRead::toDouble(v) : kUnsetOverride));
     }
 }
 

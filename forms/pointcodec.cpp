@@ -1,6 +1,7 @@
 #include "pointcodec.h"
 
 #include "foundation/helpers.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 
@@ -271,9 +272,9 @@ QVector<double> blockFromJson(const Json::Value &array, int minimum)
     if (!array.isArray() || int(array.size()) < minimum)
         return block;
     for (Json::ArrayIndex i = 0; i < array.size(); ++i) {
-        if (!array[i].isNumeric())
+        if (!JsonRead::at(array, i).isNumeric())
             return {};
-        block << array[i].asDouble();
+        block << JsonRead::toDouble(JsonRead::at(array, i));
     }
     return padded(block);
 }

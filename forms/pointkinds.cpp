@@ -2,6 +2,7 @@
 
 #include "jobprogram.h"
 #include "validators.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 
@@ -111,9 +112,9 @@ Stored store(int kind, const QString &name, Json::Value &json, const Keys &keys)
 Loaded load(const Json::Value &json, const Keys &keys)
 {
     Loaded out;
-    const int type = json[keys.type].asInt();
+    const int type = JsonRead::intOf(json, keys.type);
     if (type == 1) {
-        const QString text = QString::fromStdString(json[keys.name].asString());
+        const QString text = JsonRead::textOf(json, keys.name);
         struct Prefix { const char *text; int kind; int tail; };
         static const Prefix prefixes[] = {{"P$I", PInt, 4},    {"P$GI", PGInt, 5}, {"G$I", GPInt, 4},
                                           {"GP$I", GPInt, 4},  {"G$GI", GPGInt, 5}, {"GP$GI", GPGInt, 5},
@@ -127,7 +128,7 @@ Loaded load(const Json::Value &json, const Keys &keys)
             }
         return out;
     }
-    const std::string id = json[keys.id].asString();
+    const std::string id = JsonRead::stdTextOf(json, keys.id);
     if (id.empty()) {
         out.kind = Current;
         return out;

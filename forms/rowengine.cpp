@@ -65,11 +65,7 @@ std::vector<Step> parsePath(const std::string &path)
 // number in jsoncpp's own text.
 QString memberText(const Json::Value &v)
 {
-    if (v.isString())
-        return QString::fromStdString(v.asString());
-    if (v.isNumeric())
-        return QString::fromStdString(v.asString());
-    return QString();
+    return QString::fromStdString(JsonRead::toStdStringOrNumber(v));
 }
 
 std::vector<const Refusal *> refusalsOf(const RowBinding &b)
@@ -469,7 +465,7 @@ void RowEngine::load(const Json::Value &json)
         } else {
             stored = memberText(value);
             if (b.type == RowBinding::Double && value.isNumeric())
-                stored = QString::number(value.asDouble(), b.format, b.precision);
+                stored = QString::number(JsonRead::toDouble(value), b.format, b.precision);
         }
         const QString shown = b.toShown ? b.toShown(stored) : stored;
         switch (b.kind) {

@@ -1,6 +1,7 @@
 #include "weldnotes.h"
 
 #include "robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 
@@ -33,8 +34,8 @@ QStringList noteEntries(const QByteArray &payload, const char *member, bool *pre
     for (Json::ArrayIndex i = 0; i < notes.size(); ++i) {
         const Json::Value &e = notes[i];
         const QString number = QString::number(i + 1);
-        if (e.isString() && !e.asString().empty())
-            entries << number + QLatin1Char('-') + QString::fromStdString(e.asString());
+        if (e.isString() && !JsonRead::toStdString(e).empty())
+            entries << number + QLatin1Char('-') + JsonRead::toText(e);
         else
             entries << number;
     }

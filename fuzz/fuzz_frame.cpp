@@ -22,32 +22,43 @@ quint32 bitwiseCrc(const unsigned char *p, size_t n)
     return crc ^ 0xFFFFFFFFu;
 }
 
+// The bytes not yet consumed are buf[off..]; skipping a byte moves `off`
+// (dropping bytes from the front one at a time would make a run over a
+// damaged maximal frame quadratic), and the front is cut once it is large.
 struct Ref {
     std::vector<unsigned char> buf;
+    size_t off = 0;
     std::vector<std::pair<quint16, QByteArray>> frames;
+
+    size_t size() const { return buf.size() - off; }
 
     void feed(const unsigned char *p, size_t n)
     {
         buf.insert(buf.end(), p, p + n);
         for (;;) {
-            if (buf.size() < 10)
-                return;
-            if (buf[0] != 'K' || buf[1] != 'w') {
-                buf.erase(buf.begin());
+            const unsigned char *b = buf.data() + off;
+            if (size() < 10)
+                break;
+            if (b[0] != 'K' || b[1] != 'w') {
+                ++off;
                 continue;
             }
-            const size_t len = (size_t(buf[2]) << 8) | buf[3];
-            if (buf.size() < len + 10)
-                return;
-            const quint32 want = (quint32(buf[len + 6]) << 24) | (quint32(buf[len + 7]) << 16)
-                | (quint32(buf[len + 8]) << 8) | quint32(buf[len + 9]);
-            if (bitwiseCrc(buf.data() + 2, len + 4) != want) {
-                buf.erase(buf.begin());
+            const size_t len = (size_t(b[2]) << 8) | b[3];
+            if (size() < len + 10)
+                break;
+            const quint32 want = (quint32(b[len + 6]) << 24) | (quint32(b[len + 7]) << 16)
+                | (quint32(b[len + 8]) << 8) | quint32(b[len + 9]);
+            if (bitwiseCrc(b + 2, len + 4) != want) {
+                ++off;
                 continue;
             }
-            frames.emplace_back(quint16((buf[4] << 8) | buf[5]),
-                                QByteArray(reinterpret_cast<const char *>(buf.data() + 6), int(len)));
-            buf.erase(buf.begin(), buf.begin() + long(len + 10));
+            frames.emplace_back(quint16((b[4] << 8) | b[5]),
+                                QByteArray(reinterpret_cast<const char *>(b + 6), int(len)));
+            off += len + 10;
+        }
+        if (off > (1u << 16)) {
+            buf.erase(buf.begin(), buf.begin() + long(off));
+            off = 0;
         }
     }
 };
@@ -72,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         });
         if (buffer.size() >= ControllerFrame::kMaxPayload + ControllerFrame::kOverhead)
             std::abort();
-        if (size_t(buffer.size()) != ref.buf.size())
+        if (size_t(buffer.size()) != ref.size())
             std::abort();
     }
     if (got != ref.frames)

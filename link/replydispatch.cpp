@@ -4,6 +4,11 @@
 
 #include "app.h"
 #include "jsonpayload.h"
+#include "jsonread.h"
+#include "replyguard.h"
+#include "replytable.h"
+
+#include <algorithm>
 
 namespace {
 // What a reply must hold before its named signal is emitted.
@@ -312,57 +317,66 @@ const QHash<quint16, QVector<const NamedReply *>> &namedRepliesByCode()
 }
 } // namespace
 
+QVector<quint16> ReplyTable::namedCodes()
+{
+    QVector<quint16> codes{0x2703, 0x2A03, 0x5535};
+    for (const NamedReply &row : kNamedReplies)
+        if (!codes.contains(row.code))
+            codes << row.code;
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 void TcpConnectModule::emitPosition(const QByteArray &data)
 {
     Json::Value v;
-    if (!JsonPayload::parse(data, v) || !v.isObject())
+    if (!JsonRead::object(data, v))
         return;
     const char *member = App::isDeg ? "posDeg" : "pos";
-    if (!v.isMember(member))
+    if (!JsonRead::has(v, member))
         return;
-    const Json::Value &array = v[member];
-    QVector<double> position(7, 0.0);
-    if (array.isArray()) {
-        for (Json::ArrayIndex i = 0; i < 7 && i < array.size(); ++i)
-            position[int(i)] = array[i].isNumeric() ? array[i].asDouble() : 0.0;
-    }
-    if (!v.isMember("coord") || !v.isMember("robot") || !v.isMember("configuration"))
+    const QVector<double> position = JsonRead::doublesOf(v, member, 7);
+    if (!JsonRead::has(v, "coord") || !JsonRead::has(v, "robot") || !JsonRead::has(v, "configuration"))
         return;
-    auto toInt = [](const Json::Value &x) { return x.isNumeric() ? x.asInt() : 0; };
-    emit receivedPosition(position, toInt(v["coord"]), toInt(v["robot"]), toInt(v["configuration"]));
+    emit receivedPosition(position, JsonRead::intOf(v, "coord"), JsonRead::intOf(v, "robot"),
+                          JsonRead::intOf(v, "configuration"));
 }
 
 void TcpConnectModule::onReceivedData(ushort command, QByteArray data)
 {
-    // Every reply, parsed once, on the one generic signal first.
+    // Values read while this reply is handed on are logged under its code.
+    const JsonRead::ReplyScope scope(command);
+    // Every reply, parsed once, on the one generic signal first. Each signal
+    // is emitted under the guard: a handler that throws loses this reply,
+    // the others still get it.
     ControllerReply reply;
     reply.code = command;
     reply.data = data;
     reply.parsed = JsonPayload::parse(data, reply.json);
-    emit replyReceived(reply);
+    ReplyGuard::call(command, data, [&] { emit replyReceived(reply); });
 
     switch (command) {
     case 0x2703:
         if (data.size() == 1)
-            emit receivedTestMode(static_cast<signed char>(data.at(0)));
+            ReplyGuard::call(command, data, [&] { emit receivedTestMode(static_cast<signed char>(data.at(0))); });
         return;
     case 0x2A03:
-        emitPosition(data);
+        ReplyGuard::call(command, data, [&] { emitPosition(data); });
         return;
     case 0x5535:
-        emit recvJobFileInfoFinish();
+        ReplyGuard::call(command, data, [&] { emit recvJobFileInfoFinish(); });
         return;
     default:
         break;
     }
     const auto rows = namedRepliesByCode().constFind(command);
     if (rows == namedRepliesByCode().constEnd()) {
-        emit receivedData(command, data);
+        ReplyGuard::call(command, data, [&] { emit receivedData(command, data); });
         return;
     }
     for (const NamedReply *row : *rows) {
         if ((row->accept == Accept::Json && !reply.parsed) || (row->accept == Accept::NonEmpty && data.isEmpty()))
             continue;
-        emit(this->*row->signal)(data);
+        ReplyGuard::call(command, data, [&] { emit(this->*row->signal)(data); });
     }
 }

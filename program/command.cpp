@@ -1,5 +1,6 @@
 #include "command.h"
 #include "commands.h"
+#include "fieldvalues.h"
 #include "jobtext.h"
 
 #include <cmath>
@@ -16,17 +17,20 @@ int FieldIO::toInt(const Json::Value &v)
         return v.asBool() ? 1 : 0;
     if (v.isInt())
         return v.asInt();
-    if (v.isNumeric()) {
-        const double d = v.asDouble();
-        if (!std::isfinite(d))
-            return 0;
-        if (d >= double(std::numeric_limits<int>::max()))
-            return std::numeric_limits<int>::max();
-        if (d <= double(std::numeric_limits<int>::min()))
-            return std::numeric_limits<int>::min();
-        return int(d);   // toward zero
-    }
+    if (v.isNumeric())
+        return FieldValues::clampToInt(v.asDouble());
     return 0;
+}
+
+int FieldValues::clampToInt(double d)
+{
+    if (!std::isfinite(d))
+        return 0;
+    if (d >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (d <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(d);   // toward zero
 }
 
 double FieldIO::toDouble(const Json::Value &v)
@@ -52,13 +56,18 @@ std::string FieldIO::toString(const Json::Value &v)
     return v.isString() ? v.asString() : std::string();
 }
 
-static const Json::Value &member(const Json::Value *obj, const char *key)
+const Json::Value &FieldValues::member(const Json::Value &obj, const char *key)
 {
     static const Json::Value null;
-    if (!obj->isObject())
+    if (!obj.isObject())
         return null;
-    const Json::Value *found = obj->find(key, key + std::strlen(key));
+    const Json::Value *found = obj.find(key, key + std::strlen(key));
     return found ? *found : null;
+}
+
+static const Json::Value &member(const Json::Value *obj, const char *key)
+{
+    return FieldValues::member(*obj, key);
 }
 
 void FieldIO::i(const char *key, int &f)

@@ -1,8 +1,10 @@
 #include "commands.h"
+#include "fieldvalues.h"
 #include "jobprogram.h"
 #include "jobtext.h"
 
 #include <cstring>
+#include <type_traits>
 
 using JobText::Out;
 using JobText::markUnwritable;
@@ -66,6 +68,17 @@ void unknownType(int type)
     markUnwritable("type code " + std::to_string(type) + " has no job-text form in this class");
 }
 
+// A plain value as an operand's constant: an int operand takes it as an int
+// field does (toward zero, clamped).
+template <typename T>
+T operandData(double plain)
+{
+    if constexpr (std::is_same<T, int>::value)
+        return FieldValues::clampToInt(plain);
+    else
+        return T(plain);
+}
+
 // Operand text, or the text of a constant operand made from the plain value
 // when the instruction holds none.
 template <typename Op>
@@ -74,7 +87,7 @@ std::string opText(const Op *op, double plain)
     if (op)
         return op->toJobText();
     Op tmp;
-    tmp.data = decltype(tmp.data)(plain);
+    tmp.data = operandData<decltype(tmp.data)>(plain);
     return tmp.toJobText();
 }
 
@@ -105,7 +118,7 @@ void readOp(Op *&slot, const Json::Value &value, const char *key, double plain)
     if (value.isMember(key))
         slot->fromJson(value[key]);
     else
-        slot->data = decltype(slot->data)(plain);
+        slot->data = operandData<decltype(slot->data)>(plain);
 }
 
 void writePos(Json::Value &obj, const JobPosition *pos)
@@ -210,7 +223,7 @@ std::string MoveCommand::toJobText() const
         if (ParaPL)
             o << ParaPL->toJobText();
         else
-            o << " PL = " << int(pl);
+            o << " PL = " << FieldValues::clampToInt(pl);
         o << opText(ParaACC, acc) << opText(ParaDEC, dec);
         if (type == MOVCA || type == MOVCADOUBLE)
             o << opText(ParaSPIN, spin);
@@ -252,7 +265,7 @@ void MoveCommand::extraFromJson(const Json::Value &v, JobProgram *program)
     readOp(ParaACC, v, "ParaACC", acc);
     readOp(ParaV, v, "ParaV", velocity);
     readOp(ParaDEC, v, "ParaDEC", dec);
-    readOp(ParaPL, v, "ParaPL", double(int(pl)));
+    readOp(ParaPL, v, "ParaPL", double(FieldValues::clampToInt(pl)));
     readOp(ParaTIME, v, "ParaTIME", time);
     readOp(ParaSPIN, v, "ParaSPIN", spin);
     readOp(ParaSYNC, v, "ParaSYNC", sync);

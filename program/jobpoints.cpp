@@ -2,6 +2,7 @@
 // their controller requests, binding the point a new instruction names, the
 // point texts the editors show, and the variable maps.
 #include "jobdocument.h"
+#include "fieldvalues.h"
 #include "jobpointtexts.h"
 #include "jobpointsources.h"
 
@@ -398,7 +399,7 @@ bool JobDocument::bindCommandPositions(Command *command, const QString &text, bo
 
     if (JobPosition *found = m_program->findPosition(b.name)) {
         if ((isMoveFamily(type) || isPressMove(type)) && m_robot && isScaraType(m_robot->robotType)
-            && int(found->data[2]) != hand) {
+            && FieldValues::clampToInt(found->data[2]) != hand) {
             found->data[2] = hand;
             sendModifyPosition(found);
         }

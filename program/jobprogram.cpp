@@ -1,4 +1,5 @@
 #include "jobprogram.h"
+#include "fieldvalues.h"
 #include "commands.h"
 #include "jobparser_p.h"
 #include "jobtext.h"
@@ -426,10 +427,11 @@ JobProgram *newJobProgram(const char *name, const char *robotType, const char *c
 
 JobPosition *bindRobotPos(const Json::Value &value, JobProgram *program)
 {
-    if (!value.isObject() || !value.isMember("RobotPos"))
+    // A point is an object; anything else in its place binds nothing.
+    const Json::Value &pos = FieldValues::member(value, "RobotPos");
+    if (!pos.isObject())
         return nullptr;
-    const Json::Value &pos = value["RobotPos"];
-    if (FieldIO::toBool(value["noFile"])) {
+    if (FieldIO::toBool(FieldValues::member(value, "noFile"))) {
         // A private record that no table lists: kept alive with the program's
         // table, or with a process-wide pool when there is no program.
         static JobPositionTable pool;
@@ -440,7 +442,7 @@ JobPosition *bindRobotPos(const Json::Value &value, JobProgram *program)
     }
     if (!program)
         return nullptr;
-    const std::string key = FieldIO::toString(pos["key"]);
+    const std::string key = FieldIO::toString(FieldValues::member(pos, "key"));
     if (JobPosition *p = program->findPosition(key))
         return p;
     JobPosition *p = new JobPosition;

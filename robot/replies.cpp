@@ -1,5 +1,6 @@
 #include "replies.h"
 
+#include "replyguard.h"
 #include "robot.h"
 
 #include <QHash>
@@ -48,9 +49,10 @@ private:
             return;
         // A handler may add or drop handlers: walk a copy.
         const QVector<Entry> entries = it.value();
+        // A handler that throws loses this reply; the next ones still get it.
         for (const Entry &e : entries) {
             if (e.context)
-                e.handler(reply);
+                ReplyGuard::call(reply.code, reply.data, [&] { e.handler(reply); });
         }
     }
 
@@ -74,7 +76,7 @@ namespace Replies {
 void on(quint16 code, QObject *context, JsonHandler handler)
 {
     onReply(code, context, [handler = std::move(handler)](const ControllerReply &reply) {
-        if (reply.parsed)
+        if (reply.parsed && reply.json.isObject())
             handler(reply.json);
     });
 }

@@ -19,7 +19,7 @@ using JsonHandler = std::function<void(const Json::Value &reply)>;
 using ReplyHandler = std::function<void(const ControllerReply &reply)>;
 
 // Calls `handler` with the parsed JSON of every reply of `code` for as long as
-// `context` lives (replies of that code that are not JSON are skipped).
+// `context` lives (replies of that code that are no JSON object are skipped).
 void on(quint16 code, QObject *context, JsonHandler handler);
 // The same with the whole reply, payload as received included.
 void onReply(quint16 code, QObject *context, ReplyHandler handler);

@@ -82,6 +82,9 @@ Robot::Robot(QObject *parent)
 Robot::~Robot()
 {
     shutdown();
+    // Created without a parent: the robot object owns it.
+    delete m_deviceManager;
+    m_deviceManager = nullptr;
     auto &live = liveRobots();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (s_instance == this)

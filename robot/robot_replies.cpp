@@ -350,14 +350,14 @@ QByteArray portBytes(const Json::Value &status)
 void Robot::robot_net_slot_doutProcess(QByteArray data)
 {
     Json::Value v;
-    if (object(data, v) && has(v, "status") && v["status"].isArray())
+    if (object(data, v) && has(v, "status") && JsonRead::member(v, "status").isArray())
         emit robot_dout_display(portBytes(v["status"]));
 }
 
 void Robot::robot_net_slot_dinProcess(QByteArray data)
 {
     Json::Value v;
-    if (object(data, v) && has(v, "status") && v["status"].isArray())
+    if (object(data, v) && has(v, "status") && JsonRead::member(v, "status").isArray())
         emit robot_din_display(portBytes(v["status"]));
 }
 
@@ -396,7 +396,7 @@ void Robot::robot_net_slot_DoutState(QByteArray data)
 void Robot::robot_net_slot_keepToolCheck(QByteArray data)
 {
     Json::Value v;
-    if (!object(data, v) || !has(v, "pointNum") || !has(v, "pos") || !v["pos"].isArray())
+    if (!object(data, v) || !has(v, "pointNum") || !has(v, "pos") || !JsonRead::member(v, "pos").isArray())
         return;
     QStringList values;
     for (int i = 0; i < 6; ++i)
@@ -412,7 +412,7 @@ void Robot::robot_net_slot_keepToolCheck(QByteArray data)
 void Robot::slot_receivedAllToolCheck(QByteArray data)
 {
     Json::Value v;
-    if (!object(data, v) || !has(v, "status") || !v["status"].isArray())
+    if (!object(data, v) || !has(v, "status") || !JsonRead::member(v, "status").isArray())
         return;
     QStringList values;
     for (int i = 0; i < 7; ++i)
@@ -533,7 +533,7 @@ void Robot::robot_net_slot_jointPara(QByteArray data)
     Json::Value v;
     if (!object(data, v) || !has(v, "Joint"))
         return;
-    const Json::Value joint = v["Joint"].isObject() ? v["Joint"] : Json::Value(Json::objectValue);
+    const Json::Value joint = JsonRead::member(v, "Joint").isObject() ? v["Joint"] : Json::Value(Json::objectValue);
     const int axis = intOf(joint, "AxisNum");
     emit robot_joint_para(axis, jointText(joint).toUtf8());
     auto d = [&](const char *k) { return g6(doubleOf(joint, k)); };
@@ -555,8 +555,8 @@ void Robot::robot_net_slot_weldData(QByteArray data)
     emit robot_weldCheckData(data);
     Json::Value v;
     object(data, v);
-    const Json::Value time = v["time"].isObject() ? v["time"] : Json::Value(Json::objectValue);
-    const Json::Value restart = v["restart"].isObject() ? v["restart"] : Json::Value(Json::objectValue);
+    const Json::Value time = JsonRead::member(v, "time").isObject() ? v["time"] : Json::Value(Json::objectValue);
+    const Json::Value restart = JsonRead::member(v, "restart").isObject() ? v["restart"] : Json::Value(Json::objectValue);
     writeLog(tr("接收焊接装备数据 arcDetect=%1 arcConfirm=%2 arcOffDetect=%3 preAspirated=%4 delAspirated=%5"
                 "withdrawwire=%6 breakRewire=%7 distance=%8 velocity=%9")
                  .arg(g6(doubleOf(time, "arconDetect")), g6(doubleOf(time, "arconConfirm")),
@@ -572,7 +572,7 @@ void Robot::robot_net_slot_waveweldData(QByteArray data)
     emit robot_waveweld_data_check(data);
     Json::Value v;
     object(data, v);
-    const Json::Value p = v["parameter"].isObject() ? v["parameter"] : Json::Value(Json::objectValue);
+    const Json::Value p = JsonRead::member(v, "parameter").isObject() ? v["parameter"] : Json::Value(Json::objectValue);
     // The reply names no file number; the one in "num" is shown when given.
     writeLog(tr("接收摆焊参数数据 num=%1 type=%2 freq=%3 ampli=%4 direction=%5 horizontalAngle=%6 "
                 "verticalAngle=%7 notes=%8")
@@ -722,7 +722,7 @@ void Robot::robot_net_slot_ControlNumber(QByteArray data)
     if (!object(data, v) || !has(v, "controllerID"))
         return;
     const Json::Value &id = v["controllerID"];
-    const QString number = id.isString() ? toText(id) : (id.isNumeric() ? QString::number(id.asDouble(), 'g', 15) : QString());
+    const QString number = id.isString() ? toText(id) : (id.isNumeric() ? QString::number(JsonRead::toDouble(id), 'g', 15) : QString());
     if (number != App::ControllerNumber) {
         App::ControllerNumber = number;
         TeachboxDatabase::getInstance()->saveAppConfig();
@@ -848,8 +848,8 @@ void Robot::robot_net_slot_PresentRobot(QByteArray data)
     Json::Value v;
     if (object(data, v) && has(v, "listnum")) {
         const int count = intOf(v, "listnum");
-        if (has(v, "nameList") && v["nameList"].isArray()) {
-            const int n = qMin(count, int(v["nameList"].size()));
+        if (has(v, "nameList") && JsonRead::member(v, "nameList").isArray()) {
+            const int n = qMin(count, int(JsonRead::member(v, "nameList").size()));
             for (int i = 0; i < n; ++i)
                 list << toText(at(v["nameList"], i));
         }
@@ -950,7 +950,7 @@ void Robot::slot_cooperativeRobot(QByteArray data)
 void Robot::slot_changeLaserName(QByteArray data)
 {
     Json::Value v;
-    if (!object(data, v) || !has(v, "laserParam") || !v["laserParam"].isObject()
+    if (!object(data, v) || !has(v, "laserParam") || !JsonRead::member(v, "laserParam").isObject()
         || !has(v["laserParam"], "vendorlist"))
         return;
     static const char *const vendors[8] = {"创想", "锐博视", "睿牛", "同舟科技", "中科宏伟", "全视智能", "省工智能", "通用"};

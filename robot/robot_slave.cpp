@@ -90,14 +90,14 @@ void Robot::robot_net_slot_RobotTypeSlave(QByteArray data)
                 RobotSlaveConfig c;
                 if (has(e, "robotType"))
                     c.robotType = textOf(e, "robotType");
-                c.servoMap = intList(e["servoMap"]);
+                c.servoMap = intList(member(e, "servoMap"));
                 c.syncSum = intOf(e, "syncSum");
                 c.syncGroupSum = intOf(e, "syncGroupSum");
                 int *types[3] = {&c.syncType0, &c.syncType1, &c.syncType2};
                 QList<int> *maps[3] = {&c.syncMap0, &c.syncMap1, &c.syncMap2};
                 for (int g = 0; g < 3 && g < c.syncGroupSum; ++g) {
-                    *types[g] = toInt(at(e["syncType"], g));
-                    *maps[g] = intList(at(e["syncMap"], g));
+                    *types[g] = toInt(at(member(e, "syncType"), g));
+                    *maps[g] = intList(at(member(e, "syncMap"), g));
                 }
                 m_slaveConfigs << c;
             }

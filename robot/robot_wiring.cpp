@@ -10,6 +10,7 @@
 #include "devicemanager.h"
 #include "replies.h"
 #include "tcpconnectmodule.h"
+#include "jsonread.h"
 
 #include <QDebug>
 
@@ -346,13 +347,10 @@ void Robot::connectFollowUps()
     // The Cartesian maximum speed (answer to the start-up 0x3B05): the
     // instruction editors check speeds against it.
     connect(this, &Robot::robot_Decare_Param, this, [](QByteArray data) {
-        Json::Value v;
-        Json::CharReaderBuilder b;
-        std::string errors;
-        std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-        if (reader->parse(data.constData(), data.constData() + data.size(), &v, &errors) && v.isObject()
-            && v["Decare"].isObject() && v["Decare"]["MaxVel"].isNumeric())
-            App::decareMaxVel = v["Decare"]["MaxVel"].asDouble();
+        const Json::Value v = JsonRead::objectOf(data);
+        const Json::Value &maxVel = JsonRead::member(JsonRead::member(v, "Decare"), "MaxVel");
+        if (maxVel.isNumeric())
+            App::decareMaxVel = JsonRead::toDouble(maxVel, App::decareMaxVel);
     });
 }
 

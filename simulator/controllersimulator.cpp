@@ -2,6 +2,7 @@
 
 #include "controllerframe.h"
 #include "jsonpayload.h"
+#include "replyguard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -275,8 +276,11 @@ void ControllerSimulator::dispatch(Channel channel, quint16 command, const QByte
         return;
     }
     auto h = m_handlers.find(key(command, channel));
-    if (h != m_handlers.end() && *h)
-        (*h)(*this, r);
-    else if (channel == FileTransfer)
+    if (h != m_handlers.end() && *h) {
+        // Handlers read requests through the lenient reader; one that throws
+        // all the same loses this request and the simulator goes on.
+        const Handler handler = *h;
+        ReplyGuard::call(command, payload, [&] { handler(*this, r); });
+    } else if (channel == FileTransfer)
         emit fileTransferUnhandled(command);
 }

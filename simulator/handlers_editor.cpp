@@ -5,6 +5,7 @@
 // are the run handlers'.
 #include "controllersimulator.h"
 #include "simjobs.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ using Req = ControllerSimulator::Request;
 
 int robotOf(ControllerSimulator &s, const Req &r)
 {
-    if (r.isJson && r.json.isObject() && r.json["robot"].isInt()) {
-        const int robot = r.json["robot"].asInt();
+    if (r.isJson && r.json.isObject() && JsonRead::member(r.json, "robot").isInt()) {
+        const int robot = JsonRead::intOf(r.json, "robot");
         if (robot >= 1 && robot <= 4)
             return robot;
     }
@@ -46,8 +47,8 @@ void installEditorHandlers(ControllerSimulator &sim)
         const int robot = robotOf(s, r);
         const SimRobotState &state = s.state().robot(robot);
         int coord = s.state().coord;
-        if (r.isJson && r.json["coord"].isInt())
-            coord = r.json["coord"].asInt();
+        if (r.isJson && JsonRead::member(r.json, "coord").isInt())
+            coord = JsonRead::intOf(r.json, "coord");
         Json::Value v(Json::objectValue);
         v["robot"] = robot;
         v["coord"] = coord;

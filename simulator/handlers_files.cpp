@@ -8,6 +8,7 @@
 
 #include "link/controllerframe.h"
 #include "link/jsonpayload.h"
+#include "jsonread.h"
 
 #include <QCryptographicHash>
 #include <QTimer>
@@ -20,15 +21,15 @@ using Ch = ControllerSimulator::Channel;
 
 QString textOf(const Req &r, const char *key)
 {
-    if (r.isJson && r.json.isObject() && r.json[key].isString())
-        return QString::fromStdString(r.json[key].asString());
+    if (r.isJson && r.json.isObject() && JsonRead::member(r.json, key).isString())
+        return JsonRead::textOf(r.json, key);
     return QString();
 }
 
 qint64 intOf(const Req &r, const char *key, qint64 fallback)
 {
-    if (r.isJson && r.json.isObject() && r.json[key].isNumeric())
-        return r.json[key].asInt64();
+    if (r.isJson && r.json.isObject() && JsonRead::member(r.json, key).isNumeric())
+        return JsonRead::int64Of(r.json, key);
     return fallback;
 }
 
@@ -204,7 +205,7 @@ void onNextChunk(ControllerSimulator &sim, const Req &)
 void onVerdict(ControllerSimulator &sim, const Req &r)
 {
     SimFileStore &store = simFileStore(sim);
-    store.downloadVerdicts << (r.isJson && r.json["finish"].isBool() && r.json["finish"].asBool());
+    store.downloadVerdicts << (r.isJson && JsonRead::member(r.json, "finish").isBool() && JsonRead::boolOf(r.json, "finish"));
 }
 
 void onAbandon(ControllerSimulator &sim, const Req &)

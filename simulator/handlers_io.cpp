@@ -1,6 +1,7 @@
 // IO and welding requests: the notes of the weld and weave parameter files,
 // the IO board configuration and the port names.
 #include "controllersimulator.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -36,16 +37,17 @@ void installIoHandlers(ControllerSimulator &sim)
         if (!r.isJson || !r.json.isObject())
             return;
         SimIoBoards &io = s.state().io;
-        if (r.json["simuNum"].isIntegral())
-            io.simuNum = r.json["simuNum"].asInt();
-        const Json::Value &serial = r.json["serialAnalog"];
+        const Json::Value &simu = JsonRead::member(r.json, "simuNum");
+        if (simu.isIntegral())
+            io.simuNum = JsonRead::toInt(simu, io.simuNum);
+        const Json::Value &serial = JsonRead::member(r.json, "serialAnalog");
         if (serial.isObject()) {
-            if (serial["type"].isString())
-                io.serialType = QString::fromStdString(serial["type"].asString());
-            if (serial["port"].isIntegral())
-                io.serialPort = serial["port"].asInt();
-            if (serial["baudRate"].isIntegral())
-                io.baudRate = serial["baudRate"].asInt();
+            if (JsonRead::member(serial, "type").isString())
+                io.serialType = JsonRead::textOf(serial, "type");
+            if (JsonRead::member(serial, "port").isIntegral())
+                io.serialPort = JsonRead::intOf(serial, "port", io.serialPort);
+            if (JsonRead::member(serial, "baudRate").isIntegral())
+                io.baudRate = JsonRead::intOf(serial, "baudRate", io.baudRate);
         }
     });
     sim.setHandler(0x2F22, [](ControllerSimulator &s, const ControllerSimulator::Request &) {

@@ -6,6 +6,7 @@
 #include "simfiles.h"
 
 #include "link/jsonpayload.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ using Req = ControllerSimulator::Request;
 
 QString textOf(const Req &r, const char *key)
 {
-    const Json::Value &m = r.json[key];
-    return r.isJson && m.isString() ? QString::fromStdString(m.asString()) : QString();
+    const Json::Value &m = JsonRead::member(r.json, key);
+    return r.isJson && m.isString() ? JsonRead::toText(m) : QString();
 }
 
 int robotOf(const Req &r)
 {
-    const Json::Value &m = r.json["robot"];
-    const int robot = r.isJson && m.isInt() ? m.asInt() : 0;
+    const Json::Value &m = JsonRead::member(r.json, "robot");
+    const int robot = r.isJson && m.isInt() ? JsonRead::toInt(m) : 0;
     return robot >= 1 && robot <= 4 ? robot : 0;
 }
 

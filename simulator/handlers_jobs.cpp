@@ -7,6 +7,7 @@
 #include "program/command.h"
 #include "program/commands.h"
 #include "program/jobprogram.h"
+#include "jsonread.h"
 
 #include <QDebug>
 
@@ -14,16 +15,16 @@ namespace {
 
 bool validRobot(int robot) { return robot >= 1 && robot <= 4; }
 
+// Members of a request; a request that is no object holds none.
 QString text(const Json::Value &v, const char *key)
 {
-    const Json::Value &m = v[key];
-    return m.isString() ? QString::fromStdString(m.asString()) : QString();
+    return JsonRead::textOf(v, key);
 }
 
 int integer(const Json::Value &v, const char *key, int fallback = -1)
 {
-    const Json::Value &m = v[key];
-    return m.isInt() ? m.asInt() : fallback;
+    const Json::Value &m = JsonRead::member(v, key);
+    return m.isInt() ? JsonRead::toInt(m) : fallback;
 }
 
 QString stripDateLine(const std::string &fileText)
@@ -77,7 +78,7 @@ void insertLine(ControllerSimulator &, SimJobStore &store, int robot, const Json
     const int pos = integer(v, "pos");
     if (!p || pos < 1 || pos > p->commandCount() - 1)
         return store.error(QStringLiteral("0x3121: no line %1").arg(pos));
-    Command *c = createCommandFromJson(v["cmd"], p);
+    Command *c = createCommandFromJson(JsonRead::member(v, "cmd"), p);
     if (!c)
         return store.error(QStringLiteral("0x3121: unknown instruction"));
     declare(p, c);
@@ -90,7 +91,7 @@ void modifyLine(ControllerSimulator &, SimJobStore &store, int robot, const Json
     const int pos = integer(v, "pos");
     if (!p || pos < 1 || pos > p->commandCount() - 2)
         return store.error(QStringLiteral("0x3122: no line %1").arg(pos));
-    Command *c = createCommandFromJson(v["cmd"], p);
+    Command *c = createCommandFromJson(JsonRead::member(v, "cmd"), p);
     if (!c)
         return store.error(QStringLiteral("0x3122: unknown instruction"));
     declare(p, c);
@@ -109,8 +110,8 @@ void deleteLine(ControllerSimulator &, SimJobStore &store, int robot, const Json
 void addPoint(ControllerSimulator &, SimJobStore &store, int robot, const Json::Value &v)
 {
     JobProgram *p = store.openProgram(robot);
-    const Json::Value &pos = v["robotpos"];
-    const std::string key = pos["key"].isString() ? pos["key"].asString() : std::string();
+    const Json::Value &pos = JsonRead::member(v, "robotpos");
+    const std::string key = JsonRead::stdTextOf(pos, "key");
     if (!p || key.empty())
         return store.error(QStringLiteral("0x3124: no job or no key"));
     auto *point = new JobPosition;
@@ -124,8 +125,8 @@ void addPoint(ControllerSimulator &, SimJobStore &store, int robot, const Json::
 void modifyPoint(ControllerSimulator &, SimJobStore &store, int robot, const Json::Value &v)
 {
     JobProgram *p = store.openProgram(robot);
-    const Json::Value &pos = v["robotpos"];
-    const std::string key = pos["key"].isString() ? pos["key"].asString() : std::string();
+    const Json::Value &pos = JsonRead::member(v, "robotpos");
+    const std::string key = JsonRead::stdTextOf(pos, "key");
     JobPosition *point = p ? p->findPosition(key) : nullptr;
     if (!point)
         return store.error(QStringLiteral("0x3125: no point %1").arg(QString::fromStdString(key)));
@@ -143,7 +144,8 @@ void runFromLine(ControllerSimulator &s, SimJobStore &store, int robot, const Js
         report["robot"] = robot;
         report["jobname"] = text(v, "jobname").toStdString();
         const bool step = s.state().stepMode[robot - 1];
-        report["num"] = step ? integer(v, "line") + 1 : integer(v, "line");
+        const int line = integer(v, "line");
+        report["num"] = step ? Json::Int64(line) + 1 : Json::Int64(line);
         s.send(step ? 0x3501 : 0x3504, report);
     }
 }
@@ -346,7 +348,7 @@ void installJobHandlers(ControllerSimulator &sim)
             // Point records come with or without "robot": then they are the
             // current robot's.
             const bool pointRecord = r.command == 0x3124 || r.command == 0x3125;
-            const int robot = pointRecord && !r.json.isMember("robot") ? s.state().currentRobot
+            const int robot = pointRecord && !JsonRead::has(r.json, "robot") ? s.state().currentRobot
                                                                         : integer(r.json, "robot");
             if (!validRobot(robot))
                 return simJobStore(s).error(QStringLiteral("0x%1: bad robot").arg(r.command, 0, 16));
@@ -354,9 +356,9 @@ void installJobHandlers(ControllerSimulator &sim)
             const int errorsBefore = store.errors().size();
             apply(s, store, robot, r.json);
             if (store.errors().size() == errorsBefore && r.command >= 0x3120 && r.command <= 0x3123) {
-                const Json::Value &pos = r.json["pos"];
+                const Json::Value &pos = JsonRead::member(r.json, "pos");
                 store.recordEdit(robot, QStringLiteral("0x%1").arg(r.command, 0, 16)
-                                            + (pos.isInt() ? QStringLiteral(" %1").arg(pos.asInt()) : QString()));
+                                            + (pos.isInt() ? QStringLiteral(" %1").arg(JsonRead::toInt(pos)) : QString()));
             }
         });
     }

@@ -3,6 +3,7 @@
 // it report "not finished" a number of times first), the version reply, the
 // cooperating-robot set-up, the cycle counters and the angle unit.
 #include "controllersimulator.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ Json::Value obj() { return Json::Value(Json::objectValue); }
 int robotOf(ControllerSimulator &sim, const Req &r)
 {
     const int fallback = sim.state().currentRobot;
-    if (!r.isJson || !r.json.isObject() || !r.json.isMember("robot") || !r.json["robot"].isInt())
+    if (!r.isJson || !r.json.isObject() || !JsonRead::has(r.json, "robot") || !JsonRead::member(r.json, "robot").isInt())
         return qBound(1, fallback, 4);
-    return qBound(1, r.json["robot"].asInt(), 4);
+    return qBound(1, JsonRead::intOf(r.json, "robot"), 4);
 }
 
 } // namespace
@@ -62,8 +63,8 @@ void installMainWindowHandlers(ControllerSimulator &sim)
          }},
         // angle unit: stored, no reply
         {0x50A4, [](ControllerSimulator &s, const Req &r) {
-             if (r.isJson && r.json.isObject() && r.json.isMember("isDeg"))
-                 s.state().isDeg = r.json["isDeg"].asBool();
+             if (r.isJson && r.json.isObject() && JsonRead::has(r.json, "isDeg"))
+                 s.state().isDeg = JsonRead::boolOf(r.json, "isDeg");
          }},
     };
     for (const Row &row : rows)

@@ -8,6 +8,7 @@
 // Values that a real controller measures change with time; values the
 // pendant sets are kept, so a set followed by a query shows the new value.
 #include "controllersimulator.h"
+#include "jsonread.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,17 +47,17 @@ Json::Value obj() { return Json::Value(Json::objectValue); }
 
 int intOf(const Req &r, const char *key, int fallback)
 {
-    return r.isJson && r.json.isObject() && r.json[key].isNumeric() ? r.json[key].asInt() : fallback;
+    return r.isJson && r.json.isObject() && JsonRead::member(r.json, key).isNumeric() ? JsonRead::intOf(r.json, key) : fallback;
 }
 
 double numberOf(const Req &r, const char *key, double fallback)
 {
-    return r.isJson && r.json.isObject() && r.json[key].isNumeric() ? r.json[key].asDouble() : fallback;
+    return r.isJson && r.json.isObject() && JsonRead::member(r.json, key).isNumeric() ? JsonRead::doubleOf(r.json, key) : fallback;
 }
 
 QString textOf(const Req &r, const char *key)
 {
-    return r.isJson && r.json.isObject() && r.json[key].isString() ? QString::fromStdString(r.json[key].asString()) : QString();
+    return r.isJson && r.json.isObject() && JsonRead::member(r.json, key).isString() ? JsonRead::textOf(r.json, key) : QString();
 }
 
 int robotOf(ControllerSimulator &s, const Req &r) { return qBound(1, intOf(r, "robot", s.state().currentRobot), 4); }
@@ -141,7 +142,7 @@ void sendPoint(ControllerSimulator &s, int robot, const QString &name, bool exte
 void storePoint(ControllerSimulator &s, const Req &r, bool external)
 {
     const QString name = textOf(r, external ? "varname" : "posName");
-    if (name.isEmpty() || !r.json["pos"].isArray())
+    if (name.isEmpty() || !JsonRead::member(r.json, "pos").isArray())
         return;
     Json::Value rec = obj();
     rec["pos"] = r.json["pos"];
@@ -339,7 +340,7 @@ void installMonitorHandlers(ControllerSimulator &sim)
         // drag-teach trajectories
         {0x7507, [](ControllerSimulator &s, const Req &r) {
              MonitorState &m = ms(s);
-             m.dragRecording = r.json.get("Start", false).asBool();
+             m.dragRecording = JsonRead::boolOf(r.json, "Start");
              if (m.dragRecording) {
                  m.samplingInterval = numberOf(r, "SamplingInterval", m.samplingInterval);
                  m.maxSamplingNum = numberOf(r, "MaxSamplingNum", m.maxSamplingNum);

@@ -3,6 +3,7 @@
 // and count, robot selection, F/B switch, self-start, IO, DH parameters and
 // the start-up queries; plus the unsolicited reports a controller pushes.
 #include "controllersimulator.h"
+#include "jsonread.h"
 
 #include <QTimer>
 
@@ -27,8 +28,8 @@ int typeNumber(const QString &code)
 
 int intMember(const Req &r, const char *key, int fallback)
 {
-    if (r.isJson && r.json.isObject() && r.json.isMember(key) && r.json[key].isNumeric())
-        return r.json[key].asInt();
+    if (r.isJson && r.json.isObject() && JsonRead::has(r.json, key) && JsonRead::member(r.json, key).isNumeric())
+        return JsonRead::intOf(r.json, key);
     return fallback;
 }
 
@@ -250,8 +251,8 @@ void installRobotHandlers(ControllerSimulator &sim)
              s.send(0x2406, v);
          }},
         {0x2403, [](ControllerSimulator &s, const Req &r) {
-             if (r.isJson && r.json.isObject() && r.json["switch"].isBool())
-                 s.state().fbSwitch = r.json["switch"].asBool();
+             if (r.isJson && r.json.isObject() && JsonRead::member(r.json, "switch").isBool())
+                 s.state().fbSwitch = JsonRead::boolOf(r.json, "switch");
              Json::Value v = obj();
              v["switch"] = s.state().fbSwitch;
              s.send(0x2406, v);

@@ -7,6 +7,7 @@
 #include "simjobs.h"
 
 #include "program/jobprogram.h"
+#include "jsonread.h"
 
 #include <cmath>
 #include <map>
@@ -17,8 +18,8 @@ using Req = ControllerSimulator::Request;
 
 int robotOf(ControllerSimulator &s, const Req &r)
 {
-    if (r.isJson && r.json.isObject() && r.json["robot"].isInt()) {
-        const int robot = r.json["robot"].asInt();
+    if (r.isJson && r.json.isObject() && JsonRead::member(r.json, "robot").isInt()) {
+        const int robot = JsonRead::intOf(r.json, "robot");
         if (robot >= 1 && robot <= 4)
             return robot;
     }
@@ -35,7 +36,7 @@ double shownDegrees(const double *data, int i)
 void pointReply(ControllerSimulator &s, const Req &r, int count, quint16 reply)
 {
     const int robot = robotOf(s, r);
-    const std::string name = r.json.get("varname", "").asString();
+    const std::string name = JsonRead::stdTextOf(r.json, "varname");
     SimJobStore &store = simJobStore(s);
     JobProgram *program = store.openProgram(robot);
     const JobPosition *point = program ? program->findPosition(name) : nullptr;
@@ -79,15 +80,15 @@ void installRunHandlers(ControllerSimulator &sim)
     sim.setHandler(0x2f1b, [](ControllerSimulator &s, const Req &r) {
         const Json::Value &set = simRemoteState(s).reservation[robotOf(s, r) - 1];
         Json::Value v(Json::objectValue);
-        v["current"] = set.isObject() && set.isMember("current") ? set["current"] : Json::Value(Json::objectValue);
-        v["queue"] = set.isObject() && set.isMember("queue") ? set["queue"] : Json::Value(Json::arrayValue);
+        v["current"] = set.isObject() && JsonRead::has(set, "current") ? set["current"] : Json::Value(Json::objectValue);
+        v["queue"] = set.isObject() && JsonRead::has(set, "queue") ? set["queue"] : Json::Value(Json::arrayValue);
         s.send(0x2f1c, v);
     });
     sim.setHandler(0x2f02, [](ControllerSimulator &, const Req &) {});
     sim.setHandler(0x2401, [](ControllerSimulator &s, const Req &r) {
         s.state().jogAxes.clear();
         const int robot = robotOf(s, r);
-        const int type = r.json.get("type", 1).asInt();
+        const int type = JsonRead::intOf(r.json, "type", 1);
         s.state().stepMode[robot - 1] = type == 0;
         if (type == 1)
             s.state().robot(robot).runStatus = 0;
@@ -96,12 +97,12 @@ void installRunHandlers(ControllerSimulator &sim)
         const int robot = robotOf(s, r);
         // A marked start line, not a run: the running line falls back to it
         // while nothing runs.
-        simJobStore(s).setStartLine(robot, QString::fromStdString(r.json.get("jobfilename", "").asString()),
-                                    r.json.get("num", 1).asInt());
+        simJobStore(s).setStartLine(robot, JsonRead::textOf(r.json, "jobfilename"),
+                                    JsonRead::intOf(r.json, "num", 1));
     });
     sim.setHandler(0x5011, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);
-        s.state().cycleIndex[robot - 1] = r.json.get("index", 0).asInt();
+        s.state().cycleIndex[robot - 1] = JsonRead::intOf(r.json, "index");
         s.state().cycleCount[robot - 1] = 0;
         Json::Value v(Json::objectValue);
         v["robot"] = robot;
@@ -122,8 +123,8 @@ void installRunHandlers(ControllerSimulator &sim)
     sim.setHandler(0x5615, [](ControllerSimulator &s, const Req &r) { pointReply(s, r, 21, 0x5616); });
     sim.setHandler(0x5618, [](ControllerSimulator &s, const Req &r) {
         const int robot = robotOf(s, r);
-        const std::string name = r.json.get("varname", "").asString();
-        const int type = r.json.get("vartype", 2).asInt();
+        const std::string name = JsonRead::stdTextOf(r.json, "varname");
+        const int type = JsonRead::intOf(r.json, "vartype", 2);
         JobProgram *program = simJobStore(s).openProgram(robot);
         Json::Value v(Json::objectValue);
         v["varname"] = name;
@@ -147,19 +148,19 @@ void installRunHandlers(ControllerSimulator &sim)
     });
     // Conversion: the values stay, the point is named in the new system.
     sim.setHandler(0x2A12, [](ControllerSimulator &s, const Req &r) {
-        const Json::Value &in = r.json["pos"];
+        const Json::Value &in = JsonRead::member(r.json, "pos");
         if (!in.isArray() || in.size() < 14)
             return;
         double data[21] = {};
         for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i)
-            data[i] = in[i].asDouble();
-        const int target = r.json.get("targetCoord", 0).asInt();
+            data[i] = JsonRead::toDouble(JsonRead::at(in, i));
+        const int target = JsonRead::intOf(r.json, "targetCoord");
         data[0] = target;
         data[1] = target == 0 ? 0 : 1;
         const SimPointReplies &fault = simulatorPointReplies(s);
         Json::Value v(Json::objectValue);
         v["robot"] = fault.robot > 0 ? fault.robot : robotOf(s, r);
-        v["name"] = fault.name.isEmpty() ? r.json.get("name", "") : Json::Value(fault.name.toStdString());
+        v["name"] = fault.name.isEmpty() ? JsonRead::stdTextOf(r.json, "name") : fault.name.toStdString();
         Json::Value pos(Json::arrayValue), deg(Json::arrayValue);
         for (Json::ArrayIndex i = 0; i < in.size() && i < 21; ++i) {
             pos.append(data[i]);

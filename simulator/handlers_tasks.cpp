@@ -3,6 +3,7 @@
 // starts or stops them, 0x50C5 asks, 0x50C6 answers with "hasRun" and the
 // names of the running tasks).
 #include "controllersimulator.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ using Req = ControllerSimulator::Request;
 
 int robotOf(ControllerSimulator &s, const Req &r)
 {
-    if (r.isJson && r.json.isObject() && r.json["robot"].isInt()) {
-        const int robot = r.json["robot"].asInt();
+    if (r.isJson && r.json.isObject() && JsonRead::member(r.json, "robot").isInt()) {
+        const int robot = JsonRead::intOf(r.json, "robot");
         if (robot >= 1 && robot <= 4)
             return robot;
     }
@@ -55,13 +56,13 @@ void reportRun(ControllerSimulator &s, int robot)
 void installTaskHandlers(ControllerSimulator &sim)
 {
     sim.setHandler(0x50C1, [](ControllerSimulator &s, const Req &r) {
-        if (r.isJson && r.json["name"].isString())
-            s.state().autoStartTask[robotOf(s, r) - 1] = QString::fromStdString(r.json["name"].asString());
+        if (r.isJson && JsonRead::member(r.json, "name").isString())
+            s.state().autoStartTask[robotOf(s, r) - 1] = JsonRead::textOf(r.json, "name");
     });
     sim.setHandler(0x50C2, [](ControllerSimulator &s, const Req &r) { reportName(s, robotOf(s, r)); });
     sim.setHandler(0x50C4, [](ControllerSimulator &s, const Req &r) {
-        if (r.isJson && r.json["type"].isInt())
-            s.state().tasksRunning[robotOf(s, r) - 1] = r.json["type"].asInt() == 1;
+        if (r.isJson && JsonRead::member(r.json, "type").isInt())
+            s.state().tasksRunning[robotOf(s, r) - 1] = JsonRead::intOf(r.json, "type") == 1;
     });
     sim.setHandler(0x50C5, [](ControllerSimulator &s, const Req &r) { reportRun(s, robotOf(s, r)); });
 }

@@ -4,6 +4,7 @@
 // raise, lower and save). The monitor answer reports what the requests set.
 #include "controllersimulator.h"
 #include "simwelder.h"
+#include "jsonread.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using Req = ControllerSimulator::Request;
 
 int intMember(const Json::Value &object, const char *key, int fallback)
 {
-    return object.isObject() && object[key].isNumeric() ? object[key].asInt() : fallback;
+    return object.isObject() && JsonRead::member(object, key).isNumeric() ? JsonRead::intOf(object, key) : fallback;
 }
 
 Json::Value pair(const SimWelder::Adjustable &a)
@@ -91,9 +92,9 @@ void adjust(ControllerSimulator &s, const Req &r)
         ++w.saves;
         return;
     }
-    if ((type != 0 && type != 1) || !r.json["name"].isString())
+    if ((type != 0 && type != 1) || !JsonRead::member(r.json, "name").isString())
         return;
-    auto it = w.adjustment.find(r.json["name"].asString());
+    auto it = w.adjustment.find(JsonRead::stdTextOf(r.json, "name"));
     if (it == w.adjustment.end())
         return;
     it->second.commanded += type == 0 ? it->second.step : -it->second.step;

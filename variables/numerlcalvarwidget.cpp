@@ -9,6 +9,7 @@
 #include "snackbarmessage.h"
 #include "variableselectwidget.h"
 #include "windowsmanager.h"
+#include "jsonread.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -215,13 +216,13 @@ void NumerlcalVarWidget::slot_receiveOneGlobalVariant(const QByteArray data)
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
     for (const char *key : {"varType", "varName", "varValue", "varNote"})
-        if (!v.isMember(key))
+        if (!JsonRead::has(v, key))
             return;
-    if (!v["varType"].isNumeric() || !v["varName"].isString() || !v["varValue"].isNumeric())
+    if (!JsonRead::member(v, "varType").isNumeric() || !JsonRead::member(v, "varName").isString() || !JsonRead::member(v, "varValue").isNumeric())
         return;
-    if (v["varType"].asInt() != selectedType())
+    if (JsonRead::intOf(v, "varType") != selectedType())
         return;
-    const QString name = QString::fromStdString(v["varName"].asString());
+    const QString name = JsonRead::textOf(v, "varName");
     if (m_unanswered.value(name) > 0)
         --m_unanswered[name];
     bool ok = false;
@@ -235,9 +236,9 @@ void NumerlcalVarWidget::slot_receiveOneGlobalVariant(const QByteArray data)
     if (rowName(row) != name)
         return;
     const int column = ui->tableWidgetGlobalVariantHead->currentColumn();
-    const double value = v["varValue"].asDouble();
+    const double value = JsonRead::doubleOf(v, "varValue");
     m_valueEdits[row]->setText(valueText(column, value));
-    m_noteEdits[row]->setText(v["varNote"].isString() ? QString::fromStdString(v["varNote"].asString()) : QString());
+    m_noteEdits[row]->setText(JsonRead::member(v, "varNote").isString() ? JsonRead::textOf(v, "varNote") : QString());
     if (!m_savedName.isEmpty() && name == m_savedName) {
         // The write counts as done once the controller gives the value back;
         // it failed when the answer to the last read after it differs.

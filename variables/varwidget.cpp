@@ -13,6 +13,7 @@
 #include "snackbarmessage.h"
 #include "variableselectwidget.h"
 #include "windowsmanager.h"
+#include "jsonread.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -66,9 +67,9 @@ QStringList axisNames(int type, int coord)
 
 double numberAt(const Json::Value &a, int i)
 {
-    if (!a.isArray() || Json::ArrayIndex(i) >= a.size() || !a[Json::ArrayIndex(i)].isNumeric())
+    if (!a.isArray() || Json::ArrayIndex(i) >= a.size() || !JsonRead::at(a, i).isNumeric())
         return 0;
-    return a[Json::ArrayIndex(i)].asDouble();
+    return JsonRead::toDouble(JsonRead::at(a, i));
 }
 
 bool allNumbers(const Json::Value &a, int count)
@@ -576,12 +577,12 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
     ui->pointLeftOrRight->setVisible(scaraLike(type));
     ui->pointConfiguration->setVisible(sixWithConfiguration(type));
     Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isObject() || !v.isMember("robot") || !v["posName"].isString() || !v.isMember("posValue"))
+    if (!JsonPayload::parse(json, v) || !v.isObject() || !JsonRead::has(v, "robot") || !JsonRead::member(v, "posName").isString() || !JsonRead::has(v, "posValue"))
         return;
-    const QString name = QString::fromStdString(v["posName"].asString());
+    const QString name = JsonRead::textOf(v, "posName");
     if (m_unanswered.value(name) > 0)
         --m_unanswered[name];
-    if (name != currentName() || !v["robot"].isNumeric() || v["robot"].asInt() != currentRobotNumber())
+    if (name != currentName() || !JsonRead::member(v, "robot").isNumeric() || JsonRead::intOf(v, "robot") != currentRobotNumber())
         return;
     const Json::Value a = App::isDeg ? v["posValueDeg"] : v["posValue"];
     if (allNumbers(a, 14)) {
@@ -604,7 +605,7 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
         for (int i = 0; i < kAxisRows; ++i)
             pointValueEdits[i]->setText(QString::number(numberAt(a, 7 + i), 'f', 4));
     }
-    ui->m_gnote->setText(v["note"].isString() ? QString::fromStdString(v["note"].asString()) : QString());
+    ui->m_gnote->setText(JsonRead::member(v, "note").isString() ? JsonRead::textOf(v, "note") : QString());
     fitPointValueRows();
     checkReadBack(v);
 }
@@ -614,10 +615,10 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
     Json::Value v;
     if (!JsonPayload::parse(json, v) || !v.isObject())
         return;
-    if (v["varname"].isString() && m_unanswered.value(QString::fromStdString(v["varname"].asString())) > 0)
-        --m_unanswered[QString::fromStdString(v["varname"].asString())];
+    if (JsonRead::member(v, "varname").isString() && m_unanswered.value(JsonRead::textOf(v, "varname")) > 0)
+        --m_unanswered[JsonRead::textOf(v, "varname")];
     // A reply for another point (a late one) is not shown under this one.
-    if (!v["varname"].isString() || QString::fromStdString(v["varname"].asString()) != currentName() || pointListType != 1)
+    if (!JsonRead::member(v, "varname").isString() || JsonRead::textOf(v, "varname") != currentName() || pointListType != 1)
         return;
     const Json::Value deg = v["posValueDeg"];
     const int c = int(numberAt(deg, 0));
@@ -633,7 +634,7 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
         extAxisValueEdits[i]->setText(QString::number(QString::number(numberAt(a, 7 + i), 'g', 6).toDouble(), 'f', 4));
         extOuterValueEdits[i]->setText(QString::number(QString::number(numberAt(a, 14 + i), 'g', 6).toDouble(), 'f', 4));
     }
-    ui->m_gnote->setText(v["note"].isString() ? QString::fromStdString(v["note"].asString()) : QString());
+    ui->m_gnote->setText(JsonRead::member(v, "note").isString() ? JsonRead::textOf(v, "note") : QString());
     fitExternalPointRows();
     checkReadBack(v);
 }
@@ -642,7 +643,7 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
 // what was written.
 void VarWidget::checkReadBack(const Json::Value &v)
 {
-    const QString name = QString::fromStdString(v.get(pointListType == 1 ? "varname" : "posName", "").asString());
+    const QString name = JsonRead::textOf(v, pointListType == 1 ? "varname" : "posName");
     if (m_savedName.isEmpty() || m_savedName != name)
         return;
     auto same = [this](const Json::Value &a) {
@@ -834,10 +835,10 @@ void VarWidget::slot_coordnateSwitchComboxChange(int index)
 void VarWidget::slot_receiveTransCoordPos(QByteArray json)
 {
     Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isObject() || !v["name"].isString())
+    if (!JsonPayload::parse(json, v) || !v.isObject() || !JsonRead::member(v, "name").isString())
         return;
     const Json::Value a = v[App::isDeg ? "posDeg" : "pos"];
-    const QString name = QString::fromStdString(v["name"].asString());
+    const QString name = JsonRead::textOf(v, "name");
     // A shorter record than a robot point is not a converted point.
     if (!a.isArray() || a.size() < 14 || name != currentPointName)
         return;

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "jsonpayload.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -49,7 +50,7 @@ void StartupExchange::initStateReply(const QByteArray &json)
     Json::Value reply;
     if (!JsonPayload::parse(json, reply) || !reply.isObject())
         return;
-    if (!reply.get("finishinit", false).asBool()) {
+    if (!JsonRead::boolOf(reply, "finishinit")) {
         const int generation = m_generation;
         QTimer::singleShot(m_timing.unfinishedRetry, this, [this, generation] {
             if (generation != m_generation)

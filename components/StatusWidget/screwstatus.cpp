@@ -7,6 +7,7 @@
 #include "snackbarmessage.h"
 #include "statewidget.h"
 #include "statuspages.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,12 +31,12 @@ const char *const outputs[10] = {"END", "BUSY", "FIT", "ERR", "ERR0", "ERR1", "E
 
 QString integerText(const Json::Value &a, int i)
 {
-    return QString::number(MonitorBinding::toInt32(a.isArray() && Json::ArrayIndex(i) < a.size() ? a[Json::ArrayIndex(i)] : Json::Value()));
+    return QString::number(JsonRead::toInt(a.isArray() && Json::ArrayIndex(i) < a.size() ? a[Json::ArrayIndex(i)] : Json::Value()));
 }
 
 QString numberText(const Json::Value &a, int i)
 {
-    return MonitorBinding::formatGeneral(MonitorBinding::toDouble(a.isArray() && Json::ArrayIndex(i) < a.size() ? a[Json::ArrayIndex(i)] : Json::Value()));
+    return MonitorBinding::formatGeneral(JsonRead::toDouble(a.isArray() && Json::ArrayIndex(i) < a.size() ? a[Json::ArrayIndex(i)] : Json::Value()));
 }
 } // namespace
 
@@ -165,9 +166,9 @@ void ScrewStatus::slot_updateScrewState(const QByteArray &data)
     if (!JsonPayload::parse(data, reply) || !reply.isObject())
         return;
     const Json::Value set = reply["screwDriver"];
-    const int count = MonitorBinding::toInt32(set.get("count", 0));
-    if (MonitorBinding::toInt32(set.get("start", 0)) == 1) {
-        const int sum = MonitorBinding::toInt32(set.get("sum", 0));
+    const int count = JsonRead::intOf(set, "count");
+    if (JsonRead::intOf(set, "start") == 1) {
+        const int sum = JsonRead::intOf(set, "sum");
         expectedSum = qMax(0, sum);
         setOpen = true;
         currentPage = 1;
@@ -197,7 +198,7 @@ void ScrewStatus::slot_updateScrewState(const QByteArray &data)
         resultList << integerText(set["result"], i);
         errorList << integerText(set["error"], i);
     }
-    if (MonitorBinding::toInt32(set.get("start", 0)) == 1)
+    if (JsonRead::intOf(set, "start") == 1)
         showPage();
 }
 

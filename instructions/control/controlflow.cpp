@@ -17,6 +17,7 @@
 #include "ui_conditionallabelcommand.h"
 #include "ui_conditionalwaitcommand.h"
 #include "ui_conditionalwhilecommand.h"
+#include "jsonread.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -127,7 +128,7 @@ void declareWait()
     time.check([](const QString &t, const InstructionEditor &) { return editorAccepts("waitTime", t); }, badTime);
     s.rows = {time, RowBinding::choice("m_pWAITIsWaitCombobox", "now")};
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
-        const double duration = json["duration"].asDouble();
+        const double duration = JsonRead::doubleOf(json, "duration");
         auto *tick = qobject_cast<QCheckBox *>(e.formWidget("m_pCheckBoxWAITTimer"));
         auto *edit = qobject_cast<QLineEdit *>(e.formWidget("m_plineEditWAITTimer"));
         if (!tick || !edit)
@@ -138,7 +139,7 @@ void declareWait()
     };
     // Every OK writes the NOW value.
     s.onBuild = [](InstructionEditor &, Json::Value &json) {
-        json["now"] = json["now"].asInt() != 0 ? 1 : 0;
+        json["now"] = JsonRead::intOf(json, "now") != 0 ? 1 : 0;
         return true;
     };
     EditorDeclarations::instance().declare(s);
@@ -190,7 +191,7 @@ void declareLabel()
     // A name the shown program already uses is refused; keeping the name of
     // the LABEL being modified is no duplicate.
     const auto unused = [](const QString &t, const InstructionEditor &e) {
-        if (e.isModifying() && labelShown(QString::fromStdString(e.loadedJson()["label"].asString())) == t)
+        if (e.isModifying() && labelShown(JsonRead::textOf(e.loadedJson(), "label")) == t)
             return true;
         return !(e.sink() && e.sink()->labelNames().contains(t));
     };
@@ -214,9 +215,9 @@ void declareLabel()
     s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
         if (!e.sink())
             return;
-        const QString name = labelShown(QString::fromStdString(json["label"].asString()));
+        const QString name = labelShown(JsonRead::textOf(json, "label"));
         if (e.isModifying()) {
-            const QString old = labelShown(QString::fromStdString(e.loadedJson()["label"].asString()));
+            const QString old = labelShown(JsonRead::textOf(e.loadedJson(), "label"));
             if (old != name)
                 e.sink()->renameLabel(old, name);
         } else {

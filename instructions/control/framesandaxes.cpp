@@ -14,6 +14,7 @@
 #include "ui_screwcommand.h"
 #include "ui_switchtoolcommand.h"
 #include "ui_usercoordtranscommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ void declareSwitchTool()
         auto *hint = qobject_cast<QLabel *>(e.formWidget(QStringLiteral("m_pLabelComment_3")));
         if (!hint)
             return;
-        switch (json["varType"].asInt()) {
+        switch (JsonRead::intOf(json, "varType")) {
         case 1: hint->setText(QCoreApplication::translate("SwitchtoolCommand", "局部整型变量")); break;
         case 2: hint->setText(QCoreApplication::translate("SwitchtoolCommand", "全局整型变量")); break;
         default: break;
@@ -237,14 +238,14 @@ void declareExtmov()
     // A constant speed is a constant whatever name the instruction carries
     // besides: the name decides the source only for a variable speed.
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
-        if (json["movtype"].asInt() != 1 || json["speedtype"].asInt() != 0)
+        if (JsonRead::intOf(json, "movtype") != 1 || JsonRead::intOf(json, "speedtype") != 0)
             return;
         auto *sourceBox = qobject_cast<QComboBox *>(e.formWidget(QStringLiteral("m_pSpeedSourceCombobox")));
         auto *hand = qobject_cast<QLineEdit *>(e.formWidget(QStringLiteral("m_pHandValueLineedit")));
         if (!sourceBox || !hand || sourceBox->currentIndex() == 0)
             return;
         sourceBox->setCurrentIndex(0);
-        hand->setText(QString::number(json["handvalue"].asDouble(), 'f', 4));
+        hand->setText(QString::number(JsonRead::doubleOf(json, "handvalue"), 'f', 4));
     };
     s.onSetup = [](InstructionEditor &e) {
         if (App::uiLanguage != 1)

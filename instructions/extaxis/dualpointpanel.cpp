@@ -15,6 +15,7 @@
 #include "replies.h"
 #include "robot.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -47,9 +48,9 @@ QVector<double> sevenNumbers(const Json::Value &array)
     if (!array.isArray() || array.size() < 7)
         return out;
     for (int i = 0; i < 7; ++i) {
-        if (!array[i].isNumeric() || !std::isfinite(array[i].asDouble()))
+        if (!JsonRead::at(array, i).isNumeric() || !std::isfinite(JsonRead::toDouble(JsonRead::at(array, i))))
             return QVector<double>();
-        out << array[i].asDouble();
+        out << JsonRead::toDouble(JsonRead::at(array, i));
     }
     return out;
 }
@@ -158,15 +159,15 @@ void DualPointPanel::poll()
 
 void DualPointPanel::onPosition(const Json::Value &r)
 {
-    if (!m_page->isVisible() || !r.isObject() || !r["robot"].isNumeric() || !r["coord"].isNumeric())
+    if (!m_page->isVisible() || !r.isObject() || !JsonRead::member(r, "robot").isNumeric() || !JsonRead::member(r, "coord").isNumeric())
         return;
-    const int robot = r["robot"].asInt();
-    const int coord = r["coord"].asInt();
+    const int robot = JsonRead::intOf(r, "robot");
+    const int coord = JsonRead::intOf(r, "coord");
     // Robot 1 in the frame asked for, robot 2 in joints; nothing else.
     if (!((robot == 1 && coord == locationCoord()) || (robot == 2 && coord == 0)))
         return;
     const QVector<double> pos = sevenNumbers(r["pos"]);
-    const QVector<double> shown = App::isDeg && r["posDeg"].isArray() ? sevenNumbers(r["posDeg"]) : pos;
+    const QVector<double> shown = App::isDeg && JsonRead::member(r, "posDeg").isArray() ? sevenNumbers(r["posDeg"]) : pos;
     if (pos.size() != 7 || shown.size() != 7)
         return;
     const int k = robot - 1;

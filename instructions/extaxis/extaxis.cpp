@@ -24,6 +24,7 @@
 #include "ui_externalpointcommand.h"
 #include "ui_outeraxisptpcommand.h"
 #include "ui_switchsynccommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -184,8 +185,8 @@ void followSpeed(InstructionEditor &e, const SpeedFields &f, bool joint, const c
 bool keepsLoadedPoint(const InstructionEditor &e, const QString &name)
 {
     const Json::Value &loaded = e.loadedJson();
-    return e.isModifying() && loaded["posidtype"].asInt() == 0
-           && QString::fromStdString(loaded["positionId"].asString()) == name;
+    return e.isModifying() && JsonRead::intOf(loaded, "posidtype") == 0
+           && JsonRead::textOf(loaded, "positionId") == name;
 }
 
 // The program editor keeps a confirmed motion's V, PL, ACC and DEC texts
@@ -302,7 +303,7 @@ void declareOuterAxisMotion()
         });
     };
     s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
-        rememberSpeed(e, 4 + json["type"].asInt() - MOVJEXT, kOuterSpeed, "m_pLineEditValueThree_2");
+        rememberSpeed(e, 4 + JsonRead::intOf(json, "type") - MOVJEXT, kOuterSpeed, "m_pLineEditValueThree_2");
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &) {
         show(e, {"m_sync", "comboxSourceSync"}, e.typeCode() != MOVJEXT);
@@ -396,7 +397,7 @@ void declareDualMotion()
         return keepsLoadedPoint(e, name) || (panel && panel->globalPointKnown(name));
     };
     s.onAccepted = [](InstructionEditor &e, const Json::Value &json) {
-        rememberSpeed(e, 7 + json["type"].asInt() - MOVJDOUBLE, kDualSpeed, nullptr);
+        rememberSpeed(e, 7 + JsonRead::intOf(json, "type") - MOVJDOUBLE, kDualSpeed, nullptr);
     };
     // The page shows no PL and no SYNC: a modified instruction keeps its
     // own (the loaded members travel unchanged), a new one gets constant 0.
@@ -413,10 +414,10 @@ void declareDualMotion()
             }
         }
         json["ParaV"]["m_vUnit"] = e.typeCode() == MOVJDOUBLE ? 2 : 1;
-        if (json["ParaTIME"]["value"].asInt() == 0)
-            json["ParaTIME"]["data"] = std::trunc(json["ParaTIME"]["data"].asDouble()) + 0.0;
+        if (JsonRead::intOf(JsonRead::member(json, "ParaTIME"), "value") == 0)
+            json["ParaTIME"]["data"] = std::trunc(JsonRead::doubleOf(JsonRead::member(json, "ParaTIME"), "data")) + 0.0;
         for (const char *member : {"ParaPL", "ParaSYNC"}) {
-            if (!json[member].isObject()) {
+            if (!JsonRead::member(json, member).isObject()) {
                 Json::Value zero(Json::objectValue);
                 zero["value"] = 0;
                 zero["data"] = 0;

@@ -11,6 +11,7 @@
 #include "jsonpayload.h"
 #include "replies.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -103,9 +104,9 @@ void GlobalExternalPoint::finishWrite(bool ok)
 
 void GlobalExternalPoint::onReply(const Json::Value &r)
 {
-    if (!m_page || !m_page->isVisible() || !r.isObject() || r["robot"].asInt() != currentRobotNumber())
+    if (!m_page || !m_page->isVisible() || !r.isObject() || JsonRead::intOf(r, "robot") != currentRobotNumber())
         return;
-    const QString name = QString::fromStdString(r["varname"].asString());
+    const QString name = JsonRead::textOf(r, "varname");
     if (name.isEmpty() || name != m_wanted || m_outstanding.value(name) <= 0)
         return;
     const int left = --m_outstanding[name];
@@ -127,13 +128,13 @@ void GlobalExternalPoint::onReply(const Json::Value &r)
             m_outstanding[name] = 0;
         m_name = name;
         m_values = block;
-        m_note = QString::fromStdString(r["note"].asString());
+        m_note = JsonRead::textOf(r, "note");
         emit pointRead(name);
         finishWrite(same);
         return;
     }
     m_name = name;
     m_values = block;
-    m_note = QString::fromStdString(r["note"].asString());
+    m_note = JsonRead::textOf(r, "note");
     emit pointRead(name);
 }

@@ -17,6 +17,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,9 +56,9 @@ QVector<double> numbers(const Json::Value &array, int count)
     if (!array.isArray())
         return out;
     for (int i = 0; i < count && i < int(array.size()); ++i) {
-        if (!array[i].isNumeric() || !std::isfinite(array[i].asDouble()))
+        if (!JsonRead::at(array, i).isNumeric() || !std::isfinite(JsonRead::toDouble(JsonRead::at(array, i))))
             return QVector<double>();
-        out << array[i].asDouble();
+        out << JsonRead::toDouble(JsonRead::at(array, i));
     }
     return out;
 }
@@ -230,19 +231,19 @@ void OuterAxisPointPanel::poll()
 
 void OuterAxisPointPanel::onPosition(const Json::Value &r)
 {
-    if (!m_page->isVisible() || !r.isObject() || !r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber())
+    if (!m_page->isVisible() || !r.isObject() || !JsonRead::member(r, "robot").isNumeric() || JsonRead::intOf(r, "robot") != currentRobotNumber())
         return;
     const int n = externalAxes();
     const QVector<double> sync = numbers(r["posSync"], 7);
     if (sync.size() < qMin(n, 7))
         return;
     // The robot's axes count only in the frame the column shows.
-    if (r["coord"].isNumeric() && r["coord"].asInt() == locationCoord()) {
+    if (JsonRead::member(r, "coord").isNumeric() && JsonRead::intOf(r, "coord") == locationCoord()) {
         const QVector<double> pos = numbers(r["pos"], 7);
-        const QVector<double> shown = App::isDeg && r["posDeg"].isArray() ? numbers(r["posDeg"], 7) : pos;
+        const QVector<double> shown = App::isDeg && JsonRead::member(r, "posDeg").isArray() ? numbers(r["posDeg"], 7) : pos;
         if (pos.size() == 7 && shown.size() == 7) {
             m_robotValues = pos;
-            m_currentConfiguration = r["configuration"].asInt();
+            m_currentConfiguration = JsonRead::intOf(r, "configuration");
             for (int i = 0; i < 7; ++i)
                 if (m_current[i])
                     m_current[i]->setText(PointCodec::formatValue(shown[i], 4));
@@ -419,11 +420,11 @@ void OuterAxisPointPanel::convert(int coord)
 
 void OuterAxisPointPanel::onConverted(const Json::Value &r)
 {
-    if (!m_page->isVisible() || !r.isObject() || r["robot"].asInt() != currentRobotNumber()
-        || QString::fromStdString(r["name"].asString()) != m_page->shownPointName() || !m_pointCoord)
+    if (!m_page->isVisible() || !r.isObject() || JsonRead::intOf(r, "robot") != currentRobotNumber()
+        || JsonRead::textOf(r, "name") != m_page->shownPointName() || !m_pointCoord)
         return;
     const bool joint = m_pointCoord->currentIndex() == 0;
-    const Json::Value &values = !joint && App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
+    const Json::Value &values = !joint && App::isDeg && JsonRead::member(r, "posDeg").isArray() ? r["posDeg"] : r["pos"];
     const QVector<double> pos = numbers(values, 14);
     if (pos.size() < 14)
         return;

@@ -29,6 +29,7 @@
 #include "ui_sprayoffcommand.h"
 #include "ui_sprayoncommand.h"
 #include "ui_sprayposecommand.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -76,7 +77,7 @@ Refusal redComment()
 // The speed operands of these pages are in mm/s.
 bool speedInMillimetres(InstructionEditor &, Json::Value &json)
 {
-    if (json["ParaV"].isObject())
+    if (JsonRead::member(json, "ParaV").isObject())
         json["ParaV"]["m_vUnit"] = 1;
     return true;
 }
@@ -500,7 +501,7 @@ void declareLaserTrackAndBuiltin()
             const Json::Value &values = json["Value"];
             for (Json::ArrayIndex i = 0; values.isArray() && i < values.size() && i < 5; ++i)
                 if (auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QString::fromLatin1(fields[i]))))
-                    edit->setText(QString::number(values[i].asDouble(), 'f', 2));
+                    edit->setText(QString::number(JsonRead::toDouble(JsonRead::at(values, i)), 'f', 2));
         };
         s.onBuild = [](InstructionEditor &e, Json::Value &json) {
             QStringList texts;
@@ -508,7 +509,7 @@ void declareLaserTrackAndBuiltin()
                 auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QString::fromLatin1(f)));
                 texts << (edit ? edit->text() : QString());
             }
-            const Json::Value &loaded = e.loadedJson()["Value"];
+            const Json::Value &loaded = JsonRead::member(e.loadedJson(), "Value");
             if (loaded.isArray() && loaded.size() > 5) {
                 SnackbarMessage::showMessage(QCoreApplication::translate("ArcbuiltinCommand", "参数最多5个"), 5000, 1,
                                              true);
@@ -524,7 +525,7 @@ void declareLaserTrackAndBuiltin()
             // A value left as loaded keeps all its digits.
             for (Json::ArrayIndex i = 0; i < built.values.size(); ++i)
                 if (loaded.isArray() && i < loaded.size()
-                    && texts.at(int(i)) == QString::number(loaded[i].asDouble(), 'f', 2))
+                    && texts.at(int(i)) == QString::number(JsonRead::toDouble(JsonRead::at(loaded, i)), 'f', 2))
                     built.values[i] = loaded[i];
             json["Value"] = built.values;
             return true;

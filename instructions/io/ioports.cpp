@@ -18,6 +18,7 @@
 #include "ui_iooutputcommand.h"
 #include "ui_pulseoutcommand.h"
 #include "ui_readdoutcommand.h"
+#include "jsonread.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,13 +121,13 @@ void declareDin()
         c->setHintStyles(kDinBlack, kDinRed);
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
-        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        const int width = portWidthOfPrefix(JsonRead::textOf(j, "groupType"));
         if (width >= 0)
-            chooserOf(e)->show(j["portId"].asInt(), width);
+            chooserOf(e)->show(JsonRead::intOf(j, "portId"), width);
     };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) {
         const int width = chooserOf(e)->currentWidth();
-        const int type = j["varType"].asInt();
+        const int type = JsonRead::intOf(j, "varType");
         if (width != SinglePort && (type == 3 || type == 6)) {
             toast(width == GroupOf4 ? tr("4路输入时, 变量来源只能为INT,GINT") : tr("8路输入时, 变量来源只能为INT,GINT"));
             return false;
@@ -169,12 +170,12 @@ void declareAin()
     };
     // Another kind shows GDOUBLE with the stored name, if listed.
     s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
-        const int kind = j["varType"].asInt();
+        const int kind = JsonRead::intOf(j, "varType");
         if (kind == 2 || kind == 5)
             return;
         qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
         auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pAINVariantNameCombobox"));
-        names->setCurrentIndex(names->findText(QString::fromStdString(j["varName"].asString())));
+        names->setCurrentIndex(names->findText(JsonRead::textOf(j, "varName")));
     };
     EditorDeclarations::instance().declare(s);
 }
@@ -286,23 +287,23 @@ void declareDout()
         showPortSource(0);
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
-        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        const int width = portWidthOfPrefix(JsonRead::textOf(j, "groupType"));
         if (width < 0)
             return;
         const Json::Value &op = j["ParaGroup"];
-        const int kind = op["value"].asInt();
+        const int kind = JsonRead::intOf(op, "value");
         auto *portSource = qobject_cast<QComboBox *>(e.formWidget("comboxSourceGroup"));
         if (auto *widthBox = qobject_cast<QComboBox *>(e.formWidget("m_pComboBoxDoutGroupId")))
             widthBox->setCurrentIndex(width);
         if (kind == 1 || kind == 4) {
             portSource->setCurrentIndex(kind == 1 ? 1 : 2);
             auto *names = qobject_cast<QComboBox *>(e.formWidget("comboxValueGroup"));
-            names->setCurrentIndex(names->findText(QString::fromStdString(op["varname"].asString())));
+            names->setCurrentIndex(names->findText(JsonRead::textOf(op, "varname")));
         } else {
             portSource->setCurrentIndex(0);
-            chooserOf(e)->show(int(op["data"].asDouble()), width);
+            chooserOf(e)->show(JsonRead::intOf(op, "data"), width);
         }
-        const int bits = int(j["portValue"].asDouble());
+        const int bits = JsonRead::intOf(j, "portValue");
         for (int i = 0; i < widthBits(width); ++i)
             if (QCheckBox *b = doutBox(e, i))
                 b->setChecked(width == SinglePort ? bits != 0 : ((bits >> i) & 1) != 0);
@@ -310,7 +311,7 @@ void declareDout()
     s.onBuild = [](InstructionEditor &e, Json::Value &j) {
         IoPortChooser *c = chooserOf(e);
         const int width = c->currentWidth();
-        const int type = j["varType"].asInt();
+        const int type = JsonRead::intOf(j, "varType");
         if (width != SinglePort && (type == 3 || type == 6)) {
             toast(width == GroupOf4 ? tr("4路输出时, 变量来源只能来源于INT，GINT")
                                     : tr("8路输出时, 变量来源只能来源于INT，GINT"));
@@ -421,14 +422,14 @@ void declareAout()
     };
     // Another kind shows DOUBLE without a name: OK refuses until one is chosen.
     s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
-        const int kind = j["varType"].asInt();
+        const int kind = JsonRead::intOf(j, "varType");
         if (kind == 0 || kind == 2 || kind == 5)
             return;
         qobject_cast<QComboBox *>(e.formWidget(source))->setCurrentIndex(1);
         qobject_cast<QComboBox *>(e.formWidget("m_pAOUTVariantNameCombobox"))->setCurrentIndex(-1);
     };
     s.onBuild = [](InstructionEditor &, Json::Value &j) {
-        j["valueIsVariant"] = j["varType"].asInt() != 0;
+        j["valueIsVariant"] = JsonRead::intOf(j, "varType") != 0;
         return true;
     };
     EditorDeclarations::instance().declare(s);
@@ -460,13 +461,13 @@ void declareReadDout()
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
         // Another kind leaves the variable rows as the page showed them.
-        const int kind = j["varType"].asInt();
+        const int kind = JsonRead::intOf(j, "varType");
         if (kind != 1 && kind != 2 && kind != 4 && kind != 5)
             if (auto *names = qobject_cast<QComboBox *>(e.formWidget("m_pReadDoutNameCombobox")))
                 names->setCurrentIndex(names->count() > 0 ? 0 : -1);
-        const int width = portWidthOfPrefix(QString::fromStdString(j["groupType"].asString()));
+        const int width = portWidthOfPrefix(JsonRead::textOf(j, "groupType"));
         if (width >= 0)
-            chooserOf(e)->show(j["portId"].asInt(), width);
+            chooserOf(e)->show(JsonRead::intOf(j, "portId"), width);
     };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) {
         const int width = chooserOf(e)->currentWidth();

@@ -13,6 +13,7 @@
 #include "ui_socketopenmsgcommand.h"
 #include "ui_socketprintmsgcommand.h"
 #include "ui_socketreadcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,8 +65,8 @@ void declareReadComm()
             if (auto *box = qobject_cast<QComboBox *>(e.formWidget(QLatin1String(names))))
                 box->setCurrentIndex(box->count() > 0 ? 0 : -1);
         };
-        keep("m_ReadVariantname", QString::fromStdString(j["m_varname"].asString()), {"I", "G"});
-        if (j["positionId"].asString().empty())
+        keep("m_ReadVariantname", JsonRead::textOf(j, "m_varname"), {"I", "G"});
+        if (JsonRead::stdTextOf(j, "positionId").empty())
             keep("m_ReadPosVariantName", QString(), {});
     };
     EditorDeclarations::instance().declare(s);

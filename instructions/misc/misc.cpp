@@ -25,6 +25,7 @@
 #include "ui_lasermidholecommand.h"
 #include "ui_laserrectanglecommand.h"
 #include "ui_palletinsertcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -142,10 +143,10 @@ void declareLaser(const LaserPage &p)
             o["varname"] = "";
             return o;
         };
-        json["ParaV"] = constant(json["velocity"].asDouble());
+        json["ParaV"] = constant(JsonRead::doubleOf(json, "velocity"));
         json["ParaV"]["m_vUnit"] = 1;
-        json["ParaACC"] = constant(json["acc"].asDouble());
-        json["ParaDEC"] = constant(json["dec"].asDouble());
+        json["ParaACC"] = constant(JsonRead::doubleOf(json, "acc"));
+        json["ParaDEC"] = constant(JsonRead::doubleOf(json, "dec"));
         return true;
     };
     EditorDeclarations::instance().declare(s);
@@ -219,11 +220,11 @@ void declareCilext()
             const Json::Value &op = json[o.member];
             if (!edit)
                 continue;
-            if (op.isObject() && op["value"].asInt() != 0) {
-                edit->setText(QString::fromStdString(op["varname"].asString()));
+            if (op.isObject() && JsonRead::intOf(op, "value") != 0) {
+                edit->setText(JsonRead::textOf(op, "varname"));
                 edit->setEnabled(false);
             } else {
-                edit->setText(QString::number(op.isObject() ? op["data"].asDouble() : 0.0, 'g', 6));
+                edit->setText(QString::number(op.isObject() ? JsonRead::doubleOf(op, "data") : 0.0, 'g', 6));
             }
         }
     };
@@ -232,7 +233,7 @@ void declareCilext()
         for (const auto &o : kCilextOperands) {
             auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QString::fromLatin1(o.edit)));
             Json::Value &op = json[o.member];
-            if (!edit || (op.isObject() && op["value"].asInt() != 0))
+            if (!edit || (op.isObject() && JsonRead::intOf(op, "value") != 0))
                 continue;
             const bool speed = std::string(o.member) == "ParaV";
             const bool ok = speed ? isSpeedPercent(edit->text()) : isAccelerationPercent(edit->text());

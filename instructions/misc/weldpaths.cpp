@@ -29,12 +29,10 @@
 #include "ui_readposmsgcommand.h"
 #include "ui_refpcommand.h"
 #include "ui_spotweldcommand.h"
+#include "jsonread.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -146,7 +144,7 @@ void declareRefp()
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
         QComboBox *points = combo(e, "m_pQComboxP1Name");
-        const QString name = QString::fromStdString(json["positionId"].asString());
+        const QString name = JsonRead::textOf(json, "positionId");
         if (points && positionKindOfName(name.toStdString()) == 1)
             points->setCurrentIndex(points->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
         showRefpPoint(e);
@@ -184,7 +182,7 @@ void fillWeldFiles(InstructionEditor &e, const QByteArray &payload)
     // loaded one is chosen once its entry exists.
     int wanted = files->currentIndex();
     if (wanted < 0 && e.isModifying())
-        wanted = e.loadedJson()["arcParameterId"].asInt() - 1;
+        wanted = JsonRead::intOf(e.loadedJson(), "arcParameterId") - 1;
     const QStringList entries = weldNoteEntries(payload, kWeldNotesMember);
     files->clear();
     files->addItems(entries);
@@ -324,7 +322,7 @@ void declarePathsnumber()
             });
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
-        const int mask = json["usePath"].asInt();
+        const int mask = JsonRead::intOf(json, "usePath");
         for (QCheckBox *box : pathBoxes(e)) {
             const int n = pathOfBox(box);
             box->setChecked(n > 0 && (mask >> (n - 1)) & 1);
@@ -337,7 +335,7 @@ void declarePathsnumber()
                 mask |= 1 << (pathOfBox(box) - 1);
         // Bits above the 21 paths that a stored mask carries stay as they were.
         if (e.isModifying())
-            mask |= e.loadedJson()["usePath"].asInt() & ~((1 << 21) - 1);
+            mask |= JsonRead::intOf(e.loadedJson(), "usePath") & ~((1 << 21) - 1);
         json["usePath"] = mask;
         return true;
     };
@@ -368,14 +366,14 @@ void fillTrackNames(InstructionEditor &e, const QByteArray &payload)
     // is among the names; an answer without it leaves nothing chosen.
     QString wanted = names->property("wantedName").toString();
     if (wanted.isEmpty() && e.isModifying()) {
-        const QString stored = QString::fromStdString(e.loadedJson()["trackName"].asString());
+        const QString stored = JsonRead::textOf(e.loadedJson(), "trackName");
         wanted = stored.mid(2, stored.size() - 4);
     }
-    const QJsonObject object = QJsonDocument::fromJson(payload).object();
+    Json::Value object;
+    JsonRead::object(payload, object);
     const QSignalBlocker quiet(names);
     names->clear();
-    for (const QJsonValue &v : object.value(QStringLiteral("TrajName")).toArray()) {
-        const QString name = v.toString();
+    for (const QString &name : JsonRead::textsOf(object, "TrajName")) {
         if (isCarriableTrackName(name) && names->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             names->addItem(name);
     }
@@ -500,7 +498,7 @@ void declareStretch()
     }
     s.onBuild = [](InstructionEditor &, Json::Value &json) {
         for (const char *f : {"stretchL1", "stretchL2"})
-            json[f] = std::round(json[f].asDouble() * 100.0) / 100.0;
+            json[f] = std::round(JsonRead::doubleOf(json, f) * 100.0) / 100.0;
         return true;
     };
     EditorDeclarations::instance().declare(s);

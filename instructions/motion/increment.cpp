@@ -23,6 +23,7 @@
 #include "validators.h"
 
 #include "ui_incrementcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -115,18 +116,18 @@ JobPosition *programPoint(const InstructionEditor &e, const std::string &name)
 
 void load(InstructionEditor &e, const Json::Value &json)
 {
-    const QString frame = QString::fromStdString(json["imovecoord"].asString());
+    const QString frame = JsonRead::textOf(json, "imovecoord");
     for (int i = 0; i < 4; ++i)
         if (frame == QLatin1String(kFrames[i]))
             if (auto *box = w<QComboBox>(e, "m_pComboIMOVCoord"))
                 box->setCurrentIndex(i);
     showFrame(e);
     // The point as the program holds it now (of the kind the move takes).
-    const std::string name = json["positionId"].asString();
+    const std::string name = JsonRead::stdTextOf(json, "positionId");
     QVector<double> values(14, 0.0);
-    const Json::Value &own = json["RobotPos"]["data"];
+    const Json::Value &own = JsonRead::member(JsonRead::member(json, "RobotPos"), "data");
     for (Json::ArrayIndex i = 0; i < 14 && i < own.size(); ++i)
-        values[int(i)] = own[i].asDouble();
+        values[int(i)] = JsonRead::toDouble(JsonRead::at(own, i));
     if (JobPosition *p = programPoint(e, name))
         if (p->ctype == (isR(e) ? 4 : 3))
             for (int i = 0; i < 14; ++i)
@@ -235,7 +236,7 @@ bool build(InstructionEditor &e, Json::Value &json)
     const bool constantV = e.operandSource("ParaV") == 0;
     json["ParaV"]["m_vUnit"] = constantV && frame == 0 ? 2 : 1;
     for (const char *member : {"ParaSPIN", "ParaSYNC"}) {
-        if (!json[member].isObject()) {
+        if (!JsonRead::member(json, member).isObject()) {
             Json::Value zero(Json::objectValue);
             zero["value"] = 0;
             zero["data"] = std::string(member) == "ParaSYNC" ? Json::Value(0) : Json::Value(0.0);

@@ -23,6 +23,7 @@
 #include "lineeditwidget.h"
 #include "ui_globalvelocitycommand.h"
 #include "ui_pointtopointcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -239,7 +240,7 @@ void loadMotionPage(InstructionEditor &e, const Json::Value &json)
     if (auto *box = w<QComboBox>(e, "m_MovlOrMovj")) {
         // The loaded values stand: no unit conversion on load.
         box->blockSignals(true);
-        box->setCurrentIndex(json["type"].asInt() == MOVL ? 1 : 0);
+        box->setCurrentIndex(JsonRead::intOf(json, "type") == MOVL ? 1 : 0);
         box->blockSignals(false);
     }
     showKeyword(e);
@@ -257,7 +258,7 @@ bool buildMotion(InstructionEditor &e, Json::Value &json)
     // Every motion carries all seven operands; those the page does not show
     // are constant 0.
     for (const char *member : {"ParaSPIN", "ParaSYNC"}) {
-        if (!json[member].isObject()) {
+        if (!JsonRead::member(json, member).isObject()) {
             Json::Value zero(Json::objectValue);
             zero["value"] = 0;
             zero["data"] = std::string(member) == "ParaSYNC" ? Json::Value(0) : Json::Value(0.0);
@@ -304,7 +305,7 @@ int rememberedSlot(int kind)
 
 void rememberParameters(InstructionEditor &e, const Json::Value &json)
 {
-    const int slot = rememberedSlot(json["type"].asInt());
+    const int slot = rememberedSlot(JsonRead::intOf(json, "type"));
     if (slot < 0 || !e.sink())
         return;
     const auto text = [&e](const char *name) {

@@ -21,6 +21,7 @@
 #include "robottypes.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -98,9 +99,9 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
     Replies::on(0x2A13, this, [this](const Json::Value &r) { onConverted(r); });
     // The Cartesian maximum, once the controller told it.
     Replies::on(0x3B06, this, [](const Json::Value &r) {
-        const Json::Value &max = r["Decare"]["MaxVel"];
+        const Json::Value &max = JsonRead::member(JsonRead::member(r, "Decare"), "MaxVel");
         if (max.isNumeric())
-            App::decareMaxVel = max.asDouble();
+            App::decareMaxVel = JsonRead::toDouble(max);
     });
 
     for (const char *name : {"m_Pname", "m_Gname", "m_pLabelPnameHead"})
@@ -291,9 +292,9 @@ bool MotionPointPanel::currentRecord(QVector<double> &values, int &coord, int &c
         return false;
     values.clear();
     for (Json::ArrayIndex i = 0; i < 7; ++i)
-        values << m_position["pos"][i].asDouble();
-    coord = m_position["coord"].asInt();
-    configuration = m_position["configuration"].asInt();
+        values << JsonRead::toDouble(JsonRead::at(JsonRead::member(m_position, "pos"), i));
+    coord = JsonRead::intOf(m_position, "coord");
+    configuration = JsonRead::intOf(m_position, "configuration");
     return true;
 }
 
@@ -343,32 +344,32 @@ int MotionPointPanel::fieldCount() const
 
 void MotionPointPanel::onPosition(const Json::Value &r)
 {
-    if (!m_page->isVisible() || !r["pos"].isArray() || r["pos"].size() < 7)
+    if (!m_page->isVisible() || !JsonRead::member(r, "pos").isArray() || JsonRead::member(r, "pos").size() < 7)
         return;
     // Records of another robot are dropped, and so are records whose
     // values are not all numbers.
-    if (!r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber())
+    if (!JsonRead::member(r, "robot").isNumeric() || JsonRead::intOf(r, "robot") != currentRobotNumber())
         return;
     for (Json::ArrayIndex i = 0; i < 7; ++i)
-        if (!r["pos"][i].isNumeric() || !std::isfinite(r["pos"][i].asDouble()))
+        if (!JsonRead::at(JsonRead::member(r, "pos"), i).isNumeric() || !std::isfinite(JsonRead::toDouble(JsonRead::at(JsonRead::member(r, "pos"), i))))
             return;
-    if (r["posDeg"].isArray())
-        for (Json::ArrayIndex i = 0; i < r["posDeg"].size(); ++i)
-            if (!r["posDeg"][i].isNumeric())
+    if (JsonRead::member(r, "posDeg").isArray())
+        for (Json::ArrayIndex i = 0; i < JsonRead::member(r, "posDeg").size(); ++i)
+            if (!JsonRead::at(JsonRead::member(r, "posDeg"), i).isNumeric())
                 return;
     m_position = r;
     m_hasPosition = true;
     const int n = fieldCount();
     if (n == 0)
         return;
-    const Json::Value &values = App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
-    const int coord = r["coord"].asInt();
+    const Json::Value &values = App::isDeg && JsonRead::member(r, "posDeg").isArray() ? r["posDeg"] : r["pos"];
+    const int coord = JsonRead::intOf(r, "coord");
     for (int i = 0; i < n; ++i) {
         int index = i;
         if (n == 4 && i == 3 && coord != 0)
             index = 5; // the rotation C in every frame but joint
         if (auto *l = child<QLabel>(m_page, QStringLiteral("label_C%1").arg(i)))
-            l->setText(QString::number(values[index].asDouble(), 'f', 2));
+            l->setText(QString::number(JsonRead::toDouble(JsonRead::at(values, index)), 'f', 2));
     }
 }
 
@@ -376,15 +377,15 @@ QVector<double> MotionPointPanel::blockFromPosition() const
 {
     QVector<double> block(21, 0.0);
     const int type = Robot::getInstance()->robotType;
-    const int coord = m_position["coord"].asInt();
+    const int coord = JsonRead::intOf(m_position, "coord");
     block[0] = coord;
     block[1] = coord != 0 ? 1 : 0;
     block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
-                                        m_position["configuration"].asInt());
+                                        JsonRead::intOf(m_position, "configuration"));
     block[3] = selectorValue("toolcoord");
     block[4] = selectorValue("usercoord");
     for (int i = 0; i < 7; ++i)
-        block[7 + i] = m_position["pos"][i].asDouble();
+        block[7 + i] = JsonRead::toDouble(JsonRead::at(JsonRead::member(m_position, "pos"), i));
     return block;
 }
 
@@ -506,9 +507,9 @@ bool MotionPointPanel::globalPointKnown(const QString &name) const
 
 void MotionPointPanel::onGlobalPoint(const Json::Value &r)
 {
-    const QString name = QString::fromStdString(r["posName"].asString());
-    if (r["robot"].asInt() != currentRobotNumber() || m_page->pointSource() != 1
-        || name != m_page->shownPointName() || !r["posValue"].isArray() || r["posValue"].size() != 14)
+    const QString name = JsonRead::textOf(r, "posName");
+    if (JsonRead::intOf(r, "robot") != currentRobotNumber() || m_page->pointSource() != 1
+        || name != m_page->shownPointName() || !JsonRead::member(r, "posValue").isArray() || JsonRead::member(r, "posValue").size() != 14)
         return;
     const QVector<double> block = PointCodec::blockFromJson(r["posValue"], 14);
     if (!m_pendingGlobal.isEmpty() && m_pendingGlobal == name) {
@@ -531,10 +532,10 @@ void MotionPointPanel::onGlobalPoint(const Json::Value &r)
 
 void MotionPointPanel::onConverted(const Json::Value &r)
 {
-    const Json::Value &values = App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
+    const Json::Value &values = App::isDeg && JsonRead::member(r, "posDeg").isArray() ? r["posDeg"] : r["pos"];
     auto *title = child<QLabel>(m_page, QStringLiteral("label_posname"));
-    if (r["robot"].asInt() != currentRobotNumber() || !title
-        || QString::fromStdString(r["name"].asString()) != title->text() || !values.isArray() || values.size() < 14)
+    if (JsonRead::intOf(r, "robot") != currentRobotNumber() || !title
+        || JsonRead::textOf(r, "name") != title->text() || !values.isArray() || values.size() < 14)
         return;
     const int type = Robot::getInstance()->robotType;
     const bool remap = type >= 6 && type <= 12 && m_pointCoord && m_pointCoord->currentIndex() != 0;
@@ -542,7 +543,7 @@ void MotionPointPanel::onConverted(const Json::Value &r)
     static const int fourAxis[] = {7, 8, 9, 12, 10, 11, 13};
     for (int i = 0; i < 7; ++i)
         if (auto *e = child<QLineEdit>(m_page, QStringLiteral("label_P%1").arg(i)))
-            e->setText(QString::number(values[remap ? fourAxis[i] : plain[i]].asDouble(), 'f', 4));
+            e->setText(QString::number(JsonRead::toDouble(JsonRead::at(values, remap ? fourAxis[i] : plain[i])), 'f', 4));
 }
 
 void MotionPointPanel::moveToPoint()
@@ -672,7 +673,7 @@ bool MotionPointPanel::applyTypedValues()
     // A four-axis robot in joint keeps joint values whatever the combo said.
     PointCodec::setCoordinate(block, family == PointCodec::Family::FourAxis && coord == 0 ? 0 : coord);
     block[2] = PointCodec::postureValue(type, selectorValue("leftOrRight"), selectorValue("configuration"),
-                                        m_position["configuration"].asInt());
+                                        JsonRead::intOf(m_position, "configuration"));
     block[3] = selectorValue("toolcoord");
     block[4] = selectorValue("usercoord");
     if (source == 1) {

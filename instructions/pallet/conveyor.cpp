@@ -17,6 +17,7 @@
 
 #include "ui_conveyoroffcommand.h"
 #include "ui_conveyoroncommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -133,12 +134,12 @@ void loadConveyorOn(InstructionEditor &e, const Json::Value &json)
     QComboBox *kind = box(e, kPointKind);
     if (!kind)
         return;
-    if (json["m_postype"].asInt() == 1) {
+    if (JsonRead::intOf(json, "m_postype") == 1) {
         kind->setCurrentIndex(Workpiece);
         return;
     }
-    if (json["posidtype"].asInt() == 1) {
-        const QString name = QString::fromStdString(json["posidname"].asString());
+    if (JsonRead::intOf(json, "posidtype") == 1) {
+        const QString name = JsonRead::textOf(json, "posidname");
         const struct { const char *prefix; int kind; int tail; } prefixes[] = {
             {"GP$GI", GlobalByGint, 5}, {"GP$I", GlobalByInt, 4}, {"P$GI", LocalByGint, 5}, {"P$I", LocalByInt, 4}};
         for (const auto &p : prefixes) {
@@ -155,7 +156,7 @@ void loadConveyorOn(InstructionEditor &e, const Json::Value &json)
             variable->setCurrentIndex(-1);
         return;
     }
-    const QString name = QString::fromStdString(json["m_positionId"].asString());
+    const QString name = JsonRead::textOf(json, "m_positionId");
     if (positionKindOfName(name.toStdString()) == 5) {
         kind->setCurrentIndex(Global);
         if (QComboBox *global = box(e, "ConyOn_Gname"))

@@ -14,6 +14,7 @@
 #include "robottypes.h"
 #include "robotview.h"
 #include "screenevents.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ int robotType()
 
 QString fixed(const Json::Value &v, int decimals)
 {
-    return QString::number(v.asDouble(), 'f', decimals);
+    return QString::number(JsonRead::toDouble(v), 'f', decimals);
 }
 
 } // namespace
@@ -238,15 +239,15 @@ void ConveyorPosition::requestGlobalPoint(const QString &name)
 
 void ConveyorPosition::takeGlobalPoint(const Json::Value &r)
 {
-    if (!r.isObject() || !r["robot"].isIntegral() || r["robot"].asInt() != currentRobotNumber()
-        || !r["posName"].isString())
+    if (!r.isObject() || !JsonRead::member(r, "robot").isIntegral() || JsonRead::intOf(r, "robot") != currentRobotNumber()
+        || !JsonRead::member(r, "posName").isString())
         return;
     const Json::Value &values = App::isDeg ? r["posValueDeg"] : r["posValue"];
-    if (!r["posValue"].isArray() || r["posValue"].size() != 14 || !values.isArray() || values.size() != 14)
+    if (!JsonRead::member(r, "posValue").isArray() || JsonRead::member(r, "posValue").size() != 14 || !values.isArray() || values.size() != 14)
         return;
-    QStringList point{QString::fromStdString(r["posName"].asString())};
+    QStringList point{JsonRead::textOf(r, "posName")};
     for (Json::ArrayIndex i = 0; i < 14; ++i) {
-        if (!values[i].isNumeric())
+        if (!JsonRead::at(values, i).isNumeric())
             return;
         point << fixed(values[i], 4);
     }
@@ -257,13 +258,13 @@ void ConveyorPosition::takeGlobalPoint(const Json::Value &r)
     // Shown only while that point is the one chosen.
     if (!kind || !global || !frame || kind->currentIndex() != Global || global->currentText() != point.first())
         return;
-    const int toolIndex = int(values[3].asDouble());
-    const int userIndex = int(values[4].asDouble());
+    const int toolIndex = JsonRead::toInt(JsonRead::at(values, 3));
+    const int userIndex = JsonRead::toInt(JsonRead::at(values, 4));
     if (QComboBox *tool = combo("ConyToolCoord"); tool && toolIndex >= 0 && toolIndex < tool->count())
         tool->setCurrentIndex(toolIndex);
     if (QComboBox *user = combo("ConyUserCoord"); user && userIndex >= 0 && userIndex < user->count())
         user->setCurrentIndex(userIndex);
-    const int k = int(values[0].asDouble());
+    const int k = JsonRead::toInt(JsonRead::at(values, 0));
     if (k >= 0 && k <= 3) {
         setPointFrame(k);
         const QSignalBlocker block(frame);
@@ -318,19 +319,19 @@ void ConveyorPosition::requestConversion()
 void ConveyorPosition::takeConversion(const Json::Value &r)
 {
     QComboBox *local = combo("ConyOn_Pname");
-    if (!local || !r.isObject() || !r["robot"].isIntegral() || r["robot"].asInt() != currentRobotNumber()
-        || !r["name"].isString() || QString::fromStdString(r["name"].asString()) != local->currentText())
+    if (!local || !r.isObject() || !JsonRead::member(r, "robot").isIntegral() || JsonRead::intOf(r, "robot") != currentRobotNumber()
+        || !JsonRead::member(r, "name").isString() || JsonRead::textOf(r, "name") != local->currentText())
         return;
     const Json::Value &pos = App::isDeg ? r["posDeg"] : r["pos"];
     if (!pos.isArray() || pos.size() < 14)
         return;
     for (Json::ArrayIndex i = 0; i < 14; ++i)
-        if (!pos[i].isNumeric())
+        if (!JsonRead::at(pos, i).isNumeric())
             return;
-    if (QComboBox *tool = combo("ConyToolCoord"); tool && pos[3].asInt() >= 0 && pos[3].asInt() < tool->count())
-        tool->setCurrentIndex(pos[3].asInt());
-    if (QComboBox *user = combo("ConyUserCoord"); user && pos[4].asInt() >= 0 && pos[4].asInt() < user->count())
-        user->setCurrentIndex(pos[4].asInt());
+    if (QComboBox *tool = combo("ConyToolCoord"); tool && JsonRead::toInt(JsonRead::at(pos, 3)) >= 0 && JsonRead::toInt(JsonRead::at(pos, 3)) < tool->count())
+        tool->setCurrentIndex(JsonRead::toInt(JsonRead::at(pos, 3)));
+    if (QComboBox *user = combo("ConyUserCoord"); user && JsonRead::toInt(JsonRead::at(pos, 4)) >= 0 && JsonRead::toInt(JsonRead::at(pos, 4)) < user->count())
+        user->setCurrentIndex(JsonRead::toInt(JsonRead::at(pos, 4)));
     QStringList texts;
     for (Json::ArrayIndex i = 7; i < 14; ++i)
         texts << fixed(pos[i], 4);

@@ -15,6 +15,7 @@
 #include "ui_visionposnumcommand.h"
 #include "ui_visionrun.h"
 #include "ui_visiontgrcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 
@@ -62,7 +63,7 @@ void declareVisionPos()
     // A loaded target that is a local point of the job stays the target:
     // it is offered after the global points and selected.
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
-        const QString name = QString::fromStdString(json["m_positionId"].asString());
+        const QString name = JsonRead::textOf(json, "m_positionId");
         auto *box = qobject_cast<QComboBox *>(e.formWidget(QStringLiteral("m_Gname_VisionPoition")));
         if (!box || box->currentIndex() >= 0 || positionKindOfName(name.toStdString()) != 1)
             return;

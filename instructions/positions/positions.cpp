@@ -26,6 +26,7 @@
 #include "ui_toffsetoffcommand.h"
 #include "ui_toffsetoncommand.h"
 #include "ui_userframesetcommand.h"
+#include "jsonread.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,7 +204,7 @@ void declareToffsetOn()
                              [rows](int, int column) { rows->setFrame(column); });
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
-        const int frame = frameOfCode(QString::fromStdString(json["coord"].asString()));
+        const int frame = frameOfCode(JsonRead::textOf(json, "coord"));
         selectTableFrame(e, QStringLiteral("m_TOFFSETONCoordType"), frame);
         if (AxisOperandRows *rows = axisRows(e))
             rows->load(json["datatype"], json["calData"], unit());
@@ -319,12 +320,12 @@ void declareCopypos()
                     PointKinds::load(json, kCopySource));
         selectPoint(e, QStringLiteral("m_PosCopiedposType"), QStringLiteral("m_PosCopiedposVarName"), targets,
                     PointKinds::load(json, kCopyTarget));
-        if (json["cpaxletype"].asInt() != 0) {
+        if (JsonRead::intOf(json, "cpaxletype") != 0) {
             for (int a = 1; a <= 14; ++a)
                 if (QCheckBox *b = axisBox(e, a))
                     b->setChecked(false);
             for (const Json::Value &v : json["cpaxles"])
-                if (QCheckBox *b = axisBox(e, v.asInt()))
+                if (QCheckBox *b = axisBox(e, JsonRead::toInt(v)))
                     b->setChecked(true);
         }
         showExternalAxisBoxes(e);
@@ -429,14 +430,14 @@ void declareWholePoint()
         showWholePage(e);
     };
     s.onLoad = [kinds](InstructionEditor &e, const Json::Value &json) {
-        showWholeKeyword(e, json["caltype"].asInt());
+        showWholeKeyword(e, JsonRead::intOf(json, "caltype"));
         selectPoint(e, QStringLiteral("m_PosCalAllPosVariantType"), QStringLiteral("m_PosCalAllPosVariantName"), kinds,
                     PointKinds::load(json));
         selectTableFrame(e, QStringLiteral("m_PosCalAllCoordType"),
-                         frameOfCode(QString::fromStdString(json["coord"].asString())));
+                         frameOfCode(JsonRead::textOf(json, "coord")));
         if (AxisOperandRows *rows = axisRows(e)) {
             // Angles are read in the instruction's frame.
-            rows->setFrame(std::max(0, frameOfCode(QString::fromStdString(json["coord"].asString()))));
+            rows->setFrame(std::max(0, frameOfCode(JsonRead::textOf(json, "coord"))));
             rows->load(json["datatype"], json["calData"], unit());
         }
         showWholePage(e);
@@ -580,7 +581,7 @@ void declareReadpos()
         selectPoint(e, QStringLiteral("m_PosVariantType"), QStringLiteral("m_PosVariantName"), kinds,
                     PointKinds::load(json));
         refillReadposAxes(e);
-        selectAxis(w<QComboBox>(e, QStringLiteral("m_ReadPosPosAxis")), json["axis"].asInt());
+        selectAxis(w<QComboBox>(e, QStringLiteral("m_ReadPosPosAxis")), JsonRead::intOf(json, "axis"));
     };
     s.onBuild = [](InstructionEditor &e, Json::Value &json) {
         if (!storePoint(e, QStringLiteral("m_PosVariantType"), QStringLiteral("m_PosVariantName"), json,
@@ -684,12 +685,12 @@ void declarePosadd()
     };
     s.onKeywordVariant = [](InstructionEditor &e, int variant) { showAxisKeyword(e, variant - 1); };
     s.onLoad = [kinds](InstructionEditor &e, const Json::Value &json) {
-        showAxisKeyword(e, json["caltype"].asInt());
+        showAxisKeyword(e, JsonRead::intOf(json, "caltype"));
         selectPoint(e, QStringLiteral("m_PosCalPosVariantType"), QStringLiteral("m_PosCalPosVariantName"), kinds,
                     PointKinds::load(json));
         refillPosaddAxes(e);
-        selectAxis(w<QComboBox>(e, QStringLiteral("m_PosCalPosAxis")), json["axis"].asInt());
-        if (json["datatype"].asInt() == 0 && posaddValueIsAngle(e))
+        selectAxis(w<QComboBox>(e, QStringLiteral("m_PosCalPosAxis")), JsonRead::intOf(json, "axis"));
+        if (JsonRead::intOf(json, "datatype") == 0 && posaddValueIsAngle(e))
             if (auto *edit = w<QLineEdit>(e, QStringLiteral("m_PosCalHandValueEdit")))
                 edit->setText(QString::number(radToDeg(edit->text().toDouble()), 'g', 10));
     };
@@ -714,7 +715,7 @@ void declarePosadd()
         json["datatype"] = constant ? 0 : 1;
         // An angle typed in degrees is stored in radians, at full precision.
         if (constant && posaddValueIsAngle(e))
-            json["desData"] = QString::number(degToRad(QString::fromStdString(json["desData"].asString()).toDouble()),
+            json["desData"] = QString::number(degToRad(JsonRead::textOf(json, "desData").toDouble()),
                                               'g', 15)
                                   .toStdString();
         return true;
@@ -815,7 +816,7 @@ void declareFrameSet()
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &json) {
         auto *box = w<QComboBox>(e, QStringLiteral("frameParaComBox"));
-        const QString coord = QString::fromStdString(json["coord"].asString());
+        const QString coord = JsonRead::textOf(json, "coord");
         const int type = int(Robot::getInstance()->robotType);
         if (box) {
             if (type >= 6 && type <= 12 && coord == framePrefix(e) + QLatin1Char('A'))
@@ -823,7 +824,7 @@ void declareFrameSet()
             else
                 box->setCurrentIndex(box->findText(coord, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         }
-        if (json["varType"].asInt() == 0 && App::isDeg && frameValueIsAngle(e))
+        if (JsonRead::intOf(json, "varType") == 0 && App::isDeg && frameValueIsAngle(e))
             if (auto *edit = w<QLineEdit>(e, QStringLiteral("m_pframeNewValue")))
                 edit->setText(QString::number(radToDeg(edit->text().toDouble()), 'g', 10));
     };

@@ -15,6 +15,7 @@
 #include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ QVector<double> numbers(const Json::Value &a, int count)
     if (!a.isArray() || int(a.size()) < count)
         return v;
     for (Json::ArrayIndex i = 0; i < a.size(); ++i)
-        v << (a[i].isNumeric() ? a[i].asDouble() : 0.0);
+        v << (JsonRead::at(a, i).isNumeric() ? JsonRead::toDouble(JsonRead::at(a, i)) : 0.0);
     return v;
 }
 
@@ -77,7 +78,7 @@ const Json::Value &form(const Json::Value &r, const char *plain, const char *deg
 // A reply naming a robot must name the current one.
 bool otherRobot(const Json::Value &r)
 {
-    return r.isMember("robot") && r["robot"].asInt() != currentRobotNumber();
+    return JsonRead::has(r, "robot") && JsonRead::intOf(r, "robot") != currentRobotNumber();
 }
 
 QString tr(const char *text)
@@ -645,7 +646,7 @@ void PositionValuePanel::onExternalPosition(const Json::Value &r)
         // External axes only, asked in joint, shown in the E table.
         const QVector<double> sync = numbers(r["posSync"], 5);
         const int n = Robot::getInstance()->syncAxisCount();
-        if (r["coord"].asInt() != 0 || n <= 0 || n >= 6 || m_mode != 2 || sync.isEmpty())
+        if (JsonRead::intOf(r, "coord") != 0 || n <= 0 || n >= 6 || m_mode != 2 || sync.isEmpty())
             return;
         for (int k = 0; k < 5; ++k)
             setCell(7 + k, 1, sync[k], 3);
@@ -653,7 +654,7 @@ void PositionValuePanel::onExternalPosition(const Json::Value &r)
     }
     const QVector<double> pos = numbers(r["pos"], 7);
     const QVector<double> deg = numbers(r["posDeg"], 7);
-    if (!r.isMember("robot") || r["coord"].asInt() != coordIndex() || !r.isMember("coord") || pos.size() != 7
+    if (!JsonRead::has(r, "robot") || JsonRead::intOf(r, "coord") != coordIndex() || !JsonRead::has(r, "coord") || pos.size() != 7
         || deg.size() != 7)
         return;
     const QVector<double> sync = numbers(r["posSync"], 0);
@@ -666,7 +667,7 @@ void PositionValuePanel::onPosition(const Json::Value &r)
 {
     if (!m_live || m_rules.positionFromExternalQuery || otherRobot(r))
         return;
-    const int coord = r["coord"].asInt();
+    const int coord = JsonRead::intOf(r, "coord");
     const bool singleAxis = Robot::getInstance()->robotType == R_GENERAL_1S;
     if (!(coord == coordIndex() || (singleAxis && coord <= 0)))
         return;
@@ -684,11 +685,11 @@ void PositionValuePanel::onPosition(const Json::Value &r)
 
 void PositionValuePanel::onGlobalPoint(const Json::Value &r)
 {
-    if (!m_live || !r.isMember("robot") || !r.isMember("posName") || !r.isMember("posValue"))
+    if (!m_live || !JsonRead::has(r, "robot") || !JsonRead::has(r, "posName") || !JsonRead::has(r, "posValue"))
         return;
-    const QString name = QString::fromStdString(r["posName"].asString());
-    if (name != currentName() || r["robot"].asInt() != currentRobotNumber() || !r["posValue"].isArray()
-        || r["posValue"].size() != 14)
+    const QString name = JsonRead::textOf(r, "posName");
+    if (name != currentName() || JsonRead::intOf(r, "robot") != currentRobotNumber() || !JsonRead::member(r, "posValue").isArray()
+        || JsonRead::member(r, "posValue").size() != 14)
         return;
     const QVector<double> shown = numbers(form(r, "posValue", "posValueDeg"), 14);
     if (shown.size() < 14)
@@ -717,7 +718,7 @@ void PositionValuePanel::onGlobalExternalPoint(const Json::Value &r)
         return;
     // Only the point the page shows: a late reply for an earlier choice
     // must not fill the table.
-    const QString name = QString::fromStdString(r["varname"].asString());
+    const QString name = JsonRead::textOf(r, "varname");
     if (name.isEmpty() || name != currentName())
         return;
     const QVector<double> shown = numbers(form(r, "posValue", "posValueDeg"), 21);
@@ -762,8 +763,8 @@ void PositionValuePanel::onConverted(const Json::Value &r)
     if (!m_live)
         return;
     const QVector<double> a = numbers(form(r, "pos", "posDeg"), 14);
-    const QString name = QString::fromStdString(r["name"].asString());
-    if (a.size() < 14 || r["robot"].asInt() != currentRobotNumber() || name != currentName())
+    const QString name = JsonRead::textOf(r, "name");
+    if (a.size() < 14 || JsonRead::intOf(r, "robot") != currentRobotNumber() || name != currentName())
         return;
     // A conversion into a system the page no longer shows is stale.
     if (int(a[0]) != coordIndex())

@@ -17,6 +17,7 @@
 #include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ QVector<double> numbers(const Json::Value &a, int count)
     if (!a.isArray() || int(a.size()) < count)
         return v;
     for (Json::ArrayIndex i = 0; i < a.size(); ++i)
-        v << (a[i].isNumeric() ? a[i].asDouble() : 0.0);
+        v << (JsonRead::at(a, i).isNumeric() ? JsonRead::toDouble(JsonRead::at(a, i)) : 0.0);
     return v;
 }
 
@@ -358,8 +359,8 @@ void WholePointValues::onConverted(const Json::Value &r)
     if (!m_live)
         return;
     const QVector<double> a = numbers(App::isDeg ? r["posDeg"] : r["pos"], 14);
-    const QString name = QString::fromStdString(r["name"].asString());
-    if (a.size() < 14 || r["robot"].asInt() != currentRobotNumber() || !m_pointLabel || name != m_pointLabel->text())
+    const QString name = JsonRead::textOf(r, "name");
+    if (a.size() < 14 || JsonRead::intOf(r, "robot") != currentRobotNumber() || !m_pointLabel || name != m_pointLabel->text())
         return;
     // A conversion into a frame the page no longer shows is stale.
     if (int(a[0]) != frame())
@@ -370,11 +371,11 @@ void WholePointValues::onConverted(const Json::Value &r)
 
 void WholePointValues::onGlobalPoint(const Json::Value &r)
 {
-    if (!m_live || !r.isMember("robot") || !r.isMember("posName") || !r.isMember("posValue") || !m_nameBox)
+    if (!m_live || !JsonRead::has(r, "robot") || !JsonRead::has(r, "posName") || !JsonRead::has(r, "posValue") || !m_nameBox)
         return;
-    const QString name = QString::fromStdString(r["posName"].asString());
-    if (name != m_nameBox->currentText() || r["robot"].asInt() != currentRobotNumber() || !r["posValue"].isArray()
-        || r["posValue"].size() != 14)
+    const QString name = JsonRead::textOf(r, "posName");
+    if (name != m_nameBox->currentText() || JsonRead::intOf(r, "robot") != currentRobotNumber() || !JsonRead::member(r, "posValue").isArray()
+        || JsonRead::member(r, "posValue").size() != 14)
         return;
     const QVector<double> shown = numbers(App::isDeg ? r["posValueDeg"] : r["posValue"], 14);
     if (shown.size() < 14)
@@ -394,9 +395,9 @@ void WholePointValues::onGlobalExternalPoint(const Json::Value &r)
         return;
     // Only the point the page shows, of the current robot: a late reply for
     // an earlier choice must not fill the column.
-    const QString name = QString::fromStdString(r["varname"].asString());
+    const QString name = JsonRead::textOf(r, "varname");
     if (name.isEmpty() || name != m_nameBox->currentText()
-        || (r.isMember("robot") && r["robot"].asInt() != currentRobotNumber()))
+        || (JsonRead::has(r, "robot") && JsonRead::intOf(r, "robot") != currentRobotNumber()))
         return;
     const QVector<double> shown = numbers(App::isDeg ? r["posValueDeg"] : r["posValue"], 21);
     if (shown.size() < 21)

@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "helpers.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QPoint>
@@ -36,7 +37,7 @@ inline QPoint scaledPoint(const QPoint &p)
 inline std::function<bool(InstructionEditor &, Json::Value &)> freshPunch(std::vector<std::string> members)
 {
     return [members](InstructionEditor &, Json::Value &json) {
-        std::unique_ptr<Command> fresh(createCommandOfType(json["type"].asInt()));
+        std::unique_ptr<Command> fresh(createCommandOfType(JsonRead::intOf(json, "type")));
         if (!fresh)
             return false;
         Json::Value built = fresh->toJson();

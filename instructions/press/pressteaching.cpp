@@ -22,6 +22,7 @@
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -387,12 +388,12 @@ void PressGlobalPoints::finishWrite(bool ok)
 
 void PressGlobalPoints::take(const Json::Value &r, bool external)
 {
-    const QString name = QString::fromStdString(r[external ? "varname" : "posName"].asString());
+    const QString name = JsonRead::textOf(r, external ? "varname" : "posName");
     if (name.isEmpty())
         return;
     // A GP answer always names its robot; a GE answer is checked when it
     // does.
-    if (r.isMember("robot") ? !r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber() : !external)
+    if (JsonRead::has(r, "robot") ? !JsonRead::member(r, "robot").isNumeric() || JsonRead::intOf(r, "robot") != currentRobotNumber() : !external)
         return;
     const Json::Value &pos = r["posValue"];
     const unsigned need = external ? 21 : 14;
@@ -400,11 +401,11 @@ void PressGlobalPoints::take(const Json::Value &r, bool external)
         return;
     QVector<double> values;
     for (unsigned i = 0; i < need; ++i) {
-        if (!pos[i].isNumeric() || !std::isfinite(pos[i].asDouble()))
+        if (!JsonRead::at(pos, i).isNumeric() || !std::isfinite(JsonRead::toDouble(JsonRead::at(pos, i))))
             return;
-        values << pos[i].asDouble();
+        values << JsonRead::toDouble(JsonRead::at(pos, i));
     }
-    const QString note = r["note"].isString() ? QString::fromStdString(r["note"].asString()) : QString();
+    const QString note = JsonRead::member(r, "note").isString() ? JsonRead::textOf(r, "note") : QString();
     if (writing() && external == m_pendingExternal && name == m_pendingName) {
         // The read-back of a write: only the values written count, and
         // only they replace what the page holds.
@@ -447,15 +448,15 @@ PressExternalAxes::PressExternalAxes(InstructionEditor *page) : QObject(page), m
     Replies::on(0x7013, this, [this](const Json::Value &r) {
         const Json::Value &axes = r["posSync"];
         const int n = Robot::getInstance()->syncAxisCount();
-        if (r.isMember("robot") && r["robot"].asInt() != currentRobotNumber())
+        if (JsonRead::has(r, "robot") && JsonRead::intOf(r, "robot") != currentRobotNumber())
             return;
-        if (!m_page->isVisible() || r["coord"].asInt() != 0 || !axes.isArray() || n <= 0 || int(axes.size()) < qMin(n, 5))
+        if (!m_page->isVisible() || JsonRead::intOf(r, "coord") != 0 || !axes.isArray() || n <= 0 || int(axes.size()) < qMin(n, 5))
             return;
         QVector<double> values;
         for (int i = 0; i < n && i < 5; ++i) {
-            if (!axes[i].isNumeric() || !std::isfinite(axes[i].asDouble()))
+            if (!JsonRead::at(axes, i).isNumeric() || !std::isfinite(JsonRead::toDouble(JsonRead::at(axes, i))))
                 return;
-            values << axes[i].asDouble();
+            values << JsonRead::toDouble(JsonRead::at(axes, i));
         }
         m_values = values;
         for (int i = 0; i < values.size(); ++i)
@@ -647,12 +648,12 @@ void convert(InstructionEditor &e, int target)
 
 void showConverted(InstructionEditor &e, const Json::Value &r)
 {
-    const Json::Value &values = App::isDeg && r["posDeg"].isArray() ? r["posDeg"] : r["pos"];
-    if (!r["robot"].isNumeric() || r["robot"].asInt() != currentRobotNumber()
-        || QString::fromStdString(r["name"].asString()) != shownName(e) || !values.isArray() || values.size() < 14)
+    const Json::Value &values = App::isDeg && JsonRead::member(r, "posDeg").isArray() ? r["posDeg"] : r["pos"];
+    if (!JsonRead::member(r, "robot").isNumeric() || JsonRead::intOf(r, "robot") != currentRobotNumber()
+        || JsonRead::textOf(r, "name") != shownName(e) || !values.isArray() || values.size() < 14)
         return;
     for (Json::ArrayIndex i = 7; i < 14; ++i)
-        if (!values[i].isNumeric())
+        if (!JsonRead::at(values, i).isNumeric())
             return;
     const int type = Robot::getInstance()->robotType;
     const bool fourAxis = (type >= R_SCARA && type <= R_FOURAXIS) || type == R_FOUR_POLAR_COORDINATE_1;
@@ -661,7 +662,7 @@ void showConverted(InstructionEditor &e, const Json::Value &r)
     const int *order = fourAxis && pointFrame(e) != 0 ? rotated : plain;
     for (int i = 0; i < 7; ++i)
         if (auto *edit = qobject_cast<QLineEdit *>(e.formWidget(QStringLiteral("label_P%1").arg(i))))
-            edit->setText(QString::number(values[order[i]].asDouble(), 'f', 4));
+            edit->setText(QString::number(JsonRead::toDouble(JsonRead::at(values, order[i])), 'f', 4));
 }
 
 } // namespace PressPage

@@ -32,6 +32,7 @@
 #include "switchbutton.h"
 
 #include "ui_punchsafeposcommand.h"
+#include "jsonread.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -478,7 +479,7 @@ void setupPage(InstructionEditor &e)
 
 void loadPage(InstructionEditor &e, const Json::Value &json)
 {
-    const QString name = QString::fromStdString(json["positionId"].asString());
+    const QString name = JsonRead::textOf(json, "positionId");
     const int kind = positionKindOfName(name.toStdString());
     int index = -1;
     switch (kind) {
@@ -498,7 +499,7 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
             names->setCurrentIndex(found >= 0 ? found : (index == 0 || index == 2 ? 0 : -1));
         }
     }
-    const std::string move = json["moveType"].asString();
+    const std::string move = JsonRead::stdTextOf(json, "moveType");
     if (auto *way = w<QComboBox>(e, "m_pInterpolationWay")) {
         if (move == "MovJ")
             way->setCurrentIndex(0);
@@ -506,10 +507,10 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
             way->setCurrentIndex(1);
     }
     if (auto *v = w<QLineEdit>(e, "m_pLineEditV"))
-        v->setText(QString::number(json["V"].asDouble(), 'g', 6));
+        v->setText(QString::number(JsonRead::doubleOf(json, "V"), 'g', 6));
     // SYNC became a row only now that the kind and the interpolation show.
     if (auto *sync = w<QComboBox>(e, "m_pSYNC")) {
-        const int stored = json["sync"].asInt();
+        const int stored = JsonRead::intOf(json, "sync");
         sync->setCurrentIndex(stored >= 0 && stored < sync->count() ? stored : -1);
     }
     showLayout(e);
@@ -569,7 +570,7 @@ bool buildMove(InstructionEditor &e, Json::Value &json)
     if (auto *l = w<QLabel>(e, "m_pLabelComment_2"))
         l->setStyleSheet(QString());
     const bool linear = e.choiceCode(kWay) == 1;
-    std::unique_ptr<Command> fresh(createCommandOfType(json["type"].asInt()));
+    std::unique_ptr<Command> fresh(createCommandOfType(JsonRead::intOf(json, "type")));
     Json::Value built = fresh->toJson();
     built["type"] = json["type"];
     built["logout"] = json["logout"];
@@ -579,7 +580,7 @@ bool buildMove(InstructionEditor &e, Json::Value &json)
     const QString speed = e.rowText(QStringLiteral("m_pLineEditV"));
     built["V"] = speed.isEmpty() ? 10.0 : speed.toDouble();
     built["pl"] = json["pl"];
-    if (hasPallet(json["type"].asInt())) {
+    if (hasPallet(JsonRead::intOf(json, "type"))) {
         built["palletOn"] = json["palletOn"];
         built["ID"] = json["ID"];
     }

@@ -10,6 +10,7 @@
 #include "jobprogram.h"
 
 #include "ui_setposmsgcommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -115,8 +116,8 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
         QComboBox *source = combo(e, el.source);
         if (!source)
             continue;
-        const int type = json["posDataType"][i].asInt();
-        const QString data = QString::fromStdString(json["posData"][i].asString());
+        const int type = JsonRead::toInt(JsonRead::at(JsonRead::member(json, "posDataType"), i));
+        const QString data = JsonRead::toText(JsonRead::at(JsonRead::member(json, "posData"), i));
         if (type == 0) {
             source->setCurrentIndex(0);
             bool ok = false;
@@ -138,10 +139,10 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
     QComboBox *point = combo(e, "m_pPositionVariable");
     if (!kind || !point)
         return;
-    const int idType = json["posidtype"].asInt();
+    const int idType = JsonRead::intOf(json, "posidtype");
     QString name;
     if (idType == 1) {
-        const QString text = QString::fromStdString(json["posidname"].asString());
+        const QString text = JsonRead::textOf(json, "posidname");
         struct Prefix { const char *text; int kind; int tail; };
         static const Prefix first[] = {{"P$I", 4, 4}, {"P$GI", 5, 5}, {"GP$I", 6, 4}, {"GP$GI", 7, 5}};
         static const Prefix second[] = {{"E$I", 8, 4}, {"E$GI", 9, 5}, {"GE$I", 10, 4}, {"GE$GI", 11, 5}};
@@ -155,7 +156,7 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
             }
         }
     } else if (idType == 0) {
-        name = QString::fromStdString(json["positionId"].asString());
+        name = JsonRead::textOf(json, "positionId");
         switch (positionKindOfName(name.toStdString())) {
         case 1: kind->setCurrentIndex(0); break;
         case 5: kind->setCurrentIndex(1); break;

@@ -18,6 +18,7 @@
 #include "replies.h"
 #include "robot.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -217,25 +218,25 @@ void SearchPointPanel::onPosition(const Json::Value &r)
         return;
     const Json::Value &values = App::isDeg ? r["posDeg"] : r["pos"];
     // One reply of the current robot in the frame asked for, complete.
-    if (!r["robot"].isIntegral() || r["robot"].asInt() != currentRobotNumber() || !r["coord"].isIntegral()
-        || r["coord"].asInt() != m_askedCoord || !values.isArray() || values.size() != 7)
+    if (!JsonRead::member(r, "robot").isIntegral() || JsonRead::intOf(r, "robot") != currentRobotNumber() || !JsonRead::member(r, "coord").isIntegral()
+        || JsonRead::intOf(r, "coord") != m_askedCoord || !values.isArray() || values.size() != 7)
         return;
     const Json::Value &base = r["pos"];
     if (!base.isArray() || base.size() != 7)
         return;
-    if (m_layout.wholeRecord && (!r["configuration"].isIntegral() || !r["posDeg"].isArray() || r["posDeg"].size() != 7))
+    if (m_layout.wholeRecord && (!JsonRead::member(r, "configuration").isIntegral() || !JsonRead::member(r, "posDeg").isArray() || JsonRead::member(r, "posDeg").size() != 7))
         return;
     QStringList texts;
     QVector<double> raw;
     for (Json::ArrayIndex i = 0; i < 7; ++i) {
-        if (!values[i].isNumeric() || !base[i].isNumeric())
+        if (!JsonRead::at(values, i).isNumeric() || !JsonRead::at(base, i).isNumeric())
             return;
-        texts << QString::number(values[i].asDouble(), 'f', 4);
-        raw << base[i].asDouble();
+        texts << QString::number(JsonRead::toDouble(JsonRead::at(values, i)), 'f', 4);
+        raw << JsonRead::toDouble(JsonRead::at(base, i));
     }
     m_values = texts;
     m_base = raw;
-    m_coord = r["coord"].asInt();
+    m_coord = JsonRead::intOf(r, "coord");
     m_received = true;
     for (int i = 0; i < 7 && !m_layout.valuePrefix.isEmpty(); ++i)
         if (auto *label = widget<QLabel>(m_layout.valuePrefix + QString::number(i + 1)))
@@ -379,18 +380,18 @@ void SearchPointPanel::requestGlobal(const QString &name)
 
 void SearchPointPanel::onGlobalPoint(const Json::Value &r)
 {
-    if (!m_page || !r.isObject() || !r["robot"].isIntegral() || r["robot"].asInt() != currentRobotNumber())
+    if (!m_page || !r.isObject() || !JsonRead::member(r, "robot").isIntegral() || JsonRead::intOf(r, "robot") != currentRobotNumber())
         return;
     const Json::Value &raw = r["posValue"];
     if (!raw.isArray() || raw.size() != 14)
         return;
     QVector<double> values;
     for (Json::ArrayIndex i = 0; i < 14; ++i) {
-        if (!raw[i].isNumeric())
+        if (!JsonRead::at(raw, i).isNumeric())
             return;
-        values << raw[i].asDouble();
+        values << JsonRead::toDouble(JsonRead::at(raw, i));
     }
-    const QString name = QString::fromStdString(r["posName"].asString());
+    const QString name = JsonRead::textOf(r, "posName");
     // A write counts only once its re-read shows the values written.
     if (!m_pendingGlobal.isEmpty() && name == m_pendingGlobal) {
         bool same = true;
@@ -405,12 +406,12 @@ void SearchPointPanel::onGlobalPoint(const Json::Value &r)
     showFrames(values[3], values[4]);
     if (m_layout.targetPrefix.isEmpty())
         return;
-    const Json::Value &shown = App::isDeg && r["posValueDeg"].isArray() && r["posValueDeg"].size() == 14
+    const Json::Value &shown = App::isDeg && JsonRead::member(r, "posValueDeg").isArray() && JsonRead::member(r, "posValueDeg").size() == 14
                                    ? r["posValueDeg"]
                                    : raw;
     QStringList texts;
     for (Json::ArrayIndex i = 7; i < 14; ++i)
-        texts << QString::number(shown[i].asDouble(), 'f', 2);
+        texts << QString::number(JsonRead::toDouble(JsonRead::at(shown, i)), 'f', 2);
     showTarget(int(values[0]), texts);
 }
 

@@ -20,6 +20,7 @@
 #include "ui_tigweldoncommand.h"
 #include "ui_wvoffcommand.h"
 #include "ui_wvoncommand.h"
+#include "jsonread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ void declareArcon()
     };
     s.onSetup = [](InstructionEditor &e) { makeFileList(e, "m_pLineEditARCONfileNo", kWeldNotesMember, 0); };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
-        notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
+        notesOf(e)->setWantedFile(JsonRead::intOf(j, "arcParameterId"));
         showOverrides(e, j, fields);
     };
     // The file and the values are checked before the option combos.
@@ -131,7 +132,7 @@ void declareArcoff()
                 w->hide();
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
-        notesOf(e)->setWantedFile(j["arcParameterId"].asInt());
+        notesOf(e)->setWantedFile(JsonRead::intOf(j, "arcParameterId"));
         showOverrides(e, j, fields);
     };
     // The file and the values are checked before the option combos.
@@ -197,7 +198,7 @@ void declareWvon()
             .describedAs(QStringLiteral("摆焊开始指令页面"));
     s.backgroundTask = false;
     s.onSetup = [](InstructionEditor &e) { makeFileList(e, "ARCONcomboBox", kWeaveNotesMember, 9); };
-    s.onLoad = [](InstructionEditor &e, const Json::Value &j) { notesOf(e)->setWantedFile(j["arcParameterId"].asInt()); };
+    s.onLoad = [](InstructionEditor &e, const Json::Value &j) { notesOf(e)->setWantedFile(JsonRead::intOf(j, "arcParameterId")); };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) { return chosenFile(e, 9, tr("请选择1-9号摆焊文件"), j); };
     s.onAccepted = [](InstructionEditor &, const Json::Value &) { WeldNotesList::request(); };
     EditorDeclarations::instance().declare(s);

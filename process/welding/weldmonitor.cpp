@@ -1,21 +1,22 @@
 #include "weldmonitor.h"
 
 #include "jsonpayload.h"
+#include "jsonread.h"
 
 namespace {
 
 std::optional<int> integerMember(const Json::Value &object, const char *key)
 {
-    if (!object.isObject() || !object.isMember(key) || !object[key].isInt())
+    if (!object.isObject() || !JsonRead::has(object, key) || !JsonRead::member(object, key).isInt())
         return std::nullopt;
-    return object[key].asInt();
+    return JsonRead::intOf(object, key);
 }
 
 double realMember(const Json::Value &object, const char *key)
 {
-    if (!object.isObject() || !object.isMember(key) || !object[key].isNumeric())
+    if (!object.isObject() || !JsonRead::has(object, key) || !JsonRead::member(object, key).isNumeric())
         return 0;
-    return object[key].asDouble();
+    return JsonRead::doubleOf(object, key);
 }
 
 std::optional<bool> switchMember(const Json::Value &object, const char *key)
@@ -35,7 +36,7 @@ WeldMonitorReading readWeldMonitor(const QByteArray &payload)
     if (!JsonPayload::parse(payload, root) || !root.isObject())
         return r;
     r.parsed = true;
-    if (root.isMember("antiCollision"))
+    if (JsonRead::has(root, "antiCollision"))
         r.shielded = switchMember(root["antiCollision"], "shieldFlag");
     r.enabled = switchMember(root, "weldEnabled");
     r.wireFeed = switchMember(root, "feedWire");
@@ -72,7 +73,7 @@ std::optional<WeldAdjustmentValue> weldAdjustmentValue(const QByteArray &payload
     if (!JsonPayload::parse(payload, root) || !root.isObject() || !root[group].isObject())
         return std::nullopt;
     const Json::Value &pair = root[group][name];
-    if (!pair.isArray() || pair.size() < 2 || !pair[0].isNumeric() || !pair[1].isNumeric())
+    if (!pair.isArray() || pair.size() < 2 || !JsonRead::at(pair, 0).isNumeric() || !JsonRead::at(pair, 1).isNumeric())
         return std::nullopt;
-    return WeldAdjustmentValue{pair[0].asDouble(), pair[1].asDouble()};
+    return WeldAdjustmentValue{JsonRead::toDouble(JsonRead::at(pair, 0)), JsonRead::toDouble(JsonRead::at(pair, 1))};
 }

@@ -17,6 +17,7 @@ class TestIoReview : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete main; }
     void init();
     void cleanup();
     void outputsOfTheChosenBoard();

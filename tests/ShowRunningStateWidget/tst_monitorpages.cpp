@@ -26,6 +26,7 @@ class TestMonitorPages : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete main; }
     void init();
     void cleanup();
 

@@ -56,6 +56,7 @@ class TestMultipart : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete main; }
     void init();
     void historyParts_data();
     void historyParts();

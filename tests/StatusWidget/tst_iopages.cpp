@@ -31,6 +31,7 @@ class TestIoPages : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete main; }
     void init();
     void cleanup();
 

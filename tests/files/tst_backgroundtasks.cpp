@@ -57,6 +57,7 @@ class TestBackgroundTasks : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete window; }
     void init();
     void cleanup();
     void listsOnlyTheExactSuffix();

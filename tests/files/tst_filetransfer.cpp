@@ -23,6 +23,7 @@ class TestFileTransfer : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete window; }
     void init();
 
     void reader_rechunkedStreamGivesSameFrames();

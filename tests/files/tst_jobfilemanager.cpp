@@ -25,6 +25,7 @@ class TestJobFileManager : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete window; }
     void init();
     void listedFilesAndNewNames_data();
     void listedFilesAndNewNames();

@@ -58,6 +58,7 @@ class TestTransferScreens : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete window; }
     void init();
 
     void progress_messages();

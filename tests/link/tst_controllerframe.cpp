@@ -1,6 +1,8 @@
-// The controller frame, the CRC and the JSON payload form.
+// The controller frame, the CRC, the JSON payload form and the lenient reader
+// of what the controller sends.
 #include "controllerframe.h"
 #include "jsonpayload.h"
+#include "jsonread.h"
 #include "testsupport.h"
 
 #include <QRandomGenerator>
@@ -69,6 +71,10 @@ private slots:
     void doubleText();
     void payloadForm();
     void parseStopsAtZeroByte();
+    void readerValues_data();
+    void readerValues();
+    void readerStructure();
+    void readerLogsOutOfRangeOncePerCode();
 };
 
 void TestControllerFrame::crcMatchesStandard()
@@ -294,6 +300,152 @@ void TestControllerFrame::parseStopsAtZeroByte()
     QVERIFY(!JsonPayload::parse(QByteArray("not json"), v));
     QVERIFY(v.isNull());
     QVERIFY(!JsonPayload::parse(QByteArray(), v));
+}
+
+void TestControllerFrame::readerValues_data()
+{
+    QTest::addColumn<QByteArray>("json");   // the member's value as JSON text
+    QTest::addColumn<int>("asInt");
+    QTest::addColumn<uint>("asUInt");
+    QTest::addColumn<qint64>("asInt64");
+    QTest::addColumn<double>("asDouble");
+    QTest::addColumn<bool>("asBool");
+    QTest::addColumn<QString>("asText");
+    // Defaults are 0, false and "" unless a row says otherwise; a value out
+    // of the target's range reads as the default.
+    QTest::newRow("int") << QByteArray("7") << 7 << 7u << qint64(7) << 7.0 << true << QString();
+    QTest::newRow("negative") << QByteArray("-3") << -3 << 0u << qint64(-3) << -3.0 << true << QString();
+    QTest::newRow("float") << QByteArray("2.9") << 2 << 2u << qint64(2) << 2.9 << true << QString();
+    QTest::newRow("negative float") << QByteArray("-2.9") << -2 << 0u << qint64(-2) << -2.9 << true << QString();
+    QTest::newRow("-0.0") << QByteArray("-0.0") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("INT_MAX") << QByteArray("2147483647") << INT_MAX << 2147483647u << qint64(INT_MAX)
+                             << 2147483647.0 << true << QString();
+    QTest::newRow("INT_MAX + 1") << QByteArray("2147483648") << 0 << 2147483648u << qint64(2147483648LL)
+                                 << 2147483648.0 << true << QString();
+    QTest::newRow("INT_MIN") << QByteArray("-2147483648") << INT_MIN << 0u << qint64(INT_MIN) << -2147483648.0
+                             << true << QString();
+    QTest::newRow("INT_MIN - 1") << QByteArray("-2147483649") << 0 << 0u << qint64(-2147483649LL)
+                                 << -2147483649.0 << true << QString();
+    QTest::newRow("float past INT_MAX") << QByteArray("2147483648.5") << 0 << 2147483648u
+                                        << qint64(2147483648LL) << 2147483648.5 << true << QString();
+    QTest::newRow("UINT_MAX + 1") << QByteArray("4294967296") << 0 << 0u << qint64(4294967296LL) << 4294967296.0
+                                  << true << QString();
+    QTest::newRow("largest uint64") << QByteArray("18446744073709551615") << 0 << 0u << qint64(0)
+                                    << 18446744073709551615.0 << true << QString();
+    QTest::newRow("1e308") << QByteArray("1e308") << 0 << 0u << qint64(0) << 1e308 << true << QString();
+    QTest::newRow("-1e308") << QByteArray("-1e308") << 0 << 0u << qint64(0) << -1e308 << true << QString();
+    QTest::newRow("true") << QByteArray("true") << 1 << 1u << qint64(1) << 1.0 << true << QString();
+    QTest::newRow("false") << QByteArray("false") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("text") << QByteArray("\"12\"") << 0 << 0u << qint64(0) << 0.0 << false << QStringLiteral("12");
+    QTest::newRow("NaN as text") << QByteArray("\"NaN\"") << 0 << 0u << qint64(0) << 0.0 << false
+                                 << QStringLiteral("NaN");
+    QTest::newRow("empty text") << QByteArray("\"\"") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("null") << QByteArray("null") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("array") << QByteArray("[1,2]") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("object") << QByteArray("{\"a\":1}") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("empty object") << QByteArray("{}") << 0 << 0u << qint64(0) << 0.0 << false << QString();
+    QTest::newRow("missing") << QByteArray() << 0 << 0u << qint64(0) << 0.0 << false << QString();
+}
+
+void TestControllerFrame::readerValues()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, asInt);
+    QFETCH(uint, asUInt);
+    QFETCH(qint64, asInt64);
+    QFETCH(double, asDouble);
+    QFETCH(bool, asBool);
+    QFETCH(QString, asText);
+    // The value as a member of a reply (or no member at all).
+    Json::Value reply;
+    QVERIFY(JsonRead::object("{" + (json.isEmpty() ? QByteArray() : "\"m\":" + json) + "}", reply));
+    const Json::Value &m = JsonRead::member(reply, "m");
+    QCOMPARE(JsonRead::toInt(m), asInt);
+    QCOMPARE(JsonRead::toUInt(m), asUInt);
+    QCOMPARE(JsonRead::toInt64(m), asInt64);
+    QCOMPARE(JsonRead::toDouble(m), asDouble);
+    QCOMPARE(JsonRead::toBool(m), asBool);
+    QCOMPARE(JsonRead::toText(m), asText);
+    QCOMPARE(JsonRead::textOf(reply, "m"), asText);
+    QCOMPARE(JsonRead::intOf(reply, "m"), asInt);
+    QCOMPARE(JsonRead::doubleOf(reply, "m"), asDouble);
+    QCOMPARE(JsonRead::boolOf(reply, "m"), asBool);
+    // A default of the caller's stands where nothing usable is.
+    const bool number = m.isNumeric() || m.isBool();
+    if (!number) {
+        QCOMPARE(JsonRead::intOf(reply, "m", -1), -1);
+        QCOMPARE(JsonRead::doubleOf(reply, "m", 9.5), 9.5);
+        QCOMPARE(JsonRead::boolOf(reply, "m", true), true);
+    }
+    if (!m.isString())
+        QCOMPARE(JsonRead::textOf(reply, "m", QStringLiteral("none")), QStringLiteral("none"));
+    // The same value asked of where no object is: each element of an array,
+    // a member of the value itself.
+    QCOMPARE(JsonRead::toInt(JsonRead::member(m, "m")), 0);
+    QCOMPARE(JsonRead::textOf(m, "m"), QString());
+    QCOMPARE(JsonRead::has(m, "a"), m.isObject() && json.contains("\"a\""));
+    QCOMPARE(JsonRead::toInt(JsonRead::at(m, 5)), 0);
+}
+
+void TestControllerFrame::readerStructure()
+{
+    Json::Value v;
+    // A payload that is no object reads as an empty object.
+    for (const QByteArray &payload : {QByteArray("[1]"), QByteArray("7"), QByteArray("\"x\""), QByteArray("null"),
+                                      QByteArray("{\"a\":"), QByteArray()}) {
+        QVERIFY2(!JsonRead::object(payload, v), payload.constData());
+        QVERIFY(v.isObject());
+        QCOMPARE(JsonRead::count(v), 0);
+    }
+    QVERIFY(JsonRead::object(QByteArray("{\"a\":[1,\"2\",3.5,null],\"o\":{\"k\":\"v\"},\"n\":null}"), v));
+    QVERIFY(JsonRead::has(v, "n"));              // present, though null
+    QVERIFY(!JsonRead::has(v, "z"));
+    QVERIFY(!JsonRead::has(JsonRead::member(v, "a"), "k"));   // an array has no members
+    QCOMPARE(JsonRead::intsOf(v, "a"), (QVector<int>{1, 0, 3, 0}));
+    QCOMPARE(JsonRead::doublesOf(v, "a", 6), (QVector<double>{1, 0, 3.5, 0, 0, 0}));
+    QCOMPARE(JsonRead::textsOf(v, "a", 2), (QStringList{QString(), QStringLiteral("2")}));
+    QCOMPARE(JsonRead::textsOf(v, "o"), QStringList());             // no array
+    QCOMPARE(JsonRead::textOf(JsonRead::member(v, "o"), "k"), QStringLiteral("v"));
+    QCOMPARE(JsonRead::textOf(JsonRead::at(v, 0), "k"), QString()); // no array
+    QCOMPARE(JsonRead::toInt(JsonRead::at(JsonRead::member(v, "a"), -1)), 0);
+    QCOMPARE(JsonRead::toInt(JsonRead::at(JsonRead::member(v, "a"), 4)), 0);
+    QCOMPARE(JsonRead::count(JsonRead::member(v, "a")), 4);
+    QCOMPARE(JsonRead::memberNames(v), (QStringList{"a", "n", "o"}));
+    QCOMPARE(JsonRead::memberNames(JsonRead::member(v, "a")), QStringList());
+    QVERIFY(JsonRead::arrayOf(v, "o").isNull());
+    QVERIFY(JsonRead::objectMember(v, "a").isNull());
+    // A name the controller sends as text or as a number.
+    QVERIFY(JsonRead::object(QByteArray("{\"t\":\"P1\",\"i\":12,\"d\":1.5,\"b\":true}"), v));
+    QCOMPARE(JsonRead::toTextOrNumber(JsonRead::member(v, "t")), QStringLiteral("P1"));
+    QCOMPARE(JsonRead::toTextOrNumber(JsonRead::member(v, "i")), QStringLiteral("12"));
+    QCOMPARE(JsonRead::toTextOrNumber(JsonRead::member(v, "d")), QStringLiteral("1.5"));
+    QCOMPARE(JsonRead::toTextOrNumber(JsonRead::member(v, "b")), QString());
+}
+
+void TestControllerFrame::readerLogsOutOfRangeOncePerCode()
+{
+    TestSupport::MessageCapture capture;
+    Json::Value v;
+    QVERIFY(JsonRead::object(QByteArray("{\"big\":1e10,\"small\":5,\"text\":\"x\"}"), v));
+    {
+        const JsonRead::ReplyScope scope(0x7A71);
+        QCOMPARE(JsonRead::currentCode(), 0x7A71);
+        QCOMPARE(JsonRead::intOf(v, "big"), 0);
+        QCOMPARE(JsonRead::intOf(v, "big", 4), 4);
+        QCOMPARE(JsonRead::intOf(v, "small"), 5);
+        QCOMPARE(JsonRead::intOf(v, "text"), 0);     // a wrong type is no range fault: not logged
+        {
+            const JsonRead::ReplyScope inner(0x7A72);
+            QCOMPARE(JsonRead::toUInt(JsonRead::member(v, "big")), 0u);
+        }
+        QCOMPARE(JsonRead::currentCode(), 0x7A71);
+    }
+    QCOMPARE(JsonRead::currentCode(), -1);
+    const QStringList lines = capture.lines().filter(QStringLiteral("out of range"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).contains(QStringLiteral("reply 0x7a71")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).contains(QStringLiteral("10000000000")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).contains(QStringLiteral("reply 0x7a72")), qPrintable(lines.at(1)));
 }
 
 QTEST_GUILESS_MAIN(TestControllerFrame)

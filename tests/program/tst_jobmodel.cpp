@@ -2,6 +2,7 @@
 // the factory, the program container, points and variables.
 #include "commands.h"
 #include "jobprogram.h"
+#include "jobtext.h"
 #include "jsonpayload.h"
 #include "testjobs.h"
 
@@ -33,6 +34,8 @@ private slots:
     void reducedJson();
     void unwritableFromJson_data();
     void unwritableFromJson();
+    void anyJsonGivesInstructionOrRefusal_data();
+    void anyJsonGivesInstructionOrRefusal();
     void container();
     void points_data();
     void points();
@@ -141,6 +144,55 @@ void TstJobModel::reducedJson()
     auto program = parse(jobText(line.toStdString()));
     QVERIFY(program);
     QCOMPARE(QString::fromStdString(program->commandAt(1)->toJobText()), line);
+}
+
+// The conversion from JSON is total: a value of any shape gives an
+// instruction or a refusal (null), never an exception or a conversion with
+// undefined behaviour. A point that is no object binds nothing; a number
+// beyond an int field is clamped as every int field is.
+void TstJobModel::anyJsonGivesInstructionOrRefusal_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("type");        // 0: refused
+    QTest::addColumn<QString>("jobText"); // a piece of the instruction's job text
+    QTest::newRow("point is a number") << R"({"type":1,"positionId":"P001","RobotPos":0})" << 1 << "MOVJ P001";
+    QTest::newRow("point is an array") << R"({"type":1,"positionId":"P001","RobotPos":[1,2]})" << 1 << "MOVJ P001";
+    QTest::newRow("point is text") << R"({"type":1,"positionId":"P001","RobotPos":"P001"})" << 1 << "MOVJ P001";
+    QTest::newRow("private point is text") << R"({"type":1,"positionId":"P001","RobotPos":"x","noFile":true})" << 1
+                                           << "MOVJ P001";
+    QTest::newRow("point key is an object") << R"({"type":1,"positionId":"P001","RobotPos":{"key":{},"data":"x"}})"
+                                            << 1 << "MOVJ P001";
+    QTest::newRow("PL beyond int") << R"({"type":1,"positionId":"P001","pl":1e10})" << 1 << "PL = 2147483647";
+    QTest::newRow("PL below int") << R"({"type":2,"positionId":"P001","pl":-1e300})" << 2 << "PL = -2147483648";
+    QTest::newRow("PL operand of text") << R"({"type":1,"positionId":"P001","ParaPL":"fast"})" << 1 << "PL = 0";
+    QTest::newRow("SEARCH PL beyond int") << R"({"type":149,"pl":1e12})" << 149 << "";
+    QTest::newRow("condition is an array") << R"({"type":9,"ifcondition":[1]})" << 9 << "IF";
+    QTest::newRow("type is text") << R"({"type":"1"})" << 0 << "";
+    QTest::newRow("type beyond int") << R"({"type":4294967297})" << 0 << "";
+    QTest::newRow("array") << R"([{"type":1}])" << 0 << "";
+    QTest::newRow("text") << R"("P001")" << 0 << "";
+    QTest::newRow("null") << R"(null)" << 0 << "";
+}
+
+void TstJobModel::anyJsonGivesInstructionOrRefusal()
+{
+    QFETCH(QString, input);
+    QFETCH(int, type);
+    QFETCH(QString, jobText);
+    JobProgram program;
+    std::unique_ptr<Command> c(createCommandFromJson(json(input.toUtf8().constData()), &program));
+    QCOMPARE(c ? c->type : 0, type);
+    if (!c)
+        return;
+    QVERIFY(!c->position() || c->position()->ctype >= 0);
+    const QString text = QString::fromStdString(c->toJobText());
+    JobText::takeUnwritable();
+    QVERIFY2(text.contains(jobText), qPrintable(text));
+    // Its own JSON form builds the same instruction again.
+    std::unique_ptr<Command> again(createCommandFromJson(c->toJson(), &program));
+    QVERIFY(again);
+    QCOMPARE(QString::fromStdString(again->toJobText()), text);
+    JobText::takeUnwritable();
 }
 
 void TstJobModel::unwritableFromJson_data()

@@ -1,12 +1,16 @@
 // A page that follows a controller value by its reply code alone: no named
 // signal, no edit in the link or the robot object. Driven through the real
 // link against the simulator.
+#include "jsonread.h"
 #include "replies.h"
 #include "robotfixture.h"
+#include "testsupport.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QSignalSpy>
+
+#include <stdexcept>
 
 namespace {
 
@@ -89,6 +93,67 @@ private slots:
         QSignalSpy generic(robot, &Robot::replyReceived);
         sim.send(kWeldCurrentReply, reply);
         QVERIFY(generic.wait());   // delivered without a handler to call
+    }
+
+    // A handler that throws (here on purpose, reading past the lenient
+    // reader) loses that reply alone: the handlers after it and the named
+    // signals still get it, the drop is logged under velmo.link with the
+    // code and the payload's first 200 bytes, and later replies come through.
+    void throwingHandlerLosesOnlyItsReply()
+    {
+        constexpr quint16 code = 0x7A09;
+        QObject context;
+        int thrower = 0;
+        QStringList after;
+        Replies::on(code, &context, [&](const Json::Value &reply) {
+            ++thrower;
+            (void)reply["current"].asInt();   // throws on text
+        });
+        Replies::on(code, &context, [&](const Json::Value &reply) { after << JsonRead::textOf(reply, "current"); });
+        int named = 0;
+        connect(robot->link(), &TcpConnectModule::receivedData, &context, [&](ushort c, const QByteArray &) {
+            if (c == code)
+                ++named;
+        });
+        TestSupport::MessageCapture capture;
+        const QString text = QString(300, QLatin1Char('x')) + QStringLiteral("END");
+        Json::Value bad(Json::objectValue);
+        bad["current"] = text.toStdString();
+        sim.send(code, bad);
+        QTRY_COMPARE(named, 1);
+        QCOMPARE(thrower, 1);
+        QCOMPARE(after, QStringList{text});
+        const QStringList dropped = capture.lines().filter(QStringLiteral("reply 0x7a09 dropped"));
+        QCOMPARE(dropped.size(), 1);
+        const QByteArray first200 = JsonPayload::toBytes(bad).left(200);
+        QVERIFY2(dropped.at(0).endsWith(QString::fromUtf8(first200)), qPrintable(dropped.at(0)));
+        QVERIFY(!dropped.at(0).contains(QStringLiteral("END")));
+
+        // A slot on a named signal that throws: the robot object's own slot
+        // (connected first) has applied the reply, and the next one arrives.
+        QObject modeContext;
+        int modeSlots = 0;
+        connect(robot->link(), &TcpConnectModule::receivedOperationMode, &modeContext, [&](const QByteArray &) {
+            if (++modeSlots == 1)
+                throw std::runtime_error("on purpose");
+        });
+        sim.state().mode = 2;
+        sim.pushMode();
+        QTRY_COMPARE(modeSlots, 1);
+        QTRY_COMPARE(int(robot->operationMode()), 2);
+        sim.state().mode = 0;
+        sim.pushMode();
+        QTRY_COMPARE(modeSlots, 2);
+        QTRY_COMPARE(int(robot->operationMode()), 0);
+        QCOMPARE(capture.lines().filter(QStringLiteral("reply 0x2103 dropped")).size(), 1);
+
+        // The well-formed reply after the fault is applied by every handler.
+        Json::Value good(Json::objectValue);
+        good["current"] = 12;
+        sim.send(code, good);
+        QTRY_COMPARE(after.size(), 2);
+        QCOMPARE(thrower, 2);
+        QCOMPARE(capture.lines().filter(QStringLiteral("reply 0x7a09 dropped")).size(), 1);
     }
 
 private:

@@ -25,6 +25,7 @@ class TestSettingsExports : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete window; }
     void confirmedLogExportFetchesTheLogs();
     void resetPointKeyAsksForTheSafePoint();
 

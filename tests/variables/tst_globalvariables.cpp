@@ -23,6 +23,7 @@ class TestGlobalVariables : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete main; }
     void init();
     void cleanup();
 

@@ -7,6 +7,7 @@
 #include "monitorpage.h"
 #include "robot.h"
 #include "runningstatepages.h"
+#include "jsonread.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -25,8 +26,8 @@ void takeEntries(const Json::Value &reply, int count, QStringList *names, QStrin
     const Json::Value nums = reply["num"];
     for (int i = 0; i < count; ++i) {
         const Json::ArrayIndex k = Json::ArrayIndex(i);
-        *names << (jobs.isArray() && k < jobs.size() && jobs[k].isString() ? QString::fromStdString(jobs[k].asString()) : QString());
-        *lines << QString::number(MonitorBinding::toInt32(nums.isArray() && k < nums.size() ? nums[k] : Json::Value()));
+        *names << (jobs.isArray() && k < jobs.size() && JsonRead::at(jobs, k).isString() ? JsonRead::toText(JsonRead::at(jobs, k)) : QString());
+        *lines << QString::number(JsonRead::toInt(nums.isArray() && k < nums.size() ? nums[k] : Json::Value()));
     }
 }
 } // namespace
@@ -36,8 +37,8 @@ bool HistoryAssembler::add(const QByteArray &data)
     Json::Value reply;
     if (!JsonPayload::parse(data, reply) || !reply.isObject())
         return false;
-    const int sent = MonitorBinding::toInt32(reply.get("sendednum", 0));
-    const int total = MonitorBinding::toInt32(reply.get("totalnum", 0));
+    const int sent = JsonRead::intOf(reply, "sendednum");
+    const int total = JsonRead::intOf(reply, "totalnum");
     if (total < 1)
         return false;
     if (sent == total && total <= PartSize) {

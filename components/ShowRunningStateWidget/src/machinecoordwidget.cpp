@@ -11,6 +11,7 @@
 #include "robot.h"
 #include "robottypes.h"
 #include "runningstatepages.h"
+#include "jsonread.h"
 
 #include <QTimer>
 #include <QComboBox>
@@ -205,14 +206,14 @@ void MachineCoordWidget::slot_updateCurrentJposTable(const QVector<double> pos, 
 void MachineCoordWidget::slot_updateOuterAxisPosition(const QByteArray &json)
 {
     Json::Value v;
-    if (!JsonPayload::parse(json, v) || !v.isObject() || !v["coord"].isInt() || v["coord"].asInt() != 0)
+    if (!JsonPayload::parse(json, v) || !v.isObject() || !JsonRead::member(v, "coord").isInt() || JsonRead::intOf(v, "coord") != 0)
         return;
     const int m = Robot::getInstance()->syncAxisCount();
     if (m > 5)
         return;
     const Json::Value sync = v["posSync"];
     for (int i = 0; i < m; ++i) {
-        const double d = sync.isArray() && Json::ArrayIndex(i) < sync.size() ? MonitorBinding::toDouble(sync[Json::ArrayIndex(i)]) : 0.0;
+        const double d = sync.isArray() && Json::ArrayIndex(i) < sync.size() ? JsonRead::toDouble(sync[Json::ArrayIndex(i)]) : 0.0;
         const QString text = QString::number(d, 'f', 3);
         jointValueLabels[7 + i]->setText(text);
         if (jointShown())

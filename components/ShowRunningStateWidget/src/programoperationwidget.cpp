@@ -8,6 +8,7 @@
 #include "monitorpage.h"
 #include "robot.h"
 #include "runningstatepages.h"
+#include "jsonread.h"
 
 #include <QHeaderView>
 #include <QAbstractItemView>
@@ -37,14 +38,14 @@ ProgramOperationWidget::ProgramOperationWidget(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     applyRunningStateTheme(ui->widget);
 
-    auto ownRobot = [](const Json::Value &reply) { return MonitorBinding::toInt32(reply.get("robot", -1)) == currentRobotNumber(); };
+    auto ownRobot = [](const Json::Value &reply) { return JsonRead::intOf(reply, "robot", -1) == currentRobotNumber(); };
     MonitorExchange runTime;
     runTime.request = 0x5022;
     runTime.payload = currentRobotPayload;
     runTime.reply = &Robot::robot_runningtime_update;
     runTime.accept = ownRobot;
     MonitorRow timeRow{QStringLiteral("time"), -1, QStringLiteral("runtime"), MonitorFormat::Custom};
-    timeRow.formatter = [](const Json::Value &v) { return runTimeText(MonitorBinding::toInt32(v)); };
+    timeRow.formatter = [](const Json::Value &v) { return runTimeText(JsonRead::toInt(v)); };
     timeRow.requireKey = true;
     runTime.rows << timeRow;
     MonitorExchange cycles;
@@ -125,9 +126,9 @@ void ProgramOperationWidget::slot_globalAutoRunState(const QByteArray data)
     tasks.clear();
     Json::Value reply;
     if (JsonPayload::parse(data, reply) && reply.isObject()
-        && MonitorBinding::toInt32(reply.get("robot", -1)) == currentRobotNumber() && reply["runName"].isArray()) {
+        && JsonRead::intOf(reply, "robot", -1) == currentRobotNumber() && JsonRead::member(reply, "runName").isArray()) {
         for (const Json::Value &v : reply["runName"])
-            tasks << (v.isString() ? QString::fromStdString(v.asString()) : QString());
+            tasks << (v.isString() ? JsonRead::toText(v) : QString());
     }
     fillAutoRunTable();
 }

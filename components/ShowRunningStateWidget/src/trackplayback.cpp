@@ -10,6 +10,7 @@
 #include "runningstatepages.h"
 #include "shortcutkeyswidget.h"
 #include "snackbarmessage.h"
+#include "jsonread.h"
 
 #include <QRegularExpression>
 #include <QPushButton>
@@ -64,10 +65,10 @@ void TrackPlayback::slot_DragTrajParaOnOff(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    m_recording = MonitorBinding::toBool(v["Start"]);
+    m_recording = JsonRead::toBool(v["Start"]);
     ui->trackStart->setText(m_recording ? tr("停止") : tr("开始"));
-    ui->trackInterval->setText(QString::number(MonitorBinding::toDouble(v["SamplingInterval"]), 'f', 3));
-    ui->trackMaxPoint->setText(QString::number(MonitorBinding::toDouble(v["MaxSamplingNum"]), 'f', 2));
+    ui->trackInterval->setText(QString::number(JsonRead::toDouble(v["SamplingInterval"]), 'f', 3));
+    ui->trackMaxPoint->setText(QString::number(JsonRead::toDouble(v["MaxSamplingNum"]), 'f', 2));
 }
 
 void TrackPlayback::slot_DragTrajState(QByteArray data)
@@ -75,7 +76,7 @@ void TrackPlayback::slot_DragTrajState(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    ui->label_7->setText(MonitorBinding::toBool(v["record"]) ? tr("轨迹已记录") : QString());
+    ui->label_7->setText(JsonRead::toBool(v["record"]) ? tr("轨迹已记录") : QString());
 }
 
 bool TrackPlayback::robotReady()

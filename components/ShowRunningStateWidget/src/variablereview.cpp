@@ -11,6 +11,7 @@
 #include "robot.h"
 #include "runningstatepages.h"
 #include "showrunningstatewidget.h"
+#include "jsonread.h"
 
 #include <QTimer>
 #include <QLabel>
@@ -230,12 +231,12 @@ void VariableReview::slot_getVariableValue()
 void VariableReview::slot_receiveGloableVariantValue(const QByteArray data)
 {
     Json::Value v;
-    if (!JsonPayload::parse(data, v) || !v.isObject() || !isGlobal() || !v["varName"].isString())
+    if (!JsonPayload::parse(data, v) || !v.isObject() || !isGlobal() || !JsonRead::member(v, "varName").isString())
         return;
-    const QString name = QString::fromStdString(v["varName"].asString());
+    const QString name = JsonRead::textOf(v, "varName");
     const Json::Value value = v["varValue"];
-    const QString text = m_category == 2 ? QString::number(MonitorBinding::toDouble(value), 'f', 4)
-                                         : QString::number(MonitorBinding::toInt32(value));
+    const QString text = m_category == 2 ? QString::number(JsonRead::toDouble(value), 'f', 4)
+                                         : QString::number(JsonRead::toInt(value));
     for (int i = 0; i < 10; ++i)
         if (names[i]->text() == name)
             values[i]->setText(text);
@@ -246,19 +247,19 @@ void VariableReview::slot_receiveVariantValue(QByteArray data)
     Json::Value v;
     if (!JsonPayload::parse(data, v) || !v.isObject())
         return;
-    if (!v.isMember("varname") || !v.isMember("jobname") || !v.isMember("vartype") || !v.isMember("value"))
+    if (!JsonRead::has(v, "varname") || !JsonRead::has(v, "jobname") || !JsonRead::has(v, "vartype") || !JsonRead::has(v, "value"))
         return;
-    if (Robot::getInstance()->servoStatus() != 3 || !v["varname"].isString())
+    if (Robot::getInstance()->servoStatus() != 3 || !JsonRead::member(v, "varname").isString())
         return;
-    const int type = MonitorBinding::toInt32(v["vartype"]);
+    const int type = JsonRead::toInt(v["vartype"]);
     QString text;
     if (type == 1 || type == 2)
-        text = QString::number(MonitorBinding::toInt32(v["value"]));
+        text = QString::number(JsonRead::toInt(v["value"]));
     else if (type == 3)
-        text = QString::number(MonitorBinding::toDouble(v["value"]), 'f', 4);
+        text = QString::number(JsonRead::toDouble(v["value"]), 'f', 4);
     else
         return;
-    const QString name = QString::fromStdString(v["varname"].asString());
+    const QString name = JsonRead::textOf(v, "varname");
     for (int i = 0; i < 10; ++i)
         if (names[i]->text() == name)
             values[i]->setText(text);

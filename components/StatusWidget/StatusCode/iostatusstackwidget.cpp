@@ -8,6 +8,7 @@
 #include "robot.h"
 #include "statewidget.h"
 #include "statuspages.h"
+#include "jsonread.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -149,7 +150,7 @@ void IoStatusStackWidget::slot_updateIOFuncState(QByteArray data)
 {
     Json::Value reply;
     if (JsonPayload::parse(data, reply) && reply.isObject()) {
-        const int type = reply.get("type", 0).isInt() ? reply["type"].asInt() : 0;
+        const int type = JsonRead::member(reply, "type").isInt() ? JsonRead::intOf(reply, "type") : 0;
         if (type >= 1 && type <= 4) {
             slot_updateIOFuncStateLabel(tr(kindNames[type - 1]));
             ioFuncType = type;
@@ -164,8 +165,8 @@ void IoStatusStackWidget::slot_updateIOFuncState(QByteArray data)
             const int n = m_io.total(k);
             for (int j = 0; j < n; ++j) {
                 QString text;
-                if (funcs.isArray() && Json::ArrayIndex(j) < funcs.size() && funcs[Json::ArrayIndex(j)].isString())
-                    text = QString::fromStdString(funcs[Json::ArrayIndex(j)].asString());
+                if (funcs.isArray() && Json::ArrayIndex(j) < funcs.size() && JsonRead::at(funcs, j).isString())
+                    text = JsonRead::toText(JsonRead::at(funcs, j));
                 list << (text.isEmpty() ? tr("无") : text);
             }
             for (int i = 0; i < 16; ++i)
