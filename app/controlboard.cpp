@@ -23,6 +23,11 @@ QString tr(const char *text)
 enum Coord { Joint = 0, Cartesian = 1, Tool = 2, User = 3 };
 } // namespace
 
+QPointer<ControlBoard> ControlBoard::existing()
+{
+    return findGlobal<ControlBoard>(QStringLiteral("controlBoard"));
+}
+
 ControlBoard::ControlBoard(QWidget *parent)
     : QWidget(parent)
     , TeachBoxWidgetFoundation(QStringLiteral("controlBoard"), QPointer<QWidget>(this), PersistentPage)

@@ -24,6 +24,8 @@ class ControlBoard : public QWidget, public TeachBoxWidgetFoundation
 public:
     explicit ControlBoard(QWidget *parent);
     ~ControlBoard() override;
+    // The board the main window made, or null.
+    static QPointer<ControlBoard> existing();
 
     void restoreFullSize();
 

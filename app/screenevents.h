@@ -1,8 +1,9 @@
 #pragma once
 // What the main window tells every screen while it handles the controller's
 // reports, so that a screen of any layer reacts by subscribing itself instead
-// of the main window calling it. The signals go out at the points of the main
-// window's handling where the screens' reactions belong, in that order:
+// of the main window calling it (and what a screen tells screens of layers it
+// may not reach). The signals go out at the points of the main window's
+// handling where the screens' reactions belong, in that order:
 //
 //   operationModeReported(mode)  every operating-mode report, once the shared
 //                                pop-ups are closed and the program state is
@@ -12,8 +13,16 @@
 //                                the main window chooses the screen in front;
 //   controllerLinkLost()         the controller link went down, once the open
 //                                job names are forgotten;
+//   controllerConnected()        the start-up exchange found the controller
+//                                connected (the main window's
+//                                sig_haveConnectToControl(true));
 //   coordinateStateReported(c)   the coordinate system in use was reported
 //                                (the status bar's sig_CoordState).
+//
+// From other screens:
+//   globalVariablesOpened()      the global numeric-variable page opened: a
+//                                running-state review of the same variables
+//                                closes itself.
 //
 // Every signal is emitted on the GUI thread and connected directly.
 #include <QObject>
@@ -28,7 +37,9 @@ signals:
     void operationModeReported(int mode);
     void operationModeEntered(int mode);
     void controllerLinkLost();
+    void controllerConnected();
     void coordinateStateReported(quint8 coord);
+    void globalVariablesOpened();
 
 private:
     ScreenEvents() = default;

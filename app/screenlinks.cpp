@@ -99,12 +99,29 @@ std::function<MotionEditorLink *()> &motionEditorAccessor()
     static std::function<MotionEditorLink *()> accessor;
     return accessor;
 }
+std::function<ShortcutKeysLink *()> &shortcutKeysAccessor()
+{
+    static std::function<ShortcutKeysLink *()> accessor;
+    return accessor;
+}
 std::function<QString()> &coordinateTextSource()
 {
     static std::function<QString()> source;
     return source;
 }
 } // namespace
+
+ShortcutKeysLink *shortcutKeys()
+{
+    if (const auto &accessor = shortcutKeysAccessor())
+        return accessor();
+    return find<ShortcutKeysLink>("ShortCutKeysWidget");
+}
+
+void setShortcutKeys(std::function<ShortcutKeysLink *()> accessor)
+{
+    shortcutKeysAccessor() = std::move(accessor);
+}
 
 MotionEditorLink *motionEditor()
 {

@@ -32,10 +32,18 @@ public:
     // A process's manual-operation pop-up closed itself (its X, a remote
     // mode): the status bar's process field goes back to general.
     virtual void manualOperationStopped() {}
+    // The status bar's speed entry, as if its field was pressed: in run mode
+    // with a program running it asks for the confirmation and marks the speed
+    // change pending (the shortcut page's speed goes through it).
+    virtual void showSpeedPopWidget() = 0;
+    // The controller's version answer has been handled: the start-up
+    // exchange goes on.
+    virtual void setControlVersionReceived(bool received) = 0;
 };
 
-// The program editor ("commandinsert"). Its reactions to mode reports and to
-// a lost link it takes itself from ScreenEvents.
+// The program editor ("commandinsert"): what the main window and the window
+// manager call on it. Its reactions to mode reports and to a lost link it
+// takes itself from ScreenEvents.
 class ProgramEditorLink
 {
 public:
@@ -55,6 +63,46 @@ public:
     virtual void openJobFile(int robot, const QString &job) = 0;
     virtual void loadJobFileIfEmpty(int robot, const QString &job) = 0;
     virtual void showNoJobOpen() = 0;
+
+    // ---- the window manager's display of a job ----
+    // Reads the job into the page; false when it could not be opened.
+    virtual bool openJob(const QString &job) = 0;
+    // A job the job list just created.
+    virtual void openCreatedJob(const QString &job) = 0;
+    // The robot type and the cooperation the open job was written for.
+    virtual QString openJobRobotType() const = 0;
+    virtual bool isCooperativeJob() const = 0;
+    virtual void selectProgramLine(int row) = 0;
+    virtual void setModifyState(int state) = 0;
+    virtual void markJobDisplayed() = 0;
+    virtual void showLocalVariablePage(int mode) = 0;
+    virtual void refreshJobTable() = 0;
+    virtual void updateResetButtonVisibility() = 0;
+    virtual void updatePageCount() = 0;
+    virtual void endPendingOperation() = 0;
+    virtual void queryRunState() = 0;
+
+    // ---- the window manager's page changes ----
+    virtual void resetEditButtons() = 0;
+    virtual void refreshPageTitle() = 0;
+    virtual void stopRefreshTimers() = 0;
+    // The welding editor was closed under the page: its editing ends.
+    virtual void slotCmdInsertCancelClicked() = 0;
+    // The enlarged layout, once, when the window manager parents the page.
+    virtual void adjustLayout() = 0;
+
+    // ---- the run keys ----
+    // The open job's block structure holds (a start is refused otherwise).
+    virtual bool JudgeCmdIsRightLogic() = 0;
+    // The run-state query 0x9102 went out: the page takes one reply.
+    virtual void runStateQuerySent() = 0;
+    // The line a start of the current robot's job begins at.
+    virtual int startLine() const = 0;
+    // The same for robot 1 to 4 of the multi-robot view (1 for any other).
+    virtual int startLineOfRobot(int robot) const = 0;
+    virtual QString multiRobotJobName(int robot) const = 0;
+    virtual void resetMultiRobotStartCount() = 0;
+    virtual void hideMultiRobotMarkers() = 0;
 };
 
 // The settings hub ("setingwidget").
@@ -121,7 +169,7 @@ public:
     virtual void setCurrentProgramName(const QString &name) = 0;
 };
 
-// The shortcut keys of the running-state monitor ("ShortCutKeysWidget").
+// The shortcut keys of the running-state monitor (`ShortCutKeysWidget`).
 class ShortcutKeysLink
 {
 public:
@@ -141,12 +189,18 @@ public:
     virtual void setCoordinateDisplay(const QString &coordinate, int robotType) = 0;
 };
 
-// The tool-frame page ("ToolHandWidget").
+// The tool-frame screen ("ToolHandWidget"), a screen of the settings
+// subsystem not built yet: nothing registers under its name, so every call
+// is skipped until it is.
 class ToolFramePageLink
 {
 public:
     virtual ~ToolFramePageLink() = default;
+    // The page shown: 1 and 2 are the calibration pages.
     virtual int currentIndex() const = 0;
+    // The calibration method the screen offers, as its method button reads
+    // ("20点标定", or "2点标定" for the types that calibrate with two points).
+    virtual QString calibrationMethodText() const = 0;
 };
 
 // The controller file transfer. It is no screen: its layer registers it
@@ -204,12 +258,19 @@ Link *find(const char *pageName)
     return link;
 }
 
+inline MainWindowLink *mainWindow() { return find<MainWindowLink>("mainWindow"); }
 inline ProgramEditorLink *programEditor() { return find<ProgramEditorLink>("commandinsert"); }
 inline SettingsHubLink *settingsHub() { return find<SettingsHubLink>("setingwidget"); }
 inline ProjectListLink *projectList() { return find<ProjectListLink>("creatprojectWidget"); }
 inline ProcessMenuLink *processMenu() { return find<ProcessMenuLink>("TechnologyWidget"); }
 inline PressTendingLink *pressTending() { return find<PressTendingLink>("PunchTechnologyWidget"); }
-inline ShortcutKeysLink *shortcutKeys() { return find<ShortcutKeysLink>("ShortCutKeysWidget"); }
+// The shortcut page through the accessor its layer registered
+// (setShortcutKeys): the page is deleted when it closes and made anew, and
+// the registry keeps only the name's first page. Without an accessor, a
+// registered screen of that name offering the interface. Null while the page
+// does not exist: asking never creates it.
+ShortcutKeysLink *shortcutKeys();
+void setShortcutKeys(std::function<ShortcutKeysLink *()> accessor);
 // The motion editor through the link its layer registered (setMotionEditor);
 // without one, a registered screen of that name offering the interface.
 // Null while the page does not exist: asking never creates it.

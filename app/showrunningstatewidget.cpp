@@ -45,6 +45,11 @@ ShowRunningStateWidget *ShowRunningStateWidget::getInstance()
     return s_container;
 }
 
+ShowRunningStateWidget *ShowRunningStateWidget::existing()
+{
+    return s_container;
+}
+
 void ShowRunningStateWidget::registerPage(const QString &buttonName, std::function<QWidget *()> open)
 {
     pages().insert(buttonName, std::move(open));

@@ -16,6 +16,8 @@ class ShowRunningStateWidget : public QStackedWidget, public TeachBoxWidgetFound
     Q_OBJECT
 public:
     static ShowRunningStateWidget *getInstance();
+    // The container when it exists; never creates it.
+    static ShowRunningStateWidget *existing();
     ~ShowRunningStateWidget() override;
 
     // The monitor pages by menu button object name ("ShortcutKeys",

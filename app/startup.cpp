@@ -68,6 +68,11 @@ void loadCustomerFont()
 
 } // namespace
 
+QString pendantRelease()
+{
+    return QStringLiteral("21.05.0");
+}
+
 void prepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

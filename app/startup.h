@@ -3,6 +3,8 @@
 // the one-time import of the legacy settings file), working folders, event
 // filter, own address, translation, start log lines, log trimming, main
 // window, shared screens and the start window.
+#include <QString>
+
 #include <functional>
 
 class QApplication;
@@ -19,3 +21,6 @@ QWidget *startApplication(QApplication &app, const StartupOptions &options);
 
 // The steps main() must take before the application object exists.
 void prepareApplication();
+
+// The pendant's own release number (the version request carries it).
+QString pendantRelease();

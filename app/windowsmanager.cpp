@@ -1,6 +1,7 @@
 #include "windowsmanager.h"
 
 #include "app.h"
+#include "controlboard.h"
 #include "currentrobot.h"
 #include "digitalkeyboard.h"
 #include "helpers.h"
@@ -103,6 +104,7 @@ enum class S {
     Hide,
     Page,                  // a stacked screen's page a
     Call,                  // the screen's slot `method`
+    EditorCall,            // a call of the program editor's link
     OpenXmlProject,        // the process menu opens App::xmlName
     Open,                  // the screen's accessor places and shows it
     OpenJobUnlessTaskOrPunch,
@@ -123,6 +125,7 @@ struct PageStep {
     W::Screen screen = W::ScreenCount;
     const char *method = nullptr;
     int a = 0, b = 0, c = 0;
+    void (ProgramEditorLink::*editorCall)() = nullptr;
 };
 
 struct PageRow {
@@ -138,6 +141,12 @@ PageStep motionHidden() { return {S::HideMotionEditor}; }
 PageStep atOrigin(W::Screen s) { return {S::ShowAtOrigin, s}; }
 PageStep page(W::Screen s, int n) { return {S::Page, s, nullptr, n}; }
 PageStep callOn(W::Screen s, const char *method) { return {S::Call, s, method}; }
+PageStep onEditor(void (ProgramEditorLink::*call)())
+{
+    PageStep step{S::EditorCall, W::ProgramEditor};
+    step.editorCall = call;
+    return step;
+}
 PageStep open(W::Screen s) { return {S::Open, s}; }
 PageStep title(int a, int b, int c) { return {S::Title, W::ScreenCount, nullptr, a, b, c}; }
 PageStep wnd(int w, int p = -1) { return {S::SetWnd, W::ScreenCount, nullptr, w, p}; }
@@ -151,7 +160,7 @@ const std::vector<PageRow> &pageTable()
         {false, Teach, {1, 10}, {hideAll(), motionHidden(), atOrigin(W::SettingsHub), title(1, 0, 0), wnd(1, 22)}, Tail::Full},
         {false, Teach, {2}, {hideAll(), motionHidden(), atOrigin(W::StateMenu), page(W::StateMenu, 0), title(2, 0, 0), wnd(4, 13)}, Tail::Full},
         {false, Teach, {3}, {hideAll(), motionHidden(), atOrigin(W::JobList), callOn(W::JobList, "showProjectWidget()"), {S::TitleProjectCount}, wnd(5, 26)}, Tail::Full},
-        {false, Teach, {4}, {hideAll(), atOrigin(W::ProgramEditor), {S::OpenJobUnlessTaskOrPunch}, callOn(W::ProgramEditor, "resetEditButtons()"), callOn(W::ProgramEditor, "refreshPageTitle()"), wnd(6, 16)}, Tail::Full},
+        {false, Teach, {4}, {hideAll(), atOrigin(W::ProgramEditor), {S::OpenJobUnlessTaskOrPunch}, onEditor(&ProgramEditorLink::resetEditButtons), onEditor(&ProgramEditorLink::refreshPageTitle), wnd(6, 16)}, Tail::Full},
         {false, Teach, {6}, {hideAll(), {S::Show, W::StartWindow}}, Tail::FirstHalf},
         {false, Teach, {8}, {hideAll(), motionHidden(), atOrigin(W::ProcessMenu), page(W::ProcessMenu, 0), callOn(W::ProcessMenu, "arrangeMenuButtons()"), title(8, 0, 0), wnd(2, 28)}, Tail::Full},
         {false, Teach, {9}, {hideAll(), open(W::VariablesPage), title(9, 0, 0), wnd(3, 19)}, Tail::Full},
@@ -163,7 +172,7 @@ const std::vector<PageRow> &pageTable()
         {false, NotTeach, {0}, {hideAll(), open(W::UserPage), title(0, 0, 0), wnd(0)}, Tail::Full},
         {false, NotTeach, {2}, {hideAll(), atOrigin(W::StateMenu), page(W::StateMenu, 0), title(2, 0, 0), wnd(4)}, Tail::Full},
         {false, Run, {4}, {hideAll(), atOrigin(W::ProgramEditor), {S::OpenJobUnlessTask}, {S::TitleRows, W::ScreenCount, nullptr, 4, 0}, wnd(6, 16)}, Tail::Full},
-        {false, Remote, {4}, {hideAll(), atOrigin(W::ProgramEditor), title(4, 20, 0), callOn(W::ProgramEditor, "showReservation()"), wnd(6, 16)}, Tail::Full},
+        {false, Remote, {4}, {hideAll(), atOrigin(W::ProgramEditor), title(4, 20, 0), onEditor(&ProgramEditorLink::showReservation), wnd(6, 16)}, Tail::Full},
         {false, NotTeach, {9}, {hideAll(), {S::Debug, W::ScreenCount, "创建变量界面"}, open(W::VariablesPage), title(9, 0, 0), wnd(3)}, Tail::Full},
         {false, NotTeach, {10}, {hideAll(), atOrigin(W::SettingsHub), wnd(1)}, Tail::Full},
         {false, NotTeach, {11}, {hideAll(), hideAll(), atOrigin(W::PunchScreens), callOn(W::PunchScreens, "showRunPage()"), {S::TitleRows, W::ScreenCount, nullptr, 4, 0}, wnd(6)}, Tail::Full},
@@ -183,7 +192,7 @@ const std::vector<PageRow> &pageTable()
         // Special process, remote or run mode: nothing is hidden wholesale.
         {true, NotTeach, {2}, {{S::AcceptRunModeSpeed}, hide(W::JobList), hide(W::ProcessMenu), hide(W::ProgramEditor), hide(W::SettingsHub), motionHidden(), atOrigin(W::StateMenu), page(W::StateMenu, 0), title(2, 0, 0), wnd(4)}, Tail::None},
         {true, NotTeach, {4}, {{S::AcceptRunModeSpeed}, hide(W::SettingsHub), hide(W::JobList), hide(W::ProgramEditor), hide(W::StateMenu), {S::Show, W::ProcessMenu}, page(W::ProcessMenu, 9), callOn(W::ProcessMenu, "showXmlRunPage()"), title(8, 65, 0), {S::OpenXmlProject}, {S::MoveToOrigin, W::ProcessMenu}, wnd(2),
-                               {S::RemoteOnly}, hide(W::ProcessMenu), atOrigin(W::ProgramEditor), title(4, 20, 0), callOn(W::ProgramEditor, "showReservation()"), wnd(6)}, Tail::None},
+                               {S::RemoteOnly}, hide(W::ProcessMenu), atOrigin(W::ProgramEditor), title(4, 20, 0), onEditor(&ProgramEditorLink::showReservation), wnd(6)}, Tail::None},
         {true, NotTeach, {9}, {{S::AcceptRunModeSpeed}, hide(W::SettingsHub), hide(W::JobList), hide(W::ProcessMenu), hide(W::StateMenu), hide(W::ProgramEditor), title(9, 0, 0), open(W::VariablesPage), wnd(3)}, Tail::None},
         {true, NotTeach, {10}, {{S::AcceptRunModeSpeed}, hide(W::JobList), hide(W::ProcessMenu), hide(W::StateMenu), hide(W::ProgramEditor), atOrigin(W::SettingsHub), wnd(1)}, Tail::None},
         {true, NotTeach, {}, {{S::AcceptRunModeSpeed}}, Tail::Full},
@@ -226,8 +235,6 @@ const Link links[] = {
     {W::JobList, "signal_openCommandInsertWndForNewJob(QString)", Self, "wm_openCmdInsertWndForNewJob(QString)"},
     {W::JobList, "signal_showJobFile(int)", Self, "show(int)"},
     {W::ProcessMenu, "signal_showJobFile(int)", Self, "show(int)"},
-    {W::JobList, "signal_showJobFile(windType)", Self, "show(windType)"},
-    {W::ProcessMenu, "signal_showJobFile(windType)", Self, "show(windType)"},
     {W::ProgramEditor, "signal_callopenProjectWnd()", Self, "wm_callopenproject()"},
     {W::ProgramEditor, "OpenControllerNewJobFileDisplay(QString,int)", Self, "wm_openControllerJobfile(QString,int)"},
     {W::ProgramEditor, "ci_WidgetTitle(int,int,int)", Self, "wm_shownumci(int,int,int)"},
@@ -309,6 +316,10 @@ struct PageStepRunner {
                     stack->setCurrentIndex(step.a);
             break;
         case S::Call: call(obj(step.screen), step.method); break;
+        case S::EditorCall:
+            if (ProgramEditorLink *editor = wm->programEditor())
+                (editor->*step.editorCall)();
+            break;
         case S::OpenXmlProject: call(obj(W::ProcessMenu), "openXmlProject(QString)", arg(App::xmlName)); break;
         case S::Open:
             if (accessorOf(step.screen)) {
@@ -446,6 +457,17 @@ QWidget *WindowsManager::screenWidget(Screen s)
     return qobject_cast<QWidget *>(screen(s));
 }
 
+ProgramEditorLink *WindowsManager::programEditor()
+{
+    QObject *page = screen(ProgramEditor);
+    if (!page)
+        return nullptr;
+    auto *editor = dynamic_cast<ProgramEditorLink *>(page);
+    if (!editor && !ScreenLinks::isStandIn(qobject_cast<QWidget *>(page)))
+        ScreenLinks::reportMissingInterface(screenInfo[ProgramEditor].pageName, "ProgramEditorLink");
+    return editor;
+}
+
 void WindowsManager::connectScreens()
 {
     // The pendant keys of the robot object, once.
@@ -517,9 +539,11 @@ void WindowsManager::attachScreens(QWidget *mainWindow)
             placeholder->setParent(mainWindow);
     PromptWidget::getInstance()->setParent(mainWindow);
     PromptWidget::getInstance()->hide();
-    static const Screen scaled[] = {JobList, ProgramEditor, SettingsHub, ProcessMenu, StateMenu};
+    static const Screen scaled[] = {JobList, SettingsHub, ProcessMenu, StateMenu};
     for (Screen s : scaled)
         call(screen(s), "adjustLayout()");
+    if (ProgramEditorLink *editor = programEditor())
+        editor->adjustLayout();
 }
 
 void WindowsManager::hideAllWindows()
@@ -529,11 +553,13 @@ void WindowsManager::hideAllWindows()
             w->hide();
     PromptWidget::getInstance()->close();
     call(screen(SettingsHub), "resetPages()");
-    call(screen(ProgramEditor), "stopRefreshTimers()");
+    if (ProgramEditorLink *editor = programEditor())
+        editor->stopRefreshTimers();
     if (QWidget *w = screenWidget(ProcessMenu))
         w->hide();
     call(screen(SettingsHub), "setJobPickMode(bool)", arg(false));
-    call(screen(ProgramEditor), "setSelectingProgram(bool)", arg(false));
+    if (ProgramEditorLink *editor = programEditor())
+        editor->setSelectingProgram(false);
     if (App::specialProcess == 2)
         if (QWidget *w = screenWidget(PunchScreens))
             w->hide();
@@ -552,7 +578,8 @@ void WindowsManager::showAtOrigin(Screen s)
 
 int WindowsManager::editorRows()
 {
-    return callFor<int>(screen(ProgramEditor), "jobTableRowCount()", 0);
+    ProgramEditorLink *editor = programEditor();
+    return editor ? editor->jobTableRowCount() : 0;
 }
 
 int WindowsManager::editorPage()
@@ -567,10 +594,11 @@ void WindowsManager::runTail(int type, bool full)
     QWidget *welding = screenWidget(WeldingEditor);
     if (welding && !welding->isHidden()) {
         welding->hide();
-        call(screen(ProgramEditor), "slotCmdInsertCancelClicked()");
+        if (ProgramEditorLink *editor = programEditor())
+            editor->slotCmdInsertCancelClicked();
     }
     if (full && type != WT_START)
-        if (QWidget *board = TeachBoxWidgetFoundation::controlBoard<QWidget>())
+        if (QWidget *board = ControlBoard::existing())
             board->raise();
 }
 
@@ -644,7 +672,8 @@ void WindowsManager::wm_jobWindowProcess()
 void WindowsManager::wm_projectWindowProcess()
 {
     QObject *jobs = screen(JobList);
-    call(screen(ProgramEditor), "setSelectingProgram(bool)", arg(false));
+    if (ProgramEditorLink *editor = programEditor())
+        editor->setSelectingProgram(false);
     call(screen(SettingsHub), "setJobPickMode(bool)", arg(false));
     call(jobs, "resetToListMode()");
     const QString empty;
@@ -698,11 +727,13 @@ void WindowsManager::wm_jobFileDisplay(QString jobName, int line)
 {
     if (currentRobot == 0)
         return;
-    QObject *editor = screen(ProgramEditor);
+    ProgramEditorLink *editor = programEditor();
     QWidget *editorWidget = screenWidget(ProgramEditor);
     auto noJob = [&] {
-        call(editor, "showNoJobOpen()");
-        call(editor, "updateEditButtons(int)", arg(-1));
+        if (!editor)
+            return;
+        editor->showNoJobOpen();
+        editor->updateEditButtons(-1);
     };
     if (jobName.isEmpty()) {
         noJob();
@@ -713,16 +744,18 @@ void WindowsManager::wm_jobFileDisplay(QString jobName, int line)
             noJob();
             return;
         }
-        const QString openType = callFor<QString>(editor, "openJobRobotType()", QString());
-        const bool cooperative = callFor<bool>(editor, "isCooperativeJob()", false);
+        const QString openType = editor ? editor->openJobRobotType() : QString();
+        const bool cooperative = editor && editor->isCooperativeJob();
         if (openType == RobotView::robotTypeCode() && cooperative == App::cooperativeRobot) {
             const int rows = editorRows();
-            if (line == -1)
-                call(editor, "selectProgramLine(int)", arg(rows - 1));
+            if (line == -1 && editor)
+                editor->selectProgramLine(rows - 1);
             if (editorPage() == 0 && editorWidget && !editorWidget->isHidden()) {
                 emit WidgetTitle(4, 0, rows);
-                call(editor, "markJobDisplayed()");
-                call(editor, "setModifyState(int)", arg(0));
+                if (editor) {
+                    editor->markJobDisplayed();
+                    editor->setModifyState(0);
+                }
             }
             return;
         }
@@ -730,7 +763,7 @@ void WindowsManager::wm_jobFileDisplay(QString jobName, int line)
     const bool resetProgram = jobName == QLatin1String("RobotResetProgram");
     if (!resetProgram)
         setOpenJob(currentRobotNumber(), jobName);
-    if (!callFor<bool>(editor, "openJob(QString)", false, arg(jobName))) {
+    if (!editor || !editor->openJob(jobName)) {
         noJob();
         failedJobName = jobName;
         shownJobName = jobName;
@@ -741,23 +774,23 @@ void WindowsManager::wm_jobFileDisplay(QString jobName, int line)
         if (App::isResetJob)
             stack->setCurrentIndex(0);
         else if (stack->currentIndex() == 3)
-            call(editor, "showLocalVariablePage(int)", arg(0));
+            editor->showLocalVariablePage(0);
         else
             stack->setCurrentIndex(0);
     }
-    call(editor, "refreshJobTable()");
-    call(editor, "updateResetButtonVisibility()");
-    call(editor, "updatePageCount()");
+    editor->refreshJobTable();
+    editor->updateResetButtonVisibility();
+    editor->updatePageCount();
     const int rows = editorRows();
     if (line == -1) {
-        call(editor, "selectProgramLine(int)", arg(rows - 1));
+        editor->selectProgramLine(rows - 1);
     } else {
-        call(editor, "endPendingOperation()");
-        call(editor, "selectProgramLine(int)", arg(line));
+        editor->endPendingOperation();
+        editor->selectProgramLine(line);
     }
     if (editorPage() == 0 && editorWidget && !editorWidget->isHidden())
         emit WidgetTitle(4, 0, rows);
-    call(editor, "queryRunState()");
+    editor->queryRunState();
     if (!resetProgram) {
         shownJobName = jobName;
         failedJobName.clear();
@@ -772,13 +805,14 @@ void WindowsManager::wm_openCmdInsertWndForNewJob(QString jobName)
         if (QWidget *w = screenWidget(SettingsHub))
             w->hide();
     }
-    QObject *editor = screen(ProgramEditor);
     if (auto *stack = qobject_cast<QStackedWidget *>(screenWidget(ProgramEditor)))
         stack->setCurrentIndex(0);
     showAtOrigin(ProgramEditor);
-    call(editor, "openCreatedJob(QString)", arg(jobName));
-    call(editor, "updateResetButtonVisibility()");
-    call(editor, "updateEditButtons(int)", arg(-1));
+    if (ProgramEditorLink *editor = programEditor()) {
+        editor->openCreatedJob(jobName);
+        editor->updateResetButtonVisibility();
+        editor->updateEditButtons(-1);
+    }
     shownJobName = jobName;
     failedJobName.clear();
     emit WidgetTitle(4, 0, editorRows());
@@ -817,7 +851,7 @@ void WindowsManager::wm_startProcess()
     // No program starts while the user page exists, shown or hidden.
     if (userPageExists())
         return;
-    if (QWidget *pop = TeachBoxWidgetFoundation::stateBarForRobotPopWidget<QWidget>())
+    if (QWidget *pop = ScreenLinks::screen("stateBarForRobotPopWidget"))
         pop->hide();
     if (currentRobot != 0) {
         if (RobotView::programRunStatus() == 2) {
@@ -828,7 +862,8 @@ void WindowsManager::wm_startProcess()
             SnackbarMessage::showMessage(tr("伺服未就绪，无法运行程序"), 3000, 4, false);
             return;
         }
-        if (App::specialProcess == 0 && !callFor<bool>(screen(ProgramEditor), "JudgeCmdIsRightLogic()", true))
+        ProgramEditorLink *editor = programEditor();
+        if (App::specialProcess == 0 && editor && !editor->JudgeCmdIsRightLogic())
             return;
         qDebug() << "click start button!";
         const int number = currentRobotNumber();
@@ -842,12 +877,15 @@ void WindowsManager::wm_startProcess()
         request["jobfilename"] = openJobName(number).toStdString();
         request["suffix"] = App::specialProcess == 1 ? ".xml" : ".JBR";
         // The program page takes one reply for this query and no other.
-        call(screen(ProgramEditor), "runStateQuerySent()");
+        if (editor)
+            editor->runStateQuerySent();
         send(0x9102, request);
         return;
     }
-    call(screen(ProgramEditor), "resetMultiRobotStartCount()");
-    call(screen(ProgramEditor), "hideMultiRobotMarkers()");
+    if (ProgramEditorLink *editor = programEditor()) {
+        editor->resetMultiRobotStartCount();
+        editor->hideMultiRobotMarkers();
+    }
     const int robots = RobotView::robotSum();
     if (robots < 1 || robots > 4)
         return;
@@ -922,7 +960,7 @@ void WindowsManager::wm_stepProcess()
 
 void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRun)
 {
-    QObject *editor = screen(ProgramEditor);
+    ProgramEditorLink *editor = programEditor();
     Json::Value request = JsonPayload::robotBody(rtype);
     request["continueRun"] = continueRun;
     if (App::specialProcess == 1) {
@@ -934,7 +972,7 @@ void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRu
         return;
     }
     if (currentRobot != 0) {
-        const int line = callFor<int>(editor, "startLine()", 1);
+        const int line = editor ? editor->startLine() : 1;
         if (proRunStatus != 0 && proRunStatus != 1)
             return;
         qDebug() << "641 click start button ";
@@ -950,14 +988,13 @@ void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRu
     }
     if (rtype < 1 || rtype > 4)
         return;
-    static const char *const startLines[4] = {"startLineR1()", "startLineR2()", "startLineR3()", "startLineR4()"};
-    const QString jobName = callFor<QString>(editor, "multiRobotJobName(int)", QString(), arg(rtype));
+    const QString jobName = editor ? editor->multiRobotJobName(rtype) : QString();
     if (jobName.isEmpty()) {
         refuseStartWithoutJob(QStringLiteral("R%1").arg(rtype));
         return;
     }
     request["jobname"] = jobName.toStdString();
-    request["line"] = callFor<int>(editor, startLines[rtype - 1], 1);
+    request["line"] = editor->startLineOfRobot(rtype);
     send(0x2501, request);
     writeLog(tr("多机模式发送机器人%1程序发送完毕").arg(rtype), 1);
 }

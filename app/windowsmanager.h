@@ -6,21 +6,12 @@
 // The large screens register here (registerScreen) with their accessor; a
 // screen that is not registered yet is stood in for by a placeholder page with
 // its title. Which screen a window number shows in which process and mode is
-// the page table of windowsmanager.cpp. The window manager talks to the
-// screens by their slot and signal names, so a screen takes part by declaring
-// them (as slots or Q_INVOKABLE):
-//   program editor: openJob(QString)->bool, openCreatedJob(QString),
-//     jobTableRowCount()->int, showNoJobOpen(), updateEditButtons(int),
-//     openJobRobotType()->QString, isCooperativeJob()->bool,
-//     selectProgramLine(int), setModifyState(int), markJobDisplayed(),
-//     showLocalVariablePage(int), refreshJobTable(),
-//     updateResetButtonVisibility(), updatePageCount(), endPendingOperation(),
-//     queryRunState(), resetEditButtons(), refreshPageTitle(), showReservation(),
-//     stopRefreshTimers(), setSelectingProgram(bool), slotCmdInsertCancelClicked(),
-//     JudgeCmdIsRightLogic()->bool, startLine()->int, startLineR1()..startLineR4()->int,
-//     multiRobotJobName(int)->QString, resetMultiRobotStartCount(),
-//     hideMultiRobotMarkers(), adjustLayout(); a QStackedWidget whose pages
-//     are 0 job table, 3 local variables, 5 no program, 6 multi-robot view.
+// the page table of windowsmanager.cpp. The window manager calls the program
+// editor through ProgramEditorLink (app/screenlinks.h); the editor is a
+// QStackedWidget whose pages are 0 job table, 3 local variables, 5 no
+// program, 6 multi-robot view. The other screens it talks to by their slot
+// and signal names, so such a screen takes part by declaring them (as slots
+// or Q_INVOKABLE):
 //   job list: showProjectWidget(), projectCount()->int, resetToListMode(),
 //     refreshProjectTable(int,int,QString,QString), clearProjectTable(),
 //     refreshButtonState(), showSelectButtons(), slot_hideDelAndOperateBtns(),
@@ -36,6 +27,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+class ProgramEditorLink;
 
 // The window numbers of WindowsManager::show.
 enum windType {
@@ -90,6 +83,10 @@ public:
     // null for a screen that has no page of its own.
     QObject *screen(Screen screen);
     QWidget *screenWidget(Screen screen);
+    // The program editor through its link (app/screenlinks.h); null while it
+    // is stood in for (a registered page without the link is a wiring fault,
+    // reported).
+    ProgramEditorLink *programEditor();
     // The title a placeholder of that screen shows.
     static QString screenTitle(Screen screen);
 

@@ -10,6 +10,7 @@
 #include "app/robotview.h"
 #include "app/setcycleindexdialog.h"
 #include "app/screenevents.h"
+#include "app/windowsmanager.h"
 #include "switchbutton.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
@@ -29,6 +30,8 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +44,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 #include <QRegExp>
 #include <QTableWidget>
@@ -59,6 +63,37 @@ QStringList CommandInsert::jbpCategoryKeywords[11];
 QStringList CommandInsert::jbpCategoryCommandNames[11];
 QMap<QString, QStringList> CommandInsert::jbpKeywordsByCategory;
 QMap<QString, QStringList> CommandInsert::jbpCommandNamesByCategory;
+
+// Swallows the taps that reach the page's bar within a moment after the page
+// came back from an instruction editor: the second tap of a double tap on
+// the editor's OK would otherwise land on the button now under the finger
+// (the insert button, which opens the instruction list again).
+class BarTapGuard : public QObject
+{
+public:
+    static constexpr int kQuietMs = 400;
+    using QObject::QObject;
+    void arm() { m_since.start(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (m_since.isValid() && m_since.elapsed() < kQuietMs)
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_since;
+};
 
 namespace {
 
@@ -101,9 +136,13 @@ void setupJobTable(QTableWidget *table, int w0, int w1, int w2)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setColumnCount(3);
+    // The columns take the widths given (the font's own minimum would widen
+    // the narrow marker column), the last one no more than the frame leaves:
+    // nothing to scroll sideways, so a tap never shifts the lines.
+    table->horizontalHeader()->setMinimumSectionSize(1);
     table->setColumnWidth(0, w0);
     table->setColumnWidth(1, w1);
-    table->setColumnWidth(2, w2);
+    table->setColumnWidth(2, qMin(w2, table->width() - 2 * table->frameWidth() - w0 - w1));
 }
 
 QTableWidgetItem *centredItem(const QString &text)
@@ -125,6 +164,11 @@ CommandInsert *CommandInsert::getInstance()
 {
     if (!s_instance)
         s_instance = new CommandInsert;
+    return s_instance;
+}
+
+CommandInsert *CommandInsert::existing()
+{
     return s_instance;
 }
 
@@ -178,6 +222,17 @@ CommandInsert::CommandInsert(QWidget *parent)
     connect(ui->m_pBtnCommandListCancel, &QPushButton::clicked, this, &CommandInsert::slotStackedWidgetPageTwoCancel);
     connect(ui->m_pBtnMultyModifyCancel, &QPushButton::clicked, this, &CommandInsert::slotCmdInsertCancelClicked);
     connect(ui->m_pJobCmdTableWidget, &QTableWidget::cellClicked, this, [this] { updateEditButtons(-1); });
+    m_barTapGuard = new BarTapGuard(this);
+    for (QWidget *b : std::initializer_list<QWidget *>{ui->m_pBtnInsert, ui->m_pBtnAlter, ui->m_pBtnDelete,
+                                                       ui->m_pBtnSetPositonCursor, ui->m_pBtnVariate})
+        b->installEventFilter(m_barTapGuard);
+    connect(ui->m_pBtnReturnReset, &QPushButton::clicked, this, &CommandInsert::slot_returnShowReset);
+    connect(ui->m_pBtnReturnReset_2, &QPushButton::clicked, this, &CommandInsert::slot_returnShowReset);
+    connect(ui->m_pBtnPageUp, &QPushButton::clicked, this, &CommandInsert::prePageHis);
+    connect(ui->m_pBtnPageDown, &QPushButton::clicked, this, &CommandInsert::nextPageHis);
+    connect(ui->commandInsert_currentPageLineedit, &DigitalLineEdit::finishType, this, &CommandInsert::jumpJobFile);
+    connect(ui->m_pJobCmdTableWidget->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CommandInsert::slot_vScrollMoved);
     setupListOperations();
     setupRemotePage();
     m_runControl = new RunControl(this);
@@ -204,6 +259,7 @@ void CommandInsert::setupForm()
                            ui->m_pBtnMultyModifyEnsure, ui->m_pBtnMultyModifyCancel})
         b->setStyleSheet(QLatin1String(kNormalLook));
     ui->m_pBtnRemtoeReturn->hide();
+    updateResetButtonVisibility();
     for (ButtonWidget *b : {ui->m_pBtnSetPositonCursor, ui->m_pBtnVariate}) {
         b->fontSize = 15;
         b->textColor = Qt::white;
@@ -415,11 +471,11 @@ void CommandInsert::slotInsert()
             ui->m_pJobCmdTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
             selectProgramLine(qMax(0, currentRow()));
             // Back in single-line selection, the pop-up offers its first page.
-            if (QPointer<QWidget> operations = cmdOperationForButtonPopWidget<QWidget>())
+            if (QPointer<QWidget> operations = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget")))
                 if (auto *pages = operations->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
                     pages->setCurrentIndex(0);
         }
-        if (QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>()) {
+        if (QPointer<QWidget> popup = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget"))) {
             popup->show();
             popup->raise();
         }
@@ -954,6 +1010,8 @@ bool CommandInsert::handOver(std::unique_ptr<Command> command)
 
 void CommandInsert::afterHandOver(int row)
 {
+    if (m_editorPage)
+        m_barTapGuard->arm();
     fillJobTable();
     emitTitle(4, 0, jobTableRowCount());
     closeEditorPage();
@@ -968,6 +1026,8 @@ void CommandInsert::afterHandOver(int row)
 
 void CommandInsert::returnToProgramPage()
 {
+    if (m_editorPage)
+        m_barTapGuard->arm();
     emitTitle(4, 0, jobTableRowCount());
     setCurrentIndex(JobPage);
     show();
@@ -977,6 +1037,8 @@ void CommandInsert::returnToProgramPage()
 
 void CommandInsert::slotCmdInsertCancelClicked()
 {
+    if (m_editorPage)
+        m_barTapGuard->arm();
     lineKeysEnabled = true;
     setModifyState(0);
     closeEditorPage();
@@ -996,7 +1058,7 @@ void CommandInsert::slotCmdInsertCancelClicked()
 // ---------------------------------------------------------------------------
 // the open job and its table
 
-bool CommandInsert::openJob(QString name)
+bool CommandInsert::openJob(const QString &name)
 {
     // Nothing copied or cut in another job can be pasted into this one,
     // whether the open succeeds or not.
@@ -1033,7 +1095,7 @@ bool CommandInsert::openJob(QString name)
     return true;
 }
 
-void CommandInsert::openCreatedJob(QString name)
+void CommandInsert::openCreatedJob(const QString &name)
 {
     qDebug() << "the_jobName = " << name;
     setModifyState(0);
@@ -1061,6 +1123,30 @@ void CommandInsert::openCreatedJob(QString name)
 int CommandInsert::jobTableRowCount() const
 {
     return ui->m_pJobCmdTableWidget->rowCount();
+}
+
+void CommandInsert::updateResetButtonVisibility()
+{
+    const bool reset = App::isResetJob;
+    const bool runCount = !reset && App::specialProcess != 2;
+    ui->m_pBtnReturnReset->setVisible(reset);
+    ui->m_pLabelCycle->setVisible(runCount);
+    ui->m_pLabelCycleIndex->setVisible(runCount);
+}
+
+void CommandInsert::slot_returnShowReset()
+{
+    hide();
+    ui->m_pJobCmdTableWidget->setRowCount(0);
+    m_labelNames.clear();
+    if (WindowsManager *wm = WindowsManager::existingInstance()) {
+        wm->clearOpenJobNames();
+        wm->wm_settingWindowProcess();
+    }
+    m_lastJobName.clear();
+    ui->m_pBtnReturnReset->hide();
+    ui->m_pLabelCycle->show();
+    ui->m_pLabelCycleIndex->show();
 }
 
 void CommandInsert::showNoJobOpen()
@@ -1149,15 +1235,85 @@ void CommandInsert::selectProgramLine(int row)
     updatePageIndicator();
 }
 
+// ---------------------------------------------------------------- paging
+// Ten lines to a page; page p starts at scroll value p x 10 (the table
+// scrolls per item).
+
+int CommandInsert::pageCount() const
+{
+    const int rows = ui->m_pJobCmdTableWidget->rowCount();
+    return rows / 10 + (rows % 10 > 0 ? 1 : 0);
+}
+
 void CommandInsert::updatePageIndicator()
 {
     const int rows = ui->m_pJobCmdTableWidget->rowCount();
-    const int pages = qMax(1, (rows + 9) / 10);
-    ui->m_pLabelPageShow->setText(QStringLiteral("/%1").arg(pages));
+    ui->m_pLabelPageShow->setText(QStringLiteral("/%1").arg(qMax(1, pageCount())));
     ui->commandInsert_currentPageLineedit->setText(QString::number(m_currentPage + 1));
     if (rows > 0)
         ui->m_pJobCmdTableWidget->scrollToItem(ui->m_pJobCmdTableWidget->item(qMin(rows - 1, m_currentPage * 10), 0),
                                                QAbstractItemView::PositionAtTop);
+    updatePageButtons();
+    if (RobotView::operationMode() == 1)
+        forbidEditButtons(false);
+}
+
+void CommandInsert::updatePageButtons()
+{
+    setButtonLook(ui->m_pBtnPageDown, m_currentPage + 1 != pageCount());
+    setButtonLook(ui->m_pBtnPageUp, m_currentPage != 0);
+}
+
+void CommandInsert::showPage(int page)
+{
+    m_currentPage = page;
+    ui->m_pJobCmdTableWidget->verticalScrollBar()->setSliderPosition(m_currentPage * 10);
+    m_currentPage = page;   // the scroll report above rounds the same way
+    updatePageButtons();
+    ui->commandInsert_currentPageLineedit->setText(QString::number(m_currentPage + 1));
+}
+
+void CommandInsert::prePageHis()
+{
+    if (RobotView::programRunStatus() == 1)
+        return;
+    showPage(m_currentPage > 0 ? m_currentPage - 1 : m_currentPage);
+}
+
+void CommandInsert::nextPageHis()
+{
+    if (RobotView::programRunStatus() == 1)
+        return;
+    showPage(m_currentPage + 1 < pageCount() ? m_currentPage + 1 : m_currentPage);
+}
+
+void CommandInsert::jumpJobFile()
+{
+    if (RobotView::programRunStatus() == 1 && RobotView::operationMode() == 2)
+        return;
+    bool number = false;
+    const int typed = ui->commandInsert_currentPageLineedit->text().trimmed().toInt(&number, 10);
+    if (!number) {
+        ui->commandInsert_currentPageLineedit->setText(QString::number(m_currentPage + 1));
+        return;
+    }
+    const int page = qMin(qMax(1, pageCount()), qMax(1, typed)) - 1;
+    ui->m_pJobCmdTableWidget->verticalScrollBar()->setSliderPosition(page * 10);
+    m_currentPage = page;
+    updatePageIndicator();
+    if (!ui->m_pJobCmdTableWidget->selectedItems().isEmpty())
+        updateEditButtons(-1);
+}
+
+void CommandInsert::slot_vScrollMoved(int value)
+{
+    // A value inside a page counts as the next page (5 shows page 2).
+    m_currentPage = value / 10 + (value % 10 > 0 ? 1 : 0);
+    ui->m_pLabelPageShow->setText(QStringLiteral("/%1").arg(qMax(1, pageCount())));
+    ui->commandInsert_currentPageLineedit->setText(QString::number(m_currentPage + 1));
+    updatePageButtons();
+    if (RobotView::operationMode() == 1)
+        forbidEditButtons(false);
 }
 
 void CommandInsert::setButtonLook(QPushButton *button, bool enabled)
@@ -1258,12 +1414,32 @@ void CommandInsert::onOperationModeEntered(int mode)
     }
 }
 
+// The job closes with the link (the controller's copy can no longer be kept
+// equal). An instruction being edited for it closes at once as well, the
+// program page coming back in its place, and the operator is told why and
+// what to do, instead of finding the page gone after the reconnection.
 void CommandInsert::onControllerLinkLost()
 {
+    const bool editing = m_editorPage && m_editorPage->isVisible();
+    const bool inFront = isVisible() || editing;
+    const QString job = m_pJobDocument && m_pJobDocument->hasJob() && jobTableRowCount() > 0 ? m_lastJobName : QString();
+    if (m_editorPage) {
+        closeEditorPage();
+        stopRefreshTimers();
+        setModifyState(0);
+        lineKeysEnabled = true;
+        if (editing)
+            show();
+    }
     showNoJobOpen();
     updateEditButtons(-1);
     if (RobotView::operationMode() == 1)
         showReservation();
+    if (inFront)
+        refreshPageTitle();
+    if (!job.isEmpty())
+        SnackbarMessage::showMessage(tr("与控制器连接断开，程序%1已关闭，连接恢复后请在工程预览里重新打开").arg(job), 5000,
+                                     2, true);
 }
 
 void CommandInsert::setJobTablesClickable(bool clickable)
@@ -1826,7 +2002,7 @@ void CommandInsert::applyRunModeLook()
         operation->update();
     // An operation pop-up left open from teach mode closes, back in single
     // selection.
-    QPointer<QWidget> popup = cmdOperationForButtonPopWidget<QWidget>();
+    QPointer<QWidget> popup = findGlobal<QWidget>(QStringLiteral("CmdOperationForButtonPopWidget"));
     if (popup && popup->isVisible()) {
         popup->hide();
         keepSingleSelection();

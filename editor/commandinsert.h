@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+class BarTapGuard;
 class Command;
 class JobDocument;
 class LocalVariablePage;
@@ -59,6 +60,8 @@ public:
     };
 
     static CommandInsert *getInstance();
+    // The program editor when it exists; never creates it.
+    static CommandInsert *existing();
     explicit CommandInsert(QWidget *parent = nullptr);
     ~CommandInsert() override;
 
@@ -117,7 +120,7 @@ public:
     void loadJobFileR2(const QString &name);
     void loadJobFileR3(const QString &name);
     void loadJobFileR4(const QString &name);
-    Q_INVOKABLE bool isCooperativeJob() const;
+    bool isCooperativeJob() const override;
     int modifyLocalPositionValue(const std::string &name, const QVector<double> &values);
     int shownPageIndex() const { return currentIndex(); }
     void setLastVelocity(int slot, const QString &text);
@@ -273,51 +276,63 @@ signals:
     void signal_callopenProjectWnd();
 
 public slots:
-    // ---- window manager ----
-    // What the window manager reaches by name on the parts of the page that
-    // come with the program view, the local variables and the multi-robot
-    // run: until then they leave the page as it is and answer as a page
-    // without them would.
-    void adjustLayout();
-    void updateResetButtonVisibility() {}
-    void endPendingOperation() {}
+    // ---- window manager (ProgramEditorLink) ----
+    // The parts of the page that come with the program view, the local
+    // variables and the multi-robot run: until then they leave the page as it
+    // is and answer as a page without them would.
+    void adjustLayout() override;
+    // While the reset program is edited its green "返回" stands where the
+    // run count is; otherwise the run count shows (neither in press tending).
+    void updateResetButtonVisibility() override;
+    // The reset program's "返回": the job table is emptied and the settings
+    // window comes back.
+    void slot_returnShowReset();
+    void endPendingOperation() override {}
     void showReservation() override;
-    bool openJob(QString name);
-    void openCreatedJob(QString name);
+    bool openJob(const QString &name) override;
+    void openCreatedJob(const QString &name) override;
     int jobTableRowCount() const override;
     void showNoJobOpen() override;
     void updateEditButtons(int row) override;
-    QString openJobRobotType() const { return currentJobRobotType(); }
-    void selectProgramLine(int row);
-    void setModifyState(int state);
-    void markJobDisplayed() {}
-    void refreshJobTable();
-    void updatePageCount() { updatePageIndicator(); }
-    void resetEditButtons() { updateEditButtons(-1); }
-    void refreshPageTitle();
-    void queryRunState();
-    void stopRefreshTimers();
+    QString openJobRobotType() const override { return currentJobRobotType(); }
+    void selectProgramLine(int row) override;
+    void setModifyState(int state) override;
+    void markJobDisplayed() override {}
+    void refreshJobTable() override;
+    void updatePageCount() override { updatePageIndicator(); }
+    void resetEditButtons() override { updateEditButtons(-1); }
+    void refreshPageTitle() override;
+    void queryRunState() override;
+    void stopRefreshTimers() override;
     void setSelectingProgram(bool selecting) override { m_selectingProgram = selecting; }
-    void slotCmdInsertCancelClicked();
+    void slotCmdInsertCancelClicked() override;
     void updatePageIndicator();
+    // Paging, ten lines to a page: "上一页", "下一页" (nothing while the
+    // program is paused), the typed page (clamped; a text that is no number
+    // puts the current page back) and the table scrolled by hand.
+    void prePageHis();
+    void nextPageHis();
+    void jumpJobFile();
+    void slot_vScrollMoved(int value);
 
-    // ---- run control (the window manager calls these by name) ----
-    bool JudgeCmdIsRightLogic();
-    void runStateQuerySent();
-    int startLine() const;
+    // ---- run control (ProgramEditorLink) ----
+    bool JudgeCmdIsRightLogic() override;
+    void runStateQuerySent() override;
+    int startLine() const override;
     int startLineR1() const;
     int startLineR2() const;
     int startLineR3() const;
     int startLineR4() const;
-    QString multiRobotJobName(int robot) const;
+    int startLineOfRobot(int robot) const override;
+    QString multiRobotJobName(int robot) const override;
     // The variables that the multi-robot view's program of robot
     // multiRobotNumber declares; empty while a single robot is selected or
     // that robot has no program open there.
     QMap<QString, int> multiRobotIntVariableValues() const;
     QMap<QString, double> multiRobotFloatVariableValues() const;
     QMap<QString, bool> multiRobotBoolVariableValues() const;
-    void resetMultiRobotStartCount();
-    void hideMultiRobotMarkers();
+    void resetMultiRobotStartCount() override;
+    void hideMultiRobotMarkers() override;
     void startMoreRobotR1();
     void startMoreRobotR2();
     void startMoreRobotR3();
@@ -327,7 +342,7 @@ public slots:
     void resetLineTracking(int operationMode);
     void setCycleIndexOnce();
     void changeMoreRobotTab(int sum);
-    void showLocalVariablePage(int mode);
+    void showLocalVariablePage(int mode) override;
 
     // ---- instruction list ----
     QStringList getAllowCommandType();
@@ -454,6 +469,9 @@ private:
     void setupForm();
     void fillJobTable();
     void setButtonLook(class QPushButton *button, bool enabled);
+    int pageCount() const;
+    void updatePageButtons();
+    void showPage(int page);
     int currentRow() const;
     // The opening of one editor page through the editor catalogue.
     QWidget *openEditor(const EditorRequest &request, bool hideProgramPage);
@@ -534,6 +552,7 @@ private:
     QTimer *m_pCaptureTimer = nullptr;
     QTimer *m_pLocalVariableTimer = nullptr;
     QTimer *m_remoteTimer = nullptr;
+    BarTapGuard *m_barTapGuard = nullptr;
 
     static CommandInsert *s_instance;
 };

@@ -38,6 +38,7 @@
 #include "program/jobprogram.h"
 #include "program/jobpointtexts.h"
 #include "program/validators.h"
+#include "robot/neighbours.h"
 #include "robot/robot.h"
 #include "jsonread.h"
 
@@ -235,13 +236,18 @@ void CommandInsert::setupListOperations()
             stopPointMove();
     });
 
-    // The foundation closes the operation pop-up and asks the editor to
-    // leave multiple selection.
+    // Closing the main pages closes the operation pop-up: hidden, back on
+    // its first page, the multiple selection left.
     QPointer<CommandInsert> self(this);
-    foundationHooks().leaveEditorMultiSelect = [self] {
+    foundationHooks().closeEditorOperationPopup = [self] {
+        if (self)
+            self->hideOperateWidget();
+    };
+    // The mode key leaves the editor's modify state.
+    Neighbours::hooks().leaveEditorModifyState = [self] {
         if (!self)
             return false;
-        self->leaveMultiSelectMode();
+        self->setModifyState(0);
         return true;
     };
 }

@@ -48,6 +48,11 @@ int CommandInsert::startLineR2() const { return paneStartLine(m_runControl, 2); 
 int CommandInsert::startLineR3() const { return paneStartLine(m_runControl, 3); }
 int CommandInsert::startLineR4() const { return paneStartLine(m_runControl, 4); }
 
+int CommandInsert::startLineOfRobot(int robot) const
+{
+    return robot >= 1 && robot <= 4 ? paneStartLine(m_runControl, robot) : 1;
+}
+
 QString CommandInsert::multiRobotJobName(int robot) const
 {
     return m_runControl->paneJobName(robot);
@@ -247,5 +252,5 @@ void CommandInsert::adjustLayout()
     QTableWidget *table = ui->m_pJobCmdTableWidget;
     table->setColumnWidth(0, 15);
     table->setColumnWidth(1, 50);
-    table->setColumnWidth(2, table->width() - 65);
+    table->setColumnWidth(2, table->width() - 2 * table->frameWidth() - 65);
 }

@@ -516,6 +516,9 @@ void RunControl::stepRequested()
 
 void RunControl::continueStep()
 {
+    // The question is answered: it closes, so a second "确定" cannot send
+    // the step again.
+    PromptWidget::getInstance()->close();
     hidePopMask();
     const int f = m_page->ui->m_pJobCmdTableWidget->currentRow();
     if (f < 0)

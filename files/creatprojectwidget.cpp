@@ -508,7 +508,7 @@ void CreatProjectWidget::creatNewProject()
     if (ui->NewProject_Button->text() == tr("新建")) {
         ui->ProgrameName_edit->clear();
         ui->warning_label->clear();
-        if (CommandInsert *editor = TeachBoxWidgetFoundation::commandInsert())
+        if (CommandInsert *editor = CommandInsert::existing())
             editor->resetEditButtons();
         ui->CancelNewProject_Button->setEnabled(true);
         emit signal_widgetTitle(3, 1, m_jobList.fileCount());
@@ -578,7 +578,7 @@ void CreatProjectWidget::openTheProject()
         }
         return;
     }
-    if (CommandInsert *editor = TeachBoxWidgetFoundation::commandInsert())
+    if (CommandInsert *editor = CommandInsert::existing())
         editor->resetEditButtons();
     if (ui->OpenProject_Button->text() == tr("打开")) {
         App::backgroundTaskEditing = false;
@@ -756,7 +756,7 @@ void CreatProjectWidget::cpn_determineChangeProjectName()
     }
     setCurrentIndex(0);
     writeLog(tr("重命名文件 %1 为 %2").arg(oldName, newName), 1);
-    if (CommandInsert *editor = TeachBoxWidgetFoundation::commandInsert())
+    if (CommandInsert *editor = CommandInsert::existing())
         editor->closeJobIfOpen(oldName);
     if (!renameJobFrom(oldName, newName))
         return;
@@ -820,7 +820,7 @@ void CreatProjectWidget::determineDeleteProject()
     }
     send(0x3118, robotBody());
     clearOpenJob(currentRobot, name);
-    if (CommandInsert *editor = TeachBoxWidgetFoundation::commandInsert())
+    if (CommandInsert *editor = CommandInsert::existing())
         editor->closeJobIfOpen(name);
     if (row == 0 && before > 1)
         m_jobList.previousPage();
@@ -888,7 +888,7 @@ void CreatProjectWidget::onOperationButtonReleased()
     }
     if (m_pendingFileOperation != 0)
         return;
-    QPointer<OperationForButtonPopWidget> popup = operationForButtonPopWidget();
+    QPointer<OperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<OperationForButtonPopWidget>(QStringLiteral("OperationForButtonPopWidget"));
     if (!popup) {
         popup = screenMode == 1 ? new OperationForButtonPopWidget(QPoint(489, 404), QSize(128, 112))
                                 : new OperationForButtonPopWidget(QPoint(382, 316), QSize(100, 227));
@@ -926,7 +926,7 @@ void CreatProjectWidget::delQueryJobFiles()
         if (!deleteJobByName(name))
             continue;
         clearOpenJob(currentRobot, name);
-        if (CommandInsert *editor = TeachBoxWidgetFoundation::commandInsert())
+        if (CommandInsert *editor = CommandInsert::existing())
             editor->closeJobIfOpen(name);
         refreshProjectTable(currentRobotNumber(), 0, QString(), QString());
         emit signal_widgetTitle(3, 0, m_jobList.fileCount());

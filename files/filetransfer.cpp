@@ -229,29 +229,11 @@ void TcpUpDownFile::logLater(const QString &text, int logType)
         m_logTimer.start();
 }
 
-void TcpUpDownFile::runResponsively(const std::function<void()> &work)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::thread worker([&loop, &done, &work] {
-        work();
-        QMetaObject::invokeMethod(&loop, [&loop, &done] {
-            done = true;
-            loop.quit();
-        }, Qt::QueuedConnection);
-    });
-    // The worker always posts its end to the loop, which is therefore
-    // waited for here before the loop goes.
-    while (!done)
-        loop.exec();
-    worker.join();
-}
-
 void TcpUpDownFile::flushResponsively()
 {
     const QStringList written = m_writtenFiles;
     m_writtenFiles.clear();
-    runResponsively([&written] { commitFilesToStorage(written); });
+    runWhileProcessingEvents([&written] { commitFilesToStorage(written); });
 }
 
 void TcpUpDownFile::setState(State s)

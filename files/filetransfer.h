@@ -176,9 +176,6 @@ private:
     // keep their order and the disk is never waited for on this thread
     // (shadows the foundation's writeLog inside this class).
     void writeLog(const QString &text, int logType) { logLater(text, logType); }
-    // Runs `work` on a worker thread while this thread goes on processing
-    // events, and returns once it is done.
-    void runResponsively(const std::function<void()> &work);
     // Commits the files written by this transfer (m_writtenFiles) to storage
     // on a worker thread; events are processed meanwhile, as in the pauses
     // between the steps.

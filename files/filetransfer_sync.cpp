@@ -184,7 +184,7 @@ void TcpUpDownFile::compareListedJobs()
     }
     const quint64 round = ++m_compareRound;
     Outcome outcome;
-    runResponsively([&jobs, &folders, &dirs, &outcome] {
+    runWhileProcessingEvents([&jobs, &folders, &dirs, &outcome] {
         const QStringList suffixes = TransferPaths::jobSuffixes();
         for (const ListedJob &job : jobs) {
             const QString local = TransferPaths::confinedPath(folders[job.robot - 1], job.name, suffixes);

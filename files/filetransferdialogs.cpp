@@ -692,16 +692,11 @@ void ExportControlLogDialog::slot_changeOnOff()
 void ExportControlLogDialog::on_pushButtonSure_clicked()
 {
     if (fivehundredlog->isOn) {
+        // The long export asks first; its confirmation starts the export in
+        // the settings hub (one export per confirmation).
         hide();
         done(0);
-        PromptWidget *prompt = PromptWidget::getInstance();
-        static QMetaObject::Connection pending;
-        QObject::disconnect(pending);
-        pending = QObject::connect(prompt, &PromptWidget::sureExportControlLog, prompt, [] {
-            QObject::disconnect(pending);
-            TcpUpDownFile::getInstance()->startExportLogs(500, newLogFolder());
-        });
-        prompt->showPrompt(96, QString());
+        PromptWidget::getInstance()->showPrompt(96, QString());
         return;
     }
     hidePopMask();

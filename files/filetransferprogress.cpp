@@ -73,7 +73,17 @@ void UpdateSoftWare::clearMessages()
 
 void UpdateSoftWare::setProgress(int value)
 {
-    ui->progressUpdateBar->setValue(value);
+    m_step = value;
+    showBar();
+}
+
+void UpdateSoftWare::showBar()
+{
+    const int value = qMax(m_step, m_fileShare);
+    if (value < 0)
+        ui->progressUpdateBar->reset();
+    else
+        ui->progressUpdateBar->setValue(qMin(value, 100));
 }
 
 void UpdateSoftWare::appendMessage(const QString &text)
@@ -94,11 +104,15 @@ void UpdateSoftWare::setBytes(qint64 done, qint64 total)
 {
     if (done < 0 && total < 0) {
         ui->transferBytes->clear();
+        m_fileShare = -1;
         return;
     }
     QString text = byteText(qMax<qint64>(0, done)) + QStringLiteral(" / ") + byteText(qMax<qint64>(0, total));
-    if (total > 0)
-        text += QStringLiteral("  %1%").arg(int(qBound<qint64>(0, done * 100 / total, 100)));
+    if (total > 0) {
+        m_fileShare = int(qBound<qint64>(0, done * 100 / total, 100));
+        text += QStringLiteral("  %1%").arg(m_fileShare);
+        showBar();
+    }
     ui->transferBytes->setText(text);
 }
 

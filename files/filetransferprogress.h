@@ -17,9 +17,13 @@ public:
     ~UpdateSoftWare() override;
 
     void clearMessages();
+    // The transfer's step in per cent; the bar shows it as set (10 reads
+    // 10 %).
     void setProgress(int value);
     void appendMessage(const QString &text);
     // "<done> / <total>" of the current file; both below 0 clears the line.
+    // The bar never shows less than the share on that line, so bar and
+    // line agree (also when a step is set after the file went out whole).
     void setBytes(qint64 done, qint64 total);
     // Shows the cancel button while a transfer that may be stopped runs.
     void setCancelable(bool on);
@@ -34,5 +38,8 @@ signals:
 
 private:
     explicit UpdateSoftWare(QWidget *parent = nullptr);
+    void showBar();
     Ui::UpdateSoftWare *ui;
+    int m_step = -1;        // the last value set, -1 none
+    int m_fileShare = -1;   // the current file's share in per cent, -1 none
 };

@@ -334,6 +334,7 @@ void PthreadWidget::slot_showJbpWidget()
     Json::Value state = robotBody();
     state["hasRun"] = 1;
     send(0x50C5, state);
+    m_runPressed.start();
 }
 
 std::function<void()> &PthreadWidget::settingsReturn()
@@ -724,7 +725,7 @@ void PthreadWidget::slot_clickOperationPthreadButton()
         if (item->column() == 1)
             name = item->text();
     const bool isAutoRun = !name.isEmpty() && ui->label_2->text() == name;
-    QPointer<PthreadOperationForButtonPopWidget> popup = pthreadOperationForButtonPopWidget();
+    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<PthreadOperationForButtonPopWidget>(QStringLiteral("PthreadOperationForButtonPopWidget"));
     if (!popup)
         popup = new PthreadOperationForButtonPopWidget(pos, size);
     popup->show();
@@ -968,6 +969,7 @@ void PthreadWidget::slot_globalAutoRunState(QByteArray json)
     Json::Value v;
     if (!parseReply(json, &v) || !forCurrentRobot(v) || !JsonRead::has(v, "hasRun"))
         return;
+    m_runPressed.invalidate();
     if (JsonRead::boolOf(v, "hasRun")) {
         ui->RunGlobalPthread_Button->setText(tr("停止"));
         ui->label_3->show();
@@ -992,6 +994,8 @@ void PthreadWidget::slot_setAutoRun(bool on)
 
 void PthreadWidget::slot_runGlobalPthread()
 {
+    if (m_runPressed.isValid() && m_runPressed.elapsed() < kRunAnswerWaitMs)
+        return;
     QPushButton *run = ui->RunGlobalPthread_Button;
     if (run->text() == tr("启动")) {
         // Starting tasks on the controller needs the technician level, like
@@ -1014,6 +1018,7 @@ void PthreadWidget::slot_runGlobalPthread()
     Json::Value state = robotBody();
     state["hasRun"] = 1;
     send(0x50C5, state);
+    m_runPressed.start();
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 #include "foundation/teachboxwidgetfoundation.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
@@ -183,6 +184,9 @@ public slots:
     void slot_cancleCutSomeJbpCmd();
     void slot_globalAutoRun(QByteArray json);
     void slot_globalAutoRunState(QByteArray json);
+    // "启动" / "停止". A press is answered by the controller's state; until
+    // that answer (at most kRunAnswerWaitMs) a further press is ignored, so
+    // a double tap on "停止" does not stop and start again.
     void slot_runGlobalPthread();
 
 private:
@@ -235,6 +239,9 @@ private:
     // A name reply after an automatic-start refresh or a delete checks the
     // name against the job folder (set when asked, cleared by the reply).
     bool m_autoStartCheckPending = false;
+    // When the run button last sent its request (invalid: no answer awaited).
+    QElapsedTimer m_runPressed;
+    static constexpr int kRunAnswerWaitMs = 1500;
     std::function<void(const QString &)> m_pickDone;
 
     static QPointer<PthreadWidget> s_instance;

@@ -841,7 +841,7 @@ void PthreadWidget::slot_clickjbpMoreButton()
         const int row = currentCmdRow();
         if (row <= 0 || row >= t->rowCount() - 1 || ui->m_pBtnJbpMore->forbidden)
             return;
-        QPointer<JbpOperationForButtonPopWidget> popup = jbpOperationForButtonPopWidget();
+        QPointer<JbpOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<JbpOperationForButtonPopWidget>(QStringLiteral("JbpOperationForButtonPopWidget"));
         if (!popup)
             popup = new JbpOperationForButtonPopWidget(QPoint(320, 207), QSize(85, 280));
         popup->show();

@@ -42,8 +42,10 @@ const std::map<QString, EditorValidator> &table()
          {QString(), [](const QString &t) { return !t.isEmpty() && t != QLatin1String("0") && isWaitTime(t); }}},
         {QStringLiteral("labelName"),
          {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9_]{1,8}$"), [](const QString &t) { return isValidLabelName(t); }}},
+        // CMDNOTE: Chinese, letters, digits and blanks (the job text carries
+        // a comment of anything but "#" and "$").
         {QStringLiteral("noteText"),
-         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9]+$"), [](const QString &t) { return !t.isEmpty(); }}},
+         {QStringLiteral("^[\\x4e00-\\x9fa5a-zA-Z0-9 ]+$"), [](const QString &t) { return !t.isEmpty(); }}},
         {QStringLiteral("gearRatio"),
          {QStringLiteral("^0(\\.\\d{1,2})?|^[1-9](\\.\\d{1,2})?|^[1-9][0-9]{1,2}(\\.\\d{1,2})?|1000$"),
           [](const QString &t) {

@@ -235,6 +235,7 @@ void InstructionEditor::build()
     if (m_spec.onSetup)
         m_spec.onSetup(*this);
     m_engine.wire(this);
+    releaseMarksWhenChanged();
 
     if (auto *ok = findChild<QPushButton *>(m_spec.okButton))
         connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
@@ -733,6 +734,26 @@ bool InstructionEditor::checkOperands()
             op.edit->setStyleSheet(o.refusal.clearStyle);
     }
     return allAccepted;
+}
+
+// A field refused in red turns back as soon as the operator types over it
+// (rows through the engine, operands here); the next OK checks it again.
+void InstructionEditor::releaseMarksWhenChanged()
+{
+    m_engine.releaseMarksWhenEdited(this);
+    for (std::size_t i = 0; i < m_operands.size(); ++i) {
+        const Operand &op = m_operands[i];
+        if (!op.edit)
+            continue;
+        connect(op.edit, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            if (text.isEmpty() || i >= m_operands.size())
+                return;
+            const Operand &o = m_operands[i];
+            RowEngine::unmark(o.label, o.edit, o.row->refusal);
+            for (const RowCheck &c : o.row->checks)
+                RowEngine::unmark(o.label, o.edit, c.refusal);
+        });
+    }
 }
 
 void InstructionEditor::writeOperands(Json::Value &json) const

@@ -127,6 +127,7 @@ private:
     void showOperandSource(const Operand &op);
     void loadOperands(const Json::Value &json);
     bool checkOperands();
+    void releaseMarksWhenChanged();
     void writeOperands(Json::Value &json) const;
     const Operand *operand(const std::string &member) const;
     void leave();

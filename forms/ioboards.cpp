@@ -183,6 +183,17 @@ IoPortChooser::IoPortChooser(bool outputs, QComboBox *board, QComboBox *width, Q
         connect(m_board, QOverload<int>::of(&QComboBox::currentIndexChanged), this, reset);
     if (m_width)
         connect(m_width, QOverload<int>::of(&QComboBox::currentIndexChanged), this, reset);
+    // A hint that a refused number turned red goes back as soon as the
+    // number fits the board's range.
+    if (m_number) {
+        connect(m_number, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!m_hint || m_hint->styleSheet() != m_badStyle || boardState() != Ok)
+                return;
+            if (exactRegExpMatch(text, QStringLiteral("[0-9]{1,4}"))
+                && portcodec::inRange(counts(), m_board->currentIndex(), currentWidth(), text.toInt()))
+                m_hint->setStyleSheet(m_okStyle);
+        });
+    }
 }
 
 void IoPortChooser::setHintStyles(const QString &okStyle, const QString &badStyle)

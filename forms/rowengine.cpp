@@ -542,6 +542,32 @@ void RowEngine::refuse(const QString &widget, const Refusal &refusal) const
 
 // A Text row left empty that stands for a text: its tests are not made and
 // its label keeps its mark.
+void RowEngine::unmark(QLabel *label, QWidget *widget, const Refusal &f)
+{
+    if (f.clearStyle.isNull())
+        return;
+    if (f.markLabel && label && label->styleSheet() == f.markStyle)
+        label->setStyleSheet(f.clearStyle);
+    if (f.markWidget && widget && widget->styleSheet() == f.markStyle)
+        widget->setStyleSheet(f.clearStyle);
+}
+
+void RowEngine::releaseMarksWhenEdited(QObject *receiver)
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &r = m_rows[i];
+        if (r.binding->kind != RowBinding::Text || !r.edit)
+            continue;
+        QObject::connect(r.edit, &QLineEdit::textEdited, receiver, [this, i](const QString &text) {
+            if (text.isEmpty() || i >= m_rows.size())
+                return;
+            const Row &row = m_rows[i];
+            for (const Refusal *f : refusalsOf(*row.binding))
+                unmark(row.label, row.widget, *f);
+        });
+    }
+}
+
 bool RowEngine::leftEmpty(const Row &r) const
 {
     return r.binding->kind == RowBinding::Text && !r.binding->emptyText.isNull() && r.edit && r.edit->text().isEmpty();

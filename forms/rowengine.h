@@ -105,6 +105,16 @@ public:
 
     // Shows a refusal (toast and/or red mark on the row's label or widget).
     void refuse(const QString &widget, const Refusal &refusal) const;
+    // A Text row refused in red turns back as soon as the operator types
+    // over its value, instead of staying red over a value that may well fit
+    // now; the next check tests it again (and marks it again if it is still
+    // refused). The row is not tested then: some checks ask the controller
+    // or say why themselves. A row emptied to stand for its default keeps
+    // its mark, as at a check. `receiver` owns the connections.
+    void releaseMarksWhenEdited(QObject *receiver);
+    // A mark that a check left goes back to its clear look (only a widget
+    // that still shows the mark is touched).
+    static void unmark(QLabel *label, QWidget *widget, const Refusal &refusal);
 
     std::vector<Row> &rows() { return m_rows; }
     const std::vector<Row> &rows() const { return m_rows; }

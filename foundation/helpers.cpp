@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMetaObject>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,6 +26,8 @@
 #include <QWidget>
 
 #include <unistd.h>
+#include <atomic>
+#include <thread>
 
 int screenMode = 0;
 
@@ -115,6 +118,25 @@ void delayMsec(int ms)
         QTimer::singleShot(int(qMin<qint64>(100, ms - clock.elapsed())), &loop, &QEventLoop::quit);
         loop.exec();
     }
+}
+
+void runWhileProcessingEvents(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::thread worker([&loop, &done, &work] {
+        work();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Once the application was told to quit, a nested loop returns at once
+    // without running events (-1): then the work is simply waited for.
+    while (!done) {
+        if (loop.exec() < 0)
+            break;
+    }
+    // The end the worker posts to the loop is dropped with the loop.
+    worker.join();
 }
 
 QString interfaceFontFamily()

@@ -18,6 +18,10 @@ extern int screenMode;
 
 // Waits ms milliseconds on the monotonic clock while events keep flowing.
 void delayMsec(int ms);
+// Runs `work` on a worker thread while this thread goes on processing
+// events, and returns once it is done; also when the application is
+// quitting, where nested event loops no longer run.
+void runWhileProcessingEvents(const std::function<void()> &work);
 
 // The interface font at a size and weight (family: interfaceFontFamily).
 QFont makeFont(int pointSize, int weight);

@@ -29,9 +29,10 @@ struct FoundationHooks
     std::function<QString(const QString &letters)> pinyinCandidates;
 
     // ---- editor ----
-    // The program editor leaves its multiple selection; false when it could
-    // not. Unset while there is no program editor.
-    std::function<bool()> leaveEditorMultiSelect;
+    // The main pages were closed: the program editor's operation pop-up, when
+    // there is one, is hidden and back on its first page, and the editor has
+    // left its multiple selection. Unset while there is no program editor.
+    std::function<void()> closeEditorOperationPopup;
 
     // ---- app ----
     // Whether the waiting window saw the controller connected.

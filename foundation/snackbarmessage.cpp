@@ -101,6 +101,30 @@ void SnackbarMessage::showMessage(const QString &text, const int &msecs, int log
 {
     QWidget *parent = TeachBoxWidgetFoundation::mainWindow().data();
     auto *toast = new SnackbarMessage(text, parent);
+    // The same message again (a refused button tapped repeatedly) does not
+    // pile up over the page: the toast already shown moves to the top of
+    // the stack and lives on from now, as long as the longer of the two
+    // lives (one that stays until dismissed keeps staying).
+    for (SnackbarMessage *shown : qAsConst(messageList)) {
+        if (shown->text != toast->text || shown->parentWidget() != parent)
+            continue;
+        delete toast;
+        messageList.removeOne(shown);
+        messageList.append(shown);
+        if (shown->timer) {
+            if (msecs == -1) {
+                shown->timer->stop();
+                shown->timer->deleteLater();
+                shown->timer = nullptr;
+            } else {
+                shown->timer->start(qMax(msecs, shown->timer->remainingTime()));
+            }
+        }
+        arrangeMessages();
+        if (log && logType >= 0 && logType <= 3 && foundationHooks().writeLog)
+            foundationHooks().writeLog(logType, text);
+        return;
+    }
     messageList.append(toast);
     if (messageList.size() > kMaxToasts) {
         SnackbarMessage *oldest = messageList.takeFirst();

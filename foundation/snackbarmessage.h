@@ -3,7 +3,9 @@
 // "X" column at its right end. At most five stand stacked, oldest at the
 // bottom; each goes after its time, on a tap in its "X" column or when the
 // error-clear key clears them all. Every message is written to the log by
-// its kind on the way. Only showMessage() creates toasts.
+// its kind on the way. A message repeated while its toast is shown brings
+// that toast to the top instead of stacking a copy. Only showMessage()
+// creates toasts.
 #include <QList>
 #include <QString>
 #include <QWidget>

@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QMetaObject>
-#include <QStackedWidget>
 #include <QVariant>
 
 QMap<QString, QPointer<QWidget>> TeachBoxWidgetFoundation::globalWidgets;
@@ -81,19 +80,10 @@ void TeachBoxWidgetFoundation::closeAllMainPages()
     for (const QPointer<QWidget> &page : pages)
         closePage(page);
     mainPages.clear();
-
-    QPointer<QWidget> popup = findGlobalWidget(QStringLiteral("CmdOperationForButtonPopWidget"));
-    if (popup.isNull() || !popup->inherits("CmdOperationForButtonPopWidget"))
-        return;
-    popup->hide();
     // The program editor lives in a layer above this one; it installs the
     // hook while it exists.
-    QPointer<QWidget> editor = findGlobalWidget(QStringLiteral("commandinsert"));
-    if (!editor.isNull()
-        && !(foundationHooks().leaveEditorMultiSelect && foundationHooks().leaveEditorMultiSelect()))
-        qDebug() << "closeAllMainPages: program editor offers no leaveMultiSelectMode";
-    if (auto *stack = popup->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        stack->setCurrentIndex(0);
+    if (foundationHooks().closeEditorOperationPopup)
+        foundationHooks().closeEditorOperationPopup();
 }
 
 void TeachBoxWidgetFoundation::preloadImages()

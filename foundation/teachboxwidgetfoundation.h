@@ -20,26 +20,8 @@
 
 class MaskWidget;
 class PopMaskWidget;
-class ControlBoard;
 class VirtualKeyboard;
 class DigitalKeyboard;
-class CommandInsert;
-class SetingWidget;
-class ShowRunningStateWidget;
-class StateBarForRobotPopWidget;
-class StateBarForTeachModePopWidget;
-class StateBarForServoStatePopWidget;
-class StateBarForProgramPopWidget;
-class StateBarForSpeedPopWidget;
-class StateBarForToolPopWidget;
-class StateBarForCoordPopWidget;
-class StateBarForTechnologyPopWidget;
-class OperationForButtonPopWidget;
-class PthreadOperationForButtonPopWidget;
-class JbpOperationForButtonPopWidget;
-class CmdOperationForButtonPopWidget;
-class VariateForButtonPopWidget;
-class XmlForButtonPopWidget;
 
 class TeachBoxWidgetFoundation
 {
@@ -72,6 +54,8 @@ public:
 
     // Typed look-ups by registered name; null when nothing live of that class
     // is registered. The class must be complete where the accessor is used.
+    // The foundation offers them only for its own pages; a screen of a higher
+    // layer offers its own accessor (or a link of app/screenlinks.h).
     template <class T>
     static QPointer<T> findGlobal(const QString &name)
     {
@@ -82,26 +66,8 @@ public:
     template <class T = QWidget> static QPointer<T> mainWindow() { return findGlobal<T>(QStringLiteral("mainWindow")); }
     template <class T = MaskWidget> static QPointer<T> maskWidget() { return findGlobal<T>(QStringLiteral("maskWidget")); }
     template <class T = PopMaskWidget> static QPointer<T> popMaskWidget() { return findGlobal<T>(QStringLiteral("popmaskWidget")); }
-    template <class T = ControlBoard> static QPointer<T> controlBoard() { return findGlobal<T>(QStringLiteral("controlBoard")); }
     template <class T = VirtualKeyboard> static QPointer<T> virtualKeyboard() { return findGlobal<T>(QStringLiteral("virtualKeyboard")); }
     template <class T = DigitalKeyboard> static QPointer<T> digitalKeyboard() { return findGlobal<T>(QStringLiteral("digitalKeyboard")); }
-    template <class T = CommandInsert> static QPointer<T> commandInsert() { return findGlobal<T>(QStringLiteral("commandinsert")); }
-    template <class T = SetingWidget> static QPointer<T> setingWidget() { return findGlobal<T>(QStringLiteral("setingwidget")); }
-    template <class T = ShowRunningStateWidget> static QPointer<T> showRunningStateWidget() { return findGlobal<T>(QStringLiteral("ShowRunningStateWidget")); }
-    template <class T = StateBarForRobotPopWidget> static QPointer<T> stateBarForRobotPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForRobotPopWidget")); }
-    template <class T = StateBarForTeachModePopWidget> static QPointer<T> stateBarForTeachModePopWidget() { return findGlobal<T>(QStringLiteral("stateBarForTeachModePopWidget")); }
-    template <class T = StateBarForServoStatePopWidget> static QPointer<T> stateBarForServoStatePopWidget() { return findGlobal<T>(QStringLiteral("stateBarForServoStatePopWidget")); }
-    template <class T = StateBarForProgramPopWidget> static QPointer<T> stateBarForProgramPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForProgramPopWidget")); }
-    template <class T = StateBarForSpeedPopWidget> static QPointer<T> stateBarForSpeedPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForSpeedPopWidget")); }
-    template <class T = StateBarForToolPopWidget> static QPointer<T> stateBarForToolPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForToolPopWidget")); }
-    template <class T = StateBarForCoordPopWidget> static QPointer<T> stateBarForCoordPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForCoordPopWidget")); }
-    template <class T = StateBarForTechnologyPopWidget> static QPointer<T> stateBarForTechnologyPopWidget() { return findGlobal<T>(QStringLiteral("stateBarForTechnologyPopWidget")); }
-    template <class T = OperationForButtonPopWidget> static QPointer<T> operationForButtonPopWidget() { return findGlobal<T>(QStringLiteral("OperationForButtonPopWidget")); }
-    template <class T = PthreadOperationForButtonPopWidget> static QPointer<T> pthreadOperationForButtonPopWidget() { return findGlobal<T>(QStringLiteral("PthreadOperationForButtonPopWidget")); }
-    template <class T = JbpOperationForButtonPopWidget> static QPointer<T> jbpOperationForButtonPopWidget() { return findGlobal<T>(QStringLiteral("JbpOperationForButtonPopWidget")); }
-    template <class T = CmdOperationForButtonPopWidget> static QPointer<T> cmdOperationForButtonPopWidget() { return findGlobal<T>(QStringLiteral("CmdOperationForButtonPopWidget")); }
-    template <class T = VariateForButtonPopWidget> static QPointer<T> variateForButtonPopWidget() { return findGlobal<T>(QStringLiteral("VariateForButtonPopWidget")); }
-    template <class T = XmlForButtonPopWidget> static QPointer<T> xmlForButtonPopWidget() { return findGlobal<T>(QStringLiteral("XmlForButtonPopWidget")); }
 
     // Button background images, decoded once at start.
     static void preloadImages();

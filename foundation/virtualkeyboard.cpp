@@ -288,6 +288,16 @@ void VirtualKeyboard::showForEdit(QPointer<QLineEdit> edit)
     boundEdit = edit;
     if (edit.isNull())
         return;
+    // Another field starts afresh: English letters, nothing composed, so a
+    // syllable begun for one field is never chosen into the next one and a
+    // name field does not open in pinyin. The same field keeps where it was.
+    if (edit != lastEdit) {
+        lastEdit = edit;
+        inputLanguage = QStringLiteral("english");
+        upperCase = true;
+        setInputMode(inputLanguage);
+        applyLetterCase(upperCase);
+    }
     QPointer<QWidget> main = TeachBoxWidgetFoundation::mainWindow();
     const QPoint e = main.isNull() ? edit->mapTo(parentWidget() ? parentWidget() : edit->window(), QPoint())
                                    : TeachBoxWidgetFoundation::relativePosition(main, QPointer<QWidget>(edit.data()));

@@ -45,6 +45,8 @@ public:
     QString pinyin() const;
 
     QPointer<QLineEdit> boundEdit;
+    // The field the keyboard typed into last.
+    QPointer<QLineEdit> lastEdit;
     int arrowX = 0;
     bool arrowUp = false;
     bool keyboardOpen = false;

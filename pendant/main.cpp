@@ -1,18 +1,8 @@
 // The pendant program.
-#include "editor/commandinsert.h"
-#include "editor/editorscreens.h"
-#include "files/filesscreens.h"
-#include "instructions/instructioneditors.h"
-#include "mainwindow.h"
-#include "processscreens.h"
-#include "runningstatepages.h"
-#include "settings/setingwidget.h"
+#include "pendantprogram.h"
 #include "startup.h"
-#include "statuspages.h"
-#include "variablescreens.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -58,25 +48,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     quitOnTerminationSignals(app);
-    registerEditorScreens();
-    registerFilesScreens();
-    registerInstructionEditors();
-    registerSettingsScreens();
-    registerProcessScreens();
-    registerVariableScreens();
-    registerStatusPages();
-    registerRunningStatePages();
-    StartupOptions options;
-    options.createMainWindow = [] {
-        auto *window = new CMainInterface;
-        // The program editor asks the controller for positions in the
-        // coordinate system the status bar shows.
-        QPointer<CMainInterface> shown(window);
-        CommandInsert::setCoordinateTextSource([shown] { return shown ? shown->coordStatusText() : QString(); });
-        // The motion page lives from start-up on, hidden until it is used.
-        preloadMotionPage(window);
-        return static_cast<QWidget *>(window);
-    };
-    startApplication(app, options);
+    startPendant(app);
     return app.exec();
 }

@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Fails when a layer reaches up: an #include of a header that lives in a
-# higher layer, or a CMake dependency on a higher layer's library. The order,
-# lowest first, is the one in docs/architecture.md; layers on one line share
-# a level. Folders that do not exist yet are skipped.
+# higher layer (quoted or in angle brackets, by a path from the top, a path
+# relative to the including file or the bare file name), a forward
+# declaration of a class that a higher layer defines, or a CMake dependency
+# on a higher layer's library. The order, lowest first, is the one in
+# docs/architecture.md; layers on one line share a level. Folders that do not
+# exist yet are skipped.
+#
+# Usage: check_layers.sh [tree]   (the source tree; the one holding this
+# script by default)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+if [ $# -ge 1 ]; then
+  cd "$1" || exit 2
+else
+  cd "$(dirname "$0")/.."
+fi
 
 levels=(
   "resources"
@@ -61,35 +71,98 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A path with its "." and ".." steps taken, in REPLY (no subshell: this runs
+# for every include). A path that leaves the tree keeps its leading "..".
+normalize() {
+  local IFS=/ part
+  local -a parts out=()
+  read -ra parts <<< "$1"
+  for part in "${parts[@]}"; do
+    case $part in
+      ''|.) ;;
+      ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != ".." ]; then unset 'out[-1]'; else out+=(..); fi ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  REPLY="${out[*]}"
+}
+
+# The layer a path from the top lies in (the longest matching folder), in
+# REPLY; empty outside every layer.
+layer_of_path() {
+  local other
+  REPLY=""
+  for other in "${layers[@]}"; do
+    if [[ "$1" == "$other/"* ]] && [ ${#other} -gt ${#REPLY} ]; then REPLY=$other; fi
+  done
+}
+
 # Includes.
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
 for layer in "${layers[@]}"; do
   own=${rank[$layer]}
   while IFS= read -r line; do
     file=${line%%:*}
-    [[ "${line#*:}" =~ include[[:space:]]*\"([^\"]+)\" ]] || continue
-    inc=${BASH_REMATCH[1]}
+    [[ "${line#*:}" =~ $include_re ]] || continue
+    quote=${BASH_REMATCH[1]}
+    inc=${BASH_REMATCH[2]}
     dir=${file%/*}
-    # Next to the including file first, then a path from the top, then the bare name.
-    if [ -f "$dir/$inc" ]; then
-      continue
-    fi
+    # Next to the including file first, then a path from the top, then the
+    # bare name. A path is judged by where it leads, not by how it is spelt.
     to=""
-    for other in "${layers[@]}"; do
-      if [[ "$inc" == "$other/"* ]]; then to=$other; fi
-    done
-    if [ -z "$to" ]; then
+    if [ -f "$dir/$inc" ]; then
+      normalize "$dir/$inc"
+      layer_of_path "$REPLY"
+      to=$REPLY
+      [ -z "$to" ] && continue          # outside the layers (generated files)
+    elif [ -f "$inc" ]; then
+      normalize "$inc"
+      layer_of_path "$REPLY"
+      to=$REPLY
+      [ -z "$to" ] && continue
+    else
       to=${owner[${inc##*/}]:-}
     fi
-    [ -z "$to" ] && continue            # not ours (Qt, jsoncpp, generated files)
+    [ -z "$to" ] && continue            # not ours (Qt, jsoncpp, the system)
     if [ "$to" = "?" ]; then
-      fail "$file includes \"$inc\", a name that two layers use; include it by path"
+      fail "$file includes $quote$inc, a name that two layers use; include it by path"
       continue
     fi
     if [ "${rank[$to]}" -gt "$own" ]; then
-      fail "$file ($layer) includes \"$inc\" of the higher layer $to"
+      fail "$file ($layer) includes $quote$inc of the higher layer $to"
     fi
-  done < <(grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$layer" --include='*.h' --include='*.hpp' \
+  done < <(grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$layer" --include='*.h' --include='*.hpp' \
              --include='*.cpp' --include='*.y' --include='*.l')
+done
+
+# Classes: a layer does not even name a class of a higher layer (a forward
+# declaration is the first step of a look-up that reaches up).
+declare -A defines=()   # class name -> layer defining it ("?" when several do)
+class_re='^[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*(final[[:space:]]*)?(:|\{|$)'
+for layer in "${layers[@]}"; do
+  while IFS= read -r line; do
+    [[ "${line#*:}" =~ $class_re ]] || continue
+    name=${BASH_REMATCH[2]}
+    if [ -n "${defines[$name]+x}" ] && [ "${defines[$name]}" != "$layer" ]; then
+      defines[$name]="?"
+    else
+      defines[$name]=$layer
+    fi
+  done < <(grep -rE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_]' "$layer" --include='*.h' --include='*.hpp')
+done
+declaration_re='^[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*;'
+for layer in "${layers[@]}"; do
+  own=${rank[$layer]}
+  while IFS= read -r line; do
+    file=${line%%:*}
+    [[ "${line#*:}" =~ $declaration_re ]] || continue
+    name=${BASH_REMATCH[2]}
+    to=${defines[$name]:-}
+    if [ -n "$to" ] && [ "$to" != "?" ] && [ "${rank[$to]}" -gt "$own" ]; then
+      fail "$file ($layer) declares the class $name of the higher layer $to"
+    fi
+  done < <(grep -rE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' "$layer" \
+             --include='*.h' --include='*.hpp' --include='*.cpp')
 done
 
 # CMake dependencies.
@@ -114,7 +187,7 @@ for layer in "${layers[@]}"; do
     fi
   done < <(find "$layer" -name CMakeLists.txt)
 done
-if grep -q 'LINK_INTERFACE_MULTIPLICITY' cmake/VelmoHelpers.cmake; then
+if [ -f cmake/VelmoHelpers.cmake ] && grep -q 'LINK_INTERFACE_MULTIPLICITY' cmake/VelmoHelpers.cmake; then
   fail "cmake/VelmoHelpers.cmake repeats libraries on the link line (LINK_INTERFACE_MULTIPLICITY)"
 fi
 

@@ -96,6 +96,12 @@ class Canvas:
 NORMAL = ("#F7FBFC", "#D3E4EA", "#6F9AA8")
 PRESSED = ("#5A8C9C", "#2F5866", "#24434E")
 FORBIDDEN = ("#E4E4E4", "#C9C9C9", "#A3A3A3")
+# The bar buttons carry white text: dark enough for white text to read
+# (at least 4.5:1 over the whole gradient), darker still while pressed; the
+# disabled look is a paler grey than the usable one.
+ACTION = ("#3F7F95", "#2B5F71", "#1F4855")
+ACTION_PRESSED = ("#24505E", "#163842", "#10292F")
+ACTION_FORBIDDEN = ("#BEC3C5", "#AAB0B2", "#959B9D")
 PANEL = ("#3E6674", "#24414B", "#1B323A")
 
 
@@ -126,9 +132,9 @@ def main():
     for w in (30, 50, 70, 100, 160):
         button("Button_%d_30.png" % w, w, 30, NORMAL)
         button("ButtonOnPressed_%d_30.png" % w, w, 30, PRESSED)
-    button("btnBackground/ButtonReturnNormal.png", 80, 40, NORMAL, 6)
-    button("btnBackground/ButtonReturnDown.png", 80, 40, PRESSED, 6)
-    button("btnBackground/ButtonMenuForbidden.png", 80, 40, FORBIDDEN, 6)
+    button("btnBackground/ButtonReturnNormal.png", 80, 40, ACTION, 6)
+    button("btnBackground/ButtonReturnDown.png", 80, 40, ACTION_PRESSED, 6)
+    button("btnBackground/ButtonMenuForbidden.png", 80, 40, ACTION_FORBIDDEN, 6)
 
     button("DigitalKeyboardImages/SmallButton.png", 57, 45, NORMAL, 6)
     button("DigitalKeyboardImages/SmallButtonOnPressed.png", 57, 45, PRESSED, 6)

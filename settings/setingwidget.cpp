@@ -15,7 +15,11 @@
 #include "snackbarmessage.h"
 
 #include "app/promptwidget.h"
+#include "app/screenevents.h"
+#include "app/screenplaceholder.h"
 #include "app/windowsmanager.h"
+#include "app/startup.h"
+#include "editor/instructiontext.h"
 #include "files/filetransfer.h"
 #include "files/filetransferdialogs.h"
 #include "files/pthreadwidget.h"
@@ -23,7 +27,9 @@
 #include "foundation/helpers.h"
 #include "foundation/permissions.h"
 #include "foundation/snackbarmessage.h"
+#include "storage/storagelinks.h"
 #include "program/jobnames.h"
+#include "link/jsonread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,6 +39,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPointer>
+#include <QDebug>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
@@ -43,17 +51,68 @@ void fillPorts(const QVector<QComboBox *> &boxes, const QString &first, IoPortKi
         fillPortLabels(box, kind, first);
 }
 
+// The hub's page table: the object name of each page and the name its
+// stand-in shows while the page is not built.
+struct HubPage {
+    const char *objectName;
+    const char *title;
+};
+const HubPage kHubPages[] = {
+    {"setMainButtonWidget", QT_TRANSLATE_NOOP("SetingWidget", "设置")},
+    {"Versionpage", QT_TRANSLATE_NOOP("SetingWidget", "版本升级")},
+    {"SysSettingPage", QT_TRANSLATE_NOOP("SetingWidget", "系统设置")},
+    {"jointyanshi", QT_TRANSLATE_NOOP("SetingWidget", "关节参数")},
+    {"GuideControllerPage", QT_TRANSLATE_NOOP("SetingWidget", "配置向导")},
+    {"MoreSetpage", QT_TRANSLATE_NOOP("SetingWidget", "更多设置")},
+    {"IOConfigPage", QT_TRANSLATE_NOOP("SetingWidget", "IO配置")},
+    {"DKEPage", QT_TRANSLATE_NOOP("SetingWidget", "笛卡尔参数")},
+    {"DHParameterWidget", QT_TRANSLATE_NOOP("SetingWidget", "DH参数")},
+    {"JointParamWidget", QT_TRANSLATE_NOOP("SetingWidget", "关节参数")},
+    {"RobotParaPage", QT_TRANSLATE_NOOP("SetingWidget", "用户坐标标定")},
+    {"ExternPage", QT_TRANSLATE_NOOP("SetingWidget", "用户标定")},
+    {"ZeroPositionWidget", QT_TRANSLATE_NOOP("SetingWidget", "零点位置")},
+};
+constexpr int kHubPageCount = int(sizeof(kHubPages) / sizeof(kHubPages[0]));
+
+// Element n (from 1) of a notes list; a single blank without one.
+QString noteOf(const QStringList &notes, int n)
+{
+    const QString note = n >= 1 && n <= notes.size() ? notes.at(n - 1) : QString();
+    return note.isEmpty() ? QStringLiteral(" ") : note;
+}
+
+QStringList notesOf(const Json::Value &reply, const char *member)
+{
+    QStringList notes;
+    const Json::Value &list = reply[member];
+    if (list.isArray())
+        for (const Json::Value &note : list)
+            notes << JsonRead::toText(note);
+    return notes;
+}
+
 } // namespace
 
-SetingWidget::SetingWidget(QWidget *parent) : QStackedWidget(parent)
+SetingWidget::SetingWidget(QWidget *parent)
+    : QStackedWidget(parent)
+    , TeachBoxWidgetFoundation(QStringLiteral("setingwidget"), this, PersistentPage)
 {
+    setObjectName(QStringLiteral("SetingStackedWidget"));
     setWindowFlags(Qt::FramelessWindowHint);
     buildMainMenu();
     registerSettingsParamPages();
     connectIoConfigPage();
     connect(PromptWidget::getInstance(), &PromptWidget::sureExportControlLog, this, &SetingWidget::slot_ExportControlLog);
+    Robot *robot = Robot::getInstance();
+    connect(PromptWidget::getInstance(), &PromptWidget::cancelExportControlLog, this,
+            &SetingWidget::slot_exportControlLog);
     // The pendant's reset-point key.
-    connect(Robot::getInstance(), &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
+    connect(robot, &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
+    connect(robot, &Robot::robot_usercoords_inuse, this, &SetingWidget::slot_getCurrentUser);
+    connect(robot, &Robot::signal_weldParaNotes, this, &SetingWidget::slot_weldParaNotes);
+    connect(robot, &Robot::robot_Rec_ControlVersion, this, &SetingWidget::slot_receiveControlVersion);
+    connect(ScreenEvents::instance(), &ScreenEvents::controllerConnected, this,
+            [this] { slot_updateVersionName(true); });
 }
 
 SetingWidget::~SetingWidget() = default;
@@ -123,12 +182,21 @@ void SetingWidget::slot_returnMainPage()
 
 void registerSettingsScreens()
 {
-    SetingWidget::getInstance();
+    QPointer<SetingWidget> hub = SetingWidget::getInstance();
+    // The display texts of the program tables carry the hub's notes.
+    setInstructionNoteSources([hub](int n) { return hub ? hub->weldNote(n) : QString(); },
+                              [hub](int n) { return hub ? hub->weaveNote(n) : QString(); });
     // The window manager's settings window is the hub; the background-task
     // screen's return leads back to its main menu.
     WindowsManager::registerScreen(WindowsManager::SettingsHub,
                                    [] { return static_cast<QObject *>(SetingWidget::getInstance()); });
     PthreadWidget::setSettingsReturn([] { SetingWidget::getInstance()->slot_returnMainPage(); });
+    // The log page's "导出" opens the hub's controller-log export.
+    StorageLinks::exportControllerLog = [] { SetingWidget::getInstance()->slot_exportControlLog(); };
+    // The user page names itself through the hub's title.
+    StorageLinks::settingsTitle = [](int window, int index, int number) {
+        SetingWidget::getInstance()->emitWidgetTitle(window, index, number);
+    };
 }
 
 namespace {
@@ -154,7 +222,19 @@ bool copyTree(const QString &from, const QString &to)
 
 void SetingWidget::slot_ExportControlLog()
 {
-    TcpUpDownFile::getInstance()->startExportLogs(500, DevicePaths::appPath(QStringLiteral("controlLogs")) + stamp());
+    TcpUpDownFile::getInstance()->startExportLogs(500, ExportControlLogDialog::newLogFolder());
+}
+
+void SetingWidget::slot_exportControlLog()
+{
+    PromptWidget::getInstance()->hide();
+    if (m_logExportRunning) {
+        SnackbarMessage::showMessage(tr("请勿重复操作!"), 500, 1, true);
+        return;
+    }
+    QScopedValueRollback<bool> running(m_logExportRunning, true);
+    ExportControlLogDialog dialog(ExportControlLogDialog::newLogFolder(), nullptr);
+    dialog.exec();
 }
 
 void SetingWidget::slot_exportMyConfigFile()
@@ -273,4 +353,139 @@ void SetingWidget::slot_BtnBackgroundTaskSettingClick()
         connect(m_backgroundTaskButton, &QToolButton::clicked, this, &SetingWidget::slot_BtnBackgroundTaskSettingClick,
                 Qt::UniqueConnection);
     App::pendingOperation = 0;
+}
+
+// ---- what the main window asks of the hub ----
+
+int SetingWidget::currentIndex() const
+{
+    const QWidget *page = currentWidget();
+    for (int i = 0; page && i < kHubPageCount; ++i)
+        if (page->objectName() == QLatin1String(kHubPages[i].objectName))
+            return i;
+    return -1;
+}
+
+void SetingWidget::setCurrentIndex(int index)
+{
+    showHubPage(index);
+}
+
+void SetingWidget::addHubPage(int index, QWidget *page)
+{
+    // Pages are found by their object name, so a page built on first use
+    // joins the stack wherever; a name the table does not give that place
+    // is a wiring fault.
+    if (index < 0 || index >= kHubPageCount || page->objectName() != QLatin1String(kHubPages[index].objectName)) {
+        qCritical() << "settings hub: page" << page->objectName() << "does not belong at" << index;
+        return;
+    }
+    if (indexOf(page) < 0)
+        addWidget(page);
+}
+
+void SetingWidget::showHubPage(int index)
+{
+    if (index >= 0 && index < kHubPageCount) {
+        if (auto *page = findChild<QWidget *>(QLatin1String(kHubPages[index].objectName), Qt::FindDirectChildrenOnly)) {
+            if (indexOf(page) >= 0) {
+                QStackedWidget::setCurrentWidget(page);
+                return;
+            }
+        }
+    }
+    // Not built yet: a page that says so, over the hub, whose return leads
+    // back to the main menu.
+    const QString name = index >= 0 && index < kHubPageCount ? QLatin1String(kHubPages[index].objectName)
+                                                             : QStringLiteral("SetingWidgetPage%1").arg(index);
+    const QString title = tr(index >= 0 && index < kHubPageCount ? kHubPages[index].title : kHubPages[0].title);
+    ScreenPlaceholder *standIn = ScreenPlaceholder::open(name, title, parentWidget());
+    connect(standIn, &ScreenPlaceholder::returnRequested, this,
+            [this, standIn = QPointer<ScreenPlaceholder>(standIn)] {
+                if (standIn)
+                    standIn->close();
+                slot_returnMainPage();
+            },
+            Qt::UniqueConnection);
+}
+
+void SetingWidget::showVersionPage()
+{
+    emit sw_WidgetTitle(1, 4, 0);
+    showHubPage(1);
+}
+
+void SetingWidget::showSystemSettingPage()
+{
+    emit sw_WidgetTitle(1, 28, 0);
+    showHubPage(2);
+}
+
+void SetingWidget::showPageWithTitle(int window, int page, int number)
+{
+    emit sw_WidgetTitle(window, page, number);
+    showHubPage(page);
+}
+
+void SetingWidget::resumeGuide(int step)
+{
+    if (step == 0)
+        showHubPage(4);
+    else if (step == 1) {
+        emit sw_WidgetTitle(1, 33, 0);
+        showHubPage(8);
+    }
+}
+
+void SetingWidget::downloadJobFilesIfAllowed()
+{
+    ScreenLinks::downloadJobFilesIfAllowed();
+}
+
+void SetingWidget::askVersionNumber()
+{
+    Json::Value version(Json::objectValue);
+    version["version"] = pendantRelease().toStdString();
+    Robot::getInstance()->sendCommand(0x3402, JsonPayload::toBytes(version));
+    writeLog(tr("获取控制器版本"), 1);
+}
+
+void SetingWidget::slot_receiveControlVersion(const QByteArray &json)
+{
+    Json::Value reply;
+    if (!JsonRead::object(json, reply))
+        return;
+    if (MainWindowLink *main = ScreenLinks::mainWindow())
+        main->setControlVersionReceived(true);
+}
+
+void SetingWidget::slot_updateVersionName(bool connected)
+{
+    if (m_controllerRestarting && connected)
+        askVersionNumber();
+    m_controllerRestarting = false;
+}
+
+void SetingWidget::slot_getCurrentUser(int number)
+{
+    m_currentUserCoordNum = number;
+    emit signal_showCurrentUserCoords();
+}
+
+void SetingWidget::slot_weldParaNotes(const QByteArray &json)
+{
+    Json::Value reply;
+    JsonRead::object(json, reply);
+    m_weldNotes = notesOf(reply, "weldNotes");
+    m_weaveNotes = notesOf(reply, "weavParameterNotes");
+}
+
+QString SetingWidget::weldNote(int n) const
+{
+    return noteOf(m_weldNotes, n);
+}
+
+QString SetingWidget::weaveNote(int n) const
+{
+    return noteOf(m_weaveNotes, n);
 }

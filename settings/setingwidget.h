@@ -1,11 +1,21 @@
 #pragma once
-// The settings hub. So far it offers what the instruction editors and the
-// running-state pages ask of it: the current robot's axis count, the IO-port
-// lists of the configured boards (the port lists themselves live with the
-// editors' shared lists), the controller-restart flag and the move to the
-// safe point. On screen it is the window manager's settings window: its main
-// menu (page 0) holds the background-task button, which opens the
-// background-task screen for editing; that screen's return comes back here.
+// The settings hub ("setingwidget"). So far it offers what the instruction
+// editors and the running-state pages ask of it: the current robot's axis
+// count, the IO-port lists of the configured boards (the port lists
+// themselves live with the editors' shared lists), the weld and weave notes
+// of the display texts, the controller-restart flag and the move to the safe
+// point. On screen it is the window manager's settings window: its main menu
+// (page 0) holds the background-task button, which opens the background-task
+// screen for editing; that screen's return comes back here.
+//
+// The main window reaches it through SettingsHubLink. A page of the hub's
+// page table that is not built yet is stood in for by a page that says so
+// (ScreenPlaceholder) whenever it is asked for; its return leads back to the
+// main menu.
+#include "screenlinks.h"
+#include "teachboxwidgetfoundation.h"
+
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QStackedWidget>
@@ -18,22 +28,53 @@ class QTimer;
 class QToolButton;
 
 // Makes the settings hub at start-up, so that the pendant's keys it serves
-// (the reset-point key) work before the hub is first shown.
+// (the reset-point key) work before the hub is first shown, and installs
+// what the layers below ask of it (the notes of the display texts).
 void registerSettingsScreens();
 
-class SetingWidget : public QStackedWidget
+class SetingWidget : public QStackedWidget, public TeachBoxWidgetFoundation, public SettingsHubLink
 {
     Q_OBJECT
 public:
     static SetingWidget *getInstance();
     ~SetingWidget() override;
 
+    // ---- SettingsHubLink ----
+    void showVersionPage() override;
+    void showSystemSettingPage() override;
+    // Emits the title (window, page, number) and shows page `page`.
+    void showPageWithTitle(int window, int page, int number) override;
+    // The user frame the robot reports in use (0 until it reports one).
+    int currentUserCoordNum() const override { return m_currentUserCoordNum; }
+    void setCurrentUserCoordNum(int number) { m_currentUserCoordNum = number; }
+    // The page of the hub's page table shown (its index there), -1 while a
+    // page outside the table is shown.
+    int currentIndex() const override;
+    // Shows that page of the page table (a stand-in while it is not built).
+    void setCurrentIndex(int index) override;
+    // The pages laid out per robot type come with their pages.
+    void applyRobotType(int) override {}
+    void setControllerRestarting(int restarting) override { m_controllerRestarting = restarting != 0; }
+    // The version request (0x3402). The comparison of the answer comes with
+    // the version page; until then a parsed answer is taken as handled.
+    void askVersionNumber() override;
+    void downloadJobFilesIfAllowed() override;
+    // The configuration guide: 0 starts it, 1 resumes it on the DH page, 2
+    // ends it. The guide comes with its pages; until then 0 and 1 show their
+    // page's stand-in.
+    void resumeGuide(int step) override;
+
+    // The note of weld (weave) parameter file n, counted from 1, from the
+    // controller's last notes answer; a single blank without one.
+    QString weldNote(int n) const;
+    QString weaveNote(int n) const;
+
     // The main menu's button of that object name (null when there is none).
     QToolButton *menuButton(const QString &objectName) const;
 
     // Set while the remote or Modbus program table picks a job through the
     // job list.
-    bool isJobPickMode() const { return m_jobPickMode; }
+    bool isJobPickMode() const override { return m_jobPickMode; }
 
     // Robot axes of the current robot's type (the robot-type table; 0 for
     // R_NULL and a value that names no type).
@@ -71,12 +112,16 @@ public:
     // (after the page's checks); false when refused or not sent.
     bool sendIoBoardConfig(int virtualIoCount);
     // The IO start-up delay: IO screens wait until 3 s after the last call.
-    void startIoInitDelay();
+    void startIoInitDelay() override;
 
 public slots:
     // The controller-log export the shared prompt confirms: the last 500
-    // controller logs into <application folder>/controlLogs<MM-dd-hh-mm>.
+    // controller logs into a new <application folder>/controlLogs<MM-dd-hh-mm>.
     void slot_ExportControlLog();
+    // The controller-log export's way in (the log page's "导出", and the
+    // long export declined): the dialog that chooses how many logs, run
+    // modally; a second start while it is open is refused.
+    void slot_exportControlLog();
     // The system backup (also run before an upgrade): the configuration
     // export and the controller program into <application folder>/
     // SystemBackup<MM-dd-hh-mm>; once the dialog was accepted, the current
@@ -84,9 +129,22 @@ public slots:
     // and config.db are copied beside them. A second start while one runs
     // is refused.
     void slot_exportMyConfigFile();
-    // Set while the controller restarts after a configuration change.
-    bool isControllerRestarting() const { return m_controllerRestarting; }
-    void setControllerRestarting(bool restarting) { m_controllerRestarting = restarting; }
+    // Set while the controller restarts after a configuration change or a
+    // transfer; cleared when the link is back.
+    bool isControllerRestarting() const override { return m_controllerRestarting; }
+    // The robot reports the user frame in use.
+    void slot_getCurrentUser(int number);
+    // Every notes answer (0x4025): the weld and weave notes, replaced whole.
+    void slot_weldParaNotes(const QByteArray &json);
+    // The controller's version answer (0x3403).
+    void slot_receiveControlVersion(const QByteArray &json);
+    // The link is up again: after a restart from this pendant the version is
+    // asked again; the restart flag ends in every case.
+    void slot_updateVersionName(bool connected);
+
+    // Has the main window show the title path of (window, page, number);
+    // other screens name their page through it.
+    void emitWidgetTitle(int currentwnd, int index, int number) { emit sw_WidgetTitle(currentwnd, index, number); }
 
 signals:
     // Title path of the page shown (window, page number, sub-number).
@@ -99,6 +157,7 @@ signals:
     void signal_callopenProjectWnd(int robot);
     void signal_projectListAsModbus();
     void signal_projectListAsRemote();
+    void signal_showCurrentUserCoords();
 
 public slots:
     // The background-task button: after the level check, refused without a
@@ -111,7 +170,7 @@ public slots:
     // raises the hub, closes the deletable main pages and the prompt, shows
     // the title "设置" and page 0.
     void slot_returnMainPage();
-    void setJobPickMode(bool picking) { m_jobPickMode = picking; }
+    void setJobPickMode(bool picking) override { m_jobPickMode = picking; }
     // Called when the window manager hides all windows: nothing to reset yet.
     void resetPages() {}
     // The enlarged layout, once, when the window manager parents the hub.
@@ -137,9 +196,9 @@ public slots:
     void slot_returnExternSettingPage();
 
 private:
-    // Puts a page built on first use at its index of the stack (stand-in
-    // pages keep the indexes before it).
-    void setHubPage(int index, QWidget *page);
+    // Adds a page built on first use to the stack; `index` is its place in
+    // the hub's page table, whose object name it must carry.
+    void addHubPage(int index, QWidget *page);
     void connectIoConfigPage();
     void openIoConfigPage();
     QPointer<ParamForm> m_ioForm;
@@ -149,7 +208,14 @@ private:
     bool m_controllerRestarting = false;
     explicit SetingWidget(QWidget *parent = nullptr);
     void buildMainMenu();
+    // Shows page `index` of the page table: its page when the hub holds it,
+    // else the page's stand-in over the hub.
+    void showHubPage(int index);
+    int m_currentUserCoordNum = 0;
+    QStringList m_weldNotes;
+    QStringList m_weaveNotes;
     bool m_backupRunning = false;
+    bool m_logExportRunning = false;
     bool m_jobPickMode = false;
     QToolButton *m_backgroundTaskButton = nullptr;
 };

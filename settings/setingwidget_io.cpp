@@ -54,7 +54,7 @@ ParamForm *SetingWidget::ioConfigForm()
             button->setStyleSheet(style);
     if (auto *back = page->findChild<QPushButton *>(QStringLiteral("m_pBtnIOConfigReturn")))
         connect(back, &QPushButton::clicked, this, &SetingWidget::slot_returnExternSettingPage);
-    setHubPage(kIoPageIndex, page);
+    addHubPage(kIoPageIndex, page);
     return m_ioForm;
 }
 
@@ -163,22 +163,3 @@ bool SetingWidget::isValidBaudRate(const QString &text) const
     return isValidBaudRateText(text);
 }
 
-void SetingWidget::setHubPage(int index, QWidget *page)
-{
-    while (count() < index) {
-        // A stand-in keeps the place of a page not built yet.
-        auto *standIn = new QWidget;
-        standIn->setObjectName(QStringLiteral("hubPage%1").arg(count()));
-        addWidget(standIn);
-    }
-    if (count() > index) {
-        QWidget *old = widget(index);
-        if (old->objectName() != QStringLiteral("hubPage%1").arg(index)) {
-            qCritical() << "settings hub: page" << index << "is taken by" << old->objectName();
-            return;
-        }
-        removeWidget(old);
-        old->deleteLater();
-    }
-    insertWidget(index, page);
-}

@@ -84,6 +84,10 @@ QPointer<UserStackedWidget> UserStackedWidget::getInstance()
     if (!instance) {
         instance = new UserStackedWidget(nullptr);
         instance->setParent(TeachBoxWidgetFoundation::mainWindow());
+    } else if (StorageLinks::settingsTitle) {
+        // Shown again over another page: the title names it again (a new
+        // page names itself when it is built).
+        StorageLinks::settingsTitle(0, 0, 0);
     }
     instance->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
     instance->raise();

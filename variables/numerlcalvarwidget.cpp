@@ -6,6 +6,7 @@
 #include "lineeditwidget.h"
 #include "permissions.h"
 #include "robot.h"
+#include "screenevents.h"
 #include "snackbarmessage.h"
 #include "variableselectwidget.h"
 #include "windowsmanager.h"
@@ -73,6 +74,10 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     }
     head->horizontalHeader()->hide();
     head->verticalHeader()->hide();
+    head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->verticalHeader()->setMinimumSectionSize(1);
+    head->setRowHeight(0, head->height() - 2 * head->frameWidth());
     head->setEditTriggers(QAbstractItemView::NoEditTriggers);
     head->setSelectionMode(QAbstractItemView::SingleSelection);
     head->setFocusPolicy(Qt::NoFocus);
@@ -82,6 +87,12 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     t->setColumnCount(3);
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
+    // Ten rows of 35 and no scroll bars: the whole page shows (the font's
+    // own minimum row height would push the tenth row out).
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setAutoScroll(false);
+    t->verticalHeader()->setMinimumSectionSize(1);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,10 +121,7 @@ NumerlcalVarWidget::NumerlcalVarWidget(QWidget *parent)
     ui->labelIndexOfGVariant->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9][0-9]?")), this));
 
     // A running-state review of the same variables closes first.
-    if (QPointer<QWidget> review = TeachBoxWidgetFoundation::showRunningStateWidget<QWidget>())
-        if (QWidget *page = review->findChild<QWidget *>(QStringLiteral("VariableReview")))
-            if (!QMetaObject::invokeMethod(page, "slot_returnShowRunningStateWidget"))
-                qWarning("global variables: the variable review offers no slot_returnShowRunningStateWidget");
+    emit ScreenEvents::instance()->globalVariablesOpened();
 
     m_refreshTimer = new QTimer(this);
     connect(ui->m_pBtnGlobalVarModify, &QPushButton::clicked, this, &NumerlcalVarWidget::slot_modifyGVarValue);

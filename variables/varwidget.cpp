@@ -92,6 +92,9 @@ QTableWidget *setupTable(QTableWidget *t, int rows, int columns)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows of 30 as the tables are sized for (the font's own minimum row
+    // height would push the last axis out).
+    t->verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < rows; ++r)
         t->setRowHeight(r, 30);
     return t;

@@ -6,6 +6,7 @@
 #include "devicepaths.h"
 #include "helpers.h"
 #include "jsonpayload.h"
+#include "jsonread.h"
 #include "mainwindowlogic.h"
 #include "mainwindowrequests.h"
 #include "controlboard.h"
@@ -352,13 +353,19 @@ void CMainInterface::connectRobotSignals()
     connect(r, &Robot::robot_weldManulOperateVisible, this, &CMainInterface::slot_setManulOperateState);
     // The settings hub checks the controller's versions and then marks the
     // version reply as handled; while there is no settings hub, a reply that
-    // parses is taken as handled so the start-up exchange can go on.
+    // parses is taken as handled so the start-up exchange can go on, and,
+    // nothing being compared, the pendant stays as before a comparison: the
+    // job files may be synchronised, unless the controller itself reports
+    // that its configuration files do not fit.
     connect(r, &Robot::robot_Rec_ControlVersion, this, [this](const QByteArray &json) {
         if (ScreenLinks::settingsHub())
             return;
         Json::Value reply;
-        if (JsonPayload::parse(json, reply) && reply.isObject())
+        if (JsonRead::object(json, reply)) {
+            const Json::Value &mismatch = JsonRead::member(reply, "configFileVersionMismatch");
+            jobSyncAllowed = !(mismatch.isBool() && JsonRead::toBool(mismatch));
             m_startup->setVersionReceived(true);
+        }
     });
     // Link reports: the start-up window relays the robot object's reports.
     WaitingWnd *waiting = WaitingWnd::getInstance();
@@ -513,10 +520,8 @@ void CMainInterface::widgetTittleShow(int currentwnd, int index, int number)
 {
     QString toolMethod;
     if (currentwnd == 1 && index == 50) {
-        if (QWidget *toolPage = ScreenLinks::screen("ToolHandWidget")) {
-            if (auto *button = toolPage->findChild<QWidget *>(QStringLiteral("tool_checkButton20")))
-                toolMethod = button->property("text").toString();
-        }
+        if (ToolFramePageLink *toolPage = ScreenLinks::toolFramePage())
+            toolMethod = toolPage->calibrationMethodText();
     }
     const MainWindowLogic::Title t =
         MainWindowLogic::titleFor(currentwnd, index, number, App::isResetJob, toolMethod);
@@ -1409,7 +1414,7 @@ void CMainInterface::slot_changeToSyncAxis()
         m_pRobot->m_syncAxisJogMode = 0;
         slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
         emit signal_showHideWidgetAxis(1);
-        if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+        if (QPointer<ControlBoard> board = ControlBoard::existing())
             board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
     }
 }
@@ -1418,7 +1423,7 @@ void CMainInterface::slot_receiveSyncAxisNum()
 {
     setStatusLabelText(ui->m_pLabelStatusRobotText, QStringLiteral("R%1").arg(currentRobot) + tr("(外)"));
     emit signal_showHideWidgetAxis(1);
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->changeToOutterAxis(m_pRobot->syncAxisCount());
 }
 
@@ -1430,7 +1435,7 @@ void CMainInterface::leaveSyncAxisJog()
     m_pRobot->m_syncAxisJogMode = 0;
     m_pRobot->m_externalAxisJog = 0;
     slot_reSetCoordWindShow(RobotType(m_pRobot->robotType));
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->setAxisLabels(coordStatusText(), m_pRobot->robotType);
 }
 
@@ -1442,7 +1447,7 @@ void CMainInterface::slot_reSetCoordWindShow(RobotType type)
         if (page && !page->isHidden())
             editor->setCoordinateDisplay(coordStatusText(), int(type));
     }
-    if (QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard())
+    if (QPointer<ControlBoard> board = ControlBoard::existing())
         board->setAxisLabels(coordStatusText(), int(type));
 }
 
@@ -1916,7 +1921,10 @@ void CMainInterface::createStartupExchange()
         else
             ScreenLinks::downloadJobFilesIfAllowed();
     };
-    host.connectedToController = [this] { emit sig_haveConnectToControl(true); };
+    host.connectedToController = [this] {
+        emit sig_haveConnectToControl(true);
+        emit ScreenEvents::instance()->controllerConnected();
+    };
     host.finishInit = [this] { m_pRobot->setTeachboxFinishInit(true); };
     host.startConfigurationGuide = [this] { startConfigurationGuide(); };
     host.recordRelease = [this] { recordRelease(); };

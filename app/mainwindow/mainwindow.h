@@ -41,7 +41,7 @@ public:
     int toolState() const;
     bool isNoToolShown() const;
     bool isProgramActive() const;
-    void setControlVersionReceived(bool received);
+    void setControlVersionReceived(bool received) override;
     // 1..4 when the robot field reads exactly "Robot1".."Robot4", else 0.
     // The robot layer calls it by name for its remote-mode filters.
     Q_INVOKABLE int displayedRobotNumber() const;
@@ -141,7 +141,7 @@ public slots:
     void showTeachModePopWidget();
     void showServoStatePopWidget();
     void showProgramPopWidget();
-    void showSpeedPopWidget();
+    void showSpeedPopWidget() override;
     void showRobotPopWidget();
     void showToolPopWidget();
     void showTechnologyPopWidget();

@@ -1,4 +1,5 @@
 #include "mainwindowlogic.h"
+#include "startup.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -510,7 +511,7 @@ int compareRelease(const QString &left, const QString &right, bool *ok)
 
 QString programRelease()
 {
-    return QStringLiteral("21.05.0");
+    return pendantRelease();
 }
 
 } // namespace MainWindowLogic

@@ -6,6 +6,7 @@
 #include "lineeditwidget.h"
 #include "permissions.h"
 #include "robot.h"
+#include "screenevents.h"
 #include "snackbarmessage.h"
 #include "statewidget.h"
 #include "statuspages.h"
@@ -79,9 +80,9 @@ InputOutputStatus::InputOutputStatus(QWidget *parent)
     connect(refreshTimer, &QTimer::timeout, this, &InputOutputStatus::slot_refreshIO);
     if (StateWidget *menu = StateWidget::getInstance())
         connect(ui->io_returnButton, &QPushButton::clicked, menu, &StateWidget::returnMainPage);
-    if (QWidget *main = mainWindow())
-        if (main->metaObject()->indexOfSignal("signal_operationModeChange(int)") >= 0)
-            connect(main, SIGNAL(signal_operationModeChange(int)), this, SLOT(slot_operationModeChange(int)));
+    // The page closes when an operating mode is entered.
+    connect(ScreenEvents::instance(), &ScreenEvents::operationModeEntered, this,
+            &InputOutputStatus::slot_operationModeChange);
     Robot *robot = Robot::getInstance();
     connect(robot, &Robot::robot_dout_display, this, &InputOutputStatus::slot_updateDoutTable);
     connect(robot, &Robot::robot_din_display, this, &InputOutputStatus::slot_updateDinTable);

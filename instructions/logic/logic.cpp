@@ -17,6 +17,7 @@
 #include "ui_operationlogicalcommand.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -90,6 +91,13 @@ void declareCmdnote()
             const QString filtered = filterNoteText(text);
             if (filtered != text)
                 edit->setText(filtered);
+        });
+        // A character the comment cannot hold ("#" and "$" end it in the job
+        // text) is refused with a word, not dropped in silence.
+        QObject::connect(edit, &QLineEdit::inputRejected, edit, [] {
+            SnackbarMessage::showMessage(
+                QCoreApplication::translate("ConditionalCmdnoteCommand", "注释内容只能包含汉字、字母、数字和空格"), 3000,
+                4, false);
         });
     };
     EditorDeclarations::instance().declare(s);

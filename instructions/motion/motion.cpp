@@ -363,16 +363,24 @@ void declarePointToPoint()
 
     const Refusal red = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);border:1px solid white;"),
                                           QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;"));
+    // A refused value is named in words as well as marked in red (the red
+    // range beside it says what fits).
+    const auto said = [](Refusal r, const char *text) {
+        r.toast = QString::fromUtf8(text);
+        r.msecs = 5000;
+        r.logType = 1;
+        return r;
+    };
     s.rows = {
         RowBinding::choice(QStringLiteral("m_pComboBoxCIL"), "para", {1, 2, 3}).only({CIL}),
         RowBinding::text(QStringLiteral("edge_polishtimes"), "polish", RowBinding::Int, QStringLiteral("polishTimes"))
             .withLabel(QStringLiteral("movca_meaning"))
-            .refusedWith(red)
+            .refusedWith(said(red, "打磨次数超出范围"))
             .only({POLISH_EDGE}),
         RowBinding::text(QStringLiteral("edge_polishangle"), "polishAngle", RowBinding::Double,
                          QStringLiteral("polishAngle"))
             .withLabel(QStringLiteral("m_pLabelPageThreeCommentFive"))
-            .refusedWith(red)
+            .refusedWith(said(red, "打磨角度超出范围"))
             .only({POLISH_EDGE}),
     };
     RowBinding polishId = RowBinding::choice(QStringLiteral("edge_polishID"), "polishID").offset(1).only({POLISH_EDGE});
@@ -383,6 +391,7 @@ void declarePointToPoint()
                                     QStringLiteral("m_pLineEditValueTwo"), QStringLiteral("comboxPageThreeArguTwoValue"),
                                     QStringLiteral("m_pLabelMovCommentSpeed"), QString(),
                                     QString::fromLatin1(kEmptyVelocity));
+    v.refusal = said(v.refusal, "速度超出范围");
     v.check(acceptVelocity, v.refusal);
     OperandRow time = OperandRow::make("ParaTIME", QStringLiteral("comboxPageThreeArguTime"),
                                        QStringLiteral("m_pLineEditValueTime"),
@@ -392,18 +401,29 @@ void declarePointToPoint()
     time.refusal.toast = QStringLiteral("提前执行时间 错误");
     time.refusal.msecs = 5000;
     time.refusal.logType = 1;
+    OperandRow pl = OperandRow::make("ParaPL", QStringLiteral("comboxPageThreeArguThree"),
+                                     QStringLiteral("m_pLineEditValueThree"),
+                                     QStringLiteral("comboxPageThreeArguThreeValue"),
+                                     QStringLiteral("m_pLabelMovCommentPL"), QStringLiteral("smoothing"),
+                                     QString::fromLatin1(kEmptySmoothing), OperandSources::IntegerOnly);
+    pl.refusal = said(pl.refusal, "平滑度PL超出范围");
+    OperandRow acc = OperandRow::make("ParaACC", QStringLiteral("comboxPageThreeArguSix"),
+                                      QStringLiteral("m_pLineEditValueSix"),
+                                      QStringLiteral("comboxPageThreeArguSixValue"),
+                                      QStringLiteral("m_pLabelMOVCommentACC"), QStringLiteral("accDecPercent"),
+                                      QString::fromLatin1(kEmptyAccDec));
+    acc.refusal = said(acc.refusal, "加速度超出范围");
+    OperandRow dec = OperandRow::make("ParaDEC", QStringLiteral("comboxPageThreeArguSeven"),
+                                      QStringLiteral("m_pLineEditValueSeven"),
+                                      QStringLiteral("comboxPageThreeArguSevenValue"),
+                                      QStringLiteral("m_pLabelPageMOVCommentDEC"), QStringLiteral("accDecPercent"),
+                                      QString::fromLatin1(kEmptyAccDec));
+    dec.refusal = said(dec.refusal, "减速度超出范围");
     s.operands = {
         v,
-        OperandRow::make("ParaPL", QStringLiteral("comboxPageThreeArguThree"), QStringLiteral("m_pLineEditValueThree"),
-                         QStringLiteral("comboxPageThreeArguThreeValue"), QStringLiteral("m_pLabelMovCommentPL"),
-                         QStringLiteral("smoothing"), QString::fromLatin1(kEmptySmoothing),
-                         OperandSources::IntegerOnly),
-        OperandRow::make("ParaACC", QStringLiteral("comboxPageThreeArguSix"), QStringLiteral("m_pLineEditValueSix"),
-                         QStringLiteral("comboxPageThreeArguSixValue"), QStringLiteral("m_pLabelMOVCommentACC"),
-                         QStringLiteral("accDecPercent"), QString::fromLatin1(kEmptyAccDec)),
-        OperandRow::make("ParaDEC", QStringLiteral("comboxPageThreeArguSeven"), QStringLiteral("m_pLineEditValueSeven"),
-                         QStringLiteral("comboxPageThreeArguSevenValue"), QStringLiteral("m_pLabelPageMOVCommentDEC"),
-                         QStringLiteral("accDecPercent"), QString::fromLatin1(kEmptyAccDec)),
+        pl,
+        acc,
+        dec,
         time,
         OperandRow::make("ParaSPIN", QStringLiteral("comboxSpinSource"), QStringLiteral("movca_spinningbtn"),
                          QStringLiteral("comboxSpinValue"), QString(), QString(), QStringLiteral("0"),

@@ -5,6 +5,8 @@
 #include "../robot/robotfixture.h"
 
 #include "promptwidget.h"
+#include "runningstatepages.h"
+#include "screenlinks.h"
 #include "setingwidget.h"
 #include "shortcutkeyswidget.h"
 #include "trackplayback.h"
@@ -18,12 +20,14 @@ using namespace RobotFixture;
 
 // The main window's speed entry: in run mode with a program running it opens
 // the confirmation and marks the speed change pending.
-class ConfirmingMainWindow : public TestSupport::StandInMainWindow
+class ConfirmingMainWindow : public TestSupport::StandInMainWindow, public MainWindowLink
 {
-    Q_OBJECT
 public:
     int asked = 0;
-    Q_INVOKABLE void showSpeedPopWidget()
+    void followWindowManager(WindowsManager *) override {}
+    void showRemoteRobot(int) override {}
+    void setControlVersionReceived(bool) override {}
+    void showSpeedPopWidget() override
     {
         ++asked;
         App::pendingOperation = 3;
@@ -39,6 +43,7 @@ private slots:
     void cleanup();
     void typedSpeeds_data();
     void typedSpeeds();
+    void reportedSpeedShows();
     void runModeSpeedWaitsForTheConfirmation();
     void cancelledConfirmationSendsNothing();
     void sliderReleaseWhileConfirmationOpen();
@@ -61,6 +66,7 @@ void TestShortcutKeys::initTestCase()
     QVERIFY(robot);
     sim->setAliveInterval(0);
     main = new ConfirmingMainWindow;
+    registerRunningStatePages();
 }
 
 void TestShortcutKeys::init()
@@ -68,8 +74,7 @@ void TestShortcutKeys::init()
     resetState(robot, sim);
     App::speedKeysReady = false;
     main->asked = 0;
-    page = new ShortCutKeysWidget;
-    page->show();
+    page = ShortCutKeysWidget::getInstance();
     QVERIFY(sim->waitFor(0x2602, 1, 3000));
     sim->clearRequests();
 }
@@ -123,6 +128,28 @@ void TestShortcutKeys::typedSpeeds()
     QVERIFY(sim->waitFor(0x2601, 1, 3000));
     QCOMPARE(payloads(sim, 0x2601), QStringList{QStringLiteral(R"({"robot":1,"speed":%1})").arg(speed)});
     QCOMPARE(button->text(), QStringLiteral("修改"));
+}
+
+// The speed the controller reports reaches the page the way the main window
+// passes it on (the page's link, while the page exists): a percentage moves
+// the field and the slider, a fine step shows its text with the slider at 1;
+// neither sends a speed back. The page is made anew at every opening
+// (every test here opens it again), and each new one is reached.
+void TestShortcutKeys::reportedSpeedShows()
+{
+    ShortcutKeysLink *link = ScreenLinks::shortcutKeys();
+    QVERIFY(link);
+    QCOMPARE(dynamic_cast<QWidget *>(link), static_cast<QWidget *>(page.data()));
+    auto *edit = page->findChild<QLineEdit *>(QStringLiteral("speedlineEdit"));
+    auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider"));
+    link->setCurrentSpeed(37);
+    QCOMPARE(edit->text(), QStringLiteral("37"));
+    QCOMPARE(slider->value(), 37);
+    link->setSpeedText(QStringLiteral("0.01"));
+    QCOMPARE(edit->text(), QStringLiteral("0.01"));
+    QCOMPARE(slider->value(), 1);
+    QVERIFY(TestSupport::settle(robot, sim));
+    QCOMPARE(sim->count(0x2601), 0);
 }
 
 void TestShortcutKeys::runModeSpeedWaitsForTheConfirmation()

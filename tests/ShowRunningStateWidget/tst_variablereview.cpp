@@ -8,6 +8,7 @@
 #include "commandinsert.h"
 #include "jobdocument.h"
 #include "lineeditwidget.h"
+#include "screenevents.h"
 #include "showrunningstatewidget.h"
 #include "variablereview.h"
 
@@ -34,6 +35,7 @@ private slots:
     void reopeningKeepsEachCategorysPage();
     void localVariablesComeFromTheOpenJob();
     void runningServoAsksTheController();
+    void closesWhenTheGlobalVariablePageOpens();
 
 private:
     QStringList names() const;
@@ -248,6 +250,17 @@ void TestVariableReview::runningServoAsksTheController()
     QTRY_COMPARE(page->valueText(0), QStringLiteral("0"));
     QCOMPARE(page->valueText(1), QStringLiteral("0"));
     QCOMPARE(sim->count(0x560B), 0);
+}
+
+// The global numeric-variable page shows the same variables: the review
+// closes when it opens, keeping its category for the next opening.
+void TestVariableReview::closesWhenTheGlobalVariablePageOpens()
+{
+    ShowRunningStateWidget::getInstance()->setReviewCategory(3);
+    emit ScreenEvents::instance()->globalVariablesOpened();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(page.isNull());
+    QCOMPARE(ShowRunningStateWidget::getInstance()->reviewCategory(), 1);
 }
 
 QTEST_MAIN(TestVariableReview)

@@ -7,6 +7,7 @@
 #include "inputoutputstatus.h"
 #include "iomodel.h"
 #include "iostatusstackwidget.h"
+#include "screenevents.h"
 #include "lineeditwidget.h"
 #include "switchbutton.h"
 
@@ -44,6 +45,7 @@ private slots:
     void outputsNeedTheLevelAndASuccessfulSend();
     void analogOutputSendsItsValue();
     void functionPageFillsBoardRows();
+    void statusPageClosesWhenAModeIsEntered();
 
 private:
     void configure(const QVector<IoBoardConfig> &boards);
@@ -180,6 +182,14 @@ void TestIoPages::statusPageRowsAndPaging()
     QVERIFY(sim->waitFor(0x3602, 1, 3000));
     QTRY_VERIFY(!p->findChild<SwitchButton *>(QStringLiteral("IO1DoutEnable16"))->isHidden());
     QVERIFY(down->isHidden());
+}
+
+// A mode the main window enters closes the page (it hears it itself).
+void TestIoPages::statusPageClosesWhenAModeIsEntered()
+{
+    QPointer<InputOutputStatus> p = openStatus();
+    emit ScreenEvents::instance()->operationModeEntered(2);
+    QTRY_VERIFY(p.isNull());
 }
 
 void TestIoPages::switchingAnOutputSendsItsGlobalPort()

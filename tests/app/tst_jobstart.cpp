@@ -6,6 +6,7 @@
 #include "currentrobot.h"
 #include "messagepopup.h"
 #include "openjobregistry.h"
+#include "programeditorstub.h"
 #include "robotview.h"
 #include "setcycleindexdialog.h"
 #include "snackbarmessage.h"
@@ -28,7 +29,7 @@ using MainWindowStub = TestSupport::StandInMainWindow;
 // Stands in for the program editor's part of the dialogue: it answers the
 // robot object's run-status report the way an operator would (continue an
 // interrupted run, or run from the selected line).
-class EditorStub : public QStackedWidget
+class EditorStub : public QStackedWidget, public TestSupport::ProgramEditorStub
 {
     Q_OBJECT
 public:
@@ -44,9 +45,10 @@ public:
     int robot = 0;
     int runStatus = 0;
 
+    int startLine() const override { return 4; }
+    void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
+
 public slots:
-    bool JudgeCmdIsRightLogic() { return true; }
-    int startLine() { return 4; }
     void status(int r, int s) { robot = r; runStatus = s; }
     void continueRun() { emit robot_job_status(robot, runStatus, 1); }
     void fromLine() { emit robot_job_status(robot, runStatus, 0); }

@@ -447,7 +447,7 @@ private slots:
         container->setReviewVariables({QStringLiteral("GI001"), QStringLiteral("GI002"), QStringLiteral("GI003")});
         QCOMPARE(container->reviewVariables(),
                  (QStringList{"GI001", "GI002", "GI003", "0", "0", "0"}));
-        QCOMPARE(TeachBoxWidgetFoundation::showRunningStateWidget<QWidget>().data(), static_cast<QWidget *>(container));
+        QCOMPARE(static_cast<QWidget *>(ShowRunningStateWidget::existing()), static_cast<QWidget *>(container));
         container->show();
 
         // Operator: the level guard refuses, no page opens.

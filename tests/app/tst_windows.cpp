@@ -17,6 +17,7 @@
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
 #include "waitingwnd.h"
+#include "programeditorstub.h"
 #include "screenlinks.h"
 #include "windowsmanager.h"
 
@@ -45,14 +46,17 @@ public:
         connect(manager, &WindowsManager::signal_showClickBtn, this, &MainWindowStub::slot_showClickBtn);
     }
     void showRemoteRobot(int) override {}
+    void showSpeedPopWidget() override {}
+    void setControlVersionReceived(bool) override {}
 
 public slots:
     void slot_showClickBtn(QString button) { marked.append(button); }
 };
 
 // A stand-in for any of the large screens: ten empty pages and every slot the
-// window manager calls, each recorded as "<screen>.<slot>".
-class StubScreen : public QStackedWidget
+// window manager calls by name, each recorded as "<screen>.<slot>"; the
+// program editor's calls come through its link and are recorded the same way.
+class StubScreen : public QStackedWidget, public TestSupport::ProgramEditorStub
 {
     Q_OBJECT
 public:
@@ -82,29 +86,31 @@ public slots:
     void showCurrentProgram() { note("showCurrentProgram"); }
     void showRunPage() { note("showRunPage"); }
     void hideEditor() { note("hideEditor"); }
-    void resetEditButtons() { note("resetEditButtons"); }
-    void refreshPageTitle() { note("refreshPageTitle"); }
-    void showReservation() { note("showReservation"); }
-    bool openJob(QString name) { note("openJob " + name); return openResult; }
-    int jobTableRowCount() { return rows; }
-    void showNoJobOpen() { note("showNoJobOpen"); }
-    void updateEditButtons(int v) { note("updateEditButtons " + QString::number(v)); }
-    QString openJobRobotType() { return openType; }
-    bool isCooperativeJob() { return false; }
-    void selectProgramLine(int row) { note("selectProgramLine " + QString::number(row)); }
-    void setModifyState(int v) { note("setModifyState " + QString::number(v)); }
-    void queryRunState() { note("queryRunState"); }
-    void endPendingOperation() { note("endPendingOperation"); }
-    void refreshJobTable() { note("refreshJobTable"); }
     void refreshProjectTable(int robot, int, QString, QString) { refreshes->append(QString::number(robot)); }
     void clearProjectTable() { note("clearProjectTable"); }
 
+public:
+    void resetEditButtons() override { note("resetEditButtons"); }
+    void refreshPageTitle() override { note("refreshPageTitle"); }
+    void showReservation() override { note("showReservation"); }
+    bool openJob(const QString &name) override { note("openJob " + name); return openResult; }
+    int jobTableRowCount() const override { return rows; }
+    void showNoJobOpen() override { note("showNoJobOpen"); }
+    void updateEditButtons(int v) override { note("updateEditButtons " + QString::number(v)); }
+    QString openJobRobotType() const override { return openType; }
+    void selectProgramLine(int row) override { note("selectProgramLine " + QString::number(row)); }
+    void setModifyState(int v) override { note("setModifyState " + QString::number(v)); }
+    void queryRunState() override { note("queryRunState"); }
+    void endPendingOperation() override { note("endPendingOperation"); }
+    void refreshJobTable() override { note("refreshJobTable"); }
+    void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
+
 signals:
-    void signal_showJobFile(windType type);
+    void signal_showJobFile(int type);
     void ci_WidgetTitle(int wnd, int index, int number);
 
 private:
-    void note(const QString &what) { m_log->append(objectName() + QLatin1Char('.') + what); }
+    void note(const QString &what) const { m_log->append(objectName() + QLatin1Char('.') + what); }
     QStringList *m_log;
 };
 

@@ -17,6 +17,7 @@
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
 #include "link/tcpconnectmodule.h"
+#include "editor/operationpopups.h"
 #include "program/command.h"
 #include "program/commands.h"
 #include "program/jobdocument.h"
@@ -590,6 +591,20 @@ void TestLineOps::selectionAndLineKeys()
     QVERIFY(editor->getCurSelectarrAngementRows().isEmpty());
     editor->leaveMultiSelectMode();
     QCOMPARE(editor->findChild<QPushButton *>("m_pBtnInsert")->text(), QStringLiteral("插入"));
+
+    // Closing the main pages closes the operation pop-up on its batch page
+    // and leaves the multiple selection.
+    selectOne(3);
+    editor->clickCmdOperationButton();
+    QPointer<CmdOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<CmdOperationForButtonPopWidget>(
+        QStringLiteral("CmdOperationForButtonPopWidget"));
+    QVERIFY(popup && !popup->isHidden());
+    editor->setSelectionMode(1);
+    popup->setPage(1);
+    TeachBoxWidgetFoundation::closeAllMainPages();
+    QVERIFY(popup->isHidden());
+    QCOMPARE(popup->page(), 0);
+    QCOMPARE(editor->selectionMode(), 0);
 
     // selectProgramLine never makes END current
     editor->selectProgramLine(5);

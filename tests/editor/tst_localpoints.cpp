@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,7 @@ private slots:
     void refusedValueChangesNothing();
     void conversionSendsStoredValues();
     void variablesAreEditedAndSent();
+    void everyRowShowsUnderItsCaptions();
 
 private:
     void probe();
@@ -305,6 +308,34 @@ void TestLocalPoints::variablesAreEditedAndSent()
     page()->jumpToPage();
     QCOMPARE(formWidget<QTableWidget>("m_pTableInteger")->item(0, 0)->text(), QStringLiteral("I021"));
     QVERIFY(formWidget<QPushButton>("m_pBtnPageUp_2")->isEnabled());
+}
+
+// The captions above the tables name the columns: the tables show no
+// header of their own ("1", "2"), no scroll bar, and every row of a page
+// (ten variables, seven axes) whole.
+void TestLocalPoints::everyRowShowsUnderItsCaptions()
+{
+    struct Case { const char *table; int tab; int rows; };
+    for (const Case &c : {Case{"m_pTableInteger", 2, 10}, Case{"m_pTableFloat", 3, 10}, Case{"m_pTableBool", 4, 10},
+                          Case{"m_pTableVarPos_P", 0, 6}, Case{"m_pTableCurPos_P", 0, 6}}) {
+        formWidget<QTabWidget>("m_pTabVariate")->setCurrentIndex(c.tab);
+        auto *t = formWidget<QTableWidget>(c.table);
+        QVERIFY2(t->isVisible(), c.table);
+        QVERIFY2(t->horizontalHeader()->isHidden() && t->verticalHeader()->isHidden(), c.table);
+        QVERIFY2(!t->verticalScrollBar()->isVisible() && !t->horizontalScrollBar()->isVisible(), c.table);
+        int whole = 0;
+        int shown = 0;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->isRowHidden(r))
+                continue;
+            ++shown;
+            const QRect cell = t->visualRect(t->model()->index(r, 0));
+            if (t->viewport()->rect().contains(cell.adjusted(0, 0, 0, -1)))
+                ++whole;
+        }
+        QVERIFY2(shown >= c.rows && whole == shown,
+                 qPrintable(QStringLiteral("%1: %2 of %3 rows").arg(QLatin1String(c.table)).arg(whole).arg(shown)));
+    }
 }
 
 QTEST_MAIN(TestLocalPoints)

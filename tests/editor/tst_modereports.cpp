@@ -1,7 +1,9 @@
 // The program editor follows the operating mode by itself: it listens to the
 // main window's mode reports and to a lost link (ScreenEvents) and turns its
 // own page between editing, the reservation page and running. The window
-// manager, which reaches it by the names of its slots, finds every one.
+// manager, which reaches it through its link and connects to its signals by
+// name, finds every one; the robot object's mode key reaches its modify
+// state through the hook the editor installs.
 #include "commandinsert.h"
 #include "editorscreens.h"
 
@@ -9,6 +11,7 @@
 #include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
+#include "robot/neighbours.h"
 #include "robot/robot.h"
 #include "testsupport.h"
 
@@ -26,6 +29,7 @@ private slots:
     void enteredModeSetsThePage();
     void lostLinkLeavesNoJobShown();
     void windowManagerFindsEveryName();
+    void modeKeyLeavesTheModifyState();
 
 private:
     ButtonWidget *variables() const { return editor->findChild<ButtonWidget *>(QStringLiteral("m_pBtnVariate")); }
@@ -135,6 +139,13 @@ void TestModeReports::windowManagerFindsEveryName()
     Robot::getInstance()->m_operationMode = TEACH_MODE;
     for (const QString &line : capture.lines())
         QVERIFY2(!line.startsWith(QLatin1String("screen CommandInsert has no")), qPrintable(line));
+}
+
+void TestModeReports::modeKeyLeavesTheModifyState()
+{
+    editor->setModifyState(1);
+    QVERIFY(Neighbours::leaveEditorModifyState());
+    QCOMPARE(CommandInsert::modifyState(), 0);
 }
 
 QTEST_MAIN(TestModeReports)

@@ -9,6 +9,7 @@
 #include "runcontrol.h"
 #include "runstartflow.h"
 
+#include "app/promptwidget.h"
 #include "app/screenlinks.h"
 #include "app/waitingwnd.h"
 #include "app/windowsmanager.h"
@@ -296,12 +297,24 @@ void TestRunStart::stepRunsTheMarkedLineOrAsks()
     editor->stepProcessRespond();
     probe();
     QCOMPARE(sim->count(0x2501), 1); // asked first, nothing sent
-    editor->runControl()->continueStep();
+    // The jump question, answered with its "确定" as the operator taps it.
+    PromptWidget *prompt = PromptWidget::getInstance();
+    QVERIFY(prompt->isVisible());
+    auto *ok = prompt->findChild<QPushButton *>(QStringLiteral("okButton"));
+    QVERIFY(ok && ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(sim->waitFor(0x2501, 2, 15000));
     QCOMPARE(sim->requests(0x9104).last().json["num"].asInt(), 3);
     QCOMPARE(sim->requests(0x2501).last().json["line"].asInt(), 3);
     QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->item(1, 0)->text(), QString());
     QCOMPARE(formWidget<QTableWidget>("m_pJobCmdTableWidget")->item(3, 0)->text(), QStringLiteral(">"));
+    // Answered, the question is gone: there is no "确定" left to send the
+    // step a second time.
+    QVERIFY(!prompt->isVisible());
+    QVERIFY(!ok->isVisible());
+    probe();
+    QCOMPARE(sim->count(0x9104), 2);
+    QCOMPARE(sim->count(0x2501), 2);
 }
 
 // Run mode: the controller's line reports move the table at the next tick;

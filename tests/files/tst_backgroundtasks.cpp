@@ -721,7 +721,7 @@ void TestBackgroundTasks::autoStartIsClearedOnlyAfterTheReply()
     w->refreshPthreadFileList(0);
     selectListRow(0);
     w->slot_clickOperationPthreadButton();
-    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::pthreadOperationForButtonPopWidget();
+    QPointer<PthreadOperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<PthreadOperationForButtonPopWidget>(QStringLiteral("PthreadOperationForButtonPopWidget"));
     QVERIFY(popup);
     QCOMPARE(popup->button(QStringLiteral("SetAutoRunPthreadButton"))->text, QStringLiteral("设为自启"));
     popup->onAutoRunClicked();
@@ -786,6 +786,26 @@ void TestBackgroundTasks::runButtonAndStateReplies()
     w->slot_showJbpWidget();
     QTRY_COMPARE(run->text(), QStringLiteral("启动"));
     QVERIFY(!w->ui->label_3->isVisibleTo(w));
+
+    // A double tap on "停止" stops once: the second tap, before the
+    // controller answered, does nothing (no start behind the stop).
+    sim.state().tasksRunning[0] = true;
+    w->slot_showJbpWidget();
+    QTRY_COMPARE(run->text(), QStringLiteral("停止"));
+    settle();
+    sim.clearRequests();
+    QTest::mouseClick(run, Qt::LeftButton);
+    QTest::mouseClick(run, Qt::LeftButton);
+    settle();
+    QCOMPARE(sim.count(0x50C4), 1);
+    QCOMPARE(sim.requests(0x50C4).first().json["type"].asInt(), 0);
+    QVERIFY(!sim.state().tasksRunning[0]);
+    QTRY_COMPARE(run->text(), QStringLiteral("启动"));
+    // Once the controller answered, the next tap counts again.
+    QTest::mouseClick(run, Qt::LeftButton);
+    settle();
+    QCOMPARE(sim.count(0x50C4), 2);
+    QCOMPARE(sim.requests(0x50C4).last().json["type"].asInt(), 1);
 }
 
 void TestBackgroundTasks::pickingHandsTheNameBack()

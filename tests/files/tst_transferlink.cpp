@@ -10,6 +10,7 @@
 #include "filetransfer.h"
 #include "mainwindow.h"
 #include "messagepopup.h"
+#include "robot.h"
 #include "robotview.h"
 #include "screenlinks.h"
 #include "simfiles.h"
@@ -36,6 +37,7 @@ private slots:
     void cleanupTestCase();
     void connectionSynchronisesJobs();
     void linkLossEndsTheTransfer();
+    void mismatchedConfigurationHoldsTheSynchronisation();
 
 private:
     bool linkUp() const { return window->teachModeText() == QStringLiteral("示教模式") && !window->isStartupExchangeRunning(); }
@@ -78,8 +80,9 @@ void TestTransferLink::cleanupTestCase()
 
 void TestTransferLink::connectionSynchronisesJobs()
 {
-    // The flag the version check (or an earlier link loss) sets.
-    jobSyncAllowed = true;
+    // Nothing has allowed a synchronisation yet: the start-up exchange of
+    // the first connection itself must.
+    QVERIFY(!jobSyncAllowed);
     QSignalSpy ended(TcpUpDownFile::getInstance(), &TcpUpDownFile::transferEnded);
     window = new CMainInterface;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -122,6 +125,30 @@ void TestTransferLink::linkLossEndsTheTransfer()
     QCOMPARE(t->state(), TcpUpDownFile::Idle);
     simFileStore(sim).faults.silent = false;
     QVERIFY(!QFile::exists(folder + QStringLiteral("/robot.cfg")));
+}
+
+// A controller that reports configuration files not fitting its program
+// gets no job synchronisation after the reconnection (the files could not
+// be trusted); a fitting one gets it again.
+void TestTransferLink::mismatchedConfigurationHoldsTheSynchronisation()
+{
+    TcpUpDownFile *t = TcpUpDownFile::getInstance();
+    QVERIFY(TestSupport::waitUntil([t] { return !t->isBusy(); }, 20000));
+    QVERIFY(TestSupport::waitUntil([this] { return linkUp(); }, 30000));
+    sim.state().configFileMismatch = true;
+    const int listsBefore = sim.count(0x5532);
+    const int versionsBefore = sim.count(0x3402);
+    sim.disconnectClient(ControllerSimulator::Link);
+    QVERIFY(TestSupport::waitUntil([this, versionsBefore] { return sim.count(0x3402) > versionsBefore; }, 30000));
+    QVERIFY(TestSupport::waitUntil([this] { return linkUp(); }, 30000));
+    QVERIFY(sim.waitFor(0x2F05, 1, 20000));
+    QVERIFY(!jobSyncAllowed);
+    QVERIFY(TestSupport::settle(Robot::getInstance(), &sim));
+    QCOMPARE(sim.count(0x5532), listsBefore);
+
+    sim.state().configFileMismatch = false;
+    sim.disconnectClient(ControllerSimulator::Link);
+    QVERIFY(sim.waitFor(0x5532, listsBefore + 1, 40000));
 }
 
 QTEST_MAIN(TestTransferLink)

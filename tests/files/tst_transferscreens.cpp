@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,24 @@ void TestTransferScreens::progress_messages()
     QVERIFY(w->messages().startsWith(QStringLiteral("line3\n")));
     w->setBytes(512, 2048);
     QVERIFY(w->bytesText().contains(QStringLiteral("25%")));
+    // The bar reads what it is set to, and never less than the file's share
+    // the line under it shows.
+    auto *bar = w->findChild<QProgressBar *>(QStringLiteral("progressUpdateBar"));
+    QVERIFY(bar);
+    w->clearMessages();
+    w->setProgress(10);
+    QCOMPARE(bar->text(), QStringLiteral("10%"));
+    w->setBytes(1024, 2048);
+    QCOMPARE(bar->text(), QStringLiteral("50%"));
+    w->setProgress(75);
+    QCOMPARE(bar->text(), QStringLiteral("75%"));
+    w->setBytes(2048, 2048);
+    QCOMPARE(bar->text(), QStringLiteral("100%"));
+    w->setProgress(15);   // a step set after the file went out whole
+    QCOMPARE(bar->text(), QStringLiteral("100%"));
+    w->clearMessages();
+    w->setProgress(-1);
+    QCOMPARE(bar->text(), QString());
 }
 
 void TestTransferScreens::package_checks_data()
@@ -164,6 +183,10 @@ void TestTransferScreens::upgrade_sendsChosenPackageOnVerdict()
     for (const auto &r : sim->requests(0x5511))
         sent += r.payload;
     QCOMPARE(sent, wanted);
+    // All bytes out: the bar says what the line under it says.
+    UpdateSoftWare *progress = UpdateSoftWare::getInstance();
+    QVERIFY2(progress->bytesText().contains(QStringLiteral("100%")), qPrintable(progress->bytesText()));
+    QCOMPARE(progress->findChild<QProgressBar *>(QStringLiteral("progressUpdateBar"))->text(), QStringLiteral("100%"));
     QVERIFY(waitUntil([] { return toastTexts().join(QLatin1Char('|')).contains(QStringLiteral("上传完成!")); }));
 }
 

@@ -266,7 +266,8 @@ void TestBoardLive::speedInRemoteMode()
     robot->m_operationMode = REMOTE_MODE;
     QTest::mouseClick(boardButton(QStringLiteral("buttonWidgetForSpeedMinus")), Qt::LeftButton);
     QTest::mouseClick(boardButton(QStringLiteral("buttonWidgetForSpeedPlus")), Qt::LeftButton);
-    QCOMPARE(toasts(), (QStringList{"远程模式无法修改速度！", "远程模式无法修改速度！"}));
+    // Both refused; the repeated message keeps one toast.
+    QCOMPARE(toasts(), (QStringList{"远程模式无法修改速度！"}));
     QVERIFY(TestSupport::settle(robot, sim));
     QVERIFY(sim->requests(0x2601).isEmpty());
 }

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <atomic>
+
 class TestHelpers : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ private slots:
     void usbStorageFromMountTable();
     void hooksAreReplaceable();
     void delayKeepsEventsFlowing();
+    void offThreadWorkKeepsEventsFlowingAndEndsWhenQuitting();
     void timestampAndCodePage();
     void comboBoxChildren();
     void openJobs();
@@ -300,6 +303,31 @@ void TestHelpers::delayKeepsEventsFlowing()
     delayMsec(150);
     QVERIFY(clock.elapsed() >= 150);
     QVERIFY(fired);
+}
+
+// The work runs beside the event loop; and when the application is already
+// quitting (a stop request while a comparison hashes files), the wait still
+// ends when the work does instead of spinning for ever.
+void TestHelpers::offThreadWorkKeepsEventsFlowingAndEndsWhenQuitting()
+{
+    bool fired = false;
+    QTimer::singleShot(10, this, [&] { fired = true; });
+    std::atomic<bool> worked{false};
+    runWhileProcessingEvents([&] {
+        QThread::msleep(150);
+        worked = true;
+    });
+    QVERIFY(worked);
+    QVERIFY(fired);
+
+    bool returned = false;
+    QTimer::singleShot(0, this, [&] {
+        QCoreApplication::exit(0);
+        runWhileProcessingEvents([] { QThread::msleep(50); });
+        returned = true;
+    });
+    QCoreApplication::exec();
+    QVERIFY(returned);
 }
 
 void TestHelpers::timestampAndCodePage()

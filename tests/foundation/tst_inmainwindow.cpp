@@ -34,7 +34,7 @@ void TestInMainWindow::builtByTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QCOMPARE(TeachBoxWidgetFoundation::mainWindow<CMainInterface>().data(), main);
 
-    QPointer<ControlBoard> board = TeachBoxWidgetFoundation::controlBoard();
+    QPointer<ControlBoard> board = ControlBoard::existing();
     QVERIFY(board);
     QCOMPARE(board->parentWidget(), main);
     QCOMPARE(board->geometry(), QRect(801, 1, 381, 290));

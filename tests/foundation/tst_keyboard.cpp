@@ -29,10 +29,13 @@ public:
         keyboard->hide();
         edit = new LineEditWidget(this);
         edit->setGeometry(100, 100, 200, 30);
+        other = new LineEditWidget(this);
+        other->setGeometry(600, 100, 200, 30);
     }
     MaskWidget *mask;
     VirtualKeyboard *keyboard;
     LineEditWidget *edit;
+    LineEditWidget *other;
 };
 
 QStringList emptyLabels()
@@ -73,6 +76,7 @@ private slots:
     void physicalKeys();
     void physicalReturnHidesWindowOnly();
     void lineEditOpensAndCloses();
+    void anotherFieldStartsAfresh();
 
 private:
     QPushButton *key(const char *name) { return main->keyboard->findChild<QPushButton *>(QLatin1String(name)); }
@@ -367,6 +371,36 @@ void TestKeyboard::lineEditOpensAndCloses()
     QVERIFY(main->keyboard->isHidden());
     QVERIFY(main->mask->isHidden());
     QVERIFY(main->keyboard->boundEdit.isNull());
+}
+
+// A syllable begun in one field and the Chinese mode stay with that field:
+// the next field the operator taps opens in English letters with nothing
+// composed, and nothing of the first field's composition reaches it.
+void TestKeyboard::anotherFieldStartsAfresh()
+{
+    main->keyboard->closeKeyboard();
+    LineEditWidget::lastSelectedEdit = nullptr;
+    QTest::mouseClick(main->edit, Qt::LeftButton, {}, QPoint(10, 15));
+    toChinese();
+    click("btnn");
+    click("btni");
+    QCOMPARE(main->keyboard->pinyin(), QStringLiteral("ni"));
+    click("btnEnter");
+    QVERIFY(main->keyboard->isHidden());
+
+    QTest::mouseClick(main->other, Qt::LeftButton, {}, QPoint(10, 15));
+    QVERIFY(main->keyboard->isVisible());
+    QCOMPARE(main->keyboard->boundEdit.data(), main->other);
+    QCOMPARE(main->keyboard->inputLanguage, QStringLiteral("english"));
+    QCOMPARE(key("btnType")->text(), QStringLiteral("中"));
+    QCOMPARE(main->keyboard->pinyin(), QString());
+    QCOMPARE(labels(), emptyLabels());
+    QCOMPARE(main->keyboard->size(), QSize(505, 167));
+    click("btnn");
+    click("btn1");
+    QCOMPARE(main->other->text(), QStringLiteral("N1"));
+    QCOMPARE(main->edit->text(), QString());
+    click("btnEnter");
 }
 
 QTEST_MAIN(TestKeyboard)

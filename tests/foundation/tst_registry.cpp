@@ -22,38 +22,6 @@ public:
 };
 } // namespace
 
-// Stand-ins of the program editor and its operation pop-up, reached by name.
-// Installs the editor's hook while it lives, as the program editor does.
-class CommandInsert : public QWidget
-{
-    Q_OBJECT
-public:
-    CommandInsert()
-    {
-        foundationHooks().leaveEditorMultiSelect = [this] {
-            leaveMultiSelectMode();
-            return true;
-        };
-    }
-    ~CommandInsert() override { foundationHooks().leaveEditorMultiSelect = nullptr; }
-    int leaveCalls = 0;
-public slots:
-    void leaveMultiSelectMode() { ++leaveCalls; }
-};
-
-class CmdOperationForButtonPopWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    CmdOperationForButtonPopWidget()
-        : stack(new QStackedWidget(this))
-    {
-        stack->addWidget(new QWidget);
-        stack->addWidget(new QWidget);
-    }
-    QStackedWidget *stack;
-};
-
 class TestRegistry : public QObject
 {
     Q_OBJECT
@@ -166,23 +134,23 @@ void TestRegistry::closeAllMainPages()
 {
     QPointer<QWidget> page = new Page(QStringLiteral("SomeMainPage"), 1);
     page->show();
-    CommandInsert editor;
-    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("commandinsert"), &editor);
 
-    // Without an instruction-operation pop-up only the pages close.
+    // Without a program editor only the pages close.
     TeachBoxWidgetFoundation::closeAllMainPages();
     QVERIFY(TeachBoxWidgetFoundation::mainPages.isEmpty());
     QTRY_VERIFY(page.isNull());
-    QCOMPARE(editor.leaveCalls, 0);
 
-    CmdOperationForButtonPopWidget popup;
-    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("CmdOperationForButtonPopWidget"), &popup);
-    popup.show();
-    popup.stack->setCurrentIndex(1);
+    // The program editor, which lives above, closes its operation pop-up
+    // through its hook every time.
+    int editorCalls = 0;
+    foundationHooks().closeEditorOperationPopup = [&editorCalls] { ++editorCalls; };
+    page = new Page(QStringLiteral("OtherMainPage"), 1);
     TeachBoxWidgetFoundation::closeAllMainPages();
-    QVERIFY(popup.isHidden());
-    QCOMPARE(popup.stack->currentIndex(), 0);
-    QCOMPARE(editor.leaveCalls, 1);
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(editorCalls, 1);
+    TeachBoxWidgetFoundation::closeAllMainPages();
+    QCOMPARE(editorCalls, 2);
+    foundationHooks().closeEditorOperationPopup = nullptr;
 }
 
 void TestRegistry::imageCache()

@@ -51,6 +51,7 @@ private slots:
     void wrapping_data();
     void wrapping();
     void stackingKeepsFive();
+    void repeatedMessageDoesNotPile();
     void placement_data();
     void placement();
     void gapClosesAtOnce();
@@ -115,6 +116,38 @@ void TestToastGuards::stackingKeepsFive()
     QCOMPARE(SnackbarMessage::messageList.size(), 5);
     QVERIFY(first.isNull()); // gone at once, not later
     QCOMPARE(toastTexts(), (QStringList{"m1", "m2", "m3", "m4", "m5"}));
+}
+
+// A refused button tapped again and again: one toast, brought to the top and
+// living on from the last tap; each repetition is still logged. A message
+// that stays until dismissed keeps staying when it comes again timed.
+void TestToastGuards::repeatedMessageDoesNotPile()
+{
+    const int logBefore = TestSupport::logRows().size();
+    SnackbarMessage::showMessage(QStringLiteral("other"), 60000, 4, true);
+    SnackbarMessage::showMessage(QStringLiteral("refused"), 200, 1, true);
+    QPointer<SnackbarMessage> refused = SnackbarMessage::messageList.last();
+    for (int i = 0; i < 4; ++i) {
+        SnackbarMessage::showMessage(QStringLiteral("other"), 60000, 4, true);
+        SnackbarMessage::showMessage(QStringLiteral("refused"), 200, 1, true);
+    }
+    QCOMPARE(toastTexts(), (QStringList{"other", "refused"}));
+    QCOMPARE(SnackbarMessage::messageList.last(), refused.data());
+    QCOMPARE(TestSupport::logRows().size() - logBefore, 5);
+    // Its time begins again with the repetition.
+    SnackbarMessage::showMessage(QStringLiteral("later"), 3000, 4, true);
+    QPointer<SnackbarMessage> later = SnackbarMessage::messageList.last();
+    QTest::qWait(800);
+    QVERIFY2(later->timer->remainingTime() <= 2400, qPrintable(QString::number(later->timer->remainingTime())));
+    SnackbarMessage::showMessage(QStringLiteral("later"), 3000, 4, true);
+    QVERIFY2(later->timer->remainingTime() > 2700, qPrintable(QString::number(later->timer->remainingTime())));
+    QTRY_VERIFY(refused.isNull());
+
+    SnackbarMessage::showMessage(QStringLiteral("read me"), -1, 4, true);
+    QPointer<SnackbarMessage> stays = SnackbarMessage::messageList.last();
+    SnackbarMessage::showMessage(QStringLiteral("read me"), 50, 4, true);
+    QVERIFY(!stays->timer);
+    QCOMPARE(SnackbarMessage::messageList.count(stays.data()), 1);
 }
 
 void TestToastGuards::placement_data()

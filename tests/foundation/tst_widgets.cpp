@@ -11,11 +11,16 @@
 #include "popwidget.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
+#include "velmoresources.h"
 
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QRegularExpressionValidator>
+#include <QImage>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 // Pop-ups of other screens, known to the mask by class name.
 class StateBarForSpeedPopWidget : public PopWidget
@@ -104,6 +109,7 @@ private slots:
     void popupFrameBackground();
     void popMaskPassesToMainWindow();
     void buttonSlideOffAndForbidden();
+    void barButtonImagesCarryWhiteText();
     void axisLists();
     void buildDateParsing_data();
     void buildDateParsing();
@@ -505,6 +511,53 @@ void TestWidgets::boardExternalAxes()
     QVERIFY(!board.axisLabel(3)->isVisible());
     QCOMPARE(board.size(), QSize(381, 290));
     QCOMPARE(board.property("PageName").toString(), QStringLiteral("controlBoard"));
+}
+
+namespace {
+// Relative luminance of a colour (sRGB), as contrast ratios are reckoned.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+} // namespace
+
+// The bar buttons draw white captions on these images: every opaque pixel
+// of the usable and the pressed look leaves white text at least 4.5:1, and
+// the disabled look is paler than the usable one.
+void TestWidgets::barButtonImagesCarryWhiteText()
+{
+    initVelmoResources();
+    const QString prefix = QStringLiteral(":/new/btnBackground/Resources/res/");
+    double usableMean = 0;
+    for (const char *name : {"ButtonReturnNormal.png", "ButtonReturnDown.png"}) {
+        const QImage image(prefix + QLatin1String(name));
+        QVERIFY2(!image.isNull(), name);
+        double worst = 100;
+        double sum = 0;
+        int pixels = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qAlpha(c) < 255)
+                    continue;
+                worst = std::min(worst, 1.05 / (luminance(c) + 0.05));
+                sum += luminance(c);
+                ++pixels;
+            }
+        }
+        QVERIFY2(pixels > 0, name);
+        QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(name)).arg(worst)));
+        if (QLatin1String(name) == QLatin1String("ButtonReturnNormal.png"))
+            usableMean = sum / pixels;
+    }
+    const QImage forbidden(prefix + QStringLiteral("ButtonMenuForbidden.png"));
+    QVERIFY(!forbidden.isNull());
+    const QRgb middle = forbidden.pixel(forbidden.width() / 2, forbidden.height() / 2);
+    QVERIFY(luminance(middle) > usableMean);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -331,7 +331,9 @@ private slots:
             QVERIFY(w<QLabel>(e, "m_pLabelDINGroupId")->styleSheet().contains("255, 0, 0"));
         }
         QVERIFY(toastTexts().isEmpty());
+        // The red hint goes as soon as the number fits, before any OK.
         w<QLineEdit>(e, "m_pLineEditDINGroupValue")->setText("0002");
+        QVERIFY(!w<QLabel>(e, "m_pLabelDINGroupId")->styleSheet().contains("255, 0, 0"));
         QVERIFY(e->confirm());
         QCOMPARE(sink.text(), QString("DIN I001 IGH#(6)"));
     }

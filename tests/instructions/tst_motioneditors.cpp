@@ -283,6 +283,61 @@ private slots:
         QVERIFY(e->confirm());
     }
 
+    // A refused parameter is named in words as well as marked red, and its
+    // red range turns back as soon as the operator types another value; the
+    // next OK checks that value again.
+    void refusedParameterIsNamedAndClearsWhenFixed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("V") << "m_pLineEditValueTwo" << "m_pLabelMovCommentSpeed" << "500" << "50"
+                           << QString::fromUtf8("速度超出范围");
+        QTest::newRow("PL") << "m_pLineEditValueThree" << "m_pLabelMovCommentPL" << "6" << "3"
+                            << QString::fromUtf8("平滑度PL超出范围");
+        QTest::newRow("ACC") << "m_pLineEditValueSix" << "m_pLabelMOVCommentACC" << "100.5" << "100"
+                             << QString::fromUtf8("加速度超出范围");
+        QTest::newRow("DEC") << "m_pLineEditValueSeven" << "m_pLabelPageMOVCommentDEC" << "0" << "1"
+                             << QString::fromUtf8("减速度超出范围");
+    }
+    void refusedParameterIsNamedAndClearsWhenFixed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, bad);
+        QFETCH(QString, good);
+        QFETCH(QString, toast);
+        RecordingSink sink;
+        InstructionEditor *e = open(MOVJ, sink);
+        auto *edit = e->findChild<QLineEdit *>(field);
+        auto *hint = e->findChild<QLabel *>(label);
+        QVERIFY(edit && hint);
+        const auto type = [edit](const QString &text) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        };
+        type(bad);
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QVERIFY2(toastTexts().contains(toast), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
+        // Typed over: black again at once, no OK needed.
+        type(good);
+        QVERIFY(hint->styleSheet().contains("0, 0, 0"));
+        QVERIFY(!hint->styleSheet().contains("255, 0, 0"));
+        // Wrong again: the next OK says so again.
+        type(bad);
+        TestSupport::clearToasts();
+        QVERIFY(!e->confirm());
+        QVERIFY(hint->styleSheet().contains("255, 0, 0"));
+        QVERIFY(toastTexts().contains(toast));
+        type(good);
+        QVERIFY(e->confirm());
+    }
+
     // A variable operand needs its variable, as the point variable does.
     void variableOperandWithoutNameIsRefused()
     {

@@ -490,7 +490,8 @@ void TestScreens::logPageField()
     TestSupport::clearToasts();
     QTest::keyClicks(field, QStringLiteral("-.x5"));
     QCOMPARE(field->text(), QStringLiteral("5"));
-    QCOMPARE(SnackbarMessage::messageList.size(), 3);
+    // Three refused keys, one message: one toast.
+    QCOMPARE(SnackbarMessage::messageList.size(), 1);
     QCOMPARE(SnackbarMessage::messageList.first()->text, QStringLiteral("页码只能是数字"));
     TestSupport::clearToasts();
 }

@@ -7,16 +7,36 @@
 #include "lineeditwidget.h"
 #include "numerlcalvarwidget.h"
 #include "permissions.h"
+#include "screenevents.h"
 #include "variableselectwidget.h"
 #include "varwidget.h"
 
 #include <QToolButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
 using namespace RobotFixture;
+
+namespace {
+// The rows of a table that lie whole inside its viewport (what a person can
+// read), with no scroll bar showing.
+int rowsWhollyShown(QTableWidget *t)
+{
+    int shown = 0;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->isRowHidden(r))
+            continue;
+        const QRect cell = t->visualRect(t->model()->index(r, 0));
+        if (cell.isValid() && t->viewport()->rect().contains(cell.adjusted(0, 0, 0, -2)))
+            ++shown;
+    }
+    return t->horizontalScrollBar()->isVisible() || t->verticalScrollBar()->isVisible() ? -1 : shown;
+}
+} // namespace
 
 class TestGlobalVariables : public QObject
 {
@@ -40,6 +60,7 @@ private slots:
     void coordinateSwitchConvertsTheStoredPoint();
     void cooperativePairShowsBothRobots();
     void enlargedLayout();
+    void everyRowIsOnScreen();
 
 private:
     ControllerSimulator *sim = nullptr;
@@ -101,7 +122,10 @@ void TestGlobalVariables::numberTexts()
 
 void TestGlobalVariables::numericPageReadsTenVariables()
 {
+    // Opening the page tells a running-state review of the same variables.
+    QSignalSpy opened(ScreenEvents::instance(), &ScreenEvents::globalVariablesOpened);
     QPointer<NumerlcalVarWidget> page = NumerlcalVarWidget::getInstance();
+    QCOMPARE(opened.count(), 1);
     page->enterPage();
     QVERIFY(sim->waitFor(0x560b, 10, 3000));
     const QStringList sent = payloads(sim, 0x560b).mid(0, 10);
@@ -421,6 +445,25 @@ void TestGlobalVariables::enlargedLayout()
     QCOMPARE(list, QRect(int(normalList.x() * 1.28), int(normalList.y() * 1.28), int(normalList.width() * 1.28), int(normalList.height() * 1.28)));
     QCOMPARE(large->findChild<QWidget *>(QStringLiteral("tableWidgetCoord"))->pos(), QPoint(524, 51));
     delete large;
+}
+
+// A page of ten numeric variables shows its ten rows, and a six-axis point
+// its six axes, in the stored point and in the current position alike.
+void TestGlobalVariables::everyRowIsOnScreen()
+{
+    QPointer<NumerlcalVarWidget> numbers = NumerlcalVarWidget::getInstance();
+    numbers->enterPage();
+    QVERIFY(QTest::qWaitForWindowExposed(numbers.data()));
+    QCOMPARE(rowsWhollyShown(numbers->findChild<QTableWidget *>(QStringLiteral("tableWidgetGlobalVariant"))), 10);
+    QCOMPARE(rowsWhollyShown(numbers->findChild<QTableWidget *>(QStringLiteral("tableWidgetGlobalVariantHead"))), 1);
+    TeachBoxWidgetFoundation::closeAllMainPages();
+
+    robot->robotType = R_GENERAL_6S;
+    QPointer<VarWidget> points = VarWidget::getInstance();
+    points->enterPage();
+    QVERIFY(QTest::qWaitForWindowExposed(points.data()));
+    for (const char *table : {"tableWidgetPointPos", "tableWidgetCurrentPos"})
+        QVERIFY2(rowsWhollyShown(points->findChild<QTableWidget *>(QLatin1String(table))) == 6, table);
 }
 
 QTEST_MAIN(TestGlobalVariables)

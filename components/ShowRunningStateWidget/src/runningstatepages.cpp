@@ -10,6 +10,7 @@
 #include "motortorquewidget.h"
 #include "permissions.h"
 #include "programoperationwidget.h"
+#include "screenlinks.h"
 #include "shortcutkeyswidget.h"
 #include "showrunningstatewidget.h"
 #include "variablereview.h"
@@ -41,6 +42,9 @@ QVector<QLabel *> labelsByName(QWidget *page, const QStringList &names)
 
 void registerRunningStatePages()
 {
+    // The main window hands the shortcut page the speed it shows, while the
+    // page exists.
+    ScreenLinks::setShortcutKeys([]() -> ShortcutKeysLink * { return ShortCutKeysWidget::existing().data(); });
     ShowRunningStateWidget::registerPage(QStringLiteral("ShortcutKeys"), [] { return static_cast<QWidget *>(ShortCutKeysWidget::getInstance().data()); });
     ShowRunningStateWidget::registerPage(QStringLiteral("MachineCoord"), [] { return static_cast<QWidget *>(MachineCoordWidget::getInstance().data()); });
     ShowRunningStateWidget::registerPage(QStringLiteral("variableButton"), [] { return static_cast<QWidget *>(VariableReview::getInstance().data()); });

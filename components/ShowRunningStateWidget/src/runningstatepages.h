@@ -2,7 +2,7 @@
 // Start-up entry of the running-state monitor layer: hands the running-state
 // container the accessors of its pages.
 #include "permissions.h"
-#include "teachboxwidgetfoundation.h"
+#include "showrunningstatewidget.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -26,7 +26,7 @@ QPointer<T> openRunningStatePage(QPointer<T> &instance, bool raiseFloating = tru
 {
     if (!instance) {
         instance = new T(nullptr);
-        if (QWidget *container = TeachBoxWidgetFoundation::showRunningStateWidget<QWidget>())
+        if (QWidget *container = ShowRunningStateWidget::existing())
             instance->setParent(container, instance->windowFlags());
     }
     instance->raise();

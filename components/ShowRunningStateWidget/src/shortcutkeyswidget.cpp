@@ -45,7 +45,8 @@ ShortCutKeysWidget::ShortCutKeysWidget(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The main window reaches this page by name for the speed it reports.
+    // Registered by its page name; the main window hands it the speed it
+    // shows through the accessor of registerRunningStatePages.
     TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("ShortCutKeysWidget"), this);
     applyRunningStateTheme(ui->widget);
     askSpeed();
@@ -119,10 +120,8 @@ bool ShortCutKeysWidget::askConfirmationIfDue()
     if (!App::speedKeysReady || Robot::getInstance()->servoStatus() != 3)
         return false;
     speedChangeFromShortcut = true;
-    if (QWidget *main = TeachBoxWidgetFoundation::mainWindow<QWidget>()) {
-        if (!QMetaObject::invokeMethod(main, "showSpeedPopWidget"))
-            qWarning("ShortCutKeysWidget: the main window cannot ask for the speed confirmation");
-    }
+    if (MainWindowLink *main = ScreenLinks::mainWindow())
+        main->showSpeedPopWidget();
     return App::pendingOperation == 3;
 }
 

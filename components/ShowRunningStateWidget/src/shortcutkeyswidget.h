@@ -3,13 +3,19 @@
 // and typed value with the fine jog steps), unplugging the pendant, return
 // to zero and to the safe point while held, external-axis jog and the way to
 // the drag-teach trajectory page.
+#include "screenlinks.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "screenlinks.h"
+
 namespace Ui { class ShortCutKeysWidget; }
 
-class ShortCutKeysWidget : public QWidget
+// Registered as "ShortCutKeysWidget": the main window hands it the speed it
+// shows through ShortcutKeysLink.
+class ShortCutKeysWidget : public QWidget, public ShortcutKeysLink
 {
     Q_OBJECT
 public:
@@ -21,8 +27,12 @@ public:
     QString savedSpeedText;
     int sliderValue = 0;
     bool speedChangeFromShortcut = false;
-    Q_INVOKABLE bool isSpeedChangeFromShortcut() const { return speedChangeFromShortcut; }
-    Q_INVOKABLE void setSpeedChangeFromShortcut(bool on) { speedChangeFromShortcut = on; }
+    bool isSpeedChangeFromShortcut() const override { return speedChangeFromShortcut; }
+    void setSpeedChangeFromShortcut(bool on) override { speedChangeFromShortcut = on; }
+    // The speed the status bar shows: a percentage, or the text of a fine
+    // jog step.
+    void setCurrentSpeed(int speed) override { slot_setCurrentSpeed(speed); }
+    void setSpeedText(const QString &text) override { slot_setCurSpeed(text); }
     // The typed speed held back until the operator confirms the change (0: none).
     int pendingSpeed() const { return m_pendingSpeed; }
     // The robot a hold-to-run press moved (0: no press held).

@@ -10,6 +10,7 @@
 #include "monitorpage.h"
 #include "robot.h"
 #include "runningstatepages.h"
+#include "screenevents.h"
 #include "showrunningstatewidget.h"
 #include "jsonread.h"
 
@@ -59,6 +60,9 @@ VariableReview::VariableReview(QWidget *parent)
     applySavedCategory();
     connect(pollTimer, &QTimer::timeout, this, &VariableReview::slot_getVariableValue);
     connect(ui->cmd_back, &QToolButton::clicked, this, &VariableReview::slot_returnShowRunningStateWidget);
+    // The global-variable page shows the same variables: this review closes.
+    connect(ScreenEvents::instance(), &ScreenEvents::globalVariablesOpened, this,
+            &VariableReview::slot_returnShowRunningStateWidget);
     connect(ui->pageup, &QPushButton::clicked, this, &VariableReview::slot_pageUp);
     connect(ui->pagedown, &QPushButton::clicked, this, &VariableReview::slot_pagedown);
     connect(ui->jumpEdit, &DigitalLineEdit::finishType, this, &VariableReview::slot_pagejump);
