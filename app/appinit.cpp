@@ -10,7 +10,7 @@
 
 namespace {
 
-QAtomicPointer<AppInit> s_instance;
+QAtomicPointer<AppInit> s_appInit;
 QMutex s_mutex;
 
 // One drag at a time: only one finger drags.
@@ -46,13 +46,13 @@ AppInit::AppInit(QObject *parent)
 
 AppInit *AppInit::getInstance()
 {
-    AppInit *instance = s_instance.loadAcquire();
+    AppInit *instance = s_appInit.loadAcquire();
     if (!instance) {
         QMutexLocker lock(&s_mutex);
-        instance = s_instance.loadAcquire();
+        instance = s_appInit.loadAcquire();
         if (!instance) {
             instance = new AppInit;
-            s_instance.storeRelease(instance);
+            s_appInit.storeRelease(instance);
         }
     }
     return instance;

@@ -326,7 +326,6 @@ std::vector<Row> buildRows()
     r.push_back(row(96, message("导出500个LOG文件，大约\n需要五分钟，请耐心等待！", 20, 60, 280, 55),
                     {E("sureExportControlLog"), U, X}, {E("cancelExportControlLog")}));
     r.push_back(row(97, message("切换系统"), {E("sureChangeSys"), U, X}, {U, X}));
-    r.push_back(row(131, message("确认屏蔽焊枪防碰撞检测？"), {E("sureShieldCollision"), C, U, X}, {C, U, X}));
     std::sort(r.begin(), r.end(), [](const Row &a, const Row &b) { return a.kind < b.kind; });
     return r;
 }

@@ -174,9 +174,6 @@ signals:
     void sureDecSpeed();
     void sureChangeSpeed();
     void sureModifyPos();
-    // Kind 131: the operator confirmed shielding the torch's anti-collision
-    // detection (the welding manual-operation pop-up).
-    void sureShieldCollision();
     void CancelChangeSpeed();
     void sureCpCmd(int value);
     void sureDelSomeCmd();

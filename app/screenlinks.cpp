@@ -94,6 +94,28 @@ FileTransferLink *fileTransfer()
 }
 
 namespace {
+std::function<void()> &updateContentsOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+} // namespace
+
+void setUpdateContentsOpener(std::function<void()> open)
+{
+    updateContentsOpener() = std::move(open);
+}
+
+bool openUpdateContents()
+{
+    const auto &open = updateContentsOpener();
+    if (!open)
+        return false;
+    open();
+    return true;
+}
+
+namespace {
 std::function<MotionEditorLink *()> &motionEditorAccessor()
 {
     static std::function<MotionEditorLink *()> accessor;

@@ -103,6 +103,11 @@ public:
     virtual QString multiRobotJobName(int robot) const = 0;
     virtual void resetMultiRobotStartCount() = 0;
     virtual void hideMultiRobotMarkers() = 0;
+
+    // Creates and writes a new empty reset program `name` for the current
+    // robot type (the settings hub, when the stored one was made for
+    // another type); false when it could not be made.
+    virtual bool createResetProgram(const QString &name) = 0;
 };
 
 // The settings hub ("setingwidget").
@@ -301,6 +306,11 @@ ManualOperationLink *manualOperation(const char *pageName);
 // on first use); nullptr before the registration.
 void setFileTransfer(std::function<FileTransferLink *()> accessor);
 FileTransferLink *fileTransfer();
+// The window with the notes of a newly installed version, as the job-file
+// layer registers it (creates, raises and shows the window). False when
+// none is registered: nothing is shown.
+void setUpdateContentsOpener(std::function<void()> open);
+bool openUpdateContents();
 // The job synchronisation after a connection: started only while
 // jobSyncAllowed is set (the versions matched, or the link had been lost).
 // The settings hub's downloadJobFilesIfAllowed does the same.

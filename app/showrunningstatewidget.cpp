@@ -7,7 +7,6 @@
 #include "screenplaceholder.h"
 #include "robotview.h"
 #include "snackbarmessage.h"
-#include "statewidget.h"
 #include "waitingwnd.h"
 
 #include <QDateTime>
@@ -67,7 +66,6 @@ ShowRunningStateWidget::ShowRunningStateWidget(QWidget *parent)
     form->pushButton_close->hide();
     form->switchButton_stateTimer->setSwitchState(false);
     robot = RobotView::robotObject();
-    stateMenu = StateWidget::getInstance();
     move(50, 150);
     form->runningStatewidget->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(11)
                                             + QStringLiteral(";"));

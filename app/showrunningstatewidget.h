@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-class StateWidget;
 namespace Ui { class ShowRunningStateWidget; }
 
 class ShowRunningStateWidget : public QStackedWidget, public TeachBoxWidgetFoundation
@@ -45,7 +44,6 @@ private:
 
     Ui::ShowRunningStateWidget *form;
     QObject *robot = nullptr;
-    StateWidget *stateMenu = nullptr;
     QWidget *host = nullptr;
     QStringList watchedNames;
     int category = 1;

@@ -7,6 +7,7 @@
 #include "screenplaceholder.h"
 #include "robotview.h"
 #include "teachboxwidgetfoundation.h"
+#include "windowsmanager.h"
 
 #include <QHash>
 #include <QToolButton>
@@ -15,7 +16,7 @@ namespace {
 
 StateWidget *s_stateWidget = nullptr;
 
-QHash<QString, std::function<QWidget *()>> &pages()
+QHash<QString, std::function<QWidget *()>> &statePages()
 {
     static QHash<QString, std::function<QWidget *()>> table;
     return table;
@@ -50,14 +51,16 @@ const ButtonRow *rowOf(const QString &name)
 
 StateWidget *StateWidget::getInstance()
 {
-    if (!s_stateWidget)
+    if (!s_stateWidget) {
         s_stateWidget = new StateWidget;
+        WindowsManager::adopt(WindowsManager::StateMenu, s_stateWidget);
+    }
     return s_stateWidget;
 }
 
 void StateWidget::registerPage(const QString &buttonName, std::function<QWidget *()> open)
 {
-    pages().insert(buttonName, std::move(open));
+    statePages().insert(buttonName, std::move(open));
 }
 
 StateWidget::StateWidget(QWidget *parent)
@@ -93,7 +96,7 @@ void StateWidget::openPage(const QString &buttonName)
     if (!r)
         return;
     QWidget *page = nullptr;
-    if (auto open = pages().value(buttonName))
+    if (auto open = statePages().value(buttonName))
         page = open();
     else
         page = ScreenPlaceholder::open(QString::fromLatin1(r->button), tr(r->pageTitle), this);

@@ -5,6 +5,7 @@
 #include "helpers.h"
 #include "robot.h"
 #include "robotview.h"
+#include "windowsmanager.h"
 
 #include <QFile>
 #include <QImage>
@@ -26,8 +27,10 @@ std::function<void()> s_usbCheck;
 
 WaitingWnd *WaitingWnd::getInstance()
 {
-    if (!s_window)
+    if (!s_window) {
         s_window = new WaitingWnd;
+        WindowsManager::adopt(WindowsManager::StartWindow, s_window);
+    }
     return s_window;
 }
 

@@ -278,6 +278,21 @@ const ScreenInfo screenInfo[W::ScreenCount] = {
 // and shows them) rather than keeping one object.
 bool opensThroughAccessor(W::Screen s) { return s == W::UserPage || s == W::VariablesPage; }
 
+// Screens laid out for the enlarged layout once, when they join the main
+// window.
+bool isScaled(W::Screen s)
+{
+    return s == W::JobList || s == W::ProgramEditor || s == W::SettingsHub || s == W::ProcessMenu || s == W::StateMenu;
+}
+
+// Screens their accessors made before the window manager existed; it takes
+// them when it is made.
+QPointer<QObject> &pendingScreen(W::Screen s)
+{
+    static QPointer<QObject> pending[W::ScreenCount];
+    return pending[s];
+}
+
 } // namespace
 
 // ---- the steps ----
@@ -307,7 +322,8 @@ struct PageStepRunner {
                 w->move(TeachBoxWidgetFoundation::pageOriginX, TeachBoxWidgetFoundation::pageOriginY);
             break;
         case S::Hide:
-            if (QWidget *w = widget(step.screen))
+            // A screen not made yet is not shown either.
+            if (QWidget *w = wm->existingScreenWidget(step.screen))
                 w->hide();
             break;
         case S::Page:
@@ -364,9 +380,14 @@ WindowsManager *WindowsManager::existingInstance()
 WindowsManager *WindowsManager::getInstance()
 {
     if (!s_manager) {
+        // No screen is made here: each is made when it is first asked for.
         s_manager = new WindowsManager;
-        for (int s = 0; s < ScreenCount; ++s)
-            s_manager->instantiate(Screen(s));
+        for (int s = 0; s < ScreenCount; ++s) {
+            if (QObject *made = pendingScreen(Screen(s))) {
+                pendingScreen(Screen(s)) = nullptr;
+                s_manager->take(Screen(s), made);
+            }
+        }
         s_manager->connectScreens();
     }
     return s_manager;
@@ -397,19 +418,55 @@ void WindowsManager::registerScreen(Screen screen, std::function<QObject *()> ac
     accessorOf(screen) = std::move(accessor);
     if (!s_manager)
         return;
+    // A screen already asked for (its stand-in or an object of an earlier
+    // accessor) is replaced at once; otherwise it is made on first use.
+    const bool asked = s_manager->m_placeholders[screen] || s_manager->m_screens[screen];
     if (QWidget *placeholder = s_manager->m_placeholders[screen]) {
         s_manager->m_placeholders[screen] = nullptr;
         placeholder->deleteLater();
     }
     s_manager->m_screens[screen] = nullptr;
-    s_manager->instantiate(screen);
-    if (s_manager->m_mainWindow) {
-        if (QWidget *w = qobject_cast<QWidget *>(s_manager->m_screens[screen].data())) {
-            if (!opensThroughAccessor(screen) && w->parentWidget() != s_manager->m_mainWindow)
-                w->setParent(s_manager->m_mainWindow);
-        }
-    }
+    if (asked)
+        s_manager->instantiate(screen);
     s_manager->connectScreens();
+}
+
+void WindowsManager::adopt(Screen screen, QObject *object)
+{
+    if (screen < 0 || screen >= ScreenCount || !object)
+        return;
+    if (!s_manager) {
+        pendingScreen(screen) = object;
+        return;
+    }
+    s_manager->take(screen, object);
+}
+
+void WindowsManager::take(Screen s, QObject *object)
+{
+    if (!object || m_screens[s] == object)
+        return;
+    if (QWidget *placeholder = m_placeholders[s]) {
+        m_placeholders[s] = nullptr;
+        placeholder->deleteLater();
+    }
+    m_screens[s] = object;
+    if (m_mainWindow)
+        placeOnMainWindow(s);
+    connectScreens();
+}
+
+// A screen joins the main window as a hidden child and, in the enlarged
+// layout, is scaled (once: when it joins).
+void WindowsManager::placeOnMainWindow(Screen s)
+{
+    QWidget *w = qobject_cast<QWidget *>(m_screens[s].data());
+    if (!w || opensThroughAccessor(s))
+        return;
+    if (w->parentWidget() != m_mainWindow)
+        w->setParent(m_mainWindow);
+    if (isScaled(s))
+        call(w, "adjustLayout()");
 }
 
 QString WindowsManager::screenTitle(Screen screen)
@@ -424,7 +481,9 @@ void WindowsManager::instantiate(Screen s)
     if (m_screens[s] || opensThroughAccessor(s))
         return;
     if (accessorOf(s)) {
-        m_screens[s] = accessorOf(s)();
+        // The accessor normally adopts what it makes; one that does not (a
+        // stand-in of a test) is taken here.
+        take(s, accessorOf(s)());
         return;
     }
     if (!screenInfo[s].hasPage)
@@ -468,6 +527,30 @@ ProgramEditorLink *WindowsManager::programEditor()
     return editor;
 }
 
+ProgramEditorLink *WindowsManager::existingProgramEditor() const
+{
+    return dynamic_cast<ProgramEditorLink *>(existingScreen(ProgramEditor));
+}
+
+QObject *WindowsManager::existingScreen(Screen s) const
+{
+    if (s < 0 || s >= ScreenCount)
+        return nullptr;
+    if (opensThroughAccessor(s)) {
+        if (QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QLatin1String(screenInfo[s].pageName)))
+            return page.data();
+        return nullptr;
+    }
+    if (m_screens[s])
+        return m_screens[s];
+    return m_placeholders[s];
+}
+
+QWidget *WindowsManager::existingScreenWidget(Screen s) const
+{
+    return qobject_cast<QWidget *>(existingScreen(s));
+}
+
 void WindowsManager::connectScreens()
 {
     // The pendant keys of the robot object, once.
@@ -484,6 +567,17 @@ void WindowsManager::connectScreens()
             connect(robot, &Robot::robot_key_sig_stepPressed, this, &WindowsManager::wm_stepProcess);
             connect(robot, &Robot::robot_key_sig_startRequest, this, &WindowsManager::wm_startProcess);
             connect(robot, &Robot::robot_key_sig_stopRequest, this, &WindowsManager::wm_stopProcess);
+            // The screens that follow the controller's reports from the
+            // first one on are made when the link first comes up, before
+            // any report can arrive; the others when they are first asked
+            // for.
+            connect(robot, &Robot::robot_connect_succeed, this, [this](int state) {
+                if (state == 0)
+                    return;
+                for (Screen s : {ProgramEditor, JobList})
+                    if (accessorOf(s))
+                        instantiate(s);
+            });
         }
     }
     // The screens of the layers above, by the signatures they declare.
@@ -530,38 +624,36 @@ void WindowsManager::connectScreens()
 void WindowsManager::attachScreens(QWidget *mainWindow)
 {
     m_mainWindow = mainWindow;
-    static const Screen attached[] = {ProgramEditor, JobList, SettingsHub, StateMenu, StartWindow, ProcessMenu};
-    for (Screen s : attached)
-        if (QWidget *w = screenWidget(s))
-            w->setParent(mainWindow);
+    // The screens made so far join the main window now, the others when they
+    // are made.
+    for (int s = 0; s < ScreenCount; ++s)
+        if (m_screens[s])
+            placeOnMainWindow(Screen(s));
     for (QPointer<QWidget> &placeholder : m_placeholders)
         if (placeholder)
             placeholder->setParent(mainWindow);
     PromptWidget::getInstance()->setParent(mainWindow);
     PromptWidget::getInstance()->hide();
-    static const Screen scaled[] = {JobList, SettingsHub, ProcessMenu, StateMenu};
-    for (Screen s : scaled)
-        call(screen(s), "adjustLayout()");
-    if (ProgramEditorLink *editor = programEditor())
-        editor->adjustLayout();
 }
 
+// Only the screens made so far: one not made yet is hidden, has no timers
+// running and no picking mode set.
 void WindowsManager::hideAllWindows()
 {
     for (Screen s : {SettingsHub, JobList, StateMenu, ProgramEditor})
-        if (QWidget *w = screenWidget(s))
+        if (QWidget *w = existingScreenWidget(s))
             w->hide();
     PromptWidget::getInstance()->close();
-    call(screen(SettingsHub), "resetPages()");
-    if (ProgramEditorLink *editor = programEditor())
+    call(existingScreen(SettingsHub), "resetPages()");
+    if (ProgramEditorLink *editor = existingProgramEditor())
         editor->stopRefreshTimers();
-    if (QWidget *w = screenWidget(ProcessMenu))
+    if (QWidget *w = existingScreenWidget(ProcessMenu))
         w->hide();
-    call(screen(SettingsHub), "setJobPickMode(bool)", arg(false));
-    if (ProgramEditorLink *editor = programEditor())
+    call(existingScreen(SettingsHub), "setJobPickMode(bool)", arg(false));
+    if (ProgramEditorLink *editor = existingProgramEditor())
         editor->setSelectingProgram(false);
     if (App::specialProcess == 2)
-        if (QWidget *w = screenWidget(PunchScreens))
+        if (QWidget *w = existingScreenWidget(PunchScreens))
             w->hide();
     App::modbusProgramSelecting = false;
 }
@@ -591,7 +683,7 @@ int WindowsManager::editorPage()
 
 void WindowsManager::runTail(int type, bool full)
 {
-    QWidget *welding = screenWidget(WeldingEditor);
+    QWidget *welding = existingScreenWidget(WeldingEditor);
     if (welding && !welding->isHidden()) {
         welding->hide();
         if (ProgramEditorLink *editor = programEditor())
@@ -672,9 +764,9 @@ void WindowsManager::wm_jobWindowProcess()
 void WindowsManager::wm_projectWindowProcess()
 {
     QObject *jobs = screen(JobList);
-    if (ProgramEditorLink *editor = programEditor())
+    if (ProgramEditorLink *editor = existingProgramEditor())
         editor->setSelectingProgram(false);
-    call(screen(SettingsHub), "setJobPickMode(bool)", arg(false));
+    call(existingScreen(SettingsHub), "setJobPickMode(bool)", arg(false));
     call(jobs, "resetToListMode()");
     const QString empty;
     if (WaitingWnd::getInstance()->connected) {
@@ -692,7 +784,7 @@ void WindowsManager::wm_projectWindowProcess()
 void WindowsManager::wm_callopenproject(int showRobot)
 {
     QObject *jobs = screen(JobList);
-    if (QWidget *settings = screenWidget(SettingsHub))
+    if (QWidget *settings = existingScreenWidget(SettingsHub))
         settings->hide();
     showAtOrigin(JobList);
     const QString empty;
@@ -800,9 +892,9 @@ void WindowsManager::wm_jobFileDisplay(QString jobName, int line)
 void WindowsManager::wm_openCmdInsertWndForNewJob(QString jobName)
 {
     if (App::specialProcess == 2) {
-        if (QWidget *w = screenWidget(PunchScreens))
+        if (QWidget *w = existingScreenWidget(PunchScreens))
             w->hide();
-        if (QWidget *w = screenWidget(SettingsHub))
+        if (QWidget *w = existingScreenWidget(SettingsHub))
             w->hide();
     }
     if (auto *stack = qobject_cast<QStackedWidget *>(screenWidget(ProgramEditor)))
@@ -925,10 +1017,13 @@ void WindowsManager::wm_stepProcess()
     const bool deadman = RobotView::deadmanState() == 1;
     const bool servoRunning = RobotView::servoStatus() == 3;
     const bool programRunning = RobotView::programRunStatus() == 2;
-    QWidget *editor = screenWidget(ProgramEditor);
+    // The program editor takes the step: in the special process always (it
+    // is made for it), else only while it is shown.
+    QWidget *editor = existingScreenWidget(ProgramEditor);
     const bool editorShown = editor && !editor->isHidden();
     if (App::specialProcess == 1) {
         if (teach && deadman && servoRunning) {
+            editor = screenWidget(ProgramEditor);
             if (auto *stack = qobject_cast<QStackedWidget *>(editor))
                 stack->setCurrentIndex(0);
             emit wm_step_sig();

@@ -79,14 +79,26 @@ public:
     // called before or after the window manager exists; the screen's signals
     // are connected as soon as both ends exist.
     static void registerScreen(Screen screen, std::function<QObject *()> accessor);
-    // The screen object, its placeholder page when it is not registered, or
-    // null for a screen that has no page of its own.
+    // Screens are built on first use, not at start-up: a screen's accessor
+    // (its getInstance) hands the object it has just made to adopt, whoever
+    // asked for it first, and the window manager then places it on the main
+    // window and connects its signals. May be called before the window
+    // manager exists.
+    static void adopt(Screen screen, QObject *object);
+    // The screen object, made on first use through its accessor; its
+    // placeholder page when it is not registered; null for a screen that has
+    // no page of its own.
     QObject *screen(Screen screen);
     QWidget *screenWidget(Screen screen);
     // The program editor through its link (app/screenlinks.h); null while it
     // is stood in for (a registered page without the link is a wiring fault,
     // reported).
     ProgramEditorLink *programEditor();
+    // The same while it exists; never makes it.
+    ProgramEditorLink *existingProgramEditor() const;
+    // The screen object or its placeholder if made already; never makes one.
+    QObject *existingScreen(Screen screen) const;
+    QWidget *existingScreenWidget(Screen screen) const;
     // The title a placeholder of that screen shows.
     static QString screenTitle(Screen screen);
 
@@ -151,6 +163,8 @@ private:
     friend struct PageStepRunner;
 
     void instantiate(Screen screen);
+    void take(Screen screen, QObject *object);
+    void placeOnMainWindow(Screen screen);
     void connectScreens();
     void runTail(int type, bool full);
     void showAtOrigin(Screen screen);

@@ -22,8 +22,10 @@
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
 #include "program/command.h"
+#include "program/commands.h"
 #include "program/jobdocument.h"
 #include "program/jobpointsources.h"
+#include "program/jobpointtexts.h"
 #include "robot/robot.h"
 #include "robot/robottypes.h"
 #include "jsonread.h"
@@ -162,8 +164,10 @@ const char *const kSendFailed = "指令未能发送到控制器或程序未能�
 
 CommandInsert *CommandInsert::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new CommandInsert;
+        WindowsManager::adopt(WindowsManager::ProgramEditor, s_instance);
+    }
     return s_instance;
 }
 
@@ -642,6 +646,8 @@ QWidget *CommandInsert::openEditor(const EditorRequest &base, bool hideProgramPa
     }
     if (hideProgramPage)
         hide();
+    // The process pop-ups, the prompt and the toasts stay above the page.
+    raiseFloatingWidgets();
     return page;
 }
 
@@ -814,7 +820,15 @@ bool CommandInsert::saveTaskProgram()
 QStringList CommandInsert::pointNames(int kind) const
 {
     QStringList names;
-    if (!m_pJobDocument || !m_pJobDocument->hasJob() || App::backgroundTaskEditing)
+    // While a background-task program is edited its own points are the
+    // ones offered (and a new point is named after the highest of them).
+    if (App::backgroundTaskEditing) {
+        const QMap<QString, QStringList> texts = programPositionTexts(taskProgram(), kind);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            names << it.key();
+        return names;
+    }
+    if (!m_pJobDocument || !m_pJobDocument->hasJob())
         return names;
     const QMap<QString, QStringList> texts = m_pJobDocument->positionTexts(kind);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
@@ -1120,6 +1134,11 @@ void CommandInsert::openCreatedJob(const QString &name)
     setCurrentIndex(JobPage);
 }
 
+bool CommandInsert::createResetProgram(const QString &name)
+{
+    return m_pJobDocument && m_pJobDocument->newResetProgram(name, RobotView::robotTypeCode());
+}
+
 int CommandInsert::jobTableRowCount() const
 {
     return ui->m_pJobCmdTableWidget->rowCount();
@@ -1173,7 +1192,7 @@ void CommandInsert::fillJobTable()
     table->setRowCount(int(list->size()));
     for (int r = 0; r < int(list->size()); ++r) {
         Command *c = (*list)[size_t(r)];
-        const QString text = App::isLanguageEnglish ? QString::fromStdString(c->toJobText()) : commandDescriptionText(c);
+        const QString text = App::isLanguageEnglish ? keywordDisplayText(c) : commandDescriptionText(c);
         table->setItem(r, 0, centredItem(r == m_startLine && r > 0 ? QStringLiteral(">") : QString()));
         table->setItem(r, 1, centredItem(QString::number(r)));
         auto *item = new QTableWidgetItem(removeDisableMark(text));
@@ -1188,15 +1207,15 @@ void CommandInsert::fillJobTable()
             m_labelNames << QString::fromStdString(c->toJobText()).section(QLatin1String("[$"), 1).section(
                 QLatin1String("$]"), 0, 0);
     }
-    updatePageIndicator();
+    // The NOP line is current after every rebuild, so a job just created or
+    // opened takes an instruction at once.
+    selectProgramLine(0);
 }
 
 void CommandInsert::refreshJobTable()
 {
-    if (m_pJobDocument && m_pJobDocument->commandList()) {
+    if (m_pJobDocument && m_pJobDocument->commandList())
         fillJobTable();
-        selectProgramLine(0);
-    }
 }
 
 void CommandInsert::changeCommandLanguage()
@@ -1576,6 +1595,22 @@ QString CommandInsert::commandKeywordText(Command *command)
     if (!command)
         return QString();
     return instructionKeywordText(*command, pendantInstructionTextOptions(Robot::getInstance()->ioBoards));
+}
+
+// The job table's line in keyword display: the keyword form where the kind
+// has one (IO ports by name, degrees, "N" for unset arc values), else the
+// job-text line (EXTMOV its own display line).
+QString CommandInsert::keywordDisplayText(Command *command)
+{
+    if (!command)
+        return QString();
+    const QString keyword = commandKeywordText(command);
+    if (!keyword.isEmpty())
+        return keyword;
+    if (command->type == EXTMOV)
+        if (auto *ext = dynamic_cast<EXTMOVCommand *>(command))
+            return QString::fromStdString(ext->displayText());
+    return QString::fromStdString(command->toJobText());
 }
 
 QString CommandInsert::removeDisableMark(const QString &text)

@@ -107,7 +107,9 @@ public:
     void fillReservationRobots() { fillIoRobotCombo(); }
     void keepSingleSelection() { m_multiSelectMode = 0; }
     void setCurrentIndex(int index) override { QStackedWidget::setCurrentIndex(index); }
-    void updateSelectProgramButton(int) override {}
+    // Locks a pane's select-program button while its robot's program runs
+    // or is paused with the servo running.
+    void updateSelectProgramButton(int robot) override;
     void updateJobFileLastLine() override;
     void disableRobotTabs() override;
     void setEnableR1() override;
@@ -115,6 +117,7 @@ public:
     bool hideOpenErrorLabel(int robot) override;
     void openJobFile(int robot, const QString &name) override;
     void loadJobFileIfEmpty(int robot, const QString &name) override;
+    bool createResetProgram(const QString &name) override;
     // Robots 2 to 4's jobs parsed into their panes of the multi-robot view
     // without telling the controller; a failure only empties the labels.
     void loadJobFileR2(const QString &name);
@@ -133,6 +136,7 @@ public:
     // ---- display text of a job line ----
     static QString commandDescriptionText(Command *command);
     static QString commandKeywordText(Command *command);
+    static QString keywordDisplayText(Command *command);
     static QString removeDisableMark(const QString &text);
 
     // ---- hand-over of a finished instruction (InstructionSink) ----

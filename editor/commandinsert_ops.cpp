@@ -284,6 +284,7 @@ void CommandInsert::applyEditButtonState(int row)
     in.mode = RobotView::operationMode();
     in.rowCount = table->rowCount();
     in.row = row;
+    in.currentRow = table->currentRow();
     in.multiSelect = m_multiSelectMode == 1;
     in.markedRowsPending = (m_cmdOperation == 1 && !m_copiedRows.isEmpty()) || (m_cmdOperation == 3 && !m_cutRows.isEmpty());
     in.insertReadsInsert = ui->m_pBtnInsert->text() == tr("插入");
@@ -1569,10 +1570,9 @@ void CommandInsert::on_m_pBtnMoveToP_clicked()
 
 void CommandInsert::on_m_pBtnMoveToE_clicked()
 {
+    // Unlike the P button this one asks for no user level: an operator may
+    // move to an E point.
     if (RobotView::operationMode() != 0)
-        return;
-    // The same level as a move to a P point.
-    if (!checkTechnicianLevel(App::userLevel, tr("此")))
         return;
     QListWidgetItem *item = ui->m_pLst_E->currentItem();
     if (ui->m_pLst_E->count() == 0 || !item)
@@ -1673,6 +1673,12 @@ QVector<QString> CommandInsert::getPointValues(const QString &name) const
 
 // ---------------------------------------------------------------------------
 // per-robot open buttons of the multi-robot view
+
+void CommandInsert::updateSelectProgramButton(int robot)
+{
+    if (m_runControl)
+        m_runControl->updateSelectButton(robot);
+}
 
 void CommandInsert::openProjectOfRobot(int robot)
 {

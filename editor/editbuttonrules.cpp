@@ -37,7 +37,9 @@ State rule(const Inputs &in)
     if (in.rowCount <= 2) {
         s.apply = true;
         decide(s, kEditing | Variables, false);
-        decide(s, Insert, in.row != in.rowCount - 1);
+        // An empty job goes by the table's current row, whatever row was
+        // asked for: insertion after NOP is what an empty job is for.
+        decide(s, Insert, in.currentRow != in.rowCount - 1);
         s.hidePopup = true;
         return s;
     }

@@ -20,6 +20,7 @@ struct Inputs {
     int mode = 0;                   // 0 teach, 1 remote, 2 run
     int rowCount = 0;
     int row = -1;                   // the row asked for (-1: none)
+    int currentRow = -1;            // the table's current row (-1: none)
     bool multiSelect = false;
     // A copy or cut waits to be pasted (operation 1 with copied rows, or 3
     // with cut rows).

@@ -19,6 +19,7 @@
 #include "jsonread.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegExp>
@@ -109,13 +110,28 @@ LocalVariablePage::LocalVariablePage(CommandInsert *page) : QObject(page), m_pag
 void LocalVariablePage::setupTables()
 {
     Ui::CommandInsert *ui = m_page->ui;
+    // The four point tables: the caption labels stand in for the headers;
+    // nothing is typed into a cell (a point's values go through its edits,
+    // the current position is only shown).
     auto pointTable = [](QTableWidget *t, int rows, QVector<DigitalLineEdit *> *edits) {
         t->setRowCount(rows);
         t->setColumnCount(2);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->horizontalHeader()->setDefaultSectionSize(80);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setDefaultSectionSize(rows == 7 ? 29 : 20);
         for (int r = 0; r < rows; ++r) {
-            if (!t->item(r, 0))
-                t->setItem(r, 0, new QTableWidgetItem);
-            t->item(r, 0)->setTextAlignment(Qt::AlignCenter);
+            for (int c = 0; c < 2; ++c) {
+                if (!t->item(r, c))
+                    t->setItem(r, c, new QTableWidgetItem(c == 1 ? QStringLiteral("0") : QString()));
+                t->item(r, c)->setTextAlignment(Qt::AlignCenter);
+            }
             if (!edits)
                 continue;
             auto *edit = new DigitalLineEdit;
@@ -133,6 +149,7 @@ void LocalVariablePage::setupTables()
     pointTable(ui->m_pTableVarPos_E, 12, &m_eEdits);
     pointTable(ui->m_pTableCurPos_P, 7, nullptr);
     pointTable(ui->m_pTableCurPos_E, 12, nullptr);
+    ui->m_pTableVarPos_E->horizontalHeader()->setMinimumSectionSize(57);
     for (QTableWidget *t : {ui->m_pTableVarPos_E, ui->m_pTableCurPos_E}) {
         for (int r = 7; r < 12; ++r)
             t->item(r, 0)->setText(QStringLiteral("O%1").arg(r - 6));
@@ -169,6 +186,33 @@ void LocalVariablePage::setupTables()
         QTableWidget *t = tables[type - 1];
         t->setRowCount(10);
         t->setColumnCount(2);
+        // A name cell is never typed into: the value edits carry the values.
+        QFont font = t->font();
+        font.setPointSize(11);
+        font.setBold(true);
+        t->setFont(font);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setStyleSheet(QStringLiteral("gridline-color :#ffffff;\nborder-width:0px;\nborder-style:solid; "));
+        t->setFrameShape(QFrame::StyledPanel);
+        t->setFrameShadow(QFrame::Sunken);
+        t->setLineWidth(1);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setAutoScroll(false);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setDragDropMode(QAbstractItemView::NoDragDrop);
+        t->setShowGrid(true);
+        t->setGridStyle(Qt::SolidLine);
+        t->setSortingEnabled(false);
+        t->setWordWrap(true);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setDefaultSectionSize(120);
+        t->horizontalHeader()->setMinimumSectionSize(57);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setDefaultSectionSize(33);
+        t->verticalHeader()->setMinimumSectionSize(21);
         for (int r = 0; r < 10; ++r) {
             auto *item = new QTableWidgetItem(QStringLiteral("%1%2").arg(QLatin1Char(kPrefixes[type - 1]))
                                                   .arg(first + r, 3, 10, QLatin1Char('0')));
@@ -188,9 +232,24 @@ void LocalVariablePage::setupTables()
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setCurrentCell(0, 0);
     }
-    ui->m_pTableInteger->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->m_pTableInteger->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     updatePageButtons();
+}
+
+// The visible rows share the table's height; the last one is 3 pixels
+// shorter.
+void LocalVariablePage::fitTableRows(QTableWidget *table)
+{
+    if (!table)
+        return;
+    QList<int> shown;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (!table->isRowHidden(r))
+            shown << r;
+    if (shown.isEmpty())
+        return;
+    const int height = table->viewport()->height() / shown.size();
+    for (int r : qAsConst(shown))
+        table->setRowHeight(r, r == shown.last() ? height - 3 : height);
 }
 
 LocalVariablePage::PointTab LocalVariablePage::tab(bool external) const
@@ -259,7 +318,13 @@ void LocalVariablePage::show(int mode, int paneRobot)
     ui->m_pBtnMoveToE->setVisible(mode == 0);
     ui->labelIndexOfsVariant->setText(QStringLiteral("1"));
     ui->m_pBtnModifyVariate->setText(tr("修改"));
+    // The job whose data is shown is named at once, not only once the
+    // controller's first answer arrives.
+    ui->m_pLblJobName->setText(multiRobotMode() ? m_page->runControl()->paneJobName(m_paneRobot)
+                                                : m_page->shownJobName());
     fillPointLists();
+    for (QTableWidget *t : {ui->m_pTableVarPos_P, ui->m_pTableCurPos_P, ui->m_pTableVarPos_E, ui->m_pTableCurPos_E})
+        fitTableRows(t);
     if (ui->m_pTabVariate->currentIndex() != 0)
         ui->m_pTabVariate->setCurrentIndex(0);
     else
@@ -281,6 +346,17 @@ void LocalVariablePage::fillPointLists()
     for (QListWidget *list : {ui->m_pLst_P, ui->m_pLst_E}) {
         const QSignalBlocker block(list);
         list->clear();
+    }
+    // The current position reads "nan" until the position refresh fills it
+    // (and "写入当前位置" refuses it until then).
+    for (QTableWidget *t : {ui->m_pTableCurPos_P, ui->m_pTableCurPos_E}) {
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (!t->item(r, 1)) {
+                t->setItem(r, 1, new QTableWidgetItem);
+                t->item(r, 1)->setTextAlignment(Qt::AlignCenter);
+            }
+            t->item(r, 1)->setText(QStringLiteral("nan"));
+        }
     }
     if (!program)
         return;
@@ -317,6 +393,9 @@ void LocalVariablePage::refreshTab(int tabIndex)
         QListWidget *list = points && tabIndex == 1 ? ui->m_pLst_E : ui->m_pLst_P;
         if (list->count() > 0 && list->currentRow() < 0)
             list->setCurrentRow(0);
+        const PointTab pt = tab(tabIndex == 1);
+        fitTableRows(pt.values);
+        fitTableRows(pt.current);
     } else {
         refreshVariables(variableTypeOfTab(tabIndex));
     }

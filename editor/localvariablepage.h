@@ -69,6 +69,7 @@ private:
     PointTab tab(bool external) const;
     void setupTables();
     void fillPointLists();
+    static void fitTableRows(QTableWidget *table);
     void setPointEditing(bool external, bool on);
     void setAxisLabels(QTableWidget *table, int coord);
     QTableWidget *variableTable(int type) const;

@@ -39,6 +39,9 @@ namespace {
 const char kNormalLook[] =
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnNormal.png);color:rgb(255,255,255)}"
     "QPushButton:pressed{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnDown.png);}";
+const char kSelectLook[] =
+    "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnNormal.png);color:rgb(255,255,255)}"
+    "QPushButton:pressed{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnDown.png);color:rgb(255,255,255)}";
 const char kForbiddenLook[] =
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonMenuForbidden.png);color:rgb(255,255,255)}";
 const char kQuestionLook[] = "background-color:#9bd0e2;border: 1px solid  rgb(255, 255, 255);";
@@ -64,6 +67,16 @@ void look(QPushButton *b, bool enabled)
         return;
     b->setEnabled(enabled);
     b->setStyleSheet(QLatin1String(enabled ? kNormalLook : kForbiddenLook));
+}
+
+// The select-program button's own enabled look keeps its text white when
+// pressed.
+void selectLook(QPushButton *b, bool enabled)
+{
+    if (!b)
+        return;
+    b->setEnabled(enabled);
+    b->setStyleSheet(QLatin1String(enabled ? kSelectLook : kForbiddenLook));
 }
 
 int servoOf(int robot)
@@ -838,19 +851,51 @@ void RunControl::showPaneList(int robot)
     const int page = p.files.currentPage();
     p.files.refresh(robot, false, QString(), QString());
     p.files.setPage(page);
+    const int current = p.files.currentPage();
+    const int count = p.files.fileCount();
+    const int pages = p.files.pageCount();
+    // Open needs a file; the page buttons follow the ends of the list.
+    look(p.open, count > 0);
+    p.back->setStyleSheet(QLatin1String(kNormalLook));
+    look(p.next, count > 0 && current < pages);
+    look(p.prev, count > 0 && current >= 2);
     QTableWidget *list = p.list;
-    list->setRowCount(0);
-    const int first = (p.files.currentPage() - 1) * JobFileList::PageSize;
-    for (int i = first; i < first + JobFileList::PageSize && i < p.files.fileCount(); ++i) {
+    list->clearContents();
+    const int first = (current - 1) * JobFileList::PageSize;
+    const int onPage = count - first;
+    list->setRowCount(onPage <= 9 ? qMax(0, onPage) : JobFileList::PageSize);
+    const QFont font = makeFont(18, 50);
+    const int height = screenMode == 1 ? 46 : 35;
+    for (int i = first; i < first + JobFileList::PageSize && i < count; ++i) {
         const QFileInfo info = p.files.fileAt(i);
-        const int row = list->rowCount();
-        list->insertRow(row);
-        list->setItem(row, 0, centred(QString::number(i + 1)));
-        list->setItem(row, 1, centred(info.completeBaseName()));
-        list->setItem(row, 4, centred(info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+        const int row = i - first;
+        const QString cells[] = {QString::number(i + 1), JobFileList::jobNameOf(info),
+                                 info.lastModified().toString(QStringLiteral("yyyy/MM/dd")),
+                                 QStringLiteral("R%1").arg(robot), QStringLiteral("text")};
+        for (int c = 0; c < 5; ++c) {
+            QTableWidgetItem *item = centred(cells[c]);
+            item->setFont(font);
+            list->setItem(row, c, item);
+        }
+        list->setRowHeight(row, height);
     }
-    p.listPage->setText(QStringLiteral("%1/%2").arg(p.files.currentPage()).arg(p.files.pageCount()));
+    p.listPage->setText(QStringLiteral("%1/%2").arg(current).arg(pages));
     p.stack->setCurrentIndex(0);
+}
+
+// The select-program button is locked while the robot's program runs or is
+// paused with its servo running; a stopped servo frees it; a stopped
+// program with the servo running leaves it as it was.
+void RunControl::updateSelectButton(int robot)
+{
+    if (!validRobot(robot))
+        return;
+    QPushButton *b = pane(robot).select;
+    const int state = robotProgramState(robot);
+    if (servoOf(robot) != 3)
+        selectLook(b, true);
+    else if (state == 1 || state == 2)
+        selectLook(b, false);
 }
 
 JobProgram *RunControl::paneProgram(int robot) const
@@ -875,7 +920,7 @@ void RunControl::showPaneNotOpen(int robot, bool blankLabels)
     p.notOpen->setStyleSheet(QStringLiteral("border-width:0px"));
     p.notOpen->show();
     p.variables->hide();
-    look(p.select, true);
+    selectLook(p.select, true);
     if (blankLabels && robot == 1) {
         p.pageLabel->clear();
         p.nameLabel->clear();
@@ -890,6 +935,10 @@ bool RunControl::openPaneJob(int robot, const QString &name, int line)
     QTabWidget *tabs = m_page->ui->moreRobottabWidget;
     connectTabs(false);
     m_page->setCurrentIndex(CommandInsert::MultiRobotPage);
+    // A floating process pop-up stays above the view: robots 2 to 4 raise it
+    // at once, robot 1 once its job is shown (or refused).
+    if (robot != 1)
+        raiseFloatingWidgets();
     if (robot - 1 < tabs->count())
         tabs->setCurrentIndex(robot - 1);
     p.stack->setCurrentIndex(1);
@@ -928,6 +977,8 @@ bool RunControl::openPaneJob(int robot, const QString &name, int line)
         if (!text.isEmpty())
             SnackbarMessage::showMessage(text, 3000, type, type != 4);
         showPaneNotOpen(robot, false);
+        if (robot == 1)
+            raiseFloatingWidgets();
         return false;
     }
     p.program.reset(program);
@@ -943,6 +994,8 @@ bool RunControl::openPaneJob(int robot, const QString &name, int line)
     else
         updatePaneIndicator(robot);
     emit m_page->ci_WidgetTitle(4, 0, p.table->rowCount());
+    if (robot == 1)
+        raiseFloatingWidgets();
     return true;
 }
 
@@ -1002,7 +1055,7 @@ void RunControl::clearPanes()
 {
     for (int robot = 1; robot <= 4; ++robot) {
         showPaneNotOpen(robot, false);
-        look(pane(robot).select, false);
+        selectLook(pane(robot).select, false);
     }
 }
 
@@ -1010,7 +1063,7 @@ void RunControl::showPanesNotOpen()
 {
     for (int robot = 1; robot <= 4; ++robot) {
         Pane &p = pane(robot);
-        look(p.select, false);
+        selectLook(p.select, false);
         p.table->clearContents();
         p.table->setRowCount(0);
         p.notOpen->setText(QStringLiteral("R%1").arg(robot) + tr("未打开或找到程序，请在工程预览里打开或者新建一个程序"));

@@ -72,6 +72,7 @@ public:
     bool openPaneJob(int robot, const QString &name, int line);
     void selectPaneLine(int robot, int row);
     void showPaneList(int robot);
+    void updateSelectButton(int robot);
     void stopRobot(int robot);
     void switchServo(int robot);
     void clearError(int robot);

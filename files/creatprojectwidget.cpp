@@ -5,6 +5,7 @@
 #include "ui_creatprojectwidget.h"
 
 #include "app/promptwidget.h"
+#include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
 #include "editor/commandinsert.h"
 #include "foundation/buttonwidget.h"
@@ -35,7 +36,7 @@ const char *const kNormalLook = "QPushButton{border-image: url(:/new/btnBackgrou
 const char *const kForbiddenLook =
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonMenuForbidden.png);color:rgb(255,255,255)}";
 
-QString themeColour(int index)
+QString jobListThemeColour(int index)
 {
     return index < App::_pThemeColor.size() ? App::_pThemeColor.at(index) : QString();
 }
@@ -45,8 +46,10 @@ QString themeColour(int index)
 CreatProjectWidget *CreatProjectWidget::getInstance()
 {
     static QPointer<CreatProjectWidget> instance;
-    if (!instance)
+    if (!instance) {
         instance = new CreatProjectWidget;
+        WindowsManager::adopt(WindowsManager::JobList, instance);
+    }
     return instance;
 }
 
@@ -60,8 +63,8 @@ CreatProjectWidget::CreatProjectWidget(QWidget *parent)
     m_robot = Robot::getInstance();
     setWindowFlags(Qt::FramelessWindowHint);
 
-    const QString colour1 = themeColour(1);
-    const QString colour2 = themeColour(2);
+    const QString colour1 = jobListThemeColour(1);
+    const QString colour2 = jobListThemeColour(2);
     for (QLabel *l : {ui->ProjectSequenceNumber_label, ui->ProjectName_label, ui->ProjectCreatTime_label}) {
         l->setFont(makeFont(14, 50));
         l->setStyleSheet(QStringLiteral("background-color:") + colour1 + QStringLiteral(";border-style: none;"));

@@ -10,6 +10,7 @@
 void registerFilesScreens()
 {
     ScreenLinks::setFileTransfer([]() -> FileTransferLink * { return TcpUpDownFile::getInstance(); });
+    ScreenLinks::setUpdateContentsOpener([] { UpdateContentTips::getInstance(); });
     WindowsManager::registerScreen(WindowsManager::JobList,
                                    [] { return static_cast<QObject *>(CreatProjectWidget::getInstance()); });
     installJobChooser();

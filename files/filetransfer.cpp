@@ -8,6 +8,7 @@
 #include "filetransferprogress.h"
 
 #include "app/screenlinks.h"
+#include "app/windowsmanager.h"
 #include "components/ConfigFile/app.h"
 #include "foundation/devicepaths.h"
 #include "foundation/helpers.h"
@@ -141,8 +142,10 @@ private:
 TcpUpDownFile *TcpUpDownFile::getInstance()
 {
     static QPointer<TcpUpDownFile> instance;
-    if (!instance)
+    if (!instance) {
         instance = new TcpUpDownFile;
+        WindowsManager::adopt(WindowsManager::FileTransfer, instance);
+    }
     return instance;
 }
 

@@ -91,7 +91,10 @@ public:
     void startExportLogs(int num, const QString &targetDir);
 
     // ---- updates ----
-    bool openControllerSoftware(const QString &path);
+    // Opens the controller program for sending. With "<path>.sha256" beside
+    // it the package must match it; without, it is opened only when
+    // `unverifiedAccepted` (the technician was asked).
+    bool openControllerSoftware(const QString &path, bool unverifiedAccepted = false);
     qint64 uploadFileSize() const;
     void updateDatabaseFiles(int database);
 

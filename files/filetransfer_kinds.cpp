@@ -275,7 +275,7 @@ void TcpUpDownFile::showImportReport()
 
 // ---- controller software (kind 0) ----
 
-bool TcpUpDownFile::openControllerSoftware(const QString &path)
+bool TcpUpDownFile::openControllerSoftware(const QString &path, bool unverifiedAccepted)
 {
     if (m_state != Idle)
         return false;
@@ -285,8 +285,13 @@ bool TcpUpDownFile::openControllerSoftware(const QString &path)
     }
     if (!QFileInfo::exists(path))
         return false;
+    // A package with its checksum file is sent only when it matches; one
+    // without is sent only once the technician accepted it unverified.
     QString error;
-    if (!TransferPaths::verifyPackage(path, &error)) {
+    const bool checked = TransferPaths::hasPackageChecksum(path);
+    if (!checked && unverifiedAccepted) {
+        writeLog(tr("未校验的升级包: ") + path, 2);
+    } else if (!TransferPaths::verifyPackage(path, &error)) {
         appendMessage(error);
         writeLog(error + QStringLiteral(": ") + path, 3);
         return false;

@@ -396,6 +396,17 @@ bool updateSureDialog::waitForUpgradeAnswer()
 
 void updateSureDialog::on_pBsure_clicked()
 {
+    // A controller program without a checksum file beside it cannot be
+    // checked: the technician is asked once, and a second "确认" sends it.
+    if (m_mode == 0 && !m_unverifiedAsked && !TransferPaths::hasPackageChecksum(packagePath())
+        && QFileInfo::exists(packagePath())) {
+        m_unverifiedAsked = true;
+        label->setText(tr("升级包未经校验"));
+        label_5->setText(tr("缺少校验文件，是否仍然升级？"));
+        label_5->setGeometry(10, 350, 571, 31);
+        label_6->hide();
+        return;
+    }
     hidePopMask();
     accept();
     TcpUpDownFile *transfer = TcpUpDownFile::getInstance();
@@ -418,7 +429,7 @@ void updateSureDialog::on_pBsure_clicked()
             progress->hide();
             SnackbarMessage::showMessage(path + tr("上传失败!"), 3000, 4, false);
         };
-        if (path.isEmpty() || !transfer->openControllerSoftware(path)) {
+        if (path.isEmpty() || !transfer->openControllerSoftware(path, m_unverifiedAsked)) {
             failed(tr("未检测到控制器软件！！！"), false);
             return;
         }

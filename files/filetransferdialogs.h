@@ -66,10 +66,14 @@ public slots:
     void on_pBsure_clicked();
     void on_pBcancel_clicked();
 
+    // The question shown for a package without its checksum file (mode 0).
+    bool asksForUnverifiedPackage() const { return m_unverifiedAsked; }
+
 private:
     bool waitForUpgradeAnswer();
 
     int m_mode;
+    bool m_unverifiedAsked = false;
     QStringList m_uploadList;
     QString m_packagePath;
     QListWidget *listWidget;

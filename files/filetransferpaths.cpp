@@ -70,6 +70,11 @@ QString uniqueFolder(const QString &path)
     }
 }
 
+bool hasPackageChecksum(const QString &packagePath)
+{
+    return QFileInfo::exists(packagePath + QStringLiteral(".sha256"));
+}
+
 bool verifyPackage(const QString &packagePath, QString *error)
 {
     auto refuse = [error](const QString &why) {

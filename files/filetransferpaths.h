@@ -25,10 +25,13 @@ bool isControllerIdFolder(const QString &name);
 // first that is free.
 QString uniqueFolder(const QString &path);
 
-// An update package is used only when "<package>.sha256" beside it lists its
-// SHA-256 (hex) and its size in bytes ("<sha256> <size>", further fields
-// ignored) and both match. On refusal `error` says why.
+// An update package with "<package>.sha256" beside it is used only when
+// that file lists its SHA-256 (hex) and its size in bytes ("<sha256> <size>",
+// further fields ignored) and both match. On refusal `error` says why (also
+// "升级包缺少校验文件" when there is no such file).
 bool verifyPackage(const QString &packagePath, QString *error);
+// "<package>.sha256" lies beside the package: it is checked before sending.
+bool hasPackageChecksum(const QString &packagePath);
 
 // The tables a replacement of each pendant database must hold (0 config.db,
 // 1 teachbox.db, 2 Pinyin.db, 3 ServoError.db; an empty list: any table).

@@ -5,6 +5,7 @@
 #include "components/ConfigFile/app.h"
 #include "foundation/buttonwidget.h"
 #include "foundation/maskwidget.h"
+#include "foundation/permissions.h"
 #include "screenevents.h"
 
 OperationForButtonPopWidget::OperationForButtonPopWidget(const QPoint &pos, const QSize &size)
@@ -56,6 +57,9 @@ void OperationForButtonPopWidget::setMainProgramButton(bool offerSet)
 void OperationForButtonPopWidget::onMainProgramClicked()
 {
     const bool set = m_main->text == tr("设为主程序");
+    // An operator is refused and the pop-up stays open.
+    if (!checkTechnicianLevel(App::userLevel, set ? tr(" 设为主程序") : tr(" 取消主程序")))
+        return;
     if (m_list)
         m_list->setMainJob(set);
     if (QPointer<MaskWidget> mask = maskWidget())

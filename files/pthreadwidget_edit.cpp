@@ -40,16 +40,16 @@
 
 namespace {
 
-const char *const kNormalStyle =
+const char *const kEditNormalStyle =
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnNormal.png);color:rgb(255,255,255)}"
     "QPushButton:pressed{border-image: url(:/new/btnBackground/Resources/res/ButtonReturnDown.png);}";
-const char *const kForbiddenStyle =
+const char *const kEditForbiddenStyle =
     "QPushButton{border-image: url(:/new/btnBackground/Resources/res/ButtonMenuForbidden.png);color:rgb(255,255,255)}";
 
 void look(QPushButton *button, bool enabled)
 {
     button->setEnabled(enabled);
-    button->setStyleSheet(QLatin1String(enabled ? kNormalStyle : kForbiddenStyle));
+    button->setStyleSheet(QLatin1String(enabled ? kEditNormalStyle : kEditForbiddenStyle));
 }
 
 QTableWidgetItem *centred(const QString &text = QString())

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString whiteStyle = QStringLiteral(
+const QString conditionWhiteStyle = QStringLiteral(
     "background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;selection-color: rgb(5, 5, 5);");
-const QString greyStyle = QStringLiteral(
+const QString conditionGreyStyle = QStringLiteral(
     "background-color:#eeeeee;border-color:#dbf1f8;border-width:1px;border-style:solid;selection-color: rgb(5, 5, 5);");
 const QString redStyle = QStringLiteral("color:rgb(255, 0, 0);");
 
@@ -129,15 +129,15 @@ void ConditionPanel::slotDesKeys(int sourceIndex)
     if (sourceIndex == 0) {
         m_value->setText(QStringLiteral("0"));
         m_sourceValue->setEnabled(false);
-        m_sourceValue->setStyleSheet(greyStyle);
+        m_sourceValue->setStyleSheet(conditionGreyStyle);
         m_value->setEnabled(true);
-        m_value->setStyleSheet(whiteStyle);
+        m_value->setStyleSheet(conditionWhiteStyle);
         return;
     }
     m_sourceValue->setEnabled(true);
-    m_sourceValue->setStyleSheet(whiteStyle);
+    m_sourceValue->setStyleSheet(conditionWhiteStyle);
     m_value->setEnabled(false);
-    m_value->setStyleSheet(greyStyle);
+    m_value->setStyleSheet(conditionGreyStyle);
     fillCombo(m_sourceValue, sourceList(sourceIndex), nullptr);
 }
 

@@ -155,7 +155,7 @@ void fillPortLabels(QComboBox *box, IoPortKind kind, const QString &first)
     box->addItems(ports);
 }
 
-QStringList externalAxisNames()
+QStringList externalAxisChoices()
 {
     QStringList names;
     const int n = Robot::getInstance()->syncAxisCount();
@@ -180,7 +180,7 @@ void fillCombo(QComboBox *box, const EditorList &list, const InstructionSink *si
             items << QString::number(i);
         break;
     case EditorList::Ports: items = ioPortLabels(list.port); break;
-    case EditorList::ExternalAxes: items = externalAxisNames(); break;
+    case EditorList::ExternalAxes: items = externalAxisChoices(); break;
     case EditorList::JobPoints:
         if (sink && !(list.emptyInBackgroundTask && sink->isBackgroundTask())) {
             items = sink->pointNames(list.pointKind);

@@ -73,7 +73,7 @@ QStringList ioPortLabels(IoPortKind kind);
 void fillPortLabels(QComboBox *box, IoPortKind kind, const QString &first);
 
 // The current robot's external axes "O1" .. "On".
-QStringList externalAxisNames();
+QStringList externalAxisChoices();
 
 // Clears the box and fills it with the list (the sink answers the program's
 // points and labels; null gives none). Blocks no signals: the box's

@@ -110,6 +110,11 @@ const std::map<QString, EditorValidator> &table()
               t.toDouble(&ok);
               return ok;
           }}},
+        // A laser shape's size: typed as up to six digits before and after
+        // the point (a minus sign lets through), accepted above 0 and below
+        // 100000 with at most three decimals.
+        {QStringLiteral("shapeSize"),
+         {QStringLiteral("^(-)?[0-9]{1,6}([\\.][0-9]{1,6})?$"), [](const QString &t) { return isValidShapeSize(t); }}},
         // Welding values and the weld editors' overrides.
         {QStringLiteral("signed1000"), {QString(), [](const QString &t) { return isSigned1000Text(t); }}},
         {QStringLiteral("zeroToFive"), {QString(), [](const QString &t) { return isZeroToFiveText(t); }}},

@@ -41,8 +41,7 @@ QWidget *startPendant(QApplication &app)
         // coordinate system the status bar shows.
         QPointer<CMainInterface> shown(window);
         CommandInsert::setCoordinateTextSource([shown] { return shown ? shown->coordStatusText() : QString(); });
-        // The motion page lives from start-up on, hidden until it is used.
-        preloadMotionPage(window);
+        // Screens (the motion page among them) are made on first use.
         return static_cast<QWidget *>(window);
     };
     return startApplication(app, options);

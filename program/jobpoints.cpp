@@ -58,7 +58,7 @@ bool isAngleValue(int index)
     return false;
 }
 
-std::string timeText()
+std::string pointWriteTime()
 {
     return currentTimestamp();
 }
@@ -325,7 +325,7 @@ void JobDocument::sendAddPosition(const JobPosition *point)
         return;
     Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     send(0x3124, body);
 }
 
@@ -335,7 +335,7 @@ void JobDocument::sendModifyPosition(const JobPosition *point)
         return;
     Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["robotpos"] = point->toJson();
-    body["time"] = timeText();
+    body["time"] = pointWriteTime();
     send(0x3125, body);
 }
 

@@ -74,6 +74,19 @@ const HubPage kHubPages[] = {
 };
 constexpr int kHubPageCount = int(sizeof(kHubPages) / sizeof(kHubPages[0]));
 
+// What the hub follows from start-up on, before it is first made: the user
+// frame in use and the controller's weld and weave notes.
+struct HubFacts {
+    int userCoordNum = 0;
+    QStringList weldNotes;
+    QStringList weaveNotes;
+};
+HubFacts &hubFacts()
+{
+    static HubFacts facts;
+    return facts;
+}
+
 // Element n (from 1) of a notes list; a single blank without one.
 QString noteOf(const QStringList &notes, int n)
 {
@@ -106,10 +119,10 @@ SetingWidget::SetingWidget(QWidget *parent)
     Robot *robot = Robot::getInstance();
     connect(PromptWidget::getInstance(), &PromptWidget::cancelExportControlLog, this,
             &SetingWidget::slot_exportControlLog);
-    // The pendant's reset-point key.
-    connect(robot, &Robot::robot_point_reset, this, &SetingWidget::slot_getResetPoint);
-    connect(robot, &Robot::robot_usercoords_inuse, this, &SetingWidget::slot_getCurrentUser);
-    connect(robot, &Robot::signal_weldParaNotes, this, &SetingWidget::slot_weldParaNotes);
+    // The pendant's reset-point key, the user frame in use and the weld and
+    // weave notes are followed from start-up without the hub
+    // (registerSettingsScreens); the hub only passes the frame on.
+    connect(robot, &Robot::robot_usercoords_inuse, this, [this] { emit signal_showCurrentUserCoords(); });
     connect(robot, &Robot::robot_Rec_ControlVersion, this, &SetingWidget::slot_receiveControlVersion);
     connect(ScreenEvents::instance(), &ScreenEvents::controllerConnected, this,
             [this] { slot_updateVersionName(true); });
@@ -182,10 +195,22 @@ void SetingWidget::slot_returnMainPage()
 
 void registerSettingsScreens()
 {
-    QPointer<SetingWidget> hub = SetingWidget::getInstance();
-    // The display texts of the program tables carry the hub's notes.
-    setInstructionNoteSources([hub](int n) { return hub ? hub->weldNote(n) : QString(); },
-                              [hub](int n) { return hub ? hub->weaveNote(n) : QString(); });
+    // The pendant's reset-point key, the IO board configuration, the user
+    // frame in use and the notes work from start-up on; the hub itself is
+    // made when it is first used.
+    SetingWidget::followIoConfigurationFromStart();
+    static bool served = false;
+    if (!served) {
+        served = true;
+        Robot *robot = Robot::getInstance();
+        QObject::connect(robot, &Robot::robot_point_reset, robot, &SetingWidget::requestResetPoint);
+        QObject::connect(robot, &Robot::robot_usercoords_inuse, robot,
+                         [](int number) { hubFacts().userCoordNum = number; });
+        QObject::connect(robot, &Robot::signal_weldParaNotes, robot, &SetingWidget::storeWeldParaNotes);
+    }
+    // The display texts of the program tables carry the notes.
+    setInstructionNoteSources([](int n) { return SetingWidget::weldNote(n); },
+                              [](int n) { return SetingWidget::weaveNote(n); });
     // The window manager's settings window is the hub; the background-task
     // screen's return leads back to its main menu.
     WindowsManager::registerScreen(WindowsManager::SettingsHub,
@@ -272,8 +297,10 @@ void SetingWidget::slot_exportMyConfigFile()
 SetingWidget *SetingWidget::getInstance()
 {
     static QPointer<SetingWidget> instance;
-    if (!instance)
+    if (!instance) {
         instance = new SetingWidget;
+        WindowsManager::adopt(WindowsManager::SettingsHub, instance);
+    }
     return instance;
 }
 
@@ -318,6 +345,11 @@ void SetingWidget::fillDoutPortCombos(const QVector<QComboBox *> &boxes, const Q
 }
 
 void SetingWidget::slot_getResetPoint()
+{
+    requestResetPoint();
+}
+
+void SetingWidget::requestResetPoint()
 {
     if (App::isResetJob) {
         SnackbarMessage::showMessage(tr("正在编辑复位程序，不允许操作！"), 3000, 4, false);
@@ -468,24 +500,34 @@ void SetingWidget::slot_updateVersionName(bool connected)
 
 void SetingWidget::slot_getCurrentUser(int number)
 {
-    m_currentUserCoordNum = number;
+    hubFacts().userCoordNum = number;
     emit signal_showCurrentUserCoords();
 }
 
-void SetingWidget::slot_weldParaNotes(const QByteArray &json)
+int SetingWidget::currentUserCoordNum() const
+{
+    return hubFacts().userCoordNum;
+}
+
+void SetingWidget::setCurrentUserCoordNum(int number)
+{
+    hubFacts().userCoordNum = number;
+}
+
+void SetingWidget::storeWeldParaNotes(const QByteArray &json)
 {
     Json::Value reply;
     JsonRead::object(json, reply);
-    m_weldNotes = notesOf(reply, "weldNotes");
-    m_weaveNotes = notesOf(reply, "weavParameterNotes");
+    hubFacts().weldNotes = notesOf(reply, "weldNotes");
+    hubFacts().weaveNotes = notesOf(reply, "weavParameterNotes");
 }
 
-QString SetingWidget::weldNote(int n) const
+QString SetingWidget::weldNote(int n)
 {
-    return noteOf(m_weldNotes, n);
+    return noteOf(hubFacts().weldNotes, n);
 }
 
-QString SetingWidget::weaveNote(int n) const
+QString SetingWidget::weaveNote(int n)
 {
-    return noteOf(m_weaveNotes, n);
+    return noteOf(hubFacts().weaveNotes, n);
 }

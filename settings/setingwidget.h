@@ -27,9 +27,9 @@ class QComboBox;
 class QTimer;
 class QToolButton;
 
-// Makes the settings hub at start-up, so that the pendant's keys it serves
-// (the reset-point key) work before the hub is first shown, and installs
-// what the layers below ask of it (the notes of the display texts).
+// Registers the settings hub with the window manager (made on first use) and
+// serves the pendant's reset-point key and the IO board configuration from
+// start-up without the hub.
 void registerSettingsScreens();
 
 class SetingWidget : public QStackedWidget, public TeachBoxWidgetFoundation, public SettingsHubLink
@@ -45,8 +45,8 @@ public:
     // Emits the title (window, page, number) and shows page `page`.
     void showPageWithTitle(int window, int page, int number) override;
     // The user frame the robot reports in use (0 until it reports one).
-    int currentUserCoordNum() const override { return m_currentUserCoordNum; }
-    void setCurrentUserCoordNum(int number) { m_currentUserCoordNum = number; }
+    int currentUserCoordNum() const override;
+    void setCurrentUserCoordNum(int number);
     // The page of the hub's page table shown (its index there), -1 while a
     // page outside the table is shown.
     int currentIndex() const override;
@@ -66,8 +66,10 @@ public:
 
     // The note of weld (weave) parameter file n, counted from 1, from the
     // controller's last notes answer; a single blank without one.
-    QString weldNote(int n) const;
-    QString weaveNote(int n) const;
+    static QString weldNote(int n);
+    // Keeps a notes answer; followed from start-up on, hub or not.
+    static void storeWeldParaNotes(const QByteArray &json);
+    static QString weaveNote(int n);
 
     // The main menu's button of that object name (null when there is none).
     QToolButton *menuButton(const QString &objectName) const;
@@ -135,7 +137,7 @@ public slots:
     // The robot reports the user frame in use.
     void slot_getCurrentUser(int number);
     // Every notes answer (0x4025): the weld and weave notes, replaced whole.
-    void slot_weldParaNotes(const QByteArray &json);
+    void slot_weldParaNotes(const QByteArray &json) { storeWeldParaNotes(json); }
     // The controller's version answer (0x3403).
     void slot_receiveControlVersion(const QByteArray &json);
     // The link is up again: after a restart from this pendant the version is
@@ -195,6 +197,13 @@ public slots:
     // The page's return: back to the IO settings menu.
     void slot_returnExternSettingPage();
 
+public:
+    // The same without a hub: the pendant's reset-point key.
+    static void requestResetPoint();
+    // Applies every IO configuration reply program-wide from now on, with or
+    // without a hub (installed once).
+    static void followIoConfigurationFromStart();
+
 private:
     // Adds a page built on first use to the stack; `index` is its place in
     // the hub's page table, whose object name it must carry.
@@ -211,9 +220,6 @@ private:
     // Shows page `index` of the page table: its page when the hub holds it,
     // else the page's stand-in over the hub.
     void showHubPage(int index);
-    int m_currentUserCoordNum = 0;
-    QStringList m_weldNotes;
-    QStringList m_weaveNotes;
     bool m_backupRunning = false;
     bool m_logExportRunning = false;
     bool m_jobPickMode = false;

@@ -30,10 +30,21 @@ void SetingWidget::connectIoConfigPage()
     // Every IO configuration reply: the boards program-wide first (the reply
     // router runs before the robot object's signal), then the IO screens are
     // told, whether the page was ever shown or not.
-    followIoConfiguration(this);
+    followIoConfigurationFromStart();
     connect(Robot::getInstance(), &Robot::robot_IO_config, this, &SetingWidget::slot_initIoSumPort);
     m_ioInitTimer = new QTimer(this);
     connect(m_ioInitTimer, &QTimer::timeout, this, &SetingWidget::slot_IOinitDelay);
+}
+
+void SetingWidget::followIoConfigurationFromStart()
+{
+    // Once, for the whole run: the hub is made on first use, the boards are
+    // needed before.
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    followIoConfiguration(Robot::getInstance());
 }
 
 ParamForm *SetingWidget::ioConfigForm()

@@ -20,7 +20,7 @@ const char kEnabledButtonStyle[] =
 // Result of a password change whose new password could not be stored.
 constexpr int kPasswordNotSaved = 6;
 
-QString themeStyle(int index)
+QString userPageThemeStyle(int index)
 {
     return QStringLiteral("background-color:") + App::_pThemeColor.value(index) + QStringLiteral(";");
 }
@@ -45,9 +45,9 @@ UserStackedWidget::UserStackedWidget(QWidget *parent)
         ui->m_ModifyMPassword->setFont(makeFont(10, 50));
     }
     for (QWidget *panel : {ui->widget, ui->widget_2, ui->widget_3, ui->widget_4, ui->widget_5})
-        panel->setStyleSheet(themeStyle(1));
+        panel->setStyleSheet(userPageThemeStyle(1));
     for (QWidget *frame : {ui->frame_7, ui->frame_6, ui->frame_3, ui->frame_4, ui->frame_5})
-        frame->setStyleSheet(themeStyle(2));
+        frame->setStyleSheet(userPageThemeStyle(2));
 
     initWidgets();
     if (StorageLinks::settingsTitle)

@@ -27,7 +27,7 @@ namespace {
 const char *const prefixes[4] = {"", "GB", "GI", "GD"};
 int typeOfColumn(int column) { return (column + 1) % 3 + 1; }
 
-void toast(const QString &text) { SnackbarMessage::showMessage(text, 5000, 1, true); }
+void numericToast(const QString &text) { SnackbarMessage::showMessage(text, 5000, 1, true); }
 
 // Remote and run mode refuse with their own texts; other modes but teach
 // refuse silently.
@@ -35,9 +35,9 @@ bool teachModeOrRefuse(const QString &remoteText, const QString &runText)
 {
     const int mode = Robot::getInstance()->operationMode();
     if (mode == 1)
-        toast(remoteText);
+        numericToast(remoteText);
     else if (mode == 2)
-        toast(runText);
+        numericToast(runText);
     return mode == 0;
 }
 } // namespace
@@ -202,7 +202,7 @@ void NumerlcalVarWidget::requestGVarPage(int varType)
         return;
     const int page = text.toInt();
     if (varType < 1 || varType > 3) {
-        toast(tr("全局数值变量参数错误！"));
+        numericToast(tr("全局数值变量参数错误！"));
         return;
     }
     for (int r = 0; r < 10; ++r) {
@@ -296,16 +296,16 @@ void NumerlcalVarWidget::slot_modifyGVarValue()
     const int column = ui->tableWidgetGlobalVariantHead->currentColumn();
     if (column == 0) {
         if (!isIntegerText(text))
-            return toast(tr(" %1 不是合理的整数型数值！").arg(text));
+            return numericToast(tr(" %1 不是合理的整数型数值！").arg(text));
         if (text.size() > 9)
-            return toast(tr(" %1 整数型数值超限！").arg(text));
+            return numericToast(tr(" %1 整数型数值超限！").arg(text));
     } else if (column == 1) {
         if (!isRealText(text))
-            return toast(tr(" %1 不是合理的实数型数值！").arg(text));
+            return numericToast(tr(" %1 不是合理的实数型数值！").arg(text));
         if (text.size() > 16)
-            return toast(tr(" %1 实数型数值超限！").arg(text));
+            return numericToast(tr(" %1 实数型数值超限！").arg(text));
     } else if (text != QLatin1String("0") && text != QLatin1String("1")) {
-        return toast(tr(" %1 不是合理的布尔型数值！").arg(text));
+        return numericToast(tr(" %1 不是合理的布尔型数值！").arg(text));
     }
     Json::Value v;
     v["varType"] = selectedType();

@@ -597,20 +597,27 @@ void VarWidget::slot_receiveCurrentGPosValue(QByteArray json)
         slot_changeGPosCoordType(c);
         ui->toolCoord->setCurrentIndex(int(numberAt(a, 3)));
         ui->userCoord->setCurrentIndex(int(numberAt(a, 4)));
-        const int config = int(numberAt(a, 2));
-        if (scaraLike(type)) {
-            ui->pointLeftOrRight->setCurrentIndex(config);
-        } else {
-            storedConfiguration = config;
-            if (sixWithConfiguration(type))
-                ui->pointConfiguration->setCurrentIndex(config + 1);
-        }
+        showConfiguration(int(numberAt(a, 2)));
         for (int i = 0; i < kAxisRows; ++i)
             pointValueEdits[i]->setText(QString::number(numberAt(a, 7 + i), 'f', 4));
     }
     ui->m_gnote->setText(JsonRead::member(v, "note").isString() ? JsonRead::textOf(v, "note") : QString());
     fitPointValueRows();
     checkReadBack(v);
+}
+
+// Index 2 of a point record: the hand of the SCARA-like types, else the
+// configuration (shown as "形态n" by the six-axis types with one).
+void VarWidget::showConfiguration(int config)
+{
+    const int type = Robot::getInstance()->robotType;
+    if (scaraLike(type)) {
+        ui->pointLeftOrRight->setCurrentIndex(config);
+    } else {
+        storedConfiguration = config;
+        if (sixWithConfiguration(type))
+            ui->pointConfiguration->setCurrentIndex(config + 1);
+    }
 }
 
 void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
@@ -631,6 +638,9 @@ void VarWidget::slot_receiveCurrentGExternPosValue(QByteArray json)
     }
     ui->toolCoord->setCurrentIndex(int(numberAt(deg, 3)));
     ui->userCoord->setCurrentIndex(int(numberAt(deg, 4)));
+    // The point's own configuration (hand or form), as for a GP point: a
+    // save writes this one, never one left from another point.
+    showConfiguration(int(numberAt(deg, 2)));
     const Json::Value a = App::isDeg ? deg : v["posValue"];
     slot_changeGPosCoordType(c);
     for (int i = 0; i < kAxisRows; ++i) {
@@ -921,6 +931,8 @@ void VarWidget::slot_reflashVarWindow()
 {
     syncAxisCount = Robot::getInstance()->syncAxisCount();
     robotAxisCount = RobotTypes::axisCount(Robot::getInstance()->robotType);
+    // The external-axis tables take the new counts (sizes and "O%1" rows).
+    layoutExternalTables();
     refreshPage();
 }
 

@@ -91,6 +91,7 @@ private:
     void fillRobotPointNames();
     void fillExternalPointNames();
     void fitRows(QTableWidget *table, int coord);
+    void showConfiguration(int config);
     static void placeValueTable(QTableWidget *table, const QPoint &at, double sc);
     void fitPointValueRows();
     void fitCurrentPositionRows();

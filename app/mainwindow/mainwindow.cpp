@@ -2052,9 +2052,11 @@ void CMainInterface::recordRelease()
     if (!ok)
         return;
     if (order > 0 && QFile::exists(DevicePaths::appDir() + QStringLiteral("/Readme.txt"))) {
+        // The notes window holds the pending operation until "已了解"; with
+        // no window to show it is not held at all.
         App::pendingOperation = 30;
-        if (QWidget *notes = ScreenLinks::screen("UpdateContentTips"))
-            notes->show();
+        if (!ScreenLinks::openUpdateContents())
+            App::pendingOperation = 0;
     }
     if (order != 0)
         App::rtlVersion = MainWindowLogic::programRelease();

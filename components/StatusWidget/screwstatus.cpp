@@ -167,10 +167,9 @@ void ScrewStatus::slot_updateScrewState(const QByteArray &data)
         return;
     const Json::Value set = reply["screwDriver"];
     const int count = JsonRead::intOf(set, "count");
-    if (JsonRead::intOf(set, "start") == 1) {
+    const bool first = JsonRead::intOf(set, "start") == 1;
+    if (first) {
         const int sum = JsonRead::intOf(set, "sum");
-        expectedSum = qMax(0, sum);
-        setOpen = true;
         currentPage = 1;
         pageCount = (sum - 1) / 10 + 1;
         if (pageCount < 1)
@@ -181,15 +180,11 @@ void ScrewStatus::slot_updateScrewState(const QByteArray &data)
         tightenTimeList.clear();
         resultList.clear();
         errorList.clear();
-    } else if (!setOpen) {
-        // The first message of this set was lost: its continuation cannot be
-        // placed, and the next request starts a new set.
-        return;
     }
-    // A repeated part would bring more results than the set announced; those
-    // are not stored twice.
-    const int room = expectedSum - proNumList.size();
-    const int n = qMin(count, room);
+    // Every result the controller sends is kept (and exported), also beyond
+    // the announced sum and in a continuation without a first message. A
+    // count no message could carry is not followed into a stalled page.
+    const int n = qMin(count, 1 << 16);
     for (int i = 0; i < n; ++i) {
         proNumList << integerText(set["proNum"], i);
         roundsList << numberText(set["rounds"], i);
@@ -198,7 +193,7 @@ void ScrewStatus::slot_updateScrewState(const QByteArray &data)
         resultList << integerText(set["result"], i);
         errorList << integerText(set["error"], i);
     }
-    if (JsonRead::intOf(set, "start") == 1)
+    if (first)
         showPage();
 }
 

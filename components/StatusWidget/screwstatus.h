@@ -48,8 +48,6 @@ private:
     QVector<QLabel *> resultCells[6];
     int currentPage = 1;
     int pageCount = 1;
-    int expectedSum = 0;       // results the current set announced
-    bool setOpen = false;      // a first message has started a set
     QStringList proNumList, roundsList, torqueList, tightenTimeList, resultList, errorList;
     Ui::ScrewStatus *ui;
     MonitorBinding *m_binding = nullptr;

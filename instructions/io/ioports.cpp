@@ -5,6 +5,7 @@
 
 #include "iofamily.h"
 
+#include "app.h"
 #include "editorlists.h"
 #include "helpers.h"
 #include "ioboards.h"
@@ -36,6 +37,17 @@ const char *const kDinRed = "color: rgb(255, 0, 0);border-width: 1px;border-styl
 QString tr(const char *text)
 {
     return QCoreApplication::translate("IoEditors", text);
+}
+
+// The fonts a page gives its title (size 15) and its three header labels
+// (bold, size 12).
+void titleAndHeaderFonts(InstructionEditor &e, const char *title, std::initializer_list<const char *> headers)
+{
+    if (QWidget *t = e.formWidget(title))
+        t->setFont(makeFont(15, 50));
+    for (const char *name : headers)
+        if (QWidget *h = e.formWidget(name))
+            h->setFont(makeFont(12, 75));
 }
 
 IoPortChooser *chooserOf(const InstructionEditor &e)
@@ -119,6 +131,8 @@ void declareDin()
         IoPortChooser *c = makeChooser(e, false, "comboBoxDINIONUM", "m_pcomboBoxDin", "m_pLineEditDINGroupValue",
                                        "m_pLabelDINGroupId", {tr("1路输入"), tr("4路输入"), tr("8路输入")});
         c->setHintStyles(kDinBlack, kDinRed);
+        if (QWidget *number = e.formWidget("m_pLineEditDINGroupValue"))
+            number->setFont(makeFont(12, 50));
     };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) {
         const int width = portWidthOfPrefix(JsonRead::textOf(j, "groupType"));
@@ -420,6 +434,13 @@ void declareAout()
             .whenInactive("")
             .refusedWith(range),
     };
+    s.onSetup = [](InstructionEditor &e) {
+        titleAndHeaderFonts(e, "cmdname_4", {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17",
+                                             "m_pLabelARCSETComment_16"});
+        // The full-panel container takes the main panel's theme colour too.
+        if (QWidget *panel = e.formWidget("widget"))
+            panel->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(4) + QStringLiteral(";"));
+    };
     // Another kind shows DOUBLE without a name: OK refuses until one is chosen.
     s.onLoad = [source](InstructionEditor &e, const Json::Value &j) {
         const int kind = JsonRead::intOf(j, "varType");
@@ -456,6 +477,13 @@ void declareReadDout()
     s.onSetup = [](InstructionEditor &e) {
         if (auto *l = qobject_cast<QLabel *>(e.formWidget("m_pReadDoutComment")))
             l->setText(tr("输入合理变量名:1-999"));
+        // Every label of the centre panel size 12, then the title and the
+        // headers their own.
+        if (QWidget *centre = e.formWidget("m_pWidgetReadDout"))
+            for (QLabel *l : centre->findChildren<QLabel *>())
+                l->setFont(makeFont(12, 50));
+        titleAndHeaderFonts(e, "cmdname_READDOUT", {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue",
+                                                    "m_pLabelReadDoutComment"});
         makeChooser(e, true, "comboBoxReadOutIONUM", "m_pcomboBoxReadDout", "m_pLineEditReadDoutroupValue",
                     "m_pReadDoutComment_2", {tr("1路输出"), tr("4路输出"), tr("8路输出")});
     };

@@ -4,6 +4,7 @@
 
 #include "editorvalidators.h"
 #include "instructioneditor.h"
+#include "jsonread.h"
 
 #include "command.h"
 #include "snackbarmessage.h"
@@ -191,23 +192,30 @@ void declareLogicalOp()
                    Refusal::message(QStringLiteral("常数数值输入有误!"))),
     };
     // NOT has no operand B: its widgets are greyed out and keep their values.
-    s.onSetup = [](InstructionEditor &e) {
+    const auto showOperator = [](InstructionEditor &e, int index) {
+        for (const char *name : {"m_pLogiTypeCombobox_2", "m_pLogiNameCombobox_2", "m_pLogiConstEdt"}) {
+            if (QWidget *w = e.formWidget(name)) {
+                w->setEnabled(index != 2);
+                w->setStyleSheet(index == 2 ? QStringLiteral("background-color:#eeeeee;border-color:#dbf1f8;"
+                                                             "border-width:1px;border-style:solid;selection-"
+                                                             "color: rgb(5, 5, 5);")
+                                            : QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;"
+                                                             "border-width:1px;border-style:solid;selection-"
+                                                             "color: rgb(5, 5, 5);"));
+            }
+        }
+    };
+    s.onSetup = [showOperator](InstructionEditor &e) {
         auto *opBox = qobject_cast<QComboBox *>(e.formWidget("m_pLogiOperatorCombobox"));
         if (!opBox)
             return;
-        QObject::connect(opBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e, [&e](int index) {
-            for (const char *name : {"m_pLogiTypeCombobox_2", "m_pLogiNameCombobox_2", "m_pLogiConstEdt"}) {
-                if (QWidget *w = e.formWidget(name)) {
-                    w->setEnabled(index != 2);
-                    w->setStyleSheet(index == 2 ? QStringLiteral("background-color:#eeeeee;border-color:#dbf1f8;"
-                                                                 "border-width:1px;border-style:solid;selection-"
-                                                                 "color: rgb(5, 5, 5);")
-                                                : QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;"
-                                                                 "border-width:1px;border-style:solid;selection-"
-                                                                 "color: rgb(5, 5, 5);"));
-                }
-            }
-        });
+        QObject::connect(opBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
+                         [&e, showOperator](int index) { showOperator(e, index); });
+    };
+    // A loaded NOT: operand B's rows were loaded after the operator (and
+    // woke their widgets up again); they stay greyed out.
+    s.onLoad = [showOperator](InstructionEditor &e, const Json::Value &json) {
+        showOperator(e, JsonRead::intOf(json, "logicalType"));
     };
     EditorDeclarations::instance().declare(s);
 }

@@ -13,6 +13,7 @@
 #include "ui_writefilecommand.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -249,6 +250,24 @@ void declareForceSet()
         RowBinding::namesBy("m_pFORCESETNameCombobox", "gVarName", kind,
                             {{2, EditorList::global(2)}, {3, EditorList::global(3)}, {1, EditorList::global(1)}})
             .refusedWith(Refusal::message(QStringLiteral("变量名不能为空!"))),
+    };
+    s.onSetup = [](InstructionEditor &e) {
+        if (auto *title = qobject_cast<QLabel *>(e.formWidget("m_pSwitchAixsTitleLabel_2"))) {
+            title->setStyleSheet(QStringLiteral("border-width:0px"));
+            title->setFont(makeFont(15, 50));
+        }
+        QFont header(QStringLiteral("微软雅黑"), 12, 75);
+        for (const char *name : {"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_11", "m_pLabelARCSETComment_10"}) {
+            if (auto *l = qobject_cast<QLabel *>(e.formWidget(name))) {
+                l->setFont(header);
+                l->setAlignment(Qt::AlignCenter);
+            }
+        }
+        // Both buttons lie above the button bar.
+        for (const char *name : {"widget_282", "m_pBtnForceSetCancel", "m_pARCONWidgetMainBackground_8",
+                                 "m_pBtnForceSetEnsure"})
+            if (QWidget *w = e.formWidget(name))
+                w->raise();
     };
     EditorDeclarations::instance().declare(s);
 }

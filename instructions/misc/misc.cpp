@@ -112,7 +112,7 @@ void declareLaser(const LaserPage &p)
     // An entry left empty takes its default: 10 for the sizes and the
     // speed, 20 for acceleration and deceleration.
     for (const auto &row : p.sizes)
-        s.rows.push_back(RowBinding::text(std::get<0>(row), std::get<1>(row), RowBinding::Double, QStringLiteral("any"))
+        s.rows.push_back(RowBinding::text(std::get<0>(row), std::get<1>(row), RowBinding::Double, QStringLiteral("shapeSize"))
                              .withLabel(std::get<2>(row))
                              .emptyMeans(QStringLiteral("10"))
                              .refusedWith(red)

@@ -389,7 +389,8 @@ void declareDrag()
                           {"widget", "widget_2", "frame", "label_9", "DragTrajectorySure", "DragTrajectoryCancel",
                            {"label", "label_2", "label_3"}})
             .withForm<Ui_DragTrajectoryCommand>()
-            .withoutBackgroundTask();
+            .withoutBackgroundTask()
+            .restylingDigitalEdits();
     const Refusal noTrack = Refusal::message(QStringLiteral("请添加轨迹！"), 3000, 1);
     const Refusal rate = Refusal::message(QStringLiteral("回放速率范围为0～500整数！"), 3000, 1);
     RowBinding name = RowBinding::names(QStringLiteral("trackName"), "trackName")

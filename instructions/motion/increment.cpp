@@ -221,6 +221,18 @@ bool settlePoint(InstructionEditor &e, const std::string &name, QVector<double> 
     return true;
 }
 
+// The point number is checked first and marked, but the press goes on so
+// that every faulty operand is marked as well; the instruction is refused
+// at the end.
+bool checkPointNumber(InstructionEditor &e)
+{
+    const auto *pointEdit = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
+    const IncrementPointText text = parseIncrementPointText(pointEdit ? pointEdit->text() : QString());
+    const bool named = !incrementPointName(text.numberText, isR(e) ? QLatin1Char('R') : QLatin1Char('S')).isEmpty();
+    mark(e, "m_pLabelIMOVCommentOne", named);
+    return true;
+}
+
 bool build(InstructionEditor &e, Json::Value &json)
 {
     const bool r = isR(e);
@@ -228,7 +240,6 @@ bool build(InstructionEditor &e, Json::Value &json)
     const auto *pointEdit = w<QLineEdit>(e, "m_pLineEditIMOVValueOne");
     const IncrementPointText text = parseIncrementPointText(pointEdit ? pointEdit->text() : QString());
     const QString name = incrementPointName(text.numberText, r ? QLatin1Char('R') : QLatin1Char('S'));
-    mark(e, "m_pLabelIMOVCommentOne", !name.isEmpty());
     if (name.isEmpty())
         ok = false;
     const int frame = std::max(0, frameIndex(e));
@@ -304,6 +315,9 @@ void declareIncrementEditor()
         make("ParaPL", "comboxSourcePl", "m_pLineEditIMOVValueThree", "comboxValuePl", "m_pLabelIMOVCommentThree",
              "smoothing", kEmptySmoothing, OperandSources::IntegerOnly),
     };
+    // One press marks every faulty field, the point number first.
+    s.checkEveryOperand = true;
+    s.onConfirm = checkPointNumber;
     s.onSetup = setup;
     s.onLoad = load;
     s.onBuild = build;

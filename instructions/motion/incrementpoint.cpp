@@ -15,7 +15,7 @@ namespace {
 
 const double kNoValue = 99999.0;
 
-QString number(double x)
+QString incrementNumber(double x)
 {
     return QString::number(x, 'g', 6);
 }
@@ -101,7 +101,7 @@ QStringList incrementEntriesOf(const QVector<double> &values, bool rPoint, int r
         const double x = values[index];
         if (rPoint && x == kNoValue)
             return QStringLiteral("N");
-        return number(index >= 10 && frame != 0 && degrees ? radToDeg(x) : x);
+        return incrementNumber(index >= 10 && frame != 0 && degrees ? radToDeg(x) : x);
     };
     if (remappedFourAxis(robotType) && frame != 0) {
         out << shown(7) << shown(8) << shown(9) << shown(12);

@@ -173,6 +173,9 @@ void setupMotionPage(InstructionEditor &e)
     if (type == MOVCA) {
         setText(e, "movca_spinning", QStringLiteral("SPIN"));
         setText(e, "movca_meaning", tr("绕工具末梢旋转"));
+        // A constant SPIN shows the posture list; the variable list only
+        // comes with a variable source.
+        show(e, {"comboxSpinValue"}, false);
     } else if (type == POLISH_EDGE) {
         setText(e, "movca_spinning", QStringLiteral("TIMES"));
         setText(e, "movca_meaning", tr("打磨次数(1-99)"));
@@ -224,6 +227,10 @@ void setupMotionPage(InstructionEditor &e)
                                                       shownVelocity(e));
             showVelocity(e, now);
             if (now.clamped) {
+                // The value is the maximum now: a red mark from an earlier
+                // refusal goes.
+                if (auto *comment = w<QLabel>(e, "m_pLabelMovCommentSpeed"))
+                    comment->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);border:1px solid white;"));
                 setText(e, "m_pLabelMovCommentSpeed", cartesianHint());
                 SnackbarMessage::showMessage(tr("笛卡尔参数设置最大速度为：")
                                                  + QString::number(App::decareMaxVel, 'g', 6),

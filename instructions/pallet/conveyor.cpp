@@ -11,6 +11,7 @@
 
 #include "app.h"
 #include "command.h"
+#include "helpers.h"
 #include "jobprogram.h"
 #include "snackbarmessage.h"
 #include "validators.h"
@@ -101,6 +102,17 @@ void showPointKind(InstructionEditor &e)
 
 void setupConveyorOn(InstructionEditor &e)
 {
+    for (const char *name : {"m_pLabelCONYONArgu", "m_pLabelCONYONValue", "m_pLabelCONYONComment",
+                             "m_pLabelCONYONCoordComment_2"})
+        if (QWidget *header = e.formWidget(QString::fromLatin1(name)))
+            header->setStyleSheet(App::lineEditStyleSheets.value(1));
+    if (screenMode == 1) {
+        if (QWidget *example = e.formWidget(QStringLiteral("m_pLabelCONYONExample")))
+            example->setFont(makeFont(8, 50));
+        for (const char *name : {"m_pLabelCONYONArgu", "m_pLabelCONYONValue_2"})
+            if (QWidget *l = e.formWidget(QString::fromLatin1(name)))
+                l->setFont(makeFont(12, 50));
+    }
     // The position table first, so that filling the lists shows the points.
     ConveyorPosition::attach(e);
     QComboBox *local = box(e, "ConyOn_Pname");
@@ -239,32 +251,36 @@ void declareConveyorOn()
         EditorSpec::frame(QStringLiteral("ConveyorONCommand"), {CONVEYOR_ON},
                           {"CONYONWidgetMainBackground", "CONYONWidgetCenter", "CONYONwidget", "cmdname_CONY_ON",
                            "m_pBtnCONY_ONensure", "m_pBtnCONY_ONcancel", {"m_pLabelCONYONArgu", "m_pLabelCONYONValue",
-                           "m_pLabelCONYONComment", "m_pLabelCONYONValue_2"}})
+                           "m_pLabelCONYONComment", "m_pLabelCONYONCoordComment_2"}})
             .withForm<Ui_ConveyorONCommand>()
             .withoutBackgroundTask();
     s.restyleDigitalEdits = true;
+    // Only the four header labels are restyled; every other label keeps the
+    // form's style sheet.
+    s.restyleLabels = false;
     // The job binds the point (a new local point from the page's position).
     s.bindsPoint = true;
     s.rows = {numberChoice(QStringLiteral("m_GetCONYONCombox"), "ID", 9)};
     const Refusal red = Refusal::redLabel(QStringLiteral("border-style:solid;color: rgb(255, 0, 0);"),
                                           QStringLiteral("border-style:solid;color: rgb(0, 0, 0);"));
-    OperandRow v = OperandRow::make("ParaV", QStringLiteral("m_pComSourceV"), QStringLiteral("m_pLineEditCONYON_V"),
-                                    QStringLiteral("m_pComvalueV"), QStringLiteral("m_pLabelCONYONComment_4"), QString(),
-                                    QString::fromLatin1(kEmptyVelocity));
-    v.refusal = red;
-    v.check([](const QString &t, const InstructionEditor &) { return !t.contains('.') && !t.contains('-'); }, red);
+    // Empty V and ACC are refused as the numbers they read as (0), never
+    // stored as a default.
     Refusal range = red;
     range.toast = QStringLiteral("直线插补速度最大值为笛卡尔参数设置的最大速度");
     range.msecs = 3000;
     range.logType = 0;
+    OperandRow v = OperandRow::make("ParaV", QStringLiteral("m_pComSourceV"), QStringLiteral("m_pLineEditCONYON_V"),
+                                    QStringLiteral("m_pComvalueV"), QStringLiteral("m_pLabelCONYONComment_4"), QString(),
+                                    QString());
+    v.refusal = range;
+    v.check([](const QString &t, const InstructionEditor &) { return !t.contains('.') && !t.contains('-'); }, red);
     v.check([](const QString &t, const InstructionEditor &) {
         const double x = t.toDouble();
         return x >= 2 && x <= App::decareMaxVel;
     }, range);
     OperandRow acc = OperandRow::make("ParaACC", QStringLiteral("m_pComSourceACC"),
                                       QStringLiteral("m_pLineEditCONYON_ACC"), QStringLiteral("m_pComValueACC"),
-                                      QStringLiteral("m_pLabelCONYONComment_5"), QString(),
-                                      QString::fromLatin1(kEmptyAccDec));
+                                      QStringLiteral("m_pLabelCONYONComment_5"), QString(), QString());
     acc.refusal = red;
     acc.check(acceptConveyorAcc, red);
     s.operands = {v, acc};

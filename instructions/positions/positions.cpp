@@ -35,8 +35,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,8 +117,13 @@ int shownKind(const InstructionEditor &e, const QString &box)
     return e.choiceCode(box);
 }
 
+// How a stored local P name that the list lacks is looked for again (the
+// point copy's source and target): as stored with one blank added, and then
+// also without its last character.
+enum class LocalNameFallback { None, Blank, BlankThenShorter };
+
 void selectPoint(InstructionEditor &e, const QString &kindBox, const QString &nameBox, const std::vector<int> &kinds,
-                 const PointKinds::Loaded &loaded)
+                 const PointKinds::Loaded &loaded, LocalNameFallback fallback = LocalNameFallback::None)
 {
     auto *kind = w<QComboBox>(e, kindBox);
     auto *names = w<QComboBox>(e, nameBox);
@@ -123,8 +132,43 @@ void selectPoint(InstructionEditor &e, const QString &kindBox, const QString &na
         return;
     kind->setCurrentIndex(index);
     e.refreshDependents(kindBox);
-    if (!loaded.name.isEmpty())
-        names->setCurrentIndex(names->findText(loaded.name, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    if (loaded.name.isEmpty())
+        return;
+    const auto find = [names](const QString &text) {
+        return names->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    };
+    int found = find(loaded.name);
+    if (found < 0 && loaded.kind == PointKinds::LocalP && fallback != LocalNameFallback::None) {
+        const QString blank = loaded.name + QLatin1Char(' ');
+        found = find(blank);
+        if (found < 0 && fallback == LocalNameFallback::BlankThenShorter)
+            found = find(blank.left(blank.size() - 2));
+    }
+    names->setCurrentIndex(found);
+}
+
+// A background-task program has no local points: its kind lists offer only
+// the kinds it accepts (the others stay in the list, unreachable, so the
+// codes keep their places), starting at the first offered one.
+void offerTaskKinds(InstructionEditor &e, const QString &kindBox, const std::vector<int> &kinds)
+{
+    auto *box = w<QComboBox>(e, kindBox);
+    auto *model = box ? qobject_cast<QStandardItemModel *>(box->model()) : nullptr;
+    auto *view = box ? qobject_cast<QListView *>(box->view()) : nullptr;
+    if (!model || !view || !e.sink() || !e.sink()->isBackgroundTask())
+        return;
+    int first = -1;
+    for (int i = 0; i < int(kinds.size()) && i < box->count(); ++i) {
+        const bool offered = !PointKinds::isJobLocal(kinds[size_t(i)]);
+        if (QStandardItem *item = model->item(i))
+            item->setEnabled(offered);
+        view->setRowHidden(i, !offered);
+        if (offered && first < 0)
+            first = i;
+    }
+    if (first >= 0 && PointKinds::isJobLocal(kinds[size_t(std::max(0, box->currentIndex()))]))
+        box->setCurrentIndex(first);
+    e.refreshDependents(kindBox);
 }
 
 // Stores the shown point; false (after telling the operator) when it
@@ -304,7 +348,9 @@ void declareCopypos()
         kindRow(QStringLiteral("m_PosCopiedposType"), targets),
         pointNameRow(QStringLiteral("m_PosCopiedposVarName"), QStringLiteral("m_PosCopiedposType")),
     };
-    s.onSetup = [](InstructionEditor &e) {
+    s.onSetup = [sources, targets](InstructionEditor &e) {
+        offerTaskKinds(e, QStringLiteral("m_PosCopyposType"), sources);
+        offerTaskKinds(e, QStringLiteral("m_PosCopiedposType"), targets);
         for (int a = 1; a <= 14; ++a)
             if (QCheckBox *b = axisBox(e, a))
                 b->setChecked(true);
@@ -317,9 +363,9 @@ void declareCopypos()
     };
     s.onLoad = [sources, targets](InstructionEditor &e, const Json::Value &json) {
         selectPoint(e, QStringLiteral("m_PosCopyposType"), QStringLiteral("m_PosCopyposVarName"), sources,
-                    PointKinds::load(json, kCopySource));
+                    PointKinds::load(json, kCopySource), LocalNameFallback::BlankThenShorter);
         selectPoint(e, QStringLiteral("m_PosCopiedposType"), QStringLiteral("m_PosCopiedposVarName"), targets,
-                    PointKinds::load(json, kCopyTarget));
+                    PointKinds::load(json, kCopyTarget), LocalNameFallback::Blank);
         if (JsonRead::intOf(json, "cpaxletype") != 0) {
             for (int a = 1; a <= 14; ++a)
                 if (QCheckBox *b = axisBox(e, a))

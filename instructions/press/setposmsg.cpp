@@ -55,7 +55,7 @@ bool upTo999(const QString &text, const InstructionEditor &)
     return ok && v <= 999;
 }
 
-QComboBox *combo(const InstructionEditor &e, const char *name)
+QComboBox *posMsgCombo(const InstructionEditor &e, const char *name)
 {
     return qobject_cast<QComboBox *>(e.formWidget(QString::fromLatin1(name)));
 }
@@ -68,8 +68,8 @@ QLineEdit *edit(const InstructionEditor &e, const char *name)
 // The value field or the variable list of an element, by its source.
 void showSource(InstructionEditor &e, const Element &el)
 {
-    QComboBox *source = combo(e, el.source);
-    QComboBox *names = combo(e, el.names);
+    QComboBox *source = posMsgCombo(e, el.source);
+    QComboBox *names = posMsgCombo(e, el.names);
     QLineEdit *value = edit(e, el.value);
     if (!source || !names || !value)
         return;
@@ -100,7 +100,7 @@ void setupPage(InstructionEditor &e)
             if (el.typing)
                 value->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(el.typing)), value));
         }
-        if (QComboBox *source = combo(e, el.source)) {
+        if (QComboBox *source = posMsgCombo(e, el.source)) {
             QObject::connect(source, QOverload<int>::of(&QComboBox::currentIndexChanged), &e,
                              [&e, &el](int) { showSource(e, el); });
             showSource(e, el);
@@ -113,7 +113,7 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
     // Variable elements: the list follows the name's family.
     for (int i = 0; i < 5; ++i) {
         const Element &el = kElements[i];
-        QComboBox *source = combo(e, el.source);
+        QComboBox *source = posMsgCombo(e, el.source);
         if (!source)
             continue;
         const int type = JsonRead::toInt(JsonRead::at(JsonRead::member(json, "posDataType"), i));
@@ -131,12 +131,12 @@ void loadPage(InstructionEditor &e, const Json::Value &json)
                 source->setCurrentIndex(1);
             else if (data.startsWith(QLatin1String("GI")))
                 source->setCurrentIndex(2);
-            if (QComboBox *names = combo(e, el.names))
+            if (QComboBox *names = posMsgCombo(e, el.names))
                 names->setCurrentIndex(names->findText(data, Qt::MatchExactly | Qt::MatchCaseSensitive));
         }
     }
-    QComboBox *kind = combo(e, "m_pPositionVariableType");
-    QComboBox *point = combo(e, "m_pPositionVariable");
+    QComboBox *kind = posMsgCombo(e, "m_pPositionVariableType");
+    QComboBox *point = posMsgCombo(e, "m_pPositionVariable");
     if (!kind || !point)
         return;
     const int idType = JsonRead::intOf(json, "posidtype");

@@ -6,7 +6,6 @@
 #include "app.h"
 #include "helpers.h"
 #include "jsonpayload.h"
-#include "promptwidget.h"
 #include "robot.h"
 #include "screenevents.h"
 #include "snackbarmessage.h"
@@ -177,13 +176,6 @@ WeldManulOperate::WeldManulOperate(QWidget *parent)
             slot_closeWeldStateWindows();
         else
             applyMode(mode);
-    });
-    connect(PromptWidget::getInstance(), &PromptWidget::sureShieldCollision, this, [this] {
-        if (!m_shieldAsked)
-            return;
-        m_shieldAsked = false;
-        if (!refuseOutsideTeachMode())
-            sendShield(true);
     });
 
     m_styleOk = tr("border-style: none;background-image: url(:/new/btnBackground/Resources/res/WeldSateOK.png);");
@@ -401,15 +393,17 @@ void WeldManulOperate::slot_refreshBtnState()
     applyMode(Robot::getInstance()->operationMode());
 }
 
+// The fault reset and the hold-to-run switches work in teach mode only (a
+// hold still running ends); the enable and shield switches and the fine
+// adjustment stay usable, so a running weld can be fine-tuned.
 void WeldManulOperate::applyMode(int mode)
 {
     const bool teach = mode == TEACH_MODE;
     if (!teach)
         releaseHeld();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->m_pBtnReset, ui->m_pCheckBoxHandSpotWeld, ui->m_pCheckBoxWireInEnable, ui->m_pCheckBoxWireOutEnable,
-             ui->m_pCheckBoxGasEnable, ui->m_pCheckBoxArcEnable, ui->m_pCheckBoxEnable, ui->button_3_3,
-             ui->button_3_4, ui->button_3_5})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->m_pBtnReset, ui->m_pCheckBoxHandSpotWeld,
+                                                       ui->m_pCheckBoxWireInEnable, ui->m_pCheckBoxWireOutEnable,
+                                                       ui->m_pCheckBoxGasEnable})
         w->setEnabled(teach);
 }
 
@@ -435,8 +429,6 @@ void WeldManulOperate::slot_weldControl7()
 
 void WeldManulOperate::slot_weldControl1()
 {
-    if (refuseOutsideTeachMode())
-        return;
     // The switch keeps what the welder reported until its next monitor
     // answer confirms the change.
     const bool enable = !ui->m_pCheckBoxArcEnable->isOn;
@@ -446,14 +438,7 @@ void WeldManulOperate::slot_weldControl1()
 
 void WeldManulOperate::slot_weldCollidionControl()
 {
-    if (refuseOutsideTeachMode())
-        return;
-    if (ui->m_pCheckBoxEnable->isOn) {
-        sendShield(false);
-        return;
-    }
-    m_shieldAsked = true;
-    PromptWidget::getInstance()->showPrompt(131, QString());
+    sendShield(!ui->m_pCheckBoxEnable->isOn);
 }
 
 void WeldManulOperate::sendShield(bool shield)
@@ -562,8 +547,6 @@ void WeldManulOperate::sendAdjustStep(int type)
     QTableWidget *t = ui->WeldManulOperatetableWidget;
     if (t->rowCount() == 0 || t->currentRow() < 0)
         return;
-    if (refuseOutsideTeachMode())
-        return;
     const QString name = parameterName(t->currentRow());
     writeLog((type == 0 ? tr("焊接手动操作：参数+ %1") : tr("焊接手动操作：参数- %1")).arg(name.trimmed()), 1);
     Json::Value body(Json::objectValue);
@@ -584,8 +567,6 @@ void WeldManulOperate::slot_valueReduce()
 
 void WeldManulOperate::slot_valueSave()
 {
-    if (refuseOutsideTeachMode())
-        return;
     writeLog(tr("焊接手动操作：保存参数"), 1);
     Json::Value body(Json::objectValue);
     body["type"] = 2;

@@ -113,7 +113,6 @@ private:
     QVector<QLabel *> m_currentCells;
     QVector<QLabel *> m_unitCells;
     QMap<int, SwitchButton *> m_held;
-    bool m_shieldAsked = false;
 
     static QPointer<WeldManulOperate> s_instance;
 };

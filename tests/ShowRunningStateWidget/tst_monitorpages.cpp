@@ -5,6 +5,7 @@
 
 #include "followerrorwidget.h"
 #include "helpers.h"
+#include "linksettle.h"
 #include "historycmdwidget.h"
 #include "machinecoordwidget.h"
 #include "motortorquewidget.h"
@@ -39,6 +40,7 @@ private slots:
     void followErrorRowsFollowTheAxisRule_data();
     void followErrorRowsFollowTheAxisRule();
     void motorPageWritesOnlyTheShownQuantity();
+    void machineCoordinatesFollowTheRobot();
     void enlargedLayoutByPage_data();
     void enlargedLayoutByPage();
 
@@ -290,6 +292,80 @@ void TestMonitorPages::motorPageWritesOnlyTheShownQuantity()
     motor->findChild<QPushButton *>(QStringLiteral("LordButton"))->click();
     QVERIFY(sim->waitFor(0x2A0A, 1, 3000));
     QTRY_VERIFY(motor->loadRow(0).startsWith(QStringLiteral("J1|")));
+}
+
+// The machine coordinates page: it polls the joint values and the system
+// shown, names its rows by robot type and system, takes external axes and
+// measures the distance moved since a snapshot, wrapping the angle rows.
+void TestMonitorPages::machineCoordinatesFollowTheRobot()
+{
+    robot->robotType = R_GENERAL_6S;
+    const bool degrees = App::isDeg;
+    App::isDeg = true;
+    for (int i = 0; i < 7; ++i)
+        sim->state().robot(1).joints[i] = 10.5 + i;
+    auto *p = new MachineCoordWidget;
+    page = p;
+    p->selectCoordinate(0);
+    p->show();
+    QVERIFY(sim->waitFor(0x2a02, 2, 3000));
+    QCOMPARE(payloads(sim, 0x2a02).mid(0, 2), (QStringList{R"({"robot":1})", R"({"coord":0,"robot":1})"}));
+    QTRY_COMPARE(p->jointText(1), QStringLiteral("10.500"));
+    QCOMPARE(p->jointText(6), QStringLiteral("15.500"));
+    QCOMPARE(p->nameText(1), QStringLiteral("J1:"));
+    QVERIFY(p->rowShown(6));
+    QVERIFY(!p->rowShown(7));
+    QVERIFY(!p->rowShown(8));   // no external axis
+
+    // The Cartesian system: asked for with its code, rows renamed.
+    p->selectCoordinate(1);
+    sim->clearRequests();
+    QVERIFY(sim->waitFor(0x2a02, 2, 3000));
+    QCOMPARE(payloads(sim, 0x2a02).first(), QStringLiteral(R"({"coord":1,"robot":1})"));
+    QCOMPARE(MachineCoordWidget::lastCoordIndex, 1);
+    QTRY_COMPARE(p->nameText(4), QStringLiteral("A:"));
+
+    // From here the page is driven by hand: the poll stays unanswered.
+    sim->removeHandler(0x2a02);
+    sim->removeHandler(0x7012);
+    QVERIFY(TestSupport::settle(robot, sim));
+    p->slot_updateCurrentPosTable({100, 200, 300, 170, 0, 0, 0}, 1, 1, 0);
+    QCOMPARE(p->valueText(4), QStringLiteral("170.000"));
+    p->slot_updateCurrentPosTable({9, 9, 9, 9, 9, 9, 9}, 2, 1, 0);   // another system: dropped
+    QCOMPARE(p->valueText(1), QStringLiteral("100.000"));
+    p->slot_showCheckDis();
+    p->slot_updateCurrentPosTable({101.5, 200, 298, -170, 0, 0, 0}, 1, 1, 0);
+    p->slot_reFreshShowDis();
+    QCOMPARE(p->distanceText(1), QStringLiteral("1.50"));
+    QCOMPARE(p->distanceText(3), QStringLiteral("-2.0"));
+    QCOMPARE(p->distanceText(4), QStringLiteral("20.0"));   // -340 wrapped by 360
+    p->selectCoordinate(0);
+    QCOMPARE(p->distanceText(1), QStringLiteral("0"));
+
+    // A four-axis robot outside the joint system: the rotation in row 4.
+    robot->robotType = R_SCARA;
+    p->selectCoordinate(1);
+    p->slot_updateCurrentPosTable({1, 2, 3, 4, 5, 6, 7}, 1, 1, 0);
+    QCOMPARE(p->nameText(4), QStringLiteral("U:"));
+    QCOMPARE(p->valueText(4), QStringLiteral("6.000"));
+
+    // External axes: the joint table, and the right-hand one in joints.
+    RobotSlaveConfig config;
+    config.syncSum = 2;
+    robot->m_slaveConfigs = {config};
+    p->selectCoordinate(0);
+    p->slot_updateOuterAxisPosition(R"({"coord":0,"posSync":[1.5,2.25]})");
+    QCOMPARE(p->jointText(8), QStringLiteral("1.500"));
+    QCOMPARE(p->jointText(9), QStringLiteral("2.250"));
+    QCOMPARE(p->valueText(9), QStringLiteral("2.250"));
+    p->slot_updateOuterAxisPosition(R"({"coord":1,"posSync":[7,7]})");   // not joints: dropped
+    QCOMPARE(p->jointText(8), QStringLiteral("1.500"));
+    p->slot_sendUpdateData();
+    QVERIFY(p->rowShown(9));
+    QVERIFY(!p->rowShown(10));
+    robot->m_slaveConfigs.clear();
+    App::isDeg = degrees;
+    installDefaultHandlers(*sim);
 }
 
 void TestMonitorPages::enlargedLayoutByPage_data()

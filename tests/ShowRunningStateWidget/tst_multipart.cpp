@@ -1,6 +1,7 @@
 // Replies that come in several messages: the instruction history (one or two
-// parts) and the screwdriver's tightening results, including a repeated and
-// a lost part, and the results' CSV export.
+// parts) and the screwdriver's tightening results, including results beyond
+// the announced sum and a part without its first message, and the results'
+// CSV export.
 #include "../robot/robotfixture.h"
 
 #include "historycmdwidget.h"
@@ -144,9 +145,13 @@ void TestMultipart::screwdriverSets()
 {
     auto *page = new ScrewStatus;
     page->show();
-    // A continuation without its first message is not stored.
+    // A continuation without its first message is kept; the rows on screen
+    // stay as they were until the operator pages.
+    const bool shownBefore = page->rowVisible(0);
     page->slot_updateScrewState(screwPart(0, 15, 11, 5));
-    QCOMPARE(page->storedResults(), 0);
+    QCOMPARE(page->storedResults(), 5);
+    QCOMPARE(page->rowVisible(0), shownBefore);
+    QCOMPARE(page->cellText(0, 0), QString());
     page->slot_updateScrewState(screwPart(1, 15, 1, 10));
     QCOMPARE(page->storedResults(), 10);
     QCOMPARE(page->pages(), 2);
@@ -154,14 +159,14 @@ void TestMultipart::screwdriverSets()
     QCOMPARE(page->cellText(0, 1), QStringLiteral("2.5"));
     page->slot_updateScrewState(screwPart(0, 15, 11, 5));
     QCOMPARE(page->storedResults(), 15);
-    // The same part again: the set is complete, nothing is stored twice.
-    page->slot_updateScrewState(screwPart(0, 15, 11, 5));
-    QCOMPARE(page->storedResults(), 15);
+    // More than the announced sum: kept too (the export writes them), the
+    // pages beyond the announced count are not reached.
+    page->slot_updateScrewState(screwPart(0, 15, 16, 5));
+    QCOMPARE(page->storedResults(), 20);
     page->slot_screwStatePageDn();
     QCOMPARE(page->page(), 2);
     QCOMPARE(page->cellText(4, 0), QStringLiteral("15"));
-    QVERIFY(page->rowVisible(4));
-    QVERIFY(!page->rowVisible(5));
+    QVERIFY(page->rowVisible(9));
     page->slot_screwStatePageDn();
     QCOMPARE(page->page(), 2);
     // A new set replaces the stored one; an empty set hides every row.

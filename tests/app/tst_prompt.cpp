@@ -101,7 +101,7 @@ private slots:
         const QMetaObject *mo = prompt->metaObject();
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
             ownSignals += mo->method(i).methodType() == QMetaMethod::Signal;
-        QCOMPARE(ownSignals, 155);
+        QCOMPARE(ownSignals, 154);
     }
 
     void answers_data()
@@ -157,8 +157,6 @@ private slots:
         QTest::newRow("95 text") << 95 << QStringLiteral("关闭双机同步后将重启控制器")
                                  << QStringLiteral("|关闭双机同步后将重启控制器||||") << "oc" << true
                                  << QByteArray("doubleModeSure") << true << true;
-        QTest::newRow("131 shield") << 131 << QString() << QStringLiteral("|确认屏蔽焊枪防碰撞检测？||||") << "oc" << true
-                                    << QByteArray("sureShieldCollision") << true << true;
         QTest::newRow("unknown ok") << 48 << QString() << QStringLiteral("提示|||||") << "oc" << true << QByteArray()
                                     << false << false;
         QTest::newRow("unknown cancel") << 48 << QString() << QString() << "oc" << false << QByteArray() << true << false;

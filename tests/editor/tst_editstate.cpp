@@ -12,6 +12,8 @@ class TestEditState : public QObject
 private slots:
     void buttons_data();
     void buttons();
+    void emptyJobGoesByTheCurrentRow_data();
+    void emptyJobGoesByTheCurrentRow();
 };
 
 void TestEditState::buttons_data()
@@ -91,6 +93,7 @@ void TestEditState::buttons()
     in.mode = mode;
     in.rowCount = rowCount;
     in.row = row;
+    in.currentRow = row;
     in.rowText = rowText;
     in.multiSelect = multi;
     in.markedRowsPending = marked;
@@ -104,6 +107,33 @@ void TestEditState::buttons()
     QTEST(s.enabled, "enabled");
     QTEST(s.hidePopup, "hidePopup");
     QCOMPARE(s.greyMarkedRows, marked && s.apply);
+}
+
+// An empty job's insert button follows the table's current row, not the row
+// a caller names (the modify state is reset with row 1, END in such a job).
+void TestEditState::emptyJobGoesByTheCurrentRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("insert");
+    QTest::newRow("row 1 asked, NOP current") << 1 << 0 << true;
+    QTest::newRow("row 0 asked, END current") << 0 << 1 << false;
+    QTest::newRow("NOP asked and current") << 0 << 0 << true;
+}
+
+void TestEditState::emptyJobGoesByTheCurrentRow()
+{
+    QFETCH(int, row);
+    QFETCH(int, current);
+    Inputs in;
+    in.rowCount = 2;
+    in.row = row;
+    in.currentRow = current;
+    in.rowText = row == 0 ? QStringLiteral("NOP") : QStringLiteral("END");
+    const State s = rule(in);
+    QVERIFY(s.apply);
+    QTEST(s.isEnabled(Insert), "insert");
+    QVERIFY(!s.isEnabled(Alter));
 }
 
 QTEST_GUILESS_MAIN(TestEditState)

@@ -20,6 +20,7 @@
 #include "program/command.h"
 #include "program/commands.h"
 #include "program/jobdocument.h"
+#include "program/jobnames.h"
 #include "program/jobpointsources.h"
 #include "program/jobprogram.h"
 #include "robot/robot.h"
@@ -107,6 +108,7 @@ private slots:
     void newPointComesFromTheEditorPage();
     void programWindowShowsTheOpenJob();
     void createdJobsAndCycleCount();
+    void englishTableShowsTheKeywordForm();
     void runModeLook();
     void singleLineButtonInBatchMode();
     void singleLineButtonShowsThePopupsFirstPage();
@@ -152,6 +154,7 @@ void TestInsert::init()
 {
     TestSupport::resetScratchRoot();
     bench.resetState();
+    App::isLanguageEnglish = false;
     probe();
     simJobStore(*sim).clear();
     sim->clearRequests();
@@ -621,9 +624,21 @@ void TestInsert::programWindowShowsTheOpenJob()
 
 void TestInsert::createdJobsAndCycleCount()
 {
+    // A created job takes an instruction at once: its NOP line is current,
+    // "插入" stays usable when the modify state is reset, and leads to the
+    // instruction list.
+    QCOMPARE(editor->jobTableRowCount(), 2);
+    QCOMPARE(editor->findChild<QTableWidget *>("m_pJobCmdTableWidget")->currentRow(), 0);
+    auto *insertButton = editor->findChild<QPushButton *>(QStringLiteral("m_pBtnInsert"));
+    editor->setModifyState(0);
+    QVERIFY(insertButton->isEnabled());
+    insertButton->click();
+    QVERIFY2(toastTexts().isEmpty(), qPrintable(toastTexts().join(" | ")));
+    QCOMPARE(editor->currentIndex(), int(CommandInsert::CommandListPage));
+    editor->slotCmdInsertCancelClicked();
+
     // A created job runs once: the count is set and asked for before the
     // job is made on the controller.
-    QCOMPARE(editor->jobTableRowCount(), 2);
     QList<quint16> order;
     for (const ControllerSimulator::Request &r : sim->requests()) {
         if (r.command == 0x5011 || r.command == 0x5012 || r.command == 0x3113)
@@ -635,6 +650,17 @@ void TestInsert::createdJobsAndCycleCount()
     const auto linkConnected = foundationHooks().linkConnected;
     foundationHooks().linkConnected = [] { return true; };
     QCOMPARE(openJobName(1), QStringLiteral("EDIT1"));
+
+    // The settings hub makes a fresh reset program through the editor's
+    // link: written for the current robot type, the job then open.
+    const QString resetPath = robotJobFolder(1) + QStringLiteral("/RobotResetProgram.ResetPro");
+    QFile::remove(resetPath);
+    ProgramEditorLink *link = editor;
+    QVERIFY(link->createResetProgram(QStringLiteral("RobotResetProgram")));
+    QVERIFY(QFileInfo::exists(resetPath));
+    QVERIFY(readFile(resetPath).contains(RobotView::robotTypeCode().toUtf8()));
+    QCOMPARE(QString::fromUtf8(doc()->jobName()), QStringLiteral("RobotResetProgram"));
+    QVERIFY(!link->createResetProgram(QStringLiteral("no such/name")));
 
     // The reset program is made and shown but never recorded as the
     // robot's job.
@@ -651,6 +677,25 @@ void TestInsert::createdJobsAndCycleCount()
     QVERIFY(sim->waitFor(0x5011, 2, 15000));
     QCOMPARE(sim->requests(0x5011).at(0).json["index"].asInt(), 0);
     QCOMPARE(sim->requests(0x5011).at(1).json["index"].asInt(), 1);
+}
+
+// In keyword display the job table shows the keyword form where a kind has
+// one ("N" for unset arc values), not the raw job line; other kinds their
+// job line.
+void TestInsert::englishTableShowsTheKeywordForm()
+{
+    App::isLanguageEnglish = true;
+    editor->selectProgramLine(0);
+    QVERIFY(editor->acceptInstruction(std::unique_ptr<Command>(createCommandOfType(ARCON))));
+    editor->selectProgramLine(1);
+    QVERIFY(editor->acceptInstruction(timer(3)));
+    QVERIFY(sim->waitFor(0x3120, 3, 15000));
+    auto *table = editor->findChild<QTableWidget *>("m_pJobCmdTableWidget");
+    const QString arcon = table->item(1, 2)->text();
+    QVERIFY2(arcon.contains(QStringLiteral("G=(N,N,N)")), qPrintable(arcon));
+    QCOMPARE(arcon, CommandInsert::removeDisableMark(CommandInsert::commandKeywordText(doc()->commandAt(1))));
+    QCOMPARE(table->item(2, 2)->text(), QString::fromStdString(doc()->commandAt(2)->toJobText()));
+    App::isLanguageEnglish = false;
 }
 
 void TestInsert::runModeLook()

@@ -662,22 +662,29 @@ void TestLineOps::moveToPointChecksAndStops()
     listE->setCurrentRow(0);
     editor->setCurrentIndex(CommandInsert::LocalVariablePage);
 
-    // An operator is refused for both kinds of point.
+    // An operator is refused for a P point (before the servo is looked at);
+    // an E point asks for no level.
     App::userLevel = 0;
-    for (const char *slot : {"on_m_pBtnMoveToP_clicked", "on_m_pBtnMoveToE_clicked"}) {
-        TestSupport::clearToasts();
-        QVERIFY(QMetaObject::invokeMethod(editor, slot));
-        QVERIFY2(toastTexts().contains(QStringLiteral("操作员无权进行此操作！")), qPrintable(toastTexts().join("|")));
-    }
-    App::userLevel = 1;
+    TestSupport::clearToasts();
+    editor->on_m_pBtnMoveToP_clicked();
+    QVERIFY2(toastTexts().contains(QStringLiteral("操作员无权进行此操作！")), qPrintable(toastTexts().join("|")));
+    TestSupport::clearToasts();
+    editor->on_m_pBtnMoveToE_clicked();
+    QCOMPARE(toastTexts(), QStringList{QStringLiteral("当前没有外部轴！")});
 
     // With the servo on and the enabling switch held the move goes out; it
     // stops when the page goes away mid-move.
     sim->state().robot(1).servo = 1;
     QVERIFY(Robot::getInstance()->sendCommand(0x2301, QByteArray("{\"deadman\":1}")));
     QVERIFY(waitUntil([] { return RobotView::servoStatus() == 3 && RobotView::deadmanState() == 1; }, 15000));
-    editor->on_m_pBtnMoveToP_clicked();
+    App::cooperativeRobot = true;
+    editor->on_m_pBtnMoveToE_clicked();
+    App::cooperativeRobot = false;
     QVERIFY(sim->waitFor(0x3005, 1, 15000));
+    QCOMPARE(QString::fromStdString(sim->requests(0x3005).last().json["posName"].asString()), QStringLiteral("E001"));
+    App::userLevel = 1;
+    editor->on_m_pBtnMoveToP_clicked();
+    QVERIFY(sim->waitFor(0x3005, 2, 15000));
     const Json::Value move = sim->requests(0x3005).last().json;
     QCOMPARE(QString::fromStdString(move["posName"].asString()), QStringLiteral("P001"));
     QCOMPARE(QString::fromStdString(move["jobName"].asString()), jobName);

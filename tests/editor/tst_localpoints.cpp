@@ -17,6 +17,7 @@
 #include "testsupport.h"
 #include "editorbench.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QComboBox>
 #include <QFile>
@@ -70,6 +71,8 @@ private slots:
     void conversionSendsStoredValues();
     void variablesAreEditedAndSent();
     void everyRowShowsUnderItsCaptions();
+    void tablesTakeNoTyping();
+    void openedPageNamesItsJobAndWaitsForThePosition();
 
 private:
     void probe();
@@ -336,6 +339,62 @@ void TestLocalPoints::everyRowShowsUnderItsCaptions()
         QVERIFY2(shown >= c.rows && whole == shown,
                  qPrintable(QStringLiteral("%1: %2 of %3 rows").arg(QLatin1String(c.table)).arg(whole).arg(shown)));
     }
+}
+
+// Nothing is typed into the page's table cells: a variable's name, a
+// point's axis and the current position are only shown (values go through
+// the value edits). The point tables have no headers nor scroll bars; the E
+// tables have twelve rows of twenty pixels in 241.
+void TestLocalPoints::tablesTakeNoTyping()
+{
+    for (const char *name : {"m_pTableInteger", "m_pTableFloat", "m_pTableBool", "m_pTableVarPos_P", "m_pTableCurPos_P",
+                             "m_pTableVarPos_E", "m_pTableCurPos_E"}) {
+        auto *t = formWidget<QTableWidget>(name);
+        QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!t->horizontalHeader()->isVisible());
+        QVERIFY(!t->verticalHeader()->isVisible());
+        QCOMPARE(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    auto *integers = formWidget<QTableWidget>("m_pTableInteger");
+    QVERIFY(integers->item(0, 0)->text().startsWith(QLatin1Char('I')));
+    QCOMPARE(integers->font().pointSize(), 11);
+    QVERIFY(integers->font().bold());
+    for (const char *name : {"m_pTableVarPos_E", "m_pTableCurPos_E"}) {
+        auto *t = formWidget<QTableWidget>(name);
+        QCOMPARE(t->rowCount(), 12);
+        QCOMPARE(t->geometry(), QRect(name[8] == 'V' ? 139 : 410, 86, 193, 241));
+    }
+    // "写入当前位置" copies only what the position refresh showed.
+    auto *current = formWidget<QTableWidget>("m_pTableCurPos_P");
+    QCOMPARE(current->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+}
+
+// Opening the page names the job at once (not only with the controller's
+// first answer), shows "nan" as the current position until the refresh
+// fills it, and shares each point table's height among its shown rows.
+void TestLocalPoints::openedPageNamesItsJobAndWaitsForThePosition()
+{
+    formWidget<QLabel>("m_pLblJobName")->setText(QStringLiteral("stale"));
+    sim->removeHandler(0x2F07);
+    editor->showLocalVariablePage(0);
+    QCOMPARE(formWidget<QLabel>("m_pLblJobName")->text(), QStringLiteral("PTS"));
+    auto *current = formWidget<QTableWidget>("m_pTableCurPos_P");
+    for (int r = 0; r < 7; ++r)
+        QCOMPARE(current->item(r, 1)->text(), QStringLiteral("nan"));
+    formWidget<QPushButton>("m_pBtnWriteCurPosToP")->setEnabled(true);
+    formWidget<QPushButton>("m_pBtnWriteCurPosToP")->click();
+    QVERIFY(toastTexts().contains(QStringLiteral("写入当前位置失败！")));
+    // Shown rows split the viewport; the last one is three pixels shorter.
+    auto *values = formWidget<QTableWidget>("m_pTableVarPos_P");
+    QList<int> shown;
+    for (int r = 0; r < values->rowCount(); ++r)
+        if (!values->isRowHidden(r))
+            shown << r;
+    QVERIFY(!shown.isEmpty());
+    const int height = values->viewport()->height() / shown.size();
+    QCOMPARE(values->rowHeight(shown.first()), height);
+    installDefaultHandlers(*sim);
 }
 
 QTEST_MAIN(TestLocalPoints)

@@ -17,6 +17,7 @@
 #include "controllersimulator.h"
 #include "foundation/currentrobot.h"
 #include "foundation/openjobregistry.h"
+#include "foundation/programstates.h"
 #include "foundation/snackbarmessage.h"
 #include "link/jsonpayload.h"
 #include "openprogramvariables.h"
@@ -117,6 +118,9 @@ private slots:
     void cycleCountShownByMode();
     void paneButtonsNameTheirRobot();
     void missingPaneJobHasItsOwnMessage();
+    void programListPagesThroughTheRobotsJobs();
+    void selectProgramButtonLockedWhileTheProgramRuns();
+    void paneJobRaisesTheFloatingPopups();
     void remotePagePollsWhileShown();
     void robotChooserOfTheRemotePage_data();
     void robotChooserOfTheRemotePage();
@@ -414,6 +418,120 @@ void TestRunStart::missingPaneJobHasItsOwnMessage()
     QVERIFY(editor->multiRobotJobName(3).isEmpty());
     probe();
     QCOMPARE(sim->count(0x3114), 0);
+}
+
+// A pane's program list: the robot's job files ten to a page, numbered
+// through the list, dated, with the pane's robot and the note column; the
+// page buttons follow the ends of the list.
+void TestRunStart::programListPagesThroughTheRobotsJobs()
+{
+    const QString folder = robotJobFolder(2);
+    QDir().mkpath(folder);
+    const QDateTime newest = QDateTime::currentDateTime();
+    for (int i = 1; i <= 23; ++i) {
+        const QString name = QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
+        QFile f(folder + QLatin1Char('/') + name + QStringLiteral(".JBR"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(EditorBench::jobFile(name, EditorBench::timers(1)));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(newest.addSecs(-60 * i), QFileDevice::FileModificationTime));
+    }
+    auto *list = formWidget<QTableWidget>("ProjectTableWidgetR2");
+    auto *open = formWidget<QPushButton>("OpenProject_Button_R2");
+    auto *prev = formWidget<QPushButton>("LastProjectPage_Button_R2");
+    auto *next = formWidget<QPushButton>("NextProjectPage_Button_R2");
+    auto *page = formWidget<QLabel>("CurrentProjectPage_label_R2");
+    formWidget<QPushButton>("m_pBSelectProR2")->setEnabled(true);
+    formWidget<QPushButton>("m_pBSelectProR2")->click();
+    QCOMPARE(list->rowCount(), 10);
+    const QStringList first{"1", "L01", newest.addSecs(-60).toString(QStringLiteral("yyyy/MM/dd")), "R2", "text"};
+    for (int c = 0; c < 5; ++c) {
+        QCOMPARE(list->item(0, c)->text(), first.at(c));
+        QCOMPARE(list->item(0, c)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(list->item(0, c)->font().pointSize(), 18);
+    }
+    QCOMPARE(list->rowHeight(0), 35);
+    QCOMPARE(page->text(), QStringLiteral("1/3"));
+    QVERIFY(open->isEnabled() && next->isEnabled() && !prev->isEnabled());
+    next->click();
+    next->click();
+    QCOMPARE(page->text(), QStringLiteral("3/3"));
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("21"));
+    QCOMPARE(list->item(2, 0)->text(), QStringLiteral("23"));
+    QVERIFY(!next->isEnabled() && prev->isEnabled());
+    QVERIFY(next->styleSheet().contains(QStringLiteral("ButtonMenuForbidden")));
+    editor->runControl()->showPaneList(2);   // a request at the end rebuilds the same page
+    QCOMPARE(page->text(), QStringLiteral("3/3"));
+    QCOMPARE(list->rowCount(), 3);
+
+    // No file: no row, open and both page buttons off.
+    editor->runControl()->showPaneList(3);
+    auto *list3 = formWidget<QTableWidget>("ProjectTableWidgetR3");
+    QCOMPARE(list3->rowCount(), 0);
+    QCOMPARE(formWidget<QLabel>("CurrentProjectPage_label_R3")->text(), QStringLiteral("1/1"));
+    for (const char *b : {"OpenProject_Button_R3", "LastProjectPage_Button_R3", "NextProjectPage_Button_R3"})
+        QVERIFY(!formWidget<QPushButton>(b)->isEnabled());
+    QVERIFY(formWidget<QPushButton>("ReturnProject_Button_R3")->styleSheet().contains(QStringLiteral("ButtonReturnNormal")));
+}
+
+// The select-program button of a pane is locked while its robot's program
+// runs or is paused with the servo running; a stopped servo frees it; a
+// stopped program with the servo running leaves it as it was.
+void TestRunStart::selectProgramButtonLockedWhileTheProgramRuns()
+{
+    auto *select = formWidget<QPushButton>("m_pBSelectProR2");
+    ProgramEditorLink *link = editor;
+    select->setEnabled(true);
+    const struct { int state; int servo; bool enabled; } steps[] = {
+        {1, 3, false}, // paused, servo running
+        {0, 3, false}, // stopped, servo running: as it was
+        {2, 0, true},  // servo stopped
+        {0, 3, true},  // as it was
+        {2, 3, false}, // running
+    };
+    for (const auto &step : steps) {
+        Robot::getInstance()->m_servoStatusR2 = step.servo;   // as robot 2's servo report leaves it
+        robotProgramStates[1] = step.state;
+        link->updateSelectProgramButton(2);
+        QCOMPARE(select->isEnabled(), step.enabled);
+        QCOMPARE(select->styleSheet().contains(QStringLiteral("ButtonMenuForbidden")), !step.enabled);
+    }
+    robotProgramStates[1] = 0;
+    Robot::getInstance()->m_servoStatusR2 = 0;
+}
+
+// Opening a job into a pane keeps the current process's manual-operation
+// pop-up above the view, and so does opening an editor page.
+void TestRunStart::paneJobRaisesTheFloatingPopups()
+{
+    auto *process = new QLabel(QStringLiteral("焊接"), bench.mainWindow);
+    process->setObjectName(QStringLiteral("m_pLabelStatusTechnologyText"));
+    auto *popup = new QWidget(bench.mainWindow);
+    TeachBoxWidgetFoundation::registerGlobalWidget(QStringLiteral("WeldManulOperate"), popup);
+    const QString folder = robotJobFolder(2);
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/R2POP.JBR"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(EditorBench::jobFile(QStringLiteral("R2POP"), EditorBench::timers(2)));
+    f.close();
+    for (int robot : {2, 1}) {
+        popup->hide();
+        QVERIFY(editor->runControl()->openPaneJob(robot, robot == 2 ? QStringLiteral("R2POP") : QStringLiteral("RUN1"), 1));
+        QVERIFY2(popup->isVisible(), qPrintable(QString::number(robot)));
+    }
+    setCurrentRobot(0, 1);
+    editor->setCurrentIndex(CommandInsert::JobPage);
+    popup->hide();
+    editor->selectProgramLine(1);
+    editor->slotAlterCmd();
+    QVERIFY(editor->openEditorPage());
+    QVERIFY(popup->isVisible());
+    editor->slotCmdInsertCancelClicked();
+    delete popup;
+    delete process;
+    setCurrentRobot(0, 1);
 }
 
 // Remote mode's reservation page: polled (0x5032, then 0x2f1b for the

@@ -10,6 +10,10 @@
 #include "commandinsert.h"
 #include "commands.h"
 #include "creatprojectwidget.h"
+#include "editorcatalogue.h"
+#include "instructioneditor.h"
+#include "instructioneditors.h"
+#include "motion/motionpointpanel.h"
 #include "jbpoperationforbuttonpopwidget.h"
 #include "jobprogram.h"
 #include "lineeditwidget.h"
@@ -19,6 +23,7 @@
 #include "simjobs.h"
 #include "ui_pthreadwidget.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -68,6 +73,8 @@ private slots:
     void refusedOrFailedStepsChangeNothing();
     void editingKeepsControllerCopyInStep();
     void editsNeedTheTechnicianLevel();
+    void operatorIsRefusedByThePopups_data();
+    void operatorIsRefusedByThePopups();
     void stepping_data();
     void stepping();
     void stepReportMovesTheLine();
@@ -77,6 +84,7 @@ private slots:
     void runButtonAndStateReplies();
     void pickingHandsTheNameBack();
     void variablesAndPointBinding();
+    void motionEditorOffersTheProgramsOwnPoints();
     void closingReleasesTheProgram();
 
 private:
@@ -106,6 +114,7 @@ void TestBackgroundTasks::initTestCase()
     Robot::getInstance()->robotType = RobotType(1);
     installBackgroundTaskScreen();
     installJobChooser();
+    registerInstructionEditors();
 }
 
 void TestBackgroundTasks::init()
@@ -508,6 +517,64 @@ void TestBackgroundTasks::editsNeedTheTechnicianLevel()
     QCOMPARE(programLines().size(), 5);
 }
 
+// An operator releasing a button of the program or the instruction pop-up
+// is told why; the pop-up closes and nothing else happens.
+void TestBackgroundTasks::operatorIsRefusedByThePopups_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("copy program") << "CopyPthreadButton" << "复制程序";
+    QTest::newRow("delete program") << "DeletePthreadButton" << "删除程序";
+    QTest::newRow("rename program") << "RenamePthreadButton" << "重命名";
+    QTest::newRow("automatic start") << "SetAutoRunPthreadButton" << "设为自启";
+    QTest::newRow("batch copy") << "CopyJbpButton" << "批量复制指令";
+    QTest::newRow("batch delete") << "DeleteSomeJbpButton" << "批量删除指令";
+    QTest::newRow("move") << "MoveJbpButton" << "移动指令";
+    QTest::newRow("cut") << "CutJbpButton" << "剪切指令";
+    QTest::newRow("comment out") << "LogoutJbpButton" << "注销指令";
+}
+
+void TestBackgroundTasks::operatorIsRefusedByThePopups()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, operation);
+    const bool programList = button.endsWith(QLatin1String("PthreadButton"));
+    App::backgroundTaskLocal = !programList;   // global programs offer the automatic start
+    seedTask(QStringLiteral("POP"), timers(3), programList ? QStringLiteral(".JBPG") : QStringLiteral(".JBP"));
+    PthreadWidget *w = screen();
+    w->refreshPthreadFileList(0);
+    selectListRow(0);
+    QWidget *popup = nullptr;
+    if (programList) {
+        w->slot_clickOperationPthreadButton();
+        popup = TeachBoxWidgetFoundation::findGlobal<PthreadOperationForButtonPopWidget>(QStringLiteral("PthreadOperationForButtonPopWidget")).data();
+    } else {
+        openTask(QStringLiteral("POP"));
+        w->ui->m_pJbpCmdTableWidget->setCurrentCell(2, 2);
+        w->slot_refreshJbpButtonState(2);
+        w->slot_clickjbpMoreButton();
+        popup = TeachBoxWidgetFoundation::findGlobal<JbpOperationForButtonPopWidget>(QStringLiteral("JbpOperationForButtonPopWidget")).data();
+    }
+    QVERIFY(popup && !popup->isHidden());
+    const QStringList linesBefore = programList ? QStringList() : programLines();
+    const QStringList filesBefore = QDir(jobFolder(1)).entryList(QDir::Files);
+    sim.clearRequests();
+    clearToasts();
+    App::userLevel = 0;
+    auto *b = popup->findChild<ButtonWidget *>(button);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY2(toastTexts().contains(QStringLiteral("操作员无权进行%1操作！").arg(operation)),
+             qPrintable(toastTexts().join("|")));
+    QVERIFY(popup->isHidden());
+    QCOMPARE(App::pendingOperation, 0);
+    settle();
+    QCOMPARE(sent({0x3110, 0x3111, 0x3112, 0x3113, 0x3120, 0x3121, 0x3123, 0x50C1}), QStringList());
+    QCOMPARE(QDir(jobFolder(1)).entryList(QDir::Files), filesBefore);
+    if (!programList)
+        QCOMPARE(programLines(), linesBefore);
+}
+
 void TestBackgroundTasks::stepping_data()
 {
     QTest::addColumn<bool>("backward");
@@ -878,6 +945,67 @@ void TestBackgroundTasks::variablesAndPointBinding()
     QVERIFY(!w->bindMovePosition(circle.get(), QString(), false));
     // The program editor binds through the same program.
     QCOMPARE(CommandInsert::getInstance()->taskProgram(), w->program());
+}
+
+// The motion editor on the real background-task host: its P list is the
+// program's own points, a modified MOVJ keeps its point, and a new MOVJ
+// gets a new point after the highest one, made from the current position.
+void TestBackgroundTasks::motionEditorOffersTheProgramsOwnPoints()
+{
+    const QByteArray body = "//DIR\n//JOB\n//NAME PTS\n//POS\n///NPOS 2,0,0,0,0,0\n///POSTYPE PULSE\n///PULSE\n"
+                            "P001 = 0,0,0,0,0,0,0,1,2,3,4,5,6,0\n"
+                            "P003 = 0,0,0,0,0,0,0,31,32,33,34,35,36,0\n"
+                            "//INSTRUCTION\n///DATE 2021.10.11 09:05:07\nROBOTTYPE = [R_GENERAL_6S]\n"
+                            "DOUBLEROBOT = [NoCooperative]\nPROVERSION = [1.0.2]\nNOP\n"
+                            "MOVJ P003 VJ = 20 % PL = 0 ACC = 10 DEC = 10 0\nEND\n";
+    writeFile(jobFolder(1) + QStringLiteral("/PTS.JBP"), body);
+    QVERIFY(simJobStore(sim).putFile(1, QStringLiteral("PTS.JBP"), body));
+    openTask(QStringLiteral("PTS"));
+    PthreadWidget *w = screen();
+    for (int i = 0; i < 7; ++i)
+        sim.state().robot(1).joints[i] = 70 + i;
+
+    // Modify line 1 (the program editor's background-task modify path) and
+    // confirm it unchanged: still P003, P003 unchanged.
+    w->ui->m_pJbpCmdTableWidget->setCurrentCell(1, 2);
+    App::backgroundTaskEditing = true;
+    CommandInsert::getInstance()->modifyJbpCommand(w->program()->commandAt(1));
+    auto *e = qobject_cast<InstructionEditor *>(CommandInsert::getInstance()->openEditorPage());
+    QVERIFY(e);
+    auto *names = e->findChild<QComboBox *>(QStringLiteral("m_Pname"));
+    QStringList listed;
+    for (int i = 0; i < names->count(); ++i)
+        listed << names->itemText(i);
+    QCOMPARE(listed, (QStringList{InstructionEditor::newPointText(), "P001", "P003"}));
+    QCOMPARE(names->currentText(), QStringLiteral("P003"));
+    QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+    QVERIFY(programLines().at(1).startsWith(QStringLiteral("MOVJ P003")));
+    QCOMPARE(programLines().size(), 3);
+    QCOMPARE(w->program()->findPosition("P003")->data[7], 31.0);
+
+    // A new MOVJ after line 1: P004, from the robot's current position
+    // (which the page polls while it is on screen).
+    window->show();
+    CommandInsert::getInstance()->setModifyState(0);
+    w->ui->m_pJbpCmdTableWidget->setCurrentCell(1, 2);
+    EditorRequest request;
+    request.typeCode = MOVJ;
+    request.sink = CommandInsert::getInstance();
+    request.parent = window;
+    request.afterRow = 1;
+    e = qobject_cast<InstructionEditor *>(EditorCatalogue::instance().open(request));
+    QVERIFY(e);
+    names = e->findChild<QComboBox *>(QStringLiteral("m_Pname"));
+    QCOMPARE(names->count(), 3);
+    QCOMPARE(names->currentText(), InstructionEditor::newPointText());
+    QVERIFY(waitUntil([e] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+    QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+    QVERIFY(programLines().at(2).startsWith(QStringLiteral("MOVJ P004")));
+    JobPosition *made = w->program()->findPosition("P004");
+    QVERIFY(made);
+    QCOMPARE(made->data[7], 70.0);
+    QCOMPARE(w->program()->findPosition("P001")->data[7], 1.0);
+    window->hide();
 }
 
 void TestBackgroundTasks::closingReleasesTheProgram()

@@ -36,6 +36,7 @@ private slots:
     void batchDeleteGoesFromTheLastRow();
     void deletingRowZeroGoesBackAPage();
     void mainProgramMarker();
+    void mainProgramButtonRefusesAnOperator();
     void chooserHandsTheNameBack();
     void reportedModeClosesTheListPopups();
 
@@ -89,6 +90,7 @@ void TestJobFileManager::init()
     list->resetToListMode();
     list->setCurrentIndex(0);
     App::pendingOperation = 0;
+    App::userLevel = 1;
     QDir().mkpath(jobFolder(1));
 }
 
@@ -441,6 +443,37 @@ void TestJobFileManager::mainProgramMarker()
     QVERIFY(sim.waitFor(0x3117, 2, 5000));
     QCOMPARE(simFileStore(sim).mainJob[0], QString());
     QVERIFY(list->ui->label_main->isHidden());
+}
+
+// The main-program button of the list's pop-up needs a technician: an
+// operator is told, the pop-up stays open and nothing is sent.
+void TestJobFileManager::mainProgramButtonRefusesAnOperator()
+{
+    seed({QStringLiteral("K01"), QStringLiteral("K02")});
+    selectRow(1);
+    list->setMainJob(false);
+    waitForRequests(0x3117, 1);
+    sim.clearRequests();
+    clearToasts();
+    App::userLevel = 0;
+    list->onOperationButtonReleased();
+    QPointer<OperationForButtonPopWidget> popup = TeachBoxWidgetFoundation::findGlobal<OperationForButtonPopWidget>(QStringLiteral("OperationForButtonPopWidget"));
+    QVERIFY(popup && !popup->isHidden());
+    ButtonWidget *mainButton = popup->button(QStringLiteral("SetMainProjectButton"));
+    QCOMPARE(mainButton->text, QStringLiteral("设为主程序"));
+    QTest::mouseClick(mainButton, Qt::LeftButton);
+    QVERIFY2(toastTexts().contains(QStringLiteral("操作员无权进行 设为主程序操作！")), qPrintable(toastTexts().join("|")));
+    QVERIFY(!popup->isHidden());
+    Robot::getInstance()->sendCommand(0x9105, QByteArray("{\"robot\":1}\n"));
+    QVERIFY(sim.waitFor(0x9105, 1, 5000));
+    QCOMPARE(sim.count(0x3117), 0);
+    QVERIFY(list->mainJobName().isEmpty());
+    // A technician sets it: 0x3117 goes out and the pop-up closes.
+    App::userLevel = 1;
+    QTest::mouseClick(mainButton, Qt::LeftButton);
+    waitForRequests(0x3117, 1);
+    QCOMPARE(simFileStore(sim).mainJob[0], QStringLiteral("K02"));
+    QVERIFY(popup->isHidden());
 }
 
 void TestJobFileManager::chooserHandsTheNameBack()

@@ -7,11 +7,15 @@
 #include "filetransferdialogs.h"
 #include "filetransferpaths.h"
 #include "filetransferusb.h"
+#include "filesscreens.h"
+#include "screenlinks.h"
 #include "switchbutton.h"
 #include "helpers.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QApplication>
@@ -67,14 +71,20 @@ private slots:
     void package_checks();
     void upgrade_sendsChosenPackageOnVerdict();
     void upgrade_staleAnswerDoesNotCount();
+    void upgrade_unverifiedPackageAskedOnce();
     void database_replacedOnlyByValidCopy();
     void configExport_endToEnd();
     void configImport_reportListsThisImportOnly();
+    void configList_answers_data();
+    void configList_answers();
+    void configList_timeOut();
+    void downloadQueue_runsAfterTheBatch();
     void logExport_endToEnd();
     void exports_neverOverwrite();
     void chooser_versionCheck_data();
     void chooser_versionCheck();
     void usb_watcher();
+    void updateContents_openedByTheMainWindowsLink();
 
 private:
     TcpUpDownFile *transfer() { return TcpUpDownFile::getInstance(); }
@@ -215,6 +225,33 @@ void TestTransferScreens::upgrade_staleAnswerDoesNotCount()
     QVERIFY(toastTexts().join(QLatin1Char('|')).contains(QStringLiteral("上传失败!")));
 }
 
+// A package without its checksum file: the confirmation says it is
+// unverified and asks once; nothing goes out until the second "确认".
+void TestTransferScreens::upgrade_unverifiedPackageAskedOnce()
+{
+    const QByteArray content = pattern(3000, 4);
+    const QString path = DevicePaths::appPath(QStringLiteral("updateTmp/kvx.out"));
+    writeFile(path, content);
+    QFile::remove(path + QStringLiteral(".sha256"));
+    QSignalSpy ended(transfer(), &TcpUpDownFile::transferEnded);
+    updateSureDialog confirm(0);
+    confirm.setFileList({QStringLiteral("kvx.out")});
+    confirm.on_pBsure_clicked();
+    QVERIFY(confirm.asksForUnverifiedPackage());
+    QCOMPARE(confirm.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("升级包未经校验"));
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+    QCOMPARE(sim->count(0x5501), 0);
+    QCOMPARE(ended.count(), 0);
+    confirm.on_pBsure_clicked();
+    QVERIFY(waitUntil([&ended] { return ended.count() == 1; }, 15000));
+    QVERIFY(ended.at(0).at(1).toBool());
+    QByteArray sent;
+    for (const auto &r : sim->requests(0x5511))
+        sent += r.payload;
+    QCOMPARE(sent, content);
+    QVERIFY(TestSupport::logRows(2).join(QLatin1Char('|')).contains(QStringLiteral("未校验的升级包")));
+}
+
 void TestTransferScreens::database_replacedOnlyByValidCopy()
 {
     int reboots = 0;
@@ -293,7 +330,9 @@ void TestTransferScreens::configImport_reportListsThisImportOnly()
         QVERIFY(waitUntil([&ended] { return ended.count() == 1; }, 15000));
     }
     QVERIFY(ended.at(0).at(1).toBool());
-    QCOMPARE(sim->count(0x5061), 1);
+    // The restart goes out on the link, whose thread may deliver it after
+    // the transfer's end.
+    QVERIFY(waitUntil([this] { return sim->count(0x5061) == 1; }));
     QCOMPARE(store.files.value(SimFileStore::configDir() + QStringLiteral("io.cfg")), QByteArray("io.cfg"));
 
     // The next import is refused at its first file: its report names no
@@ -315,7 +354,127 @@ void TestTransferScreens::configImport_reportListsThisImportOnly()
     QCOMPARE(report->rows(), QStringList{QStringLiteral("其余文件导入未成功")});
     report->on_sendUpdatepushButton_clicked();
     QVERIFY(toastTexts().contains(QStringLiteral("配置文件导入失败!")));
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
     QCOMPARE(sim->count(0x5061), 0);
+}
+
+// The controller's list for an export or an import, in the shapes it may
+// come in: an empty, unreadable or incomplete one ends the dialog without a
+// transfer; a count that does not match the names is passed on (an export
+// takes the first "filenum" names, an import fails in the transfer).
+void TestTransferScreens::configList_answers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<QString>("transferMessage");
+    QTest::newRow("export, empty list") << 1 << QByteArray(R"({"filenum":0,"filelist":[]})") << false << QString();
+    QTest::newRow("export, no count") << 1 << QByteArray(R"({"filelist":["a.cfg"]})") << false << QString();
+    QTest::newRow("import, not JSON") << 2 << QByteArray("filenum") << false << QString();
+    QTest::newRow("import, list not an array") << 2 << QByteArray(R"({"filenum":1,"filelist":"a.cfg"})") << false
+                                               << QString();
+    QTest::newRow("export, count below the list") << 1 << QByteArray(R"({"filenum":1,"filelist":["a.cfg","b.cfg"]})")
+                                                  << true << QString();
+    QTest::newRow("import, count mismatch")
+        << 2 << QByteArray(R"({"filenum":3,"filelist":["a.cfg","b.cfg","c.cfg","d.cfg","e.cfg"]})") << true
+        << QStringLiteral("控制器发送文件名个数不符");
+}
+
+void TestTransferScreens::configList_answers()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, handedOver);
+    QFETCH(QString, transferMessage);
+    SimFileStore &store = simFileStore(*sim);
+    store.configNames = QStringList{QStringLiteral("a.cfg"), QStringLiteral("b.cfg")};
+    store.putConfig(QStringLiteral("a.cfg"), pattern(300, 1));
+    store.putConfig(QStringLiteral("b.cfg"), pattern(300, 2));
+    const QString importFolder = DevicePaths::appPath(QStringLiteral("configFile-21.05.0-4.1.7-202601010101"));
+    for (const char *name : {"a.cfg", "b.cfg", "c.cfg", "d.cfg", "e.cfg"})
+        writeFile(importFolder + QLatin1Char('/') + QLatin1String(name), name);
+    const QString exportUnder = DevicePaths::appPath(QStringLiteral("answers"));
+    QDir().mkpath(exportUnder);
+    sim->removeHandler(0x5507);
+    QSignalSpy ended(transfer(), &TcpUpDownFile::transferEnded);
+    ControlConfigFileExportDialog dialog(mode, mode == 1 ? exportUnder : importFolder);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.on_pbsure_clicked();
+    QVERIFY(sim->waitFor(0x5507, 1, 5000));
+    QCOMPARE(sim->requests(0x5507).first().json["isExport"].asBool(), mode == 1);
+    sim->sendRaw(0x5508, answer);
+    QVERIFY(waitUntil([&finished] { return finished.count() == 1; }, 15000));
+    QCOMPARE(finished.first().first().toInt(), int(handedOver ? QDialog::Accepted : QDialog::Rejected));
+    if (!handedOver) {
+        QVERIFY(!UpdateSoftWare::getInstance()->isVisible());
+        QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!transfer()->isBusy());
+    } else {
+        QVERIFY(waitUntil([&ended] { return ended.count() == 1; }, 15000));
+        QCOMPARE(ended.at(0).at(1).toBool(), transferMessage.isEmpty());
+        if (!transferMessage.isEmpty()) {
+            QCOMPARE(ended.at(0).at(2).toString(), transferMessage);
+        } else {
+            const QStringList folders = QDir(exportUnder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(folders.size(), 1);
+            QCOMPARE(QDir(exportUnder + QLatin1Char('/') + folders.first()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("a.cfg")});
+        }
+    }
+    installDefaultHandlers(*sim);
+}
+
+// No list within the time limit: the time-out is told and logged, the
+// dialog ends without a transfer, and a late list changes nothing.
+void TestTransferScreens::configList_timeOut()
+{
+    sim->removeHandler(0x5507);
+    QSignalSpy ended(transfer(), &TcpUpDownFile::transferEnded);
+    ControlConfigFileExportDialog dialog(1, DevicePaths::appDir());
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.on_pbsure_clicked();
+    QVERIFY(sim->waitFor(0x5507, 1, 5000));
+    dialog.stopDownloadFile();   // what the 10 s response timer runs
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!UpdateSoftWare::getInstance()->isVisible());
+    QVERIFY(toastTexts().contains(QStringLiteral("等待超时，请重新下载!")));
+    QVERIFY(TestSupport::logRows(3).contains(QStringLiteral("等待超时，请重新下载")));
+    sim->sendRaw(0x5508, QByteArray(R"({"filenum":1,"filelist":["a.cfg"]})"));
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(!transfer()->isBusy());
+    installDefaultHandlers(*sim);
+}
+
+// The download queue: a batch queued before a configuration export (the
+// system backup's controller program) runs right after the export's last
+// file, into its own folder; only the last batch completes. Kinds other
+// than downloads are not queued.
+void TestTransferScreens::downloadQueue_runsAfterTheBatch()
+{
+    SimFileStore &store = simFileStore(*sim);
+    store.configNames = QStringList{QStringLiteral("a.cfg"), QStringLiteral("b.cfg")};
+    store.putConfig(QStringLiteral("a.cfg"), pattern(2000, 1));
+    store.putConfig(QStringLiteral("b.cfg"), pattern(3000, 2));
+    store.files.insert(QStringLiteral("/rbctrl/kvx.out"), pattern(5000, 3));
+    const QString backup = DevicePaths::appPath(QStringLiteral("SystemBackup01-01-00-00"));
+    transfer()->addDownloadTask(TcpUpDownFile::ConfigUpload, backup, 1, {QStringLiteral("x.cfg")});
+    QCOMPARE(transfer()->queuedTaskCount(), 0);
+    transfer()->addDownloadTask(TcpUpDownFile::ConfigDownload, backup, 1, {QStringLiteral("kvx.out")});
+    QCOMPARE(transfer()->queuedTaskCount(), 1);
+    QSignalSpy ended(transfer(), &TcpUpDownFile::transferEnded);
+    ControlConfigFileExportDialog dialog(1, backup);
+    dialog.on_pbsure_clicked();
+    QVERIFY(waitUntil([&ended] { return ended.count() == 1; }, 20000));
+    QVERIFY(ended.at(0).at(1).toBool());
+    QCOMPARE(transfer()->queuedTaskCount(), 0);
+    QCOMPARE(readFile(backup + QStringLiteral("/kvx.out")), pattern(5000, 3));
+    const QStringList exports = QDir(backup).entryList({QStringLiteral("configFile-*")}, QDir::Dirs);
+    QCOMPARE(exports.size(), 1);
+    QCOMPARE(readFile(backup + QLatin1Char('/') + exports.first() + QStringLiteral("/b.cfg")), pattern(3000, 2));
+    QVERIFY(TestSupport::settle(Robot::getInstance(), sim));
+    QCOMPARE(ended.count(), 1);
 }
 
 void TestTransferScreens::logExport_endToEnd()
@@ -412,6 +571,28 @@ void TestTransferScreens::usb_watcher()
     writeFile(mounts, "proc /proc proc rw 0 0\n");
     watcher.onFileChanged();
     QCOMPARE(toastTexts().last(), QStringLiteral("U盘已拔出"));
+}
+
+// The notes of a new version: the main window opens them through the link
+// the job-file layer registers; "已了解" closes the window and ends the
+// pending operation that kept every guarded operation refused.
+void TestTransferScreens::updateContents_openedByTheMainWindowsLink()
+{
+    writeFile(DevicePaths::appPath(QStringLiteral("Readme.txt")), "first\nsecond\nthird\n");
+    registerFilesScreens();
+    App::pendingOperation = 30;
+    QVERIFY(ScreenLinks::openUpdateContents());
+    QPointer<QWidget> notes = TeachBoxWidgetFoundation::findMainPage(QStringLiteral("UpdateContentTips"));
+    QVERIFY(notes);
+    QVERIFY(notes->isVisible());
+    QCOMPARE(notes->parentWidget(), TeachBoxWidgetFoundation::mainWindow().data());
+    auto *rows = notes->findChild<QListWidget *>(QStringLiteral("UpdateTipsListWidget"));
+    QCOMPARE(rows->count(), 3);
+    QCOMPARE(rows->item(2)->text(), QStringLiteral("third"));
+    notes->findChild<QPushButton *>(QStringLiteral("UpdateTipsPushButton"))->click();
+    QTRY_VERIFY(!notes);
+    QCOMPARE(App::pendingOperation, 0);
+    QFile::remove(DevicePaths::appPath(QStringLiteral("Readme.txt")));
 }
 
 QTEST_MAIN(TestTransferScreens)

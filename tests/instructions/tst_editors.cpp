@@ -559,6 +559,60 @@ private slots:
         QCOMPARE(sink.json()[field.toStdString()].asInt(), stored);
     }
 
+    // Looks the forms and the page set-up give (fonts, style sheets, the
+    // arithmetic form's full-page panel and its line).
+    void formLooks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("FORCESET title style") << int(FORCESET) << "m_pSwitchAixsTitleLabel_2" << "style"
+                                              << "border-width:0px";
+        QTest::newRow("FORCESET title font") << int(FORCESET) << "m_pSwitchAixsTitleLabel_2" << "font" << "15/50";
+        QTest::newRow("FORCESET header font") << int(FORCESET) << "m_pLabelARCSETFivePort_11" << "font" << "12/75";
+        QTest::newRow("ADD full-page panel") << int(ADD) << "widget" << "style"
+                                             << "background-color:rgb(146, 208, 228);";
+        QTest::newRow("ADD line") << int(ADD) << "line_89" << "geometry" << "0,503,714,1";
+        QTest::newRow("ADD line style") << int(ADD) << "line_89" << "style" << "background-color: rgb(255, 255, 255);";
+    }
+    void formLooks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, widget);
+        QFETCH(QString, aspect);
+        RecordingSink sink;
+        InstructionEditor *e = openEditor(type, sink);
+        QTEST(TestSupport::formLook(e->findChild<QWidget *>(widget), aspect), "look");
+    }
+
+    // A loaded NOT greys out operand B (type, name and constant), whatever
+    // kind operand B has; AND and OR keep it usable.
+    void logicalNotGreysOperandB_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("secondType");
+        QTest::newRow("NOT, B a variable") << 2 << 3;
+        QTest::newRow("NOT, B a constant") << 2 << 0;
+        QTest::newRow("OR, B a variable") << 1 << 3;
+    }
+    void logicalNotGreysOperandB()
+    {
+        QFETCH(int, op);
+        QFETCH(int, secondType);
+        Json::Value j = sample(LOGICAL_OP)->toJson();
+        j["logicalType"] = op;
+        j["secondType"] = secondType;
+        j["secondName"] = secondType == 0 ? "1.5" : "B004";
+        std::unique_ptr<Command> loaded(createCommandFromJson(j, nullptr));
+        RecordingSink sink;
+        InstructionEditor *e = openEditor(LOGICAL_OP, sink, loaded.get());
+        for (const char *name : {"m_pLogiTypeCombobox_2", "m_pLogiNameCombobox_2", "m_pLogiConstEdt"})
+            QCOMPARE(e->findChild<QWidget *>(QLatin1String(name))->isEnabled(), op != 2);
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QCOMPARE(sink.json()["secondName"].asString(), j["secondName"].asString());
+    }
+
     void forceSetAndTimerWriteTheirNames()
     {
         RecordingSink sink;

@@ -208,6 +208,41 @@ private slots:
     void init() { configureBoards(); }
     void cleanup() { settle(); }
 
+    // Looks the forms and the page set-up give: fonts, style sheets of the
+    // arc forms, the message help texts' room.
+    void formLooks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<QString>("look");
+        const QString number = QStringLiteral("background-color:#ffffff;border-color:#dbf1f8;border-width:1px;border-style:solid;");
+        QTest::newRow("DIN number font") << int(DIN) << "m_pLineEditDINGroupValue" << "font" << "12/50";
+        QTest::newRow("AOUT title font") << int(AOUT) << "cmdname_4" << "font" << "15/50";
+        QTest::newRow("AOUT header font") << int(AOUT) << "m_pLabelARCSETComment_16" << "font" << "12/75";
+        QTest::newRow("AOUT full panel") << int(AOUT) << "widget" << "style"
+                                         << QStringLiteral("background-color:") + App::_pThemeColor.value(4) + ";";
+        QTest::newRow("READ_DOUT row font") << int(READ_DOUT) << "m_pValueReadDoutLabel" << "font" << "12/50";
+        QTest::newRow("READ_DOUT title font") << int(READ_DOUT) << "cmdname_READDOUT" << "font" << "15/50";
+        QTest::newRow("READ_DOUT header font") << int(READ_DOUT) << "m_pLabelReadDoutArgue" << "font" << "12/75";
+        QTest::newRow("SENDMSG help text") << int(SENDMSG) << "m_pLabelSENDExample" << "geometry" << "0,111,691,91";
+        QTest::newRow("PARSEMSG help text") << int(PARSEMSG) << "m_pLabelEXPLAINExample" << "geometry" << "0,185,691,131";
+        QTest::newRow("ARCOFF row label") << int(ARCOFF) << "m_pLabelARCOFFArguOne_3" << "style" << "border:1px solid white;";
+        QTest::newRow("ARCOFF number field") << int(ARCOFF) << "m_pLineEditQuenchingOfArcTime" << "style" << number;
+        QTest::newRow("ARCOFF combo") << int(ARCOFF) << "m_pQuenchingOfArcAnamorphism" << "style"
+                                      << "border:1px solid white;background-color: rgb(255, 255, 255);selection-color: rgb(5, 5, 5);";
+        QTest::newRow("ARCON number field") << int(ARCON) << "m_pLineEditWeldCurrent" << "style" << number;
+    }
+    void formLooks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, widget);
+        QFETCH(QString, aspect);
+        RecordingSink sink;
+        InstructionEditor *e = open(type, sink);
+        QTEST(TestSupport::formLook(e->findChild<QWidget *>(widget), aspect), "look");
+    }
+
     // ------------------------------------------------------------------
     void everyKindOpensAndRoundTrips_data()
     {

@@ -9,6 +9,7 @@
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
+#include "lineeditwidget.h"
 
 #include "app.h"
 #include "command.h"
@@ -280,6 +281,15 @@ private slots:
         QVERIFY(toastTexts().join(" ").contains(QString::fromUtf8("笛卡尔最大速度未知")));
         QCOMPARE(w<QLineEdit>(e, "m_pLineEditValueTwo")->text(), QStringLiteral("300")); // never clamped to 0
         App::decareMaxVel = 1000;
+        // Typed above the maximum: cut to it, the red mark of the refusal
+        // goes and the maximum is told.
+        w<QLineEdit>(e, "m_pLineEditValueTwo")->setText("1500");
+        QVERIFY(!e->confirm());
+        QVERIFY(w<QLabel>(e, "m_pLabelMovCommentSpeed")->styleSheet().contains("255, 0, 0"));
+        emit w<DigitalLineEdit>(e, "m_pLineEditValueTwo")->finishType();
+        QCOMPARE(w<QLineEdit>(e, "m_pLineEditValueTwo")->text(), QStringLiteral("1000"));
+        QVERIFY(w<QLabel>(e, "m_pLabelMovCommentSpeed")->styleSheet().contains("0, 0, 0"));
+        QVERIFY(toastTexts().join(" ").contains(QString::fromUtf8("笛卡尔参数设置最大速度为：1000")));
         QVERIFY(e->confirm());
     }
 
@@ -336,6 +346,19 @@ private slots:
         QVERIFY(toastTexts().contains(toast));
         type(good);
         QVERIFY(e->confirm());
+    }
+    // A new MOVCA shows its constant SPIN as the posture list; the variable
+    // list comes only with a variable source.
+    void newMovcaShowsThePostureList()
+    {
+        RecordingSink sink;
+        InstructionEditor *e = open(MOVCA, sink);
+        QVERIFY(w<QWidget>(e, "movca_spinningbtn")->isVisible());
+        QVERIFY(!w<QWidget>(e, "comboxSpinValue")->isVisible());
+        e->setOperandSource("ParaSPIN", 1);
+        QVERIFY(w<QWidget>(e, "comboxSpinValue")->isVisible());
+        QVERIFY(!w<QWidget>(e, "movca_spinningbtn")->isVisible());
+        e->cancel();
     }
 
     // A variable operand needs its variable, as the point variable does.
@@ -529,6 +552,36 @@ private slots:
         QCOMPARE(QString::fromStdString(m->imovecoord), QStringLiteral("BF"));
         QCOMPARE(m->ParaV->m_vUnit, 1);
         QCOMPARE(sink.binds, 1);
+    }
+
+    // One press marks every faulty field of IMOV and SAMOV, the point number
+    // among them; the fields that pass go black.
+    void incrementMarksEveryFaultyField_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("IMOV") << int(IMOV);
+        QTest::newRow("SAMOV") << int(SAMOV);
+    }
+    void incrementMarksEveryFaultyField()
+    {
+        QFETCH(int, type);
+        RecordingSink sink;
+        InstructionEditor *e = open(type, sink);
+        w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->setText("1000(0 0 10 0 0 0)");
+        w<QLineEdit>(e, "m_pLineEditIMOVValueSix")->setText("500");   // ACC
+        w<QLineEdit>(e, "m_pLineEditIMOVValueSeven")->setText("10");  // DEC passes
+        w<QLineEdit>(e, "m_pLineEditIMOVValueThree")->setText("9");   // PL
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        const auto red = [&](const char *label) {
+            return w<QLabel>(e, label)->styleSheet().contains("255, 0, 0");
+        };
+        QVERIFY(red("m_pLabelIMOVCommentOne"));
+        QVERIFY(red("m_pLabelIMOVCommentSix"));
+        QVERIFY(red("m_pLabelIMOVCommentThree"));
+        QVERIFY(!red("m_pLabelIMOVCommentSeven"));
+        QVERIFY(!red("m_pLabelIMOVCommentTwo"));
+        e->cancel();
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTranslator>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -533,6 +534,31 @@ private slots:
         QCOMPARE(j["ParaACC"]["value"].asInt(), 1);
     }
 
+    // An empty constant V or ACC is refused as the number it reads as, never
+    // stored as a default.
+    void conveyorRefusesEmptyConstants_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("V") << "m_pLineEditCONYON_V" << "m_pLabelCONYONComment_4"
+                           << QString::fromUtf8("直线插补速度最大值为笛卡尔参数设置的最大速度");
+        QTest::newRow("ACC") << "m_pLineEditCONYON_ACC" << "m_pLabelCONYONComment_5" << QString();
+    }
+    void conveyorRefusesEmptyConstants()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, toast);
+        Sink sink;
+        InstructionEditor *e = open(CONVEYOR_ON, sink);
+        e->findChild<QLineEdit *>(field)->clear();
+        QVERIFY(!e->confirm());
+        QVERIFY(sink.accepted.empty());
+        QVERIFY(e->findChild<QLabel *>(label)->styleSheet().contains(QStringLiteral("255, 0, 0")));
+        QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
     void palletMotionChecksReadTheFieldInUse()
     {
         Sink sink;
@@ -685,6 +711,57 @@ private slots:
         QCOMPARE(j["dec"].asDouble(), 20.0);
         QCOMPARE(j["ParaACC"]["data"].asDouble(), 20.0);
         QCOMPARE(j["ParaV"]["data"].asDouble(), 10.0);
+    }
+
+    // CONVEYOR_ON restyles its four header labels only; the drag-trajectory
+    // page restyles its number field.
+    void formLooks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("CONVEYOR_ON frame header") << int(CONVEYOR_ON) << "m_pLabelCONYONCoordComment_2"
+                                                  << App::lineEditStyleSheets.value(1);
+        QTest::newRow("DRAG_TRAJECTORY rate") << int(DRAG_TRAJECTORY) << "trackPlaybackSpeed"
+                                              << App::lineEditStyleSheets.value(3);
+    }
+    void formLooks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, widget);
+        Sink sink;
+        InstructionEditor *e = open(type, sink);
+        QTEST(TestSupport::formLook(e->findChild<QWidget *>(widget), QStringLiteral("style")), "look");
+        e->cancel();
+    }
+
+    // A laser shape's size entries take only up to six digits before and
+    // after the point; the other entries restrict no typing.
+    void laserShapeSizesHaveTheirTypingValidator_data()
+    {
+        laserShapesTakeDefaultsForEmptyEntries_data();
+    }
+    void laserShapeSizesHaveTheirTypingValidator()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, sizes);
+        Sink sink;
+        InstructionEditor *e = open(type, sink);
+        for (const QString &name : sizes) {
+            auto *edit = e->findChild<QLineEdit *>(name);
+            QVERIFY2(edit && edit->validator(), qPrintable(name));
+            const auto state = [edit](QString text) {
+                int pos = 0;
+                return edit->validator()->validate(text, pos);
+            };
+            QCOMPARE(state(QStringLiteral("123456.5")), QValidator::Acceptable);
+            QCOMPARE(state(QStringLiteral("-2")), QValidator::Acceptable);
+            QVERIFY(state(QStringLiteral("1234567")) == QValidator::Invalid);
+            QVERIFY(state(QStringLiteral("1a")) == QValidator::Invalid);
+        }
+        QVERIFY(!e->findChild<QLineEdit *>(QStringLiteral("m_pLineEdit") + suffix + QStringLiteral("MaxV"))->validator());
+        e->cancel();
     }
 
     // Kinds that end in the position binding have no background-task path.

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -617,6 +618,58 @@ private slots:
         select(e, "m_PosVariantType", QStringLiteral("全局P点"));
         QVERIFY(e->confirm());
         QCOMPARE(sink.json()["positionId"].asString(), std::string("GP001"));
+    }
+
+    // In a background-task program COPYPOS offers only the kinds such a
+    // program accepts: no local points, no local point by a variable.
+    void copyposOffersTheTaskKindsOnly()
+    {
+        RecordingSink sink;
+        sink.background = true;
+        InstructionEditor *e = openEditor(COPYPOS, sink);
+        for (const char *box : {"m_PosCopyposType", "m_PosCopiedposType"}) {
+            auto *kinds = w<QComboBox>(e, QString::fromLatin1(box));
+            auto *view = qobject_cast<QListView *>(kinds->view());
+            QStringList offered;
+            for (int i = 0; i < kinds->count(); ++i)
+                if (!view->isRowHidden(i))
+                    offered << kinds->itemText(i);
+            QStringList expected{"全局P点", "全局E点", "GP$INT", "GP$GINT", "GE$INT", "GE$GINT"};
+            if (QLatin1String(box) == QLatin1String("m_PosCopyposType"))
+                expected.prepend(QStringLiteral("当前位置"));
+            QCOMPARE(offered, expected);
+        }
+        QCOMPARE(w<QComboBox>(e, "m_PosCopiedposType")->currentText(), QStringLiteral("全局P点"));
+        QVERIFY(e->confirm());
+        QCOMPARE(sink.json()["cpdposId"].asString(), std::string("GP001"));
+    }
+
+    // A stored local P name the list lacks is looked for with a blank added
+    // and (the source only) then without its last character.
+    void copyposLocalNameFallbacks_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("exact") << QStringList{"P004", "P004 "} << "P004" << "P004";
+        QTest::newRow("with a blank") << QStringList{"P004 "} << "P004 " << "P004 ";
+        QTest::newRow("shorter, source only") << QStringList{"P00"} << "P00" << QString();
+    }
+    void copyposLocalNameFallbacks()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        RecordingSink sink;
+        sink.pPoints = listed;
+        Json::Value j = std::unique_ptr<Command>(createCommandOfType(COPYPOS))->toJson();
+        j["cpposId"] = "P004";
+        j["cpdposId"] = "P004";
+        std::unique_ptr<Command> original(createCommandFromJson(j, nullptr));
+        InstructionEditor *e = openEditor(COPYPOS, sink, original.get());
+        QCOMPARE(w<QComboBox>(e, "m_PosCopyposVarName")->currentText(), source);
+        QCOMPARE(w<QComboBox>(e, "m_PosCopiedposVarName")->currentText(), target);
+        e->cancel();
     }
 
     // COPYPOS axis boxes: the external axes only between two E points; all

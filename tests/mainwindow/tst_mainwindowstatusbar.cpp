@@ -22,10 +22,12 @@
 #include "snackbarmessage.h"
 #include "robotswitch.h"
 #include "screenevents.h"
+#include "screenlinks.h"
 #include "startupexchange.h"
 #include "statuspopups.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -805,6 +807,16 @@ void TestMainWindowStatusBar::startupExchangeSequence()
             QTimer::singleShot(50, window, [this] { window->setControlVersionReceived(true); });
         }
     });
+    // A newer release with its notes beside the program: the notes window
+    // is opened (through the link its layer registers) and holds the
+    // pending operation until it is acknowledged.
+    App::rtlVersion = QStringLiteral("20.10.0");
+    QFile readme(DevicePaths::appPath(QStringLiteral("Readme.txt")));
+    QVERIFY(readme.open(QIODevice::WriteOnly));
+    readme.write("notes\n");
+    readme.close();
+    int notesOpened = 0;
+    ScreenLinks::setUpdateContentsOpener([&notesOpened] { ++notesOpened; });
     window->slot_updateRobotInitState(QByteArray("{\"finishinit\":false}"));
     window->slot_updateRobotInitState(QByteArray("{}"));
     QTRY_COMPARE(codes(), (QList<quint16>{0x4305, 0x4305}));
@@ -822,6 +834,11 @@ void TestMainWindowStatusBar::startupExchangeSequence()
     QCOMPARE(sent.at(16).json, QByteArray("{\"fileNum\":1,\"robot\":1}\n"));
     QCOMPARE(sent.at(21).json, QByteArray(App::isDeg ? "{\"isDeg\":true}\n" : "{\"isDeg\":false}\n"));
     QCOMPARE(App::rtlVersion, QStringLiteral("21.05.0"));
+    QCOMPARE(notesOpened, 1);
+    QCOMPARE(App::pendingOperation, 30);
+    App::pendingOperation = 0;
+    ScreenLinks::setUpdateContentsOpener(nullptr);
+    QFile::remove(readme.fileName());
     QVERIFY(Robot::getInstance()->m_teachboxFinishInit);
     QVERIFY(!window->isStartupExchangeRunning());
 }

@@ -4,6 +4,7 @@
 // a stop request, and the stored controller address is what it was before.
 // Against replies of every wrong shape on every code it stays alive, keeps
 // answering and does not grow.
+// And the widgets its start-up makes: screens wait for their first use.
 #include "app.h"
 #include "controllersimulator.h"
 #include "replyshapes.h"
@@ -51,6 +52,7 @@ class TestPendantRun : public QObject
 private slots:
     void overrideAimsTheRunAndIsNeverStored();
     void everyReplyShapeLeavesItAliveAndSmall();
+    void onlyTheStartScreensAreMadeAtStartup();
 };
 
 void TestPendantRun::overrideAimsTheRunAndIsNeverStored()
@@ -177,6 +179,69 @@ void TestPendantRun::everyReplyShapeLeavesItAliveAndSmall()
     pendant.terminate();
     QVERIFY(TestSupport::waitUntil([&] { return pendant.state() == QProcess::NotRunning; }, 60000));
     QCOMPARE(pendant.exitStatus(), QProcess::NormalExit);
+}
+
+// Screens are made on first use. The program's start-up probe lists the
+// classes of the widgets alive once the main window is built and the event
+// loop has run for a second (before the start window starts the link); every
+// one must be of a widget allowed at start-up. A screen that a registration,
+// a constructor or the start-up makes ahead of its first use fails here.
+void TestPendantRun::onlyTheStartScreensAreMadeAtStartup()
+{
+    TestSupport::resetScratchRoot();
+    struct Allowed {
+        const char *className;
+        const char *why;
+    };
+    static const Allowed allowed[] = {
+        {"CMainInterface", "the main window"},
+        {"ControlBoard", "the control board of the main window"},
+        {"ShowRunningStateWidget", "the running-state container the main window shows"},
+        {"WaitingWnd", "the start window, the first page shown"},
+        {"WindowsManager", "the window manager (never shown)"},
+        {"PromptWidget", "the shared prompt, whose answers the main window takes from start-up on"},
+        {"MessagePopup", "the controller's questions, from the first connection on"},
+        {"MaskWidget", "the modal mask the main window makes"},
+        {"PopMaskWidget", "the pop-up mask the main window makes"},
+        {"VirtualKeyboard", "the letter keyboard the main window makes"},
+        {"DigitalKeyboard", "the number keyboard the main window makes"},
+        // Widgets the ones above are made of.
+        {"ButtonWidget", "image buttons"},
+        {"SwitchButton", "switch buttons"},
+        {"LineEditWidget", "text fields"},
+        {"DigitalLineEdit", "number fields"},
+    };
+    QStringList names;
+    for (const Allowed &a : allowed)
+        names << QLatin1String(a.className);
+
+    QProcess pendant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VELMO_STARTUP_PROBE"), QStringLiteral("screens"));
+    // No controller: nothing that a connection makes counts here.
+    env.insert(QStringLiteral("VELMO_CONTROLLER_IP"), TestSupport::simAddress());
+    env.insert(QStringLiteral("VELMO_LINK_PORT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("VELMO_FILE_PORT"), QStringLiteral("1"));
+    pendant.setProcessEnvironment(env);
+    pendant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    pendant.start(QStringLiteral(VELMO_PENDANT_PROGRAM), QStringList());
+    QVERIFY2(pendant.waitForStarted(20000), qPrintable(pendant.errorString()));
+    QVERIFY(pendant.waitForFinished(60000));
+    const QByteArray prefix("velmo-startup-screens ");
+    QStringList made;
+    for (const QByteArray &line : pendant.readAllStandardOutput().split('\n'))
+        if (line.startsWith(prefix))
+            made = QString::fromLatin1(line.mid(prefix.size())).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY2(made.contains(QStringLiteral("CMainInterface")), qPrintable(made.join(QLatin1Char(' '))));
+    QStringList unexpected;
+    for (const QString &name : made)
+        if (!names.contains(name))
+            unexpected << name;
+    QVERIFY2(unexpected.isEmpty(),
+             qPrintable(QStringLiteral("made at start-up ahead of their first use: %1 (screens are made on first use; "
+                                       "see docs/architecture.md)")
+                            .arg(unexpected.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TestPendantRun)

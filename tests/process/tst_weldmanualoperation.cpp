@@ -1,9 +1,10 @@
 // The welding manual-operation pop-up as the operator meets it: the real main
 // window over the real link against the simulator's welder. Choosing welding
 // in the status bar opens it, other choices and a remote mode close it; the
-// hold-to-run switches end their hold whichever way the hold ends; enable,
-// shield and fine adjustment act in teach mode only; the switches show what
-// the welder reports; monitor answers of every shape.
+// hold-to-run switches end their hold whichever way the hold ends and act in
+// teach mode only, while enable, shield and fine adjustment stay usable
+// during a run; the switches show what the welder reports; monitor answers of
+// every shape.
 #include "app.h"
 #include "controllersimulator.h"
 #include "linksettle.h"
@@ -253,18 +254,10 @@ void TestWeldManualOperation::switchesShowWhatTheWelderReports()
     simulatorWelder(sim).enabled = false;
     QTRY_VERIFY(!enable->switchState());
 
-    // Shielding asks first; cancel sends nothing.
+    // Shielding asks nothing: the shield request, then the equipment query.
     PromptWidget *prompt = PromptWidget::getInstance();
     QTest::mouseClick(shield, Qt::LeftButton);
-    QVERIFY(prompt->isVisible());
-    QCOMPARE(PromptWidget::promptKind(), 131);
-    prompt->cancelButton->click();
-    QVERIFY(settle());
-    QCOMPARE(sim.count(0x4001), 0);
-    QVERIFY(!shield->switchState());
-    // Confirmed: the shield request, then the equipment query.
-    QTest::mouseClick(shield, Qt::LeftButton);
-    prompt->okButton->click();
+    QVERIFY(!prompt->isVisible());
     QVERIFY(sim.waitFor(0x4002));
     const auto requests = sim.requests();
     int shieldAt = -1, queryAt = -1;
@@ -279,7 +272,7 @@ void TestWeldManualOperation::switchesShowWhatTheWelderReports()
     QVERIFY(requests[queryAt].payload.isEmpty());
     QTRY_VERIFY(shield->switchState());
     QVERIFY(simulatorWelder(sim).shielded);
-    // Lifting the shield is the safe way and needs no question.
+    // Lifting the shield likewise.
     QTest::mouseClick(shield, Qt::LeftButton);
     QVERIFY(!prompt->isVisible());
     QTRY_VERIFY(!simulatorWelder(sim).shielded);
@@ -297,10 +290,13 @@ void TestWeldManualOperation::switchesShowWhatTheWelderReports()
 void TestWeldManualOperation::teachModeOnly()
 {
     WeldManulOperate *popup = open();
-    const char *const modeBound[] = {"m_pBtnReset",          "m_pCheckBoxHandSpotWeld", "m_pCheckBoxWireInEnable",
-                                     "m_pCheckBoxWireOutEnable", "m_pCheckBoxGasEnable",   "m_pCheckBoxArcEnable",
-                                     "m_pCheckBoxEnable",     "button_3_3",              "button_3_4",
-                                     "button_3_5"};
+    // Fault reset and the hold-to-run switches follow the mode; the enable
+    // and shield switches and the fine adjustment never do, so a running
+    // weld can be fine-tuned.
+    const char *const modeBound[] = {"m_pBtnReset", "m_pCheckBoxHandSpotWeld", "m_pCheckBoxWireInEnable",
+                                     "m_pCheckBoxWireOutEnable", "m_pCheckBoxGasEnable"};
+    const char *const alwaysUsable[] = {"m_pCheckBoxArcEnable", "m_pCheckBoxEnable", "button_3_1", "button_3_2",
+                                        "button_3_3", "button_3_4", "button_3_5"};
     auto enabled = [&] {
         QStringList out;
         for (const char *name : modeBound)
@@ -308,31 +304,49 @@ void TestWeldManualOperation::teachModeOnly()
                 out << QLatin1String(name);
         return out;
     };
-    QCOMPARE(enabled().size(), 10);
+    auto usable = [&] {
+        for (const char *name : alwaysUsable)
+            if (!part(popup, name)->isEnabled())
+                return false;
+        return true;
+    };
+    QCOMPARE(enabled().size(), 5);
+    QVERIFY(usable());
 
     // The mode report disables them at once; the pop-up stays in run mode.
     setMode(2);
     QVERIFY(enabled().isEmpty());
-    QVERIFY(part(popup, "button_3_1")->isEnabled());
-    QVERIFY(part(popup, "button_3_2")->isEnabled());
-    // Reached without a click (another path), each refuses with the mode
-    // message and sends nothing.
+    QVERIFY(usable());
+    // During the run the welder is still enabled, shielded and fine-tuned,
+    // without a question.
     popup->slot_weldControl1();
     popup->slot_weldCollidionControl();
+    part<QTableWidget>(popup, "WeldManulOperatetableWidget")->setCurrentCell(1, 0);
+    QTest::mouseClick(part<QPushButton>(popup, "button_3_4"), Qt::LeftButton);
     popup->slot_valueSave();
+    QVERIFY(sim.waitFor(0x402B, 2));
     QVERIFY(settle());
-    QCOMPARE(sim.count(0x401A) + sim.count(0x4001) + sim.count(0x402B), 0);
+    QCOMPARE(values(WeldManulOperate::Enable), QList<int>{1});
+    QCOMPARE(sim.count(0x4001), 1);
+    QCOMPARE(QString::fromStdString(sim.requests(0x402B).first().json["name"].asString()),
+             QStringLiteral("weld_current"));
     QVERIFY(!PromptWidget::getInstance()->isVisible());
+    // A hold-to-run function reached without a click (another path) is
+    // refused with the mode message and sends nothing.
+    popup->on_m_pCheckBoxGasEnable_pressed();
+    QVERIFY(settle());
+    QVERIFY(values(WeldManulOperate::Gas).isEmpty());
     QVERIFY(!SnackbarMessage::messageList.isEmpty());
     QCOMPARE(SnackbarMessage::messageList.last()->text, QStringLiteral("必须切至示教模式才可继续操作！"));
 
     setMode(0);
-    QCOMPARE(enabled().size(), 10);
+    QCOMPARE(enabled().size(), 5);
     // The button refresh alone follows a mode the robot object holds.
     Robot::getInstance()->m_operationMode = RUN_MODE;
     QTRY_VERIFY(enabled().isEmpty());
+    QVERIFY(usable());
     Robot::getInstance()->m_operationMode = TEACH_MODE;
-    QTRY_COMPARE(enabled().size(), 10);
+    QTRY_COMPARE(enabled().size(), 5);
 }
 
 void TestWeldManualOperation::monitorAnswers_data()

@@ -53,6 +53,7 @@ public:
     QString multiRobotJobName(int) const override { return QString(); }
     void resetMultiRobotStartCount() override {}
     void hideMultiRobotMarkers() override {}
+    bool createResetProgram(const QString &) override { return false; }
 };
 
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
 
@@ -58,9 +59,14 @@ QStringList readLog(bool withType, int logType)
                 q.prepare(QStringLiteral("SELECT logType, logText FROM teachboxLog WHERE logType = ? ORDER BY logID"));
                 q.addBindValue(logType);
             }
-            if (q.exec())
+            if (q.exec()) {
                 while (q.next())
                     rows << (withType ? q.value(0).toString() + QLatin1Char(' ') : QString()) + q.value(1).toString();
+            } else {
+                qWarning().noquote() << "log not readable:" << q.lastError().text();
+            }
+        } else {
+            qWarning().noquote() << "log not readable:" << db.lastError().text();
         }
         db.close();
     }

@@ -2,6 +2,7 @@
 // Helpers shared by the test suites.
 #include "teachboxwidgetfoundation.h"
 
+#include <QRect>
 #include <QWidget>
 #include <QMutex>
 #include <QTranslator>
@@ -77,5 +78,20 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// One aspect of a widget's look as a text, for tables of a form's looks:
+// "style" its style sheet, "font" "<point size>/<weight>", "geometry"
+// "x,y,w,h".
+inline QString formLook(const QWidget *w, const QString &aspect)
+{
+    if (!w)
+        return QStringLiteral("<no widget>");
+    if (aspect == QLatin1String("style"))
+        return w->styleSheet();
+    if (aspect == QLatin1String("font"))
+        return QStringLiteral("%1/%2").arg(w->font().pointSize()).arg(w->font().weight());
+    const QRect g = w->geometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+}
 
 } // namespace TestSupport

@@ -57,6 +57,8 @@ private slots:
     void globalPointEditAndTeach();
     void globalPointLateReplyIgnored();
     void externalPointIsFetchedByItsName();
+    void externalPointIsSavedWithItsOwnConfiguration();
+    void robotTypeChangeRelaysTheExternalTables();
     void coordinateSwitchConvertsTheStoredPoint();
     void cooperativePairShowsBothRobots();
     void enlargedLayout();
@@ -311,6 +313,71 @@ void TestGlobalVariables::externalPointIsFetchedByItsName()
     QTRY_VERIFY(replies.count() >= 1);
     QCOMPARE(page->extValueText(0), QStringLiteral("0.0000"));
     QVERIFY(page->note() != QStringLiteral("late"));
+}
+
+// A GE point shows its own configuration; a save writes that one, never the
+// configuration of the GP point shown before it.
+void TestGlobalVariables::externalPointIsSavedWithItsOwnConfiguration()
+{
+    auto record = [](int config, int size) {
+        Json::Value pos(Json::arrayValue);
+        for (int i = 0; i < size; ++i)
+            pos.append(i == 2 ? config : 0);
+        return pos;
+    };
+    Json::Value gp;
+    gp["robot"] = 1;
+    gp["posName"] = "GP001";
+    gp["pos"] = record(3, 14);
+    gp["note"] = "";
+    robot->sendCommand(0x5604, JsonPayload::toBytes(gp));
+    Json::Value ge;
+    ge["robot"] = 1;
+    ge["varname"] = "GE001";
+    ge["pos"] = record(5, 21);
+    ge["note"] = "";
+    robot->sendCommand(0x561a, JsonPayload::toBytes(ge));
+    QVERIFY(sim->waitFor(0x561a, 1, 3000));
+    sim->clearRequests();
+
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    QTRY_COMPARE(page->storedConfiguration, 3);
+    page->selectKind(1);
+    auto *configuration = page->findChild<QComboBox *>(QStringLiteral("pointConfiguration"));
+    QTRY_COMPARE(configuration->currentIndex(), 6);   // 形态5
+    QCOMPARE(page->storedConfiguration, 5);
+    auto *modify = page->findChild<QPushButton *>(QStringLiteral("m_pBtnGlobalPosModify"));
+    modify->click();
+    QVERIFY(page->editing());
+    modify->click();
+    QVERIFY(sim->waitFor(0x561a, 1, 3000));
+    QCOMPARE(sim->requests(0x561a).first().json["pos"][2].asInt(), 5);
+}
+
+// A robot type change rebuilds the external-axis tables for the new axis
+// counts: sizes and the "O" rows.
+void TestGlobalVariables::robotTypeChangeRelaysTheExternalTables()
+{
+    QPointer<VarWidget> page = VarWidget::getInstance();
+    page->enterPage();
+    page->selectKind(1);
+    QVERIFY(!page->outerTablesShown());
+    QCOMPARE(page->extOuterName(0), QStringLiteral(" "));
+    RobotSlaveConfig config;
+    config.syncSum = 2;
+    robot->m_slaveConfigs = {config};
+    page->slot_reflashVarWindow();
+    QCOMPARE(page->extOuterName(0), QStringLiteral("O1"));
+    QCOMPARE(page->extOuterName(1), QStringLiteral("O2"));
+    QCOMPARE(page->extOuterName(2), QStringLiteral(" "));
+    auto *outer = page->findChild<QTableWidget *>(QStringLiteral("tableOutterAxisPosition_outer"));
+    QCOMPARE(outer->size(), QSize(125, 60));
+    QCOMPARE(page->findChild<QTableWidget *>(QStringLiteral("tableOutterAxisPosition"))->width(), 125);
+    robot->m_slaveConfigs.clear();
+    page->slot_reflashVarWindow();
+    QCOMPARE(page->extOuterName(0), QStringLiteral(" "));
+    QCOMPARE(page->findChild<QTableWidget *>(QStringLiteral("tableOutterAxisPosition"))->width(), 231);
 }
 
 // A GP reply for robot 1 with the record in degrees and radians.

@@ -12,9 +12,9 @@
 #include <QToolButton>
 
 namespace {
-QPointer<FollowErrorWidget> s_page;
+QPointer<FollowErrorWidget> s_followErrorPage;
 
-QStringList rowNames(const QString &prefix)
+QStringList errorRowNames(const QString &prefix)
 {
     QStringList out;
     for (int i = 1; i <= 7; ++i)
@@ -25,7 +25,7 @@ QStringList rowNames(const QString &prefix)
 }
 } // namespace
 
-QPointer<FollowErrorWidget> FollowErrorWidget::getInstance() { return openRunningStatePage(s_page); }
+QPointer<FollowErrorWidget> FollowErrorWidget::getInstance() { return openRunningStatePage(s_followErrorPage); }
 
 FollowErrorWidget::FollowErrorWidget(QWidget *parent)
     : QWidget(parent)
@@ -36,9 +36,9 @@ FollowErrorWidget::FollowErrorWidget(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     applyRunningStateTheme(ui->widget_2);
-    valueLabels = labelsByName(this, rowNames(QStringLiteral("curError")));
-    maxLabels = labelsByName(this, rowNames(QStringLiteral("maxError")));
-    nameLabels = labelsByName(this, rowNames(QStringLiteral("label_")));
+    valueLabels = labelsByName(this, errorRowNames(QStringLiteral("curError")));
+    maxLabels = labelsByName(this, errorRowNames(QStringLiteral("maxError")));
+    nameLabels = labelsByName(this, errorRowNames(QStringLiteral("label_")));
 
     MonitorExchange ex;
     ex.request = 0x2A08;

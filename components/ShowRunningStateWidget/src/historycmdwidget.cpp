@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-QPointer<HistoryCmdWidget> s_page;
+QPointer<HistoryCmdWidget> s_historyPage;
 constexpr int PartSize = 50;
 
 void takeEntries(const Json::Value &reply, int count, QStringList *names, QStringList *lines)
@@ -71,7 +71,7 @@ bool HistoryAssembler::add(const QByteArray &data)
     return false;
 }
 
-QPointer<HistoryCmdWidget> HistoryCmdWidget::getInstance() { return openRunningStatePage(s_page, false); }
+QPointer<HistoryCmdWidget> HistoryCmdWidget::getInstance() { return openRunningStatePage(s_historyPage, false); }
 
 HistoryCmdWidget::HistoryCmdWidget(QWidget *parent)
     : QWidget(parent)

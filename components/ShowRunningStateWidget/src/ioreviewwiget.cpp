@@ -19,8 +19,8 @@
 #include <QToolButton>
 
 namespace {
-QPointer<IOReviewWiget> s_page;
-const char *const prefixes[4] = {"DIN[", "DOUT[", "AIN[", "AOUT["};
+QPointer<IOReviewWiget> s_ioReviewPage;
+const char *const ioPrefixes[4] = {"DIN[", "DOUT[", "AIN[", "AOUT["};
 QString buttonStyle(const char *colour)
 {
     return QStringLiteral("border: 1px solid rgb(124, 124, 124);background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, "
@@ -29,7 +29,7 @@ QString buttonStyle(const char *colour)
 }
 } // namespace
 
-QPointer<IOReviewWiget> IOReviewWiget::getInstance() { return openRunningStatePage(s_page); }
+QPointer<IOReviewWiget> IOReviewWiget::getInstance() { return openRunningStatePage(s_ioReviewPage); }
 
 IOReviewWiget::IOReviewWiget(QWidget *parent)
     : QWidget(parent)
@@ -285,7 +285,7 @@ void IOReviewWiget::slot_showIOportContxt()
             if (local == 0)
                 continue;
             const int index = side * n + r;
-            portNameLabels[index]->setText(QLatin1String(prefixes[ioType]) + QString::number(local) + QLatin1Char(']'));
+            portNameLabels[index]->setText(QLatin1String(ioPrefixes[ioType]) + QString::number(local) + QLatin1Char(']'));
             const QString value = list.value(o + local - 1);
             if (ioType == IoModel::Dout) {
                 doutSwitches[index]->setEnabled(teach);

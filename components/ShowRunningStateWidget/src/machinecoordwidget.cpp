@@ -22,7 +22,7 @@
 int MachineCoordWidget::lastCoordIndex = 0;
 
 namespace {
-QPointer<MachineCoordWidget> s_page;
+QPointer<MachineCoordWidget> s_coordinatesPage;
 
 QStringList names(const QString &pattern, int from, int to)
 {
@@ -55,7 +55,7 @@ QStringList rowNames(int axes, int coord)
 }
 } // namespace
 
-QPointer<MachineCoordWidget> MachineCoordWidget::getInstance() { return openRunningStatePage(s_page); }
+QPointer<MachineCoordWidget> MachineCoordWidget::getInstance() { return openRunningStatePage(s_coordinatesPage); }
 
 MachineCoordWidget::MachineCoordWidget(QWidget *parent)
     : QWidget(parent)

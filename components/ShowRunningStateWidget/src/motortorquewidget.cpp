@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 namespace {
-QPointer<MotorTorqueWidget> s_page;
+QPointer<MotorTorqueWidget> s_torquePage;
 
 QStringList numbered(const QString &pattern, int from, int to)
 {
@@ -44,7 +44,7 @@ bool splitText(const QByteArray &data, QStringList *current, QStringList *second
 }
 } // namespace
 
-QPointer<MotorTorqueWidget> MotorTorqueWidget::getInstance() { return openRunningStatePage(s_page); }
+QPointer<MotorTorqueWidget> MotorTorqueWidget::getInstance() { return openRunningStatePage(s_torquePage); }
 
 MotorTorqueWidget::MotorTorqueWidget(QWidget *parent)
     : QWidget(parent)

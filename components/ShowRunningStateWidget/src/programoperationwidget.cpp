@@ -18,10 +18,10 @@
 #include <QToolButton>
 
 namespace {
-QPointer<ProgramOperationWidget> s_page;
+QPointer<ProgramOperationWidget> s_operationPage;
 }
 
-QPointer<ProgramOperationWidget> ProgramOperationWidget::getInstance() { return openRunningStatePage(s_page); }
+QPointer<ProgramOperationWidget> ProgramOperationWidget::getInstance() { return openRunningStatePage(s_operationPage); }
 
 QString ProgramOperationWidget::runTimeText(int t)
 {

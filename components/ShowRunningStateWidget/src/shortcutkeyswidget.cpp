@@ -24,7 +24,7 @@
 #include <QMetaMethod>
 
 namespace {
-QPointer<ShortCutKeysWidget> s_page;
+QPointer<ShortCutKeysWidget> s_shortcutKeysPage;
 
 QByteArray speedPayload(int speed)
 {
@@ -34,8 +34,8 @@ QByteArray speedPayload(int speed)
 }
 } // namespace
 
-QPointer<ShortCutKeysWidget> ShortCutKeysWidget::getInstance() { return openRunningStatePage(s_page, false); }
-QPointer<ShortCutKeysWidget> ShortCutKeysWidget::existing() { return s_page; }
+QPointer<ShortCutKeysWidget> ShortCutKeysWidget::getInstance() { return openRunningStatePage(s_shortcutKeysPage, false); }
+QPointer<ShortCutKeysWidget> ShortCutKeysWidget::existing() { return s_shortcutKeysPage; }
 
 ShortCutKeysWidget::ShortCutKeysWidget(QWidget *parent)
     : QWidget(parent)

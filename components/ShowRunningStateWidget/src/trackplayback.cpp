@@ -17,11 +17,11 @@
 #include <QToolButton>
 
 namespace {
-QPointer<TrackPlayback> s_page;
+QPointer<TrackPlayback> s_playbackPage;
 void refuse(const QString &text) { SnackbarMessage::showMessage(text, 3000, 2, true); }
 } // namespace
 
-QPointer<TrackPlayback> TrackPlayback::getInstance() { return openRunningStatePage(s_page, false); }
+QPointer<TrackPlayback> TrackPlayback::getInstance() { return openRunningStatePage(s_playbackPage, false); }
 
 TrackPlayback::TrackPlayback(QWidget *parent)
     : QWidget(parent)

@@ -22,7 +22,7 @@
 std::function<ReviewedProgram()> VariableReview::programSource = openProgramVariables;
 
 namespace {
-QPointer<VariableReview> s_page;
+QPointer<VariableReview> s_variableReviewPage;
 const char *const prefixes[6] = {"GI", "GD", "GB", "I", "D", "B"};
 const int typeCodes[6] = {2, 3, 1, 2, 3, 1};
 
@@ -33,8 +33,8 @@ QString variableName(int category, int number)
 }
 } // namespace
 
-QPointer<VariableReview> VariableReview::getInstance() { return openRunningStatePage(s_page); }
-QPointer<VariableReview> VariableReview::existing() { return s_page; }
+QPointer<VariableReview> VariableReview::getInstance() { return openRunningStatePage(s_variableReviewPage); }
+QPointer<VariableReview> VariableReview::existing() { return s_variableReviewPage; }
 
 VariableReview::VariableReview(QWidget *parent)
     : QWidget(parent)
