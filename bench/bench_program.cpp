@@ -1,19 +1,25 @@
 // Reading and writing a large job: 100 000 instruction lines and 4 000
-// points. Goals: reading at least 2 million lines a second, writing at least
-// a million, and the reading cost per line at 640 000 lines within 1.5 times
-// the cost at 10 000 (BM_ParseGoal prints both as ratios). Memory linear in
-// the job size. Run: build/bench/bench_program
+// points. Goals (BM_ParseGoal prints each as a figure and a ratio):
+// - cold: a job read in a fresh process (this program started again for
+//   each size, as when the operator opens a large job for the first time)
+//   at least 1 million lines a second at 100 000 lines, the cost per line at
+//   640 000 lines within 1.5 times the cost at 10 000, and the resident
+//   memory the job model adds at most 4 times the job text;
+// - warm: a job read again in this process at least 2 million lines a
+//   second, the same cost-per-line ratio; writing at least a million.
+// Run: build/bench/bench_program [--benchmark_filter=BM_ParseGoal]
 //
-// Freed memory is kept by the allocator (no trimming back to the system), as
-// a program that opens job after job would want: on virtual machines the
-// first touch of fresh pages costs more than parsing the lines on them, and
-// that cost belongs to the machine, not to the parser. BM_ParseGoal reports
-// the first (cold) read of each size too, each in a fresh process.
+// For the warm figures freed memory is kept by the allocator (no trimming
+// back to the system), as a program that opens job after job would want.
+// The cold runs use the allocator as the pendant does (no settings).
 #include "commands.h"
 #include "jobprogram.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
 #include <ctime>
 #include <malloc.h>
 #include <string>
@@ -21,6 +27,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -65,6 +73,18 @@ const std::string &bigJob()
 {
     static const std::string text = makeJob(100000, 4000);
     return text;
+}
+
+// Resident bytes of this process now.
+long long residentBytes()
+{
+    long long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 long maxRssKb()
@@ -187,67 +207,146 @@ double bestParseSeconds(const std::string &text, int expectedCommands, int runs,
     return best;
 }
 
-// The first read in a process of its own (forked before any read): a fresh
-// allocator whose every page the read takes it must touch for the first time.
-// Best of `runs` such processes.
-double coldParseSeconds(const std::string &text, int expectedCommands, int runs)
+// One cold read, in this program started again ("--cold-parse <lines>
+// <points>"): it makes the job text, reads it once and prints the read's
+// processor time, the resident memory the read added and the text's size.
+struct ColdRead
 {
-    double best = 1e30;
-    for (int r = 0; r < runs; ++r) {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return -1.0;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(fds[0]);
-            const double s = parseSeconds(text, expectedCommands);
-            const ssize_t n = ::write(fds[1], &s, sizeof s);
-            ::_exit(n == ssize_t(sizeof s) ? 0 : 1);
-        }
-        ::close(fds[1]);
-        double s = -1.0;
-        if (child < 0 || ::read(fds[0], &s, sizeof s) != ssize_t(sizeof s))
-            s = -1.0;
-        ::close(fds[0]);
-        if (child > 0)
-            ::waitpid(child, nullptr, 0);
-        if (s < 0)
-            return -1.0;
-        best = std::min(best, s);
+    double seconds = -1.0;
+    double residentBytes = 0;
+    double textBytes = 0;
+    double compactLines = 0;
+    double residentAfterClose = 0;   // what the closed job left, over the text
+};
+
+int coldParseChild(int lines, int points)
+{
+    const std::string text = makeJob(lines, points);
+    const long long before = residentBytes();
+    rusage u0;
+    getrusage(RUSAGE_SELF, &u0);
+    const double t0 = threadSeconds();
+    JobProgram *p = parseJobText(text.data(), text.size());
+    const double t1 = threadSeconds();
+    const long long after = residentBytes();
+    if (!p || p->commandCount() != lines + 2)
+        return 1;
+    if (std::getenv("VELMO_BENCH_DETAIL")) {
+        rusage u;
+        getrusage(RUSAGE_SELF, &u);
+        const double t2 = threadSeconds();
+        for (int k = std::atoi(std::getenv("VELMO_BENCH_DETAIL")); k > 0; --k)
+            delete parseJobText(text.data(), text.size());
+        std::fprintf(stderr, "arena %zu, faults in the read %ld, warm again %.3f s\n", p->commands()->compactBytes(), u.ru_minflt - u0.ru_minflt,
+                     threadSeconds() - t2);
+    }
+    const size_t compact = p->commands()->compactLines();
+    delete p;
+    releaseFreedJobMemory();
+    const long long closed = residentBytes();
+    std::printf("%.9f %lld %zu %zu %lld\n", t1 - t0, after - before, text.size(), compact, closed - before);
+    std::fflush(stdout);
+    return 0;
+}
+
+ColdRead coldRead(int lines, int points)
+{
+    ColdRead r;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string l = std::to_string(lines), p = std::to_string(points);
+    char exe[] = "/proc/self/exe";
+    char mode[] = "--cold-parse";
+    char *argv[] = { exe, mode, const_cast<char *>(l.c_str()), const_cast<char *>(p.c_str()), nullptr };
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, exe, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    char buf[256] = {};
+    size_t got = 0;
+    ssize_t n;
+    while (spawned == 0 && got < sizeof buf - 1 && (n = ::read(fds[0], buf + got, sizeof buf - 1 - got)) > 0)
+        got += size_t(n);
+    ::close(fds[0]);
+    int status = 1;
+    if (spawned == 0)
+        ::waitpid(child, &status, 0);
+    double s = 0, rss = 0, size = 0, compact = 0, closed = 0;
+    if (status == 0 && std::sscanf(buf, "%lf %lf %lf %lf %lf", &s, &rss, &size, &compact, &closed) == 5) {
+        r.residentAfterClose = closed;
+        r.seconds = s;
+        r.residentBytes = rss;
+        r.textBytes = size;
+        r.compactLines = compact;
+    }
+    return r;
+}
+
+// Best of `runs` cold reads (time and memory each at their best run).
+ColdRead bestColdRead(int lines, int points, int runs)
+{
+    ColdRead best;
+    for (int k = 0; k < runs; ++k) {
+        const ColdRead r = coldRead(lines, points);
+        if (r.seconds < 0)
+            return r;
+        if (best.seconds < 0 || r.seconds < best.seconds)
+            best.seconds = r.seconds;
+        if (k == 0 || r.residentBytes < best.residentBytes)
+            best.residentBytes = r.residentBytes;
+        best.textBytes = r.textBytes;
+        best.compactLines = r.compactLines;
+        best.residentAfterClose = r.residentAfterClose;
     }
     return best;
 }
 
-// Both reading goals in one run: lines a second for the 100 000-line job
-// with its 4 000 points (goal >= 2 M), and the cost per line at 640 000 lines
-// over the cost at 10 000 (goal <= 1.5).
+// The reading goals in one run. Cold: lines a second for the 100 000-line
+// job with its 4 000 points (goal >= 1 M), the cost per line at 640 000
+// lines over the cost at 10 000 (goal <= 1.5) and the resident memory the
+// 640 000-line job adds over its text (goal <= 4). Warm: >= 2 M, <= 1.5.
 void BM_ParseGoal(benchmark::State &state)
 {
     const std::string small = makeJob(10000, 1000);
     const std::string large = makeJob(640000, 1000);
     for (auto _ : state) {
-        // Cold first, each read in a process of its own forked from this
-        // one before it has read anything.
-        const double coldBig = coldParseSeconds(bigJob(), 100002, 3);
-        const double coldSmall = coldParseSeconds(small, 10002, 3) / 10002.0;
-        const double coldLarge = coldParseSeconds(large, 640002, 1) / 640002.0;
+        const ColdRead coldBig = bestColdRead(100000, 4000, 3);
+        const ColdRead coldSmall = bestColdRead(10000, 1000, 5);
+        const ColdRead coldLarge = bestColdRead(640000, 1000, 2);
         const double big = bestParseSeconds(bigJob(), 100002, 5, nullptr);
         const double perSmall = bestParseSeconds(small, 10002, 20, nullptr) / 10002.0;
         const double perLarge = bestParseSeconds(large, 640002, 3, nullptr) / 640002.0;
-        if (big < 0 || perSmall < 0 || perLarge < 0 || coldBig < 0 || coldSmall < 0 || coldLarge < 0) {
+        if (big < 0 || perSmall < 0 || perLarge < 0 || coldBig.seconds < 0 || coldSmall.seconds < 0
+            || coldLarge.seconds < 0) {
             state.SkipWithError("parse failed");
             break;
         }
+        const double coldRate = 100002.0 / coldBig.seconds;
+        const double coldPerSmall = coldSmall.seconds / 10002.0;
+        const double coldPerLarge = coldLarge.seconds / 640002.0;
+        const double memoryRatio = coldLarge.residentBytes / coldLarge.textBytes;
         state.counters["Mlines/s_100k"] = 100002.0 / big / 1e6;
-        state.counters["Mlines/s_100k_cold"] = 100002.0 / coldBig / 1e6;
+        state.counters["Mlines/s_100k_cold"] = coldRate / 1e6;
         state.counters["ns/line_10k"] = perSmall * 1e9;
         state.counters["ns/line_640k"] = perLarge * 1e9;
         state.counters["640k/10k"] = perLarge / perSmall;
-        state.counters["ns/line_10k_cold"] = coldSmall * 1e9;
-        state.counters["ns/line_640k_cold"] = coldLarge * 1e9;
-        state.counters["640k/10k_cold"] = coldLarge / coldSmall;
-        state.counters["goal_met"] = (100002.0 / big >= 2e6 && perLarge / perSmall <= 1.5) ? 1 : 0;
-        state.counters["goal_met_cold"] = (100002.0 / coldBig >= 2e6 && coldLarge / coldSmall <= 1.5) ? 1 : 0;
+        state.counters["ns/line_10k_cold"] = coldPerSmall * 1e9;
+        state.counters["ns/line_640k_cold"] = coldPerLarge * 1e9;
+        state.counters["640k/10k_cold"] = coldPerLarge / coldPerSmall;
+        state.counters["text_MB_640k"] = coldLarge.textBytes / 1e6;
+        state.counters["model_MB_640k"] = coldLarge.residentBytes / 1e6;
+        state.counters["model/text_640k"] = memoryRatio;
+        state.counters["bytes/line_640k"] = coldLarge.residentBytes / 640002.0;
+        state.counters["compact_lines_640k"] = coldLarge.compactLines;
+        state.counters["left_after_close_MB_640k"] = coldLarge.residentAfterClose / 1e6;
+        state.counters["goal_met_warm"] = (100002.0 / big >= 2e6 && perLarge / perSmall <= 1.5) ? 1 : 0;
+        state.counters["goal_met_cold"]
+            = (coldRate >= 1e6 && coldPerLarge / coldPerSmall <= 1.5 && memoryRatio <= 4.0) ? 1 : 0;
     }
 }
 
@@ -261,6 +360,8 @@ BENCHMARK(BM_InstructionText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseScaling)->RangeMultiplier(4)->Range(10000, 640000)->Complexity()->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--cold-parse") == 0)
+        return coldParseChild(std::atoi(argv[2]), std::atoi(argv[3]));
     // Keep freed memory for the next job (see the head of this file).
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);

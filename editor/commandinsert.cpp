@@ -26,6 +26,7 @@
 #include "program/jobdocument.h"
 #include "program/jobpointsources.h"
 #include "program/jobpointtexts.h"
+#include "program/jobprogram.h"
 #include "robot/robot.h"
 #include "robot/robottypes.h"
 #include "jsonread.h"
@@ -49,6 +50,8 @@
 #include <QScrollBar>
 #include <QTableWidgetItem>
 #include <QRegExp>
+
+#include <memory>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -1186,12 +1189,17 @@ void CommandInsert::fillJobTable()
     QTableWidget *table = ui->m_pJobCmdTableWidget;
     table->clearContents();
     table->setRowCount(0);
-    std::vector<Command *> *list = m_pJobDocument->commandList();
-    if (!list)
+    JobProgram *program = m_pJobDocument->program();
+    if (!program)
         return;
-    table->setRowCount(int(list->size()));
-    for (int r = 0; r < int(list->size()); ++r) {
-        Command *c = (*list)[size_t(r)];
+    // Lines are read without keeping an object for each: a large job stays
+    // in its compact form.
+    const int rows = program->commandCount();
+    std::unique_ptr<Command> temp;
+    table->setRowCount(rows);
+    m_labelNames.clear();
+    for (int r = 0; r < rows; ++r) {
+        const Command *c = program->peekCommand(r, temp);
         const QString text = App::isLanguageEnglish ? keywordDisplayText(c) : commandDescriptionText(c);
         table->setItem(r, 0, centredItem(r == m_startLine && r > 0 ? QStringLiteral(">") : QString()));
         table->setItem(r, 1, centredItem(QString::number(r)));
@@ -1200,9 +1208,6 @@ void CommandInsert::fillJobTable()
         if (c->logout)
             item->setForeground(QColor(211, 211, 211));
         table->setRowHeight(r, 33);
-    }
-    m_labelNames.clear();
-    for (Command *c : *list) {
         if (c->type == LABEL)
             m_labelNames << QString::fromStdString(c->toJobText()).section(QLatin1String("[$"), 1).section(
                 QLatin1String("$]"), 0, 0);
@@ -1214,7 +1219,7 @@ void CommandInsert::fillJobTable()
 
 void CommandInsert::refreshJobTable()
 {
-    if (m_pJobDocument && m_pJobDocument->commandList())
+    if (m_pJobDocument && m_pJobDocument->hasJob())
         fillJobTable();
 }
 
@@ -1583,14 +1588,14 @@ void CommandInsert::clearLastMoveParameters()
     }
 }
 
-QString CommandInsert::commandDescriptionText(Command *command)
+QString CommandInsert::commandDescriptionText(const Command *command)
 {
     if (!command)
         return QString();
     return instructionDescriptionText(*command, pendantInstructionTextOptions(Robot::getInstance()->ioBoards));
 }
 
-QString CommandInsert::commandKeywordText(Command *command)
+QString CommandInsert::commandKeywordText(const Command *command)
 {
     if (!command)
         return QString();
@@ -1600,7 +1605,7 @@ QString CommandInsert::commandKeywordText(Command *command)
 // The job table's line in keyword display: the keyword form where the kind
 // has one (IO ports by name, degrees, "N" for unset arc values), else the
 // job-text line (EXTMOV its own display line).
-QString CommandInsert::keywordDisplayText(Command *command)
+QString CommandInsert::keywordDisplayText(const Command *command)
 {
     if (!command)
         return QString();
@@ -1608,7 +1613,7 @@ QString CommandInsert::keywordDisplayText(Command *command)
     if (!keyword.isEmpty())
         return keyword;
     if (command->type == EXTMOV)
-        if (auto *ext = dynamic_cast<EXTMOVCommand *>(command))
+        if (auto *ext = dynamic_cast<const EXTMOVCommand *>(command))
             return QString::fromStdString(ext->displayText());
     return QString::fromStdString(command->toJobText());
 }

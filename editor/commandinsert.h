@@ -134,9 +134,9 @@ public:
     QString lastVelocity(int slot) const { return slotText(m_lastVelocity, slot); }
 
     // ---- display text of a job line ----
-    static QString commandDescriptionText(Command *command);
-    static QString commandKeywordText(Command *command);
-    static QString keywordDisplayText(Command *command);
+    static QString commandDescriptionText(const Command *command);
+    static QString commandKeywordText(const Command *command);
+    static QString keywordDisplayText(const Command *command);
     static QString removeDisableMark(const QString &text);
 
     // ---- hand-over of a finished instruction (InstructionSink) ----

@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -94,10 +95,13 @@ int servoOf(int robot)
 QVector<StepLine> stepLines(JobDocument *doc)
 {
     QVector<StepLine> lines;
-    std::vector<Command *> *list = doc ? doc->commandList() : nullptr;
-    if (!list)
+    JobProgram *program = doc ? doc->program() : nullptr;
+    if (!program)
         return lines;
-    for (Command *c : *list) {
+    std::unique_ptr<Command> temp;
+    lines.reserve(program->commandCount());
+    for (int r = 0; r < program->commandCount(); ++r) {
+        const Command *c = program->peekCommand(r, temp);
         StepLine l;
         l.type = c->type;
         l.name = QString::fromStdString(c->name);
@@ -1004,10 +1008,11 @@ void RunControl::fillPaneTable(int robot)
     Pane &p = pane(robot);
     QTableWidget *t = p.table;
     t->setRowCount(0);
-    std::vector<Command *> *list = p.program ? p.program->commandList() : nullptr;
-    if (!list)
+    if (!p.program)
         return;
-    for (Command *c : *list) {
+    std::unique_ptr<Command> temp;
+    for (int r = 0; r < p.program->commandCount(); ++r) {
+        const Command *c = p.program->peekCommand(r, temp);
         const int row = t->rowCount();
         t->insertRow(row);
         t->setRowHeight(row, 33);
@@ -1016,7 +1021,7 @@ void RunControl::fillPaneTable(int robot)
         auto *item = new QTableWidgetItem(CommandInsert::removeDisableMark(text));
         t->setItem(row, 2, item);
         t->setItem(row, 1, centred(QString::number(row)));
-        if (row > 0 && row + 1 < int(list->size()))
+        if (row > 0 && row + 1 < p.program->commandCount())
             item->setForeground(c->logout ? QColor(Qt::lightGray) : QColor(Qt::black));
     }
     if (t->rowCount() > 2)

@@ -1,7 +1,9 @@
 #include "command.h"
 #include "commands.h"
 #include "fieldvalues.h"
+#include "jobprogram.h"
 #include "jobtext.h"
+#include "linepack_p.h"
 
 #include <cmath>
 #include <limits>
@@ -72,22 +74,31 @@ static const Json::Value &member(const Json::Value *obj, const char *key)
 
 void FieldIO::i(const char *key, int &f)
 {
+    if (m_pack) { long long v = f; m_pack->whole(v); f = int(v); return; }
     if (m_in) f = toInt(member(m_in, key)); else (*m_out)[key] = f;
 }
 void FieldIO::d(const char *key, double &f)
 {
+    if (m_pack) { m_pack->real(f); return; }
     if (m_in) f = toDouble(member(m_in, key)); else (*m_out)[key] = f;
 }
 void FieldIO::b(const char *key, bool &f)
 {
+    if (m_pack) { long long v = f; m_pack->whole(v); f = v != 0; return; }
     if (m_in) f = toBool(member(m_in, key)); else (*m_out)[key] = f;
 }
 void FieldIO::s(const char *key, std::string &f)
 {
+    if (m_pack) { m_pack->text(f); return; }
     if (m_in) f = toString(member(m_in, key)); else (*m_out)[key] = f;
 }
 void FieldIO::ia(const char *key, int *f, int n)
 {
+    if (m_pack) {
+        for (int k = 0; k < n; ++k)
+            i(key, f[k]);
+        return;
+    }
     if (m_in) {
         const Json::Value &a = member(m_in, key);
         for (int k = 0; k < n; ++k)
@@ -101,6 +112,11 @@ void FieldIO::ia(const char *key, int *f, int n)
 }
 void FieldIO::sa(const char *key, std::string *f, int n)
 {
+    if (m_pack) {
+        for (int k = 0; k < n; ++k)
+            s(key, f[k]);
+        return;
+    }
     if (m_in) {
         const Json::Value &a = member(m_in, key);
         for (int k = 0; k < n; ++k)
@@ -111,6 +127,85 @@ void FieldIO::sa(const char *key, std::string *f, int n)
             a.append(f[k]);
         (*m_out)[key] = a;
     }
+}
+
+bool FieldIO::pointerMember(bool present)
+{
+    return m_pack && m_pack->pointer(present);
+}
+
+void FieldIO::operand(int &kind, double &data, std::string &name, int *unit)
+{
+    long long k = kind;
+    m_pack->rawWhole(k);
+    kind = int(k);
+    m_pack->rawReal(data);
+    m_pack->rawText(name);
+    if (unit) {
+        long long u = *unit;
+        m_pack->rawWhole(u);
+        *unit = int(u);
+    }
+    m_pack->endPointer();
+}
+
+void FieldIO::operand(int &kind, int &data, std::string &name, int *unit)
+{
+    long long d = data;
+    long long k = kind;
+    m_pack->rawWhole(k);
+    kind = int(k);
+    m_pack->rawWhole(d);
+    data = int(d);
+    m_pack->rawText(name);
+    if (unit) {
+        long long u = *unit;
+        m_pack->rawWhole(u);
+        *unit = int(u);
+    }
+    m_pack->endPointer();
+}
+
+int *FieldIO::unitOf(ParaVCommand *op)
+{
+    return &op->m_vUnit;
+}
+
+void FieldIO::cond(CommandCondition *&slot)
+{
+    if (!pointerMember(slot != nullptr))
+        return;
+    if (!slot)
+        slot = new CommandCondition;
+    long long v[5] = { slot->keyType, slot->inNumLeft, slot->inNumRight, slot->logicType, slot->desType };
+    for (long long &x : v)
+        m_pack->rawWhole(x);
+    slot->keyType = int(v[0]);
+    slot->inNumLeft = int(v[1]);
+    slot->inNumRight = int(v[2]);
+    slot->logicType = int(v[3]);
+    slot->desType = int(v[4]);
+    m_pack->rawText(slot->key);
+    m_pack->rawText(slot->desValue);
+    m_pack->endPointer();
+}
+
+void FieldIO::pos(JobPosition *&slot)
+{
+    if (m_pack)
+        m_pack->point(slot);
+}
+
+void FieldIO::ivec(std::vector<int> &f)
+{
+    if (m_pack)
+        m_pack->wholeList(f);
+}
+
+void FieldIO::dvec(std::vector<double> &f)
+{
+    if (m_pack)
+        m_pack->realList(f);
 }
 
 // ---------------------------------------------------------------- Command
@@ -134,6 +229,17 @@ Json::Value Command::toJson() const
     const_cast<Command *>(this)->fields(io);
     extraToJson(obj);
     return obj;
+}
+
+void Command::packAll(FieldIO &io)
+{
+    io.s("name", name);
+    io.i("lineNumber", lineNumber);
+    io.b("logout", logout);
+    io.i("userParamInt", userParamInt);
+    io.s("userParamString", userParamString);
+    fields(io);
+    packMembers(io);
 }
 
 void Command::fromJson(const Json::Value &value, JobProgram *program)

@@ -5,9 +5,14 @@
 // commands.h.
 #include <json/json.h>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 class JobProgram;
 class JobPosition;
+class LinePacker;
+class ParaVCommand;
+class CommandCondition;
 
 // Instruction type codes: the values of Command::type and of the JSON member
 // "type" (fixed numbers shared with the controller).
@@ -68,11 +73,18 @@ enum OperandKind {
 // Reads and writes the plain members of an instruction under their JSON keys.
 // A member that is missing or of the wrong kind reads as 0, 0.0, false or
 // the empty text.
+//
+// The same walk over the members makes the compact form in which a job keeps
+// the lines nobody holds as an object (see CommandList): there the members
+// are counted in call order instead of named, and the pointer and list
+// members are walked too (op, cond, pos, ivec, dvec; JSON reaches those
+// through extraToJson and extraFromJson instead).
 class FieldIO
 {
 public:
     FieldIO(Json::Value *out) : m_out(out) {}
     FieldIO(const Json::Value *in) : m_in(in) {}
+    explicit FieldIO(LinePacker *packer) : m_pack(packer) {}
     bool reading() const { return m_in != nullptr; }
     void i(const char *key, int &f);
     void d(const char *key, double &f);
@@ -81,14 +93,36 @@ public:
     void ia(const char *key, int *f, int n);
     void sa(const char *key, std::string *f, int n);
 
+    // Compact form only.
+    template <typename Op> void op(Op *&slot)
+    {
+        if (!pointerMember(slot != nullptr))
+            return;
+        if (!slot)
+            slot = new Op;
+        operand(slot->kind, slot->data, slot->varname, unitOf(slot));
+    }
+    void cond(CommandCondition *&slot);
+    void pos(JobPosition *&slot);
+    void ivec(std::vector<int> &f);
+    void dvec(std::vector<double> &f);
+
     static int toInt(const Json::Value &v);
     static double toDouble(const Json::Value &v);
     static bool toBool(const Json::Value &v);
     static std::string toString(const Json::Value &v);
 
 private:
+    // True when the member's content follows (written, or present to read).
+    bool pointerMember(bool present);
+    void operand(int &kind, double &data, std::string &name, int *unit);
+    void operand(int &kind, int &data, std::string &name, int *unit);
+    static int *unitOf(ParaVCommand *op);
+    static int *unitOf(const void *) { return nullptr; }
+
     Json::Value *m_out = nullptr;
     const Json::Value *m_in = nullptr;
+    LinePacker *m_pack = nullptr;
 };
 
 class Command
@@ -115,6 +149,7 @@ public:
 
 protected:
     friend class JobProgram;
+    friend class CommandList;
     friend void jobMarkReadText(Command *command, const char *text, size_t length);
     // Hash of the last job-text line of this instruction that the job-file
     // writer read back successfully (0: none yet).
@@ -125,6 +160,14 @@ protected:
     // Members that need more than a plain read or write.
     virtual void extraToJson(Json::Value &) const {}
     virtual void extraFromJson(const Json::Value &, JobProgram *) {}
+    // The members that extraToJson and extraFromJson handle, for the compact
+    // form (FieldIO's pointer and list members). Every class that has such
+    // members lists them here.
+    virtual void packMembers(FieldIO &) {}
+
+public:
+    // Every member in one walk: the base members, fields() and packMembers().
+    void packAll(FieldIO &io);
 };
 
 // Notes that the instruction was read from exactly this text, so a later

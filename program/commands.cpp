@@ -1840,3 +1840,43 @@ void WINDOWCommand::fields(FieldIO &io)
     io.s("text1", text1); io.s("text2", text2); io.s("text3", text3); io.s("text4", text4); io.s("variable", variable);
     io.i("count", count); io.i("value1", value1); io.i("value2", value2); io.i("value3", value3);
 }
+
+// ---------------------------------------------------------------- compact form
+// The members that extraToJson and extraFromJson handle, walked for the
+// compact form of a line (all of them, whatever the JSON form leaves out).
+
+void MoveCommand::packMembers(FieldIO &io)
+{
+    io.op(ParaV); io.op(ParaACC); io.op(ParaDEC); io.op(ParaPL); io.op(ParaTIME); io.op(ParaSPIN);
+    io.op(ParaSYNC); io.pos(RobotPos);
+}
+void ARCCommand::packMembers(FieldIO &io) { io.pos(RobotPos); }
+void SEARCHCommand::packMembers(FieldIO &io) { io.op(ParaV); io.op(ParaACC); io.op(ParaPL); io.pos(RobotPos); }
+void PALCommand::packMembers(FieldIO &io)
+{
+    io.op(ParaV); io.op(ParaPL); io.op(ParaACC); io.op(ParaDEC); io.op(ParaTIME);
+}
+void SPRAYCommand::packMembers(FieldIO &io)
+{
+    io.op(ParaV); io.op(ParaPL); io.op(ParaACC); io.op(ParaDEC); io.op(ParaTIME);
+}
+void MOVCOMMCommand::packMembers(FieldIO &io)
+{
+    io.op(ParaV); io.op(ParaPL); io.op(ParaACC); io.op(ParaDEC); io.op(ParaTIME);
+}
+void CONYTRACKCommand::packMembers(FieldIO &io) { io.op(ParaV); io.op(ParaACC); io.pos(RobotPos); }
+void NEWPUNCHCommand::packMembers(FieldIO &io) { io.pos(RobotPos); }
+void PUNCHCommand::packMembers(FieldIO &io) { io.pos(RobotPos); }
+void VisionCommand::packMembers(FieldIO &io) { io.pos(RobotPos); }
+void IOCommand::packMembers(FieldIO &io) { io.op(ParaGroup); }
+void WaitCommand::packMembers(FieldIO &io) { io.i("now", now); io.b("hasNow", hasNow); io.cond(waitCondition); }
+void IFCommand::packMembers(FieldIO &io) { io.cond(ifcondition); }
+void WHILECommand::packMembers(FieldIO &io) { io.cond(whileCondition); }
+void UNTILCommand::packMembers(FieldIO &io) { io.cond(untilCondition); }
+void JUMPCommand::packMembers(FieldIO &io) { io.cond(jumpCondition); }
+void COPYPOSCommand::packMembers(FieldIO &io) { io.ivec(cpaxles); }
+void TIGWeldCommand::packMembers(FieldIO &io)
+{
+    io.d("timeOFTIG", timeOFTIG); io.d("l1", l1); io.d("l2", l2); io.i("typeOFTIG", typeOFTIG);
+}
+void ARCBUILTINCommand::packMembers(FieldIO &io) { io.dvec(Value); }

@@ -43,6 +43,7 @@ class MoveCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class ARCCommand : public Command
@@ -62,6 +63,7 @@ class ARCCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class SEARCHCommand : public Command
@@ -77,6 +79,7 @@ class SEARCHCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class STRETCHCommand : public Command
@@ -98,6 +101,7 @@ class PALCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class SPRAYCommand : public Command
@@ -110,6 +114,7 @@ class SPRAYCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class MOVCOMMCommand : public Command
@@ -122,6 +127,7 @@ class MOVCOMMCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class CONYTRACKCommand : public Command
@@ -136,6 +142,7 @@ class CONYTRACKCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class NEWPUNCHCommand : public Command
@@ -150,6 +157,7 @@ class NEWPUNCHCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class PUNCHCommand : public Command
@@ -162,6 +170,7 @@ class PUNCHCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class VisionCommand : public Command
@@ -173,6 +182,7 @@ class VisionCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class EXTMOVCommand : public Command
@@ -199,6 +209,7 @@ class IOCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class VARCommand : public Command
@@ -247,6 +258,7 @@ public:
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 // IF, WHILE and UNTIL: a keyword with a condition, or its closing keyword.
@@ -257,6 +269,7 @@ class IFCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 class WHILECommand : public Command
 {
@@ -265,6 +278,7 @@ class WHILECommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 class UNTILCommand : public Command
 {
@@ -273,6 +287,7 @@ class UNTILCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class JUMPCommand : public Command
@@ -282,6 +297,7 @@ class JUMPCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class CallCommand : public Command { VELMO_COMMAND_CLASS(CallCommand) int lineNoToCall = 0; std::string jobName; };
@@ -349,6 +365,7 @@ class COPYPOSCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class READPOSMSGCommand : public Command
@@ -405,6 +422,7 @@ class TIGWeldCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class ARCBUILTINCommand : public Command
@@ -414,6 +432,7 @@ class ARCBUILTINCommand : public Command
 protected:
     void extraToJson(Json::Value &) const override;
     void extraFromJson(const Json::Value &, JobProgram *) override;
+    void packMembers(FieldIO &) override;
 };
 
 class GEARINCommand : public Command { VELMO_COMMAND_CLASS(GEARINCommand) int mainAxle = 1; int followAxle = 1; double proportionfactor = 1.0; };

@@ -18,6 +18,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <memory>
+
 const char *const kResetProgramName = "RobotResetProgram";
 const char *const kResetProgramSuffix = ".ResetPro";
 
@@ -94,6 +96,7 @@ void JobDocument::closeJob()
 {
     delete m_program;
     m_program = nullptr;
+    releaseFreedJobMemory();
 }
 
 bool JobDocument::isUserLine(int line) const
@@ -133,8 +136,10 @@ bool JobDocument::resendToController()
         body["time"] = timeText();
         ok = send(0x3124, body);
     }
+    // Lines are read without keeping an object for each (the job may be large).
+    std::unique_ptr<Command> temp;
     for (int line = 1; ok && line < commandCount() - 1; ++line)
-        ok = sendInsertCommand(line, commandAt(line));
+        ok = sendInsertCommand(line, const_cast<Command *>(m_program->peekCommand(line, temp)));
     if (ok) {
         Json::Value saved = JsonPayload::robotBody(robot);
         saved["jobname"] = m_program->name();
@@ -212,6 +217,9 @@ bool JobDocument::openFile(const QString &path, const char *robotType, bool repo
     if (opened) {
         delete m_program;
         m_program = opened;
+        // The job before may have been large: what it held goes back to
+        // the system instead of staying with the allocator.
+        releaseFreedJobMemory();
         return true;
     }
     qDebug().noquote() << "JobDocument: cannot open" << path << "code" << error;
@@ -382,10 +390,7 @@ Command *JobDocument::takeCommand(int line)
 {
     if (!isUserLine(line))
         return nullptr;
-    std::vector<Command *> *list = m_program->commandList();
-    Command *taken = (*list)[size_t(line)];
-    list->erase(list->begin() + line);
-    return taken;
+    return m_program->takeCommandAt(line);
 }
 
 bool JobDocument::restoreCommand(int line, Command *command)

@@ -498,7 +498,7 @@ cmdsegment
           $2->lineNumber = yylineno;
           if (jobParseSource && @2.last <= jobParseSourceLength && @2.first < @2.last)
               jobMarkReadText($2, jobParseSource + @2.first, @2.last - @2.first);
-          $$->append($2);
+          $$->appendCompact($2);
       }
     | %empty
       {
@@ -509,7 +509,7 @@ cmdsegment
               for (const char *p = jobParseSource, *end = p + jobParseSourceLength;
                    (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
                   ++lines;
-              $$->list.reserve(lines);
+              $$->reserve(lines);
           }
       }
     ;

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "jobparser_p.h"
 #include "jobtext.h"
+#include "linepack_p.h"
 
 #include <cerrno>
 #include <cmath>
@@ -12,6 +13,9 @@
 #include <ctime>
 #include <memory>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -285,10 +289,160 @@ void JobRobotInfo::setCmdRobotWetherDB(const std::string &cooperative)
     cmdRobotWetherDB = cooperative;
 }
 
+// ---------------------------------------------------------------- lines
+
+namespace {
+constexpr uint32_t kWholeLine = 0xffffffffu;   // m_refs: the line is its object in m_lines
+}
+
+CommandList::CommandList() = default;
+
 CommandList::~CommandList()
 {
-    for (Command *c : list)
+    for (Command *c : m_lines)
         delete c;
+}
+
+void CommandList::append(Command *command)
+{
+    m_lines.push_back(command);
+    if (!m_whole) {
+        m_refs.push_back(kWholeLine);
+        m_verified.push_back(0);
+    }
+}
+
+void CommandList::appendCompact(Command *command)
+{
+    if (!m_whole && command) {
+        if (!m_store)
+            m_store.reset(new LineStore);
+        uint32_t ref = 0;
+        if (m_store->pack(*command, &ref)) {
+            m_lines.push_back(nullptr);
+            m_refs.push_back(ref);
+            m_verified.push_back(command->m_verifiedText);
+            delete command;
+            return;
+        }
+    }
+    append(command);
+}
+
+void CommandList::reserve(size_t lines)
+{
+    m_lines.reserve(lines);
+    if (!m_whole) {
+        m_refs.reserve(lines);
+        m_verified.reserve(lines);
+    }
+}
+
+Command *CommandList::at(size_t line)
+{
+    if (line >= m_lines.size())
+        return nullptr;
+    if (m_whole || m_refs[line] == kWholeLine)
+        return m_lines[line];
+    Command *c = m_store->unpack(m_refs[line]);
+    c->m_verifiedText = m_verified[line];
+    m_lines[line] = c;
+    m_refs[line] = kWholeLine;
+    return c;
+}
+
+const Command *CommandList::peek(size_t line, std::unique_ptr<Command> &temp) const
+{
+    if (line >= m_lines.size())
+        return nullptr;
+    if (m_whole || m_refs[line] == kWholeLine)
+        return m_lines[line];
+    temp.reset(m_store->unpack(m_refs[line]));
+    temp->m_verifiedText = m_verified[line];
+    return temp.get();
+}
+
+unsigned long long CommandList::verifiedOf(size_t line) const
+{
+    if (m_whole || m_refs[line] == kWholeLine)
+        return m_lines[line] ? m_lines[line]->m_verifiedText : 0;
+    return m_verified[line];
+}
+
+void CommandList::setVerified(size_t line, unsigned long long hash)
+{
+    if (m_whole || m_refs[line] == kWholeLine) {
+        if (m_lines[line])
+            m_lines[line]->m_verifiedText = hash;
+    } else {
+        m_verified[line] = hash;
+    }
+}
+
+void CommandList::insert(size_t line, Command *command)
+{
+    if (line > m_lines.size())
+        return;
+    m_lines.insert(m_lines.begin() + std::ptrdiff_t(line), command);
+    if (!m_whole) {
+        m_refs.insert(m_refs.begin() + std::ptrdiff_t(line), kWholeLine);
+        m_verified.insert(m_verified.begin() + std::ptrdiff_t(line), 0);
+    }
+}
+
+Command *CommandList::take(size_t line)
+{
+    if (line >= m_lines.size())
+        return nullptr;
+    Command *c = at(line);
+    m_lines.erase(m_lines.begin() + std::ptrdiff_t(line));
+    if (!m_whole) {
+        m_refs.erase(m_refs.begin() + std::ptrdiff_t(line));
+        m_verified.erase(m_verified.begin() + std::ptrdiff_t(line));
+    }
+    return c;
+}
+
+void CommandList::clear()
+{
+    for (Command *c : m_lines)
+        delete c;
+    m_lines.clear();
+    m_lines.shrink_to_fit();
+    m_refs.clear();
+    m_refs.shrink_to_fit();
+    m_verified.clear();
+    m_verified.shrink_to_fit();
+    m_store.reset();
+    m_whole = false;
+}
+
+std::vector<Command *> &CommandList::wholeList()
+{
+    if (!m_whole) {
+        for (size_t k = 0; k < m_lines.size(); ++k)
+            at(k);
+        m_whole = true;
+        std::vector<uint32_t>().swap(m_refs);
+        std::vector<unsigned long long>().swap(m_verified);
+        m_store.reset();
+    }
+    return m_lines;
+}
+
+size_t CommandList::compactLines() const
+{
+    if (m_whole)
+        return 0;
+    size_t n = 0;
+    for (uint32_t r : m_refs)
+        n += r != kWholeLine;
+    return n;
+}
+
+size_t CommandList::compactBytes() const
+{
+    return m_store ? m_store->arenaBytes() : 0;
 }
 
 // ---------------------------------------------------------------- program
@@ -343,7 +497,7 @@ void JobProgram::setRobotInfo(const char *type, const char *c)
     if (m_robotInfo) m_robotInfo->set(type ? type : "", c ? c : "");
 }
 
-std::vector<Command *> *JobProgram::commandList() { return &m_commands->list; }
+std::vector<Command *> *JobProgram::commandList() { return &m_commands->wholeList(); }
 
 int JobProgram::commandCount() const
 {
@@ -351,29 +505,42 @@ int JobProgram::commandCount() const
         std::printf("No command list\n");
         return 0;
     }
-    return int(m_commands->list.size());
+    return int(m_commands->size());
 }
 
 Command *JobProgram::commandAt(int line) const
 {
     if (unsigned(line) >= unsigned(commandCount()))
         return nullptr;
-    return m_commands->list[size_t(line)];
+    return m_commands->at(size_t(line));
+}
+
+const Command *JobProgram::peekCommand(int line, std::unique_ptr<Command> &temp) const
+{
+    if (unsigned(line) >= unsigned(commandCount()))
+        return nullptr;
+    return m_commands->peek(size_t(line), temp);
+}
+
+Command *JobProgram::takeCommandAt(int line)
+{
+    if (unsigned(line) >= unsigned(commandCount()))
+        return nullptr;
+    return m_commands->take(size_t(line));
 }
 
 void JobProgram::insertCommandAt(int line, Command *command)
 {
     if (unsigned(line) >= unsigned(commandCount()))
         return;
-    m_commands->list.insert(m_commands->list.begin() + line, command);
+    m_commands->insert(size_t(line), command);
 }
 
 void JobProgram::removeCommandAt(int line)
 {
     if (unsigned(line) >= unsigned(commandCount()))
         return;
-    delete m_commands->list[size_t(line)];
-    m_commands->list.erase(m_commands->list.begin() + line);
+    delete m_commands->take(size_t(line));
 }
 
 void JobProgram::replaceCommandAt(int line, Command *command)
@@ -388,9 +555,7 @@ void JobProgram::appendCommand(Command *command) { m_commands->append(command); 
 
 void JobProgram::clearCommands()
 {
-    for (Command *c : m_commands->list)
-        delete c;
-    m_commands->list.clear();
+    m_commands->clear();
 }
 
 JobPosition *JobProgram::findPosition(const std::string &name) const { return m_positions->find(name); }
@@ -502,7 +667,9 @@ bool JobProgram::commandsText(std::string &out, std::string *error) const
 {
     JobText::takeUnwritable();
     int line = 0;
-    for (const Command *c : m_commands->list) {
+    std::unique_ptr<Command> temp;
+    for (size_t k = 0; k < m_commands->size(); ++k) {
+        const Command *c = m_commands->peek(k, temp);
         out += c->toJobText();
         out += '\n';
         const std::string note = JobText::takeUnwritable();
@@ -533,11 +700,20 @@ unsigned long long textHash(const char *text, size_t size)
 
 unsigned long long jobTextHash(const char *text, size_t size)
 {
-    unsigned long long h = 1469598103934665603ull;
-    for (size_t k = 0; k < size; ++k) {
-        h ^= static_cast<unsigned char>(text[k]);
-        h *= 1099511628211ull;
+    // Eight bytes a step: the hash is taken of every line read and written.
+    unsigned long long h = 1469598103934665603ull ^ (size * 0x9E3779B97F4A7C15ull);
+    size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        unsigned long long word;
+        std::memcpy(&word, text + k, sizeof word);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
     }
+    unsigned long long tail = 0;
+    if (k < size)
+        std::memcpy(&tail, text + k, size - k);
+    h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 29;
     return h ? h : 1;
 }
 
@@ -564,11 +740,12 @@ bool JobProgram::toFileText(std::string &out, const char *dateText, std::string 
     const size_t checkHead = check.size();
     std::vector<std::pair<size_t, size_t>> lineSpans;    // in `commands`
     std::vector<int> unchecked;
-    const std::vector<Command *> &list = m_commands->list;
+    CommandList &list = *m_commands;
     lineSpans.reserve(list.size());
+    std::unique_ptr<Command> temp;
     for (size_t k = 0; k < list.size(); ++k) {
         const size_t start = commands.size();
-        commands += list[k]->toJobText();
+        commands += list.peek(k, temp)->toJobText();
         const std::string note = JobText::takeUnwritable();
         if (!note.empty()) {
             if (error)
@@ -576,7 +753,7 @@ bool JobProgram::toFileText(std::string &out, const char *dateText, std::string 
             return false;
         }
         lineSpans.emplace_back(start, commands.size() - start);
-        if (list[k]->m_verifiedText != textHash(commands.data() + start, commands.size() - start)) {
+        if (list.verifiedOf(k) != textHash(commands.data() + start, commands.size() - start)) {
             check.append(commands, start, std::string::npos);
             check += '\n';
             unchecked.push_back(int(k));
@@ -603,7 +780,7 @@ bool JobProgram::toFileText(std::string &out, const char *dateText, std::string 
     for (size_t i = 0; i < unchecked.size(); ++i) {
         const auto span = lineSpans[size_t(unchecked[i])];
         const std::string line = commands.substr(span.first, span.second);
-        const Command *back = again->commandAt(int(i));
+        const Command *back = again->peekCommand(int(i), temp);
         if (!back || back->toJobText() != line) {
             if (error)
                 *error = "line " + std::to_string(unchecked[i]) + " \"" + firstLine(line)
@@ -618,7 +795,7 @@ bool JobProgram::toFileText(std::string &out, const char *dateText, std::string 
     }
     for (int k : unchecked) {
         const auto span = lineSpans[size_t(k)];
-        list[size_t(k)]->m_verifiedText = textHash(commands.data() + span.first, span.second);
+        list.setVerified(size_t(k), textHash(commands.data() + span.first, span.second));
     }
 
     out.clear();
@@ -700,6 +877,13 @@ bool JobProgram::writeJobFile(const char *path, const char *dateText, std::strin
         ::close(dfd);
     }
     return true;
+}
+
+void releaseFreedJobMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string currentDateText()
@@ -799,8 +983,9 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
 
     // Structure: NOP first, END last.
     const int count = p->commandCount();
-    const Command *first = p->commandAt(0);
-    const Command *last = p->commandAt(count - 1);
+    std::unique_ptr<Command> firstTemp, lastTemp;
+    const Command *first = p->peekCommand(0, firstTemp);
+    const Command *last = p->peekCommand(count - 1, lastTemp);
     int code = -1;
     if (count < 2)
         code = JobFileTooShort;

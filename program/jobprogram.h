@@ -3,7 +3,9 @@
 // instruction list from NOP to END), and the job file it is read from and
 // written to.
 #include <json/json.h>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,15 +85,56 @@ public:
     std::string cmdRobotWetherDB;
 };
 
+class LineStore;
+
+// The instruction lines of a job. A line that nobody has asked for as an
+// object is kept in a compact form (a few bytes in one arena, texts and
+// points shared; see linepack_p.h) and made into its object on the first
+// at(); from then on the list keeps that object, so pointers handed out stay
+// valid until the line is removed. peek() reads a line without keeping an
+// object.
 class CommandList
 {
 public:
-    CommandList() = default;
+    CommandList();
     ~CommandList();
     CommandList(const CommandList &) = delete;
     CommandList &operator=(const CommandList &) = delete;
-    void append(Command *command) { list.push_back(command); }
-    std::vector<Command *> list;
+
+    // Appends an object the list keeps as it is.
+    void append(Command *command);
+    // Appends a line the list may keep in compact form: the object may be
+    // freed at once (the parser's lines).
+    void appendCompact(Command *command);
+    void reserve(size_t lines);
+
+    size_t size() const { return m_lines.size(); }
+    // The line's object (made from the compact form on first use).
+    Command *at(size_t line);
+    // The line for reading: its kept object, or one made into `temp`.
+    const Command *peek(size_t line, std::unique_ptr<Command> &temp) const;
+    void insert(size_t line, Command *command);
+    // Takes the line out; the caller owns the object.
+    Command *take(size_t line);
+    void clear();
+    // Every line as an object, as a vector the caller may change.
+    std::vector<Command *> &wholeList();
+    // Lines held in compact form (for tests and benchmarks).
+    size_t compactLines() const;
+    // Bytes of the compact form's arena (for benchmarks).
+    size_t compactBytes() const;
+
+private:
+    friend class JobProgram;
+    // The hash of the line's text last read back (see Command::m_verifiedText).
+    unsigned long long verifiedOf(size_t line) const;
+    void setVerified(size_t line, unsigned long long hash);
+
+    std::vector<Command *> m_lines;          // null: the line is compact
+    std::vector<uint32_t> m_refs;            // the compact lines' blocks
+    std::vector<unsigned long long> m_verified;   // their read-back hashes
+    std::unique_ptr<LineStore> m_store;
+    bool m_whole = false;                    // wholeList() was handed out
 };
 
 class JobProgram
@@ -121,9 +164,17 @@ public:
     void setRobotInfo(const char *robotType, const char *cooperative);
 
     // Lines count from 0 (NOP); out-of-range lines are ignored.
+    // commandList() makes every line an object (and keeps them): loops that
+    // only read use commandCount() and peekCommand().
     std::vector<Command *> *commandList();
     int commandCount() const;
     Command *commandAt(int line) const;
+    // The line for reading without keeping an object for it: the kept
+    // object, or one made into `temp`. Null for a line out of range.
+    const Command *peekCommand(int line, std::unique_ptr<Command> &temp) const;
+    // Takes the line out; the caller owns the instruction. Null when out of range.
+    Command *takeCommandAt(int line);
+    CommandList *commands() const { return m_commands; }
     void insertCommandAt(int line, Command *command);
     void removeCommandAt(int line);
     void replaceCommandAt(int line, Command *command);
@@ -204,6 +255,10 @@ JobProgram *openJobFile(const char *path, const char *robotType, int *error, con
 // Parses job text held in memory (no checks, no upgrades); null on a syntax
 // error. The caller owns the result.
 JobProgram *parseJobText(const char *text, size_t length, std::string *error = nullptr);
+
+// Hands memory that freed job programs left with the allocator back to the
+// system (after a large job was closed or replaced).
+void releaseFreedJobMemory();
 
 // "%Y.%m.%d %H:%M:%S" of the local time.
 std::string currentDateText();

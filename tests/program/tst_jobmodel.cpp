@@ -43,6 +43,8 @@ private slots:
     void bindPointsFromJson();
     void variables();
     void operandsAndConditions();
+    void compactLines();
+    void compactLinesKeepEdits();
 };
 
 void TstJobModel::jsonRoundTripOfCorpus()
@@ -410,6 +412,119 @@ void TstJobModel::operandsAndConditions()
     QCOMPARE(cond(3)->desType, 8);
     QCOMPARE(cond(3)->inNumRight, 4);
     QCOMPARE(cond(4)->keyType, 3);
+}
+
+// Every instruction kind is held in the compact form after a read, and made
+// back into an object equal to one that never was compact: every member (the
+// JSON form, the job text, the base members), the same point record.
+void TstJobModel::compactLines()
+{
+    std::string error;
+    auto program = parse(readFile(VELMO_PROGRAM_CORPUS "/all_kinds.JBR"), &error);
+    QVERIFY2(program, error.c_str());
+    QCOMPARE(program->commands()->compactLines(), size_t(program->commandCount()));
+
+    CommandList list;
+    std::vector<std::unique_ptr<Command>> whole;
+    for (int k = 0; k < program->commandCount(); ++k) {
+        std::unique_ptr<Command> temp;
+        const Command *c = program->peekCommand(k, temp);
+        const Json::Value v = c->toJson();
+        Command *kept = k == 0 || k == program->commandCount() - 1 ? createCommandOfType(1)
+                                                                   : createCommandFromJson(v, program.get());
+        Command *packed = k == 0 || k == program->commandCount() - 1 ? createCommandOfType(1)
+                                                                     : createCommandFromJson(v, program.get());
+        QVERIFY2(kept && packed, c->toJobText().c_str());
+        // Base members away from their defaults.
+        for (Command *x : { kept, packed }) {
+            x->name = "line " + std::to_string(k);
+            x->lineNumber = 1000 + k;
+            x->logout = k % 2;
+            x->userParamInt = -k;
+            x->userParamString = k % 3 ? "note" : "";
+        }
+        whole.emplace_back(kept);
+        list.appendCompact(packed);
+    }
+    QCOMPARE(list.compactLines(), list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        std::unique_ptr<Command> temp;
+        const Command *back = list.peek(k, temp);
+        const Command *want = whole[k].get();
+        QVERIFY(back);
+        QCOMPARE(back->type, want->type);
+        QCOMPARE(typeid(*back).name(), typeid(*want).name());
+        QCOMPARE(QString::fromStdString(payload(back->toJson())), QString::fromStdString(payload(want->toJson())));
+        QCOMPARE(QString::fromStdString(back->toJobText()), QString::fromStdString(want->toJobText()));
+        QCOMPARE(back->name, want->name);
+        QCOMPARE(back->lineNumber, want->lineNumber);
+        QCOMPARE(back->logout, want->logout);
+        QCOMPARE(back->userParamInt, want->userParamInt);
+        QCOMPARE(back->userParamString, want->userParamString);
+        QCOMPARE(back->position(), want->position());
+    }
+    // Values that need every byte: reals that are not whole, -0, extremes.
+    auto *m = new MoveCommand(MOVL);
+    m->velocity = -0.0;
+    m->acc = 1e300;
+    m->dec = 0.1;
+    m->pl = -123456789012.0;
+    m->time = -2147483647 - 1;
+    m->positionId = std::string(300, 'x');
+    m->ParaV = new ParaVCommand;
+    m->ParaV->data = 2.5;
+    m->ParaV->m_vUnit = 2;
+    m->ParaV->setVariableName("GD001");
+    CommandList one;
+    one.appendCompact(m);
+    QCOMPARE(one.compactLines(), size_t(1));
+    auto *back = static_cast<MoveCommand *>(one.at(0));
+    QVERIFY(std::signbit(back->velocity));
+    QCOMPARE(back->acc, 1e300);
+    QCOMPARE(back->dec, 0.1);
+    QCOMPARE(back->pl, -123456789012.0);
+    QCOMPARE(back->time, -2147483647 - 1);
+    QCOMPARE(back->positionId, std::string(300, 'x'));
+    QVERIFY(back->ParaV && !back->ParaACC);
+    QCOMPARE(back->ParaV->data, 2.5);
+    QCOMPARE(back->ParaV->m_vUnit, 2);
+    QCOMPARE(back->ParaV->kind, 5);
+    QCOMPARE(back->ParaV->varname, std::string("GD001"));
+}
+
+// An object handed out stays the line's object: edits reach the written
+// text, pointers stay valid while other lines are read, taken or inserted.
+void TstJobModel::compactLinesKeepEdits()
+{
+    std::string error;
+    auto program = parse(readFile(VELMO_PROGRAM_CORPUS "/all_kinds.JBR"), &error);
+    QVERIFY2(program, error.c_str());
+    program->setName("all_kinds");
+    std::string before;
+    QVERIFY2(program->toFileText(before, kDate, &error), error.c_str());
+    const int n = program->commandCount();
+    Command *third = program->commandAt(3);
+    QCOMPARE(program->commandAt(3), third);
+    third->logout = !third->logout;
+    const std::string thirdText = third->toJobText();
+    std::unique_ptr<Command> taken(program->takeCommandAt(5));
+    QVERIFY(taken);
+    program->insertCommandAt(1, createCommandOfType(ENDIF));
+    QCOMPARE(program->commandAt(4), third);
+    QCOMPARE(program->commandCount(), n);
+    std::string after;
+    QVERIFY2(program->toFileText(after, kDate, &error), error.c_str());
+    QVERIFY(after != before);
+    QVERIFY(after.find("\n" + thirdText + "\n") != std::string::npos);
+    QVERIFY(after.find("\nENDIF\n") != std::string::npos);
+    // Made whole: the same objects, and the list as before.
+    std::vector<Command *> *all = program->commandList();
+    QCOMPARE(int(all->size()), n);
+    QCOMPARE((*all)[4], third);
+    QCOMPARE(program->commands()->compactLines(), size_t(0));
+    std::string whole;
+    QVERIFY2(program->toFileText(whole, kDate, &error), error.c_str());
+    QCOMPARE(whole, after);
 }
 
 QTEST_GUILESS_MAIN(TstJobModel)
