@@ -8,6 +8,7 @@
 #include "permissions.h"
 #include "popwidget.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 
@@ -376,20 +377,6 @@ void variableAndXmlRows(const QString &name)
 
 namespace ButtonDispatch {
 
-int axesOfRobotType(int robotType)
-{
-    switch (robotType) {
-    case 18: return 1;
-    case 16: return 2;
-    case 13: case 14: case 15: return 3;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: return 4;
-    case 5: return 5;
-    case 1: case 2: case 3: case 4: return 6;
-    case 17: return 7;
-    default: return 0;
-    }
-}
-
 int jogAxis(const QString &objectName, bool *positive)
 {
     for (int n = 1; n <= 7; ++n) {
@@ -427,7 +414,8 @@ void press(ButtonWidget *button)
     else if (robot->m_externalAxisJog == 1)
         may = n <= 5 && robot->syncAxisCount() >= n;
     else {
-        const int axes = axesOfRobotType(int(robot->robotType));
+        // R_NULL and a value that names no type have no axes: no limit.
+        const int axes = RobotTypes::axisCount(int(robot->robotType));
         may = axes == 0 || axes >= n;
     }
     if (may)

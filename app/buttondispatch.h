@@ -20,7 +20,4 @@ void jogStop(ButtonWidget *button);
 // The jog axis 1..7 and direction of a jog key name; 0 for other names.
 int jogAxis(const QString &objectName, bool *positive = nullptr);
 
-// Number of axes of a robot type; 0 when the type sets no limit.
-int axesOfRobotType(int robotType);
-
 } // namespace ButtonDispatch

@@ -6,6 +6,7 @@
 #include "helpers.h"
 #include "permissions.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 #include "velmoresources.h"
 
@@ -319,18 +320,11 @@ void ControlBoard::setAxisLabels(const QString &coordName, int robotType)
 
 void ControlBoard::applyRowTable(int robotType, int coord)
 {
-    int rows = 7;
-    switch (robotType) {
-    case 1: case 2: case 3: case 4: rows = 6; break;
-    case 5: rows = 5; break;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: rows = 4; break;
-    case 13: case 14: case 15: rows = 3; break;
-    case 16: rows = 2; break;
-    case 17: rows = 7; break;
-    case 18: rows = coord == Joint ? 1 : 7; break;
-    default: rows = 7; break;
-    }
-    const bool known = robotType >= 1 && robotType <= 18;
+    // A row per axis of the type; seven for R_NULL, a value that names no
+    // type and a one-axis robot off its joint system.
+    const int axes = RobotTypes::axisCount(robotType);
+    const int rows = axes == 0 || (robotType == R_GENERAL_1S && coord != Joint) ? 7 : axes;
+    const bool known = axes > 0;
     const bool labelled = known && coord >= Joint && coord <= User && (robotType != 18 || coord == Joint);
     if (labelled) {
         static const char *const cartesian[] = {"X", "Y", "Z", "A", "B", "C", "D"};

@@ -189,9 +189,7 @@ bool ParamForm::save()
 bool ParamForm::send()
 {
     setState(Sending);
-    Json::Value body(Json::objectValue);
-    if (m_spec.perRobot)
-        body["robot"] = currentRobotNumber();
+    Json::Value body = m_spec.perRobot ? JsonPayload::robotBody(currentRobotNumber()) : Json::Value(Json::objectValue);
     m_engine.write(body);
     if (m_spec.onBuild && !m_spec.onBuild(*this, body)) {
         setState(Editing);

@@ -2,6 +2,7 @@
 
 #include "currentrobot.h"
 #include "helpers.h"
+#include "jsonpayload.h"
 #include "lineeditwidget.h"
 #include "robotview.h"
 #include "snackbarmessage.h"
@@ -75,8 +76,7 @@ void SetCycleIndexDialog::on_pushButtonSure_clicked()
         return;
     }
     const int robotNumber = currentRobotNumber();
-    Json::Value request(Json::objectValue);
-    request["robot"] = robotNumber;
+    Json::Value request = JsonPayload::robotBody(robotNumber);
     request["index"] = index;
     RobotView::send(0x5011, request);
     writeLog(tr("发送设置机器人循环次数 robot=%1 index=%2").arg(robotNumber).arg(index), 1);

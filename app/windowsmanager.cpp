@@ -5,6 +5,7 @@
 #include "currentrobot.h"
 #include "digitalkeyboard.h"
 #include "helpers.h"
+#include "jsonpayload.h"
 #include "openjobregistry.h"
 #include "permissions.h"
 #include "screenplaceholder.h"
@@ -983,8 +984,7 @@ void WindowsManager::wm_startProcess()
             refuseStartWithoutJob(QString());
             return;
         }
-        Json::Value request(Json::objectValue);
-        request["robot"] = number;
+        Json::Value request = JsonPayload::robotBody(number);
         request["jobfilename"] = openJobName(number).toStdString();
         request["suffix"] = App::specialProcess == 1 ? ".xml" : ".JBR";
         // The program page takes one reply for this query and no other.
@@ -1010,10 +1010,9 @@ void WindowsManager::wm_stopProcess()
 {
     if (App::specialProcess == 2)
         return;
-    Json::Value request(Json::objectValue);
-    request["type"] = 1;
     if (currentRobot == 0) {
-        request["robot"] = 0;
+        Json::Value request = JsonPayload::robotBody(0);
+        request["type"] = 1;
         send(0x2401, request);
         writeLog(tr("发送设置程序执行模式robot=0 type=1 "), 1);
         return;
@@ -1022,7 +1021,8 @@ void WindowsManager::wm_stopProcess()
         SnackbarMessage::showMessage(tr("当前没有运行的程序"), 3000, 4, false);
         return;
     }
-    request["robot"] = currentRobot;
+    Json::Value request = JsonPayload::robotBody(currentRobot);
+    request["type"] = 1;
     send(0x2401, request);
     // The log names the robot that was stopped.
     writeLog(tr("发送设置程序执行模式robot=%1 type=1 ").arg(currentRobot), 1);
@@ -1075,8 +1075,7 @@ void WindowsManager::wm_stepProcess()
 void WindowsManager::wm_startJobSend(int rtype, int proRunStatus, int continueRun)
 {
     ProgramEditorLink *editor = programEditor();
-    Json::Value request(Json::objectValue);
-    request["robot"] = rtype;
+    Json::Value request = JsonPayload::robotBody(rtype);
     request["continueRun"] = continueRun;
     if (App::specialProcess == 1) {
         if (proRunStatus != 0 && proRunStatus != 1)

@@ -28,6 +28,7 @@
 #include "program/jobpointtexts.h"
 #include "program/jobprogram.h"
 #include "robot/robot.h"
+#include "robot/robottypes.h"
 #include "jsonread.h"
 
 #include <QComboBox>
@@ -1098,8 +1099,7 @@ bool CommandInsert::openJob(const QString &name)
         m_lastJobName = name;
         clearLastMoveParameters();
         if (!reset) {
-            Json::Value query(Json::objectValue);
-            query["robot"] = currentRobotNumber();
+            Json::Value query = JsonPayload::robotBody(currentRobotNumber());
             Robot::getInstance()->sendCommand(0x5012, JsonPayload::toBytes(query));
         }
     }
@@ -1117,8 +1117,7 @@ void CommandInsert::openCreatedJob(const QString &name)
     qDebug() << "the_jobName = " << name;
     setModifyState(0);
     setCycleIndexOnce();
-    Json::Value query(Json::objectValue);
-    query["robot"] = currentRobotNumber();
+    Json::Value query = JsonPayload::robotBody(currentRobotNumber());
     Robot::getInstance()->sendCommand(0x5012, JsonPayload::toBytes(query));
     if (name != QLatin1String(kResetProgramName))
         setOpenJob(currentRobotNumber(), name);
@@ -1505,8 +1504,7 @@ void CommandInsert::refreshPageTitle()
 
 void CommandInsert::queryRunState()
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     Robot::getInstance()->sendCommand(0x9105, JsonPayload::toBytes(v));
 }
 
@@ -1770,16 +1768,14 @@ void CommandInsert::setCoordinateTextSource(std::function<QString()> source)
 
 void CommandInsert::getCurGPositon(QString posName)
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = posName.toStdString();
     Robot::getInstance()->sendCommand(0x5605, JsonPayload::toBytes(v));
 }
 
 void CommandInsert::getCurGEPositon(QString varname)
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["varname"] = varname.toStdString();
     Robot::getInstance()->sendCommand(0x561b, JsonPayload::toBytes(v));
 }
@@ -1788,8 +1784,7 @@ void CommandInsert::MoveJLCRefreshMoreRobotCurrentPosition()
 {
     if (currentIndex() != LocalVariablePage)
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     QString coordText;
     if (coordinateTextSource()) {
         coordText = coordinateTextSource()();
@@ -1798,25 +1793,20 @@ void CommandInsert::MoveJLCRefreshMoreRobotCurrentPosition()
         const int mode = RobotView::coordinationMode();
         coordText = mode >= 0 && mode < 4 ? tr(words[mode]) : QString();
     }
-    switch (RobotView::robotType()) {
-    case R_SCARA:
-    case R_SCARA_THREEAXIS:
-    case R_SCARA_TWOAXIS:
-    case R_SCARA_1:
-    case R_FOUR_POLAR_COORDINATE_1:
+    switch (RobotTypes::posture(RobotView::robotType())) {
+    case RobotPosture::Hand:
         ui->m_cBoxELeftOrRight->show();
         ui->m_cBoxLeftOrRight->show();
         ui->m_cBoxConfig->hide();
         ui->m_cBoxEConfig->hide();
         break;
-    case R_GENERAL_6S:
-    case R_GENERAL_6S_2:
+    case RobotPosture::Configuration:
         ui->m_cBoxELeftOrRight->hide();
         ui->m_cBoxLeftOrRight->hide();
         ui->m_cBoxConfig->show();
         ui->m_cBoxEConfig->show();
         break;
-    default:
+    case RobotPosture::None:
         ui->m_cBoxELeftOrRight->hide();
         ui->m_cBoxLeftOrRight->hide();
         ui->m_cBoxConfig->hide();
@@ -1840,8 +1830,7 @@ void CommandInsert::MoveJLCRefreshMoreRobotCurrentPosition()
 
 void CommandInsert::slot_updateSyncPos()
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = RobotView::coordinationMode();
     Robot::getInstance()->sendCommand(0x7012, JsonPayload::toBytes(v));
 }

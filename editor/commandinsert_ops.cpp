@@ -1143,8 +1143,7 @@ void CommandInsert::markStartLine()
 // Tells the controller the line of the open job a run starts from.
 void CommandInsert::sendStartLine(int line)
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobot;
+    Json::Value v = JsonPayload::robotBody(currentRobot);
     v["jobfilename"] = m_lastJobName.toStdString();
     v["num"] = line;
     Robot::getInstance()->sendCommand(0x9104, JsonPayload::toBytes(v));
@@ -1559,10 +1558,9 @@ void CommandInsert::on_m_pBtnMoveToP_clicked()
         return;
     if (RobotView::servoStatus() != 3 || RobotView::deadmanState() != 1)
         return;
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["jobName"] = App::isResetJob ? std::string(kResetProgramName) : m_lastJobName.toStdString();
     v["posName"] = item->text().toStdString();
-    v["robot"] = currentRobotNumber();
     v["suffixname"] = App::isResetJob ? std::string(kResetProgramSuffix) : currentJobSuffix().toStdString();
     if (Robot::getInstance()->sendCommand(0x3005, JsonPayload::toBytes(v)))
         m_pointMoveSent = true;
@@ -1583,10 +1581,9 @@ void CommandInsert::on_m_pBtnMoveToE_clicked()
     }
     if (RobotView::servoStatus() != 3 || RobotView::deadmanState() != 1)
         return;
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["jobName"] = App::isResetJob ? std::string(kResetProgramName) : m_lastJobName.toStdString();
     v["posName"] = item->text().toStdString();
-    v["robot"] = currentRobotNumber();
     v["suffixname"] = App::isResetJob ? std::string(kResetProgramSuffix) : currentJobSuffix().toStdString();
     if (Robot::getInstance()->sendCommand(0x3005, JsonPayload::toBytes(v)))
         m_pointMoveSent = true;
@@ -1598,8 +1595,7 @@ void CommandInsert::stopPointMove()
     if (!m_pointMoveSent)
         return;
     m_pointMoveSent = false;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["type"] = 1;
     Robot::getInstance()->sendCommand(0x2401, JsonPayload::toBytes(v));
 }
@@ -1698,7 +1694,6 @@ void CommandInsert::openProjectOfRobot(int robot)
     setOpenJob(robot, name);
     openJobFile(robot, name);
     // The running-line query of the robot whose job was opened.
-    Json::Value v(Json::objectValue);
-    v["robot"] = robot;
+    Json::Value v = JsonPayload::robotBody(robot);
     Robot::getInstance()->sendCommand(0x9105, JsonPayload::toBytes(v));
 }

@@ -487,8 +487,7 @@ void LocalVariablePage::queryPoint(bool external, const QString &name)
     QString varname = name;
     if (varname.endsWith(QLatin1Char(' ')))
         varname.chop(1);
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["varname"] = varname.toStdString();
     send(tab(external).query, v);
 }
@@ -546,8 +545,7 @@ void LocalVariablePage::convertPoint(bool external, int coord)
     if (!point)
         return;
     // The stored point goes out as stored: its angles are radians already.
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = name.toStdString();
     v["pos"] = conversionPositions(storedBlock(point), external ? 21 : 14, !external);
     v["targetCoord"] = coord;
@@ -765,8 +763,7 @@ void LocalVariablePage::queryVariables(int type)
     if (!table)
         return;
     for (int r = 0; r < 10; ++r) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["varname"] = (table->item(r, 0) ? table->item(r, 0)->text() : QString()).toStdString();
         v["vartype"] = type;
         send(0x5618, v);
@@ -840,12 +837,11 @@ bool LocalVariablePage::saveVariable()
     JobDocument *doc = m_page->jobDocument();
     if (!doc || !doc->hasJob())
         return false;
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["varType"] = type;
     v["varName"] = name.toStdString();
     v["varValue"] = value;
     v["time"] = currentTimestamp();
-    v["robot"] = currentRobotNumber();
     send(0x3127, v);
     if (type == 2)
         doc->setIntVariable(name, JsonRead::toInt(value));

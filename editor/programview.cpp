@@ -141,8 +141,7 @@ void CommandInsert::showPaneVariables(int robot)
     // The controller opens the pane's job again before its points are shown.
     const QString name = m_runControl->paneJobName(robot);
     if (!name.isEmpty()) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = robot;
+        Json::Value v = JsonPayload::robotBody(robot);
         v["jobName"] = name.toStdString();
         v["suffixname"] = ".JBR";
         Robot::getInstance()->sendCommand(0x3114, JsonPayload::toBytes(v));

@@ -28,12 +28,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("CommandInsert", text);
 }
 
-Json::Value robotBody(int robot)
-{
-    Json::Value v(Json::objectValue);
-    v["robot"] = robot;
-    return v;
-}
+using JsonPayload::robotBody;
 
 QString reservationStateText(int status)
 {

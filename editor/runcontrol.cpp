@@ -60,12 +60,7 @@ void send(quint16 code, const Json::Value &v)
     Robot::getInstance()->sendCommand(code, JsonPayload::toBytes(v));
 }
 
-Json::Value robotBody(int robot)
-{
-    Json::Value v(Json::objectValue);
-    v["robot"] = robot;
-    return v;
-}
+using JsonPayload::robotBody;
 
 void look(QPushButton *b, bool enabled)
 {
@@ -523,9 +518,8 @@ void RunControl::stepRequested()
         PromptWidget::getInstance()->showPrompt(23, QString::number(d.row));
         return;
     case StepDecision::Segment: {
-        Json::Value stop(Json::objectValue);
+        Json::Value stop = JsonPayload::robotBody(currentRobotNumber());
         stop["type"] = 0;
-        stop["robot"] = currentRobotNumber();
         send(0x2401, stop);
         Json::Value run = robotBody(currentRobotNumber());
         run["jobname"] = m_page->m_lastJobName.toStdString();
@@ -1111,9 +1105,8 @@ bool RunControl::loadPaneJob(int robot, const QString &name)
 
 void RunControl::stopRobot(int robot)
 {
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(robot);
     v["type"] = 1;
-    v["robot"] = robot;
     send(0x2401, v);
     writeLog(tr("停止Robot%1 robot=%1 type=1").arg(robot), 1);
 }

@@ -148,8 +148,7 @@ void CreatProjectWidget::setLook(QPushButton *button, bool normal)
 
 Json::Value CreatProjectWidget::robotBody()
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     return body;
 }
 

@@ -249,14 +249,12 @@ bool TcpUpDownFile::collectJobUploads()
 void TcpUpDownFile::sendSyncDoneToController()
 {
     if (currentRobot != 0) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         m_robot->sendCommand(0x3503, JsonPayload::toBytes(v));
         return;
     }
     for (int n = 1; n <= m_robot->robotSum(); ++n) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = n;
+        Json::Value v = JsonPayload::robotBody(n);
         m_robot->sendCommand(0x3503, JsonPayload::toBytes(v));
     }
 }

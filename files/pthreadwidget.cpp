@@ -233,8 +233,7 @@ void PthreadWidget::send(quint16 code, const Json::Value &body)
 
 Json::Value PthreadWidget::robotBody() const
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     return body;
 }
 
@@ -625,8 +624,7 @@ bool PthreadWidget::openProgramFile(const QString &name)
 
 void PthreadWidget::sendOpenProgram(int robot, const QString &name)
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = robot;
+    Json::Value body = JsonPayload::robotBody(robot);
     body["jobName"] = name.toStdString();
     body["suffixname"] = programSuffix().toStdString();
     send(0x3114, body);
@@ -703,8 +701,7 @@ void PthreadWidget::createProgram(const std::string &name, const std::string &ro
 
 void PthreadWidget::sendNewProgram(int robot, const QString &name)
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = robot;
+    Json::Value body = JsonPayload::robotBody(robot);
     body["jobName"] = name.toStdString();
     body["suffixname"] = programSuffix().toStdString();
     body["time"] = currentTimestamp();

@@ -14,6 +14,7 @@
 #include "forms/pointbinding.h"
 #include "foundation/buttonwidget.h"
 #include "foundation/currentrobot.h"
+#include "link/jsonpayload.h"
 #include "foundation/helpers.h"
 #include "foundation/lineeditwidget.h"
 #include "foundation/maskwidget.h"
@@ -555,8 +556,7 @@ bool PthreadWidget::saveJbpFile()
 {
     if (!m_program)
         return false;
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["jobname"] = m_program->name();
     body["suffix"] = m_program->jobNameSuffix();
     body["time"] = currentTimestamp();

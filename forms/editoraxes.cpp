@@ -1,30 +1,12 @@
 #include "editoraxes.h"
 
 #include "robot.h"
+#include "robottypes.h"
 #include "foundation/axisnames.h"
-
-int robotAxisCountOfType(int robotType)
-{
-    if (robotType >= 1 && robotType <= 4)
-        return 6;
-    if (robotType == 5)
-        return 5;
-    if (robotType >= 6 && robotType <= 12)
-        return 4;
-    if (robotType >= 13 && robotType <= 15)
-        return 3;
-    if (robotType == 16)
-        return 2;
-    if (robotType == 17)
-        return 7;
-    if (robotType == 18)
-        return 1;
-    return 0;
-}
 
 int currentRobotAxisCount()
 {
-    return robotAxisCountOfType(int(Robot::getInstance()->robotType));
+    return RobotTypes::axisCount(int(Robot::getInstance()->robotType));
 }
 
 int currentExternalAxisCount()

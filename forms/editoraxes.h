@@ -1,14 +1,11 @@
 #pragma once
 // Axis facts the editors ask of the settings hub, kept where the editors can
-// reach them: the robot axes of a robot type, the captions of the seven axes
-// in each frame and the current robot's external (synchronised) axes. The
-// settings hub answers its own questions from here.
+// reach them: the current robot's axes (from the robot-type table), the
+// captions of the seven axes in each frame and the current robot's external
+// (synchronised) axes. The settings hub answers its own questions from here.
 #include <QString>
 #include <QStringList>
 
-// Robot axes of a robot type: 6 for types 1-4, 5 for 5, 4 for 6-12, 3 for
-// 13-15, 2 for 16, 7 for 17, 1 for 18, else 0.
-int robotAxisCountOfType(int robotType);
 // The current robot's robot axes.
 int currentRobotAxisCount();
 // The current robot's external axes (0 to 7).

@@ -375,13 +375,64 @@ struct EditorVariant
     Json::Value fixed;            // members written on every OK
 };
 
+// Builds a Designer form (the uic class `Ui`) on a page.
+template <class Ui> std::function<void(QWidget *page)> editorForm()
+{
+    return [](QWidget *page) {
+        Ui ui;
+        ui.setupUi(page);
+    };
+}
+
+// The frame roles of a page: the object names, in its form, of the
+// background, the centre, the button bar, the title, OK, cancel and the
+// header labels of the parameter table.
+struct FrameRoles
+{
+    QString background, centre, buttonBar, title, ok, cancel;
+    QStringList headers;
+};
+
 struct EditorSpec
 {
+    // ---- the one frame builder of a declaration ----
+    // A declaration of the page `pageName` (its class name) for the kinds
+    // `types`, with the frame roles of its form. Its debug lines read
+    // "创建<page>界面 " and "删除<page>界面 " until describedAs or
+    // withDebugLines names others.
+    static EditorSpec frame(const QString &pageName, std::vector<int> types, const FrameRoles &roles);
+    // The page's Designer form.
+    template <class Ui> EditorSpec &withForm() { setupForm = editorForm<Ui>(); return *this; }
+    EditorSpec &withForm(std::function<void(QWidget *page)> setup) { setupForm = std::move(setup); return *this; }
+    // Debug lines "创建<what>" and "删除<what>".
+    EditorSpec &describedAs(const QString &what)
+    {
+        return withDebugLines(QStringLiteral("创建") + what, QStringLiteral("删除") + what);
+    }
+    // Debug lines as given; empty: none.
+    EditorSpec &withDebugLines(const QString &created, const QString &deleted)
+    {
+        createdLine = created;
+        deletedLine = deleted;
+        return *this;
+    }
+    // The kinds of the page have no background-task path.
+    EditorSpec &withoutBackgroundTask() { backgroundTask = false; return *this; }
+    // The page's labels and combo boxes keep the looks of the form.
+    EditorSpec &keepingFormLooks()
+    {
+        restyleLabels = false;
+        restyleCombos = false;
+        return *this;
+    }
+    // The page's digital line edits take the editor's line-edit look.
+    EditorSpec &restylingDigitalEdits() { restyleDigitalEdits = true; return *this; }
+
     QString pageName;   // class name: registry name, page name and translation context
     std::vector<int> typeCodes;
     std::function<void(QWidget *page)> setupForm; // builds the Designer form on the page
 
-    // Frame roles (object names in the form).
+    // Frame roles (object names in the form; EditorSpec::frame sets them).
     QString background, centre, buttonBar, title, okButton, cancelButton;
     QStringList headers;
     bool restyleLabels = true;

@@ -43,15 +43,7 @@ int coordOf(const QVector<double> &block)
 
 Family familyOf(int robotType)
 {
-    switch (robotType) {
-    case 17: return Family::SevenAxis;
-    case 1: case 2: case 3: case 4: return Family::SixAxis;
-    case 5: return Family::FiveAxis;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 16: return Family::FourAxis;
-    case 14: case 15: return Family::ThreeAxisCartesian;
-    case 18: return Family::SingleAxis;
-    default: return Family::None;
-    }
+    return RobotTypes::family(robotType);
 }
 
 int fieldCount(Family family)
@@ -70,12 +62,12 @@ int fieldCount(Family family)
 
 bool usesHand(int robotType)
 {
-    return robotType == 6 || robotType == 7 || robotType == 12 || robotType == 13 || robotType == 16;
+    return RobotTypes::posture(robotType) == RobotPosture::Hand;
 }
 
 bool usesConfiguration(int robotType)
 {
-    return robotType == 1 || robotType == 4;
+    return RobotTypes::posture(robotType) == RobotPosture::Configuration;
 }
 
 int postureValue(int robotType, int handIndex, int configurationIndex, int currentConfiguration)

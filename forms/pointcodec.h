@@ -13,6 +13,8 @@
 // and only those, are shown and typed in degrees; every other value (joint
 // values, the seventh axis D, external axes) is shown exactly as stored.
 // Conversion requests carry stored values as they are.
+#include "robottypes.h"
+
 #include <json/json.h>
 
 #include <QString>
@@ -38,8 +40,8 @@ constexpr double kFixedAngleA = 3.14159;
 enum Coordinate { Joint = 0, Cartesian = 1, Tool = 2, User = 3 };
 enum class AngleUnit { Radians, Degrees };
 
-// Robot families by kinematic type (the RobotType codes).
-enum class Family { None, SingleAxis, ThreeAxisCartesian, FourAxis, FiveAxis, SixAxis, SevenAxis };
+// Robot families by kinematic type (the robot-type table).
+using Family = RobotFamily;
 Family familyOf(int robotType);
 // Point fields the family uses (1 to 7); a robot of no family shows all seven.
 int fieldCount(Family family);

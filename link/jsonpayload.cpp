@@ -142,6 +142,13 @@ QString toText(const Json::Value &value)
     return QString::fromUtf8(s.data(), int(s.size()));
 }
 
+Json::Value robotBody(int robot)
+{
+    Json::Value v(Json::objectValue);
+    v["robot"] = robot;
+    return v;
+}
+
 bool parse(const QByteArray &payload, Json::Value &out)
 {
     out = Json::Value();

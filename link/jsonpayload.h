@@ -27,6 +27,10 @@ QByteArray toBytes(const Json::Value &value);
 // The payload as a QString (what screens hand to the robot object's send).
 QString toText(const Json::Value &value);
 
+// The body most requests start from, {"robot": robot}; a request adds its
+// own members to it.
+Json::Value robotBody(int robot);
+
 // Parses a received payload: UTF-8 text up to the first zero byte or the end.
 // False (and `out` null) when it is not JSON.
 bool parse(const QByteArray &payload, Json::Value &out);

@@ -20,8 +20,7 @@ constexpr qint64 kReceiveTimeoutSecs = 6;   // more than this: drop the link
 
 QByteArray robotPayload()
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     return JsonPayload::toBytes(v);
 }
 } // namespace
@@ -392,8 +391,7 @@ bool TcpConnectModule::setServoStatus(ServoStatus servoStatus)
 {
     const int status = static_cast<signed char>(servoStatus);
     writeLog(QStringLiteral("发送伺服状态 status=%1").arg(status), 1);
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["status"] = status;
     return send(0x2001, JsonPayload::toBytes(v));
 }
@@ -430,9 +428,8 @@ bool TcpConnectModule::setCoordinationMode(CoordinationMode coordinationMode)
         "发送设置当前坐标系为工具坐标系", "发送设置当前坐标系为用户坐标系"};
     if (coord >= 0 && coord <= 3)
         writeLog(QString::fromUtf8(texts[coord]), 1);
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = coord;
-    v["robot"] = currentRobotNumber();
     return send(0x2201, JsonPayload::toBytes(v));
 }
 
@@ -443,8 +440,7 @@ bool TcpConnectModule::getCoordinationMode()
 
 bool TcpConnectModule::setSpeed(signed char speed)
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["speed"] = qBound(0, int(speed), 103);
     return send(0x2601, JsonPayload::toBytes(v));
 }

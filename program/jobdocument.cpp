@@ -121,8 +121,7 @@ bool JobDocument::resendToController()
     if (!m_program || !canReachController())
         return false;
     const int robot = currentRobotNumber();
-    Json::Value job;
-    job["robot"] = robot;
+    Json::Value job = JsonPayload::robotBody(robot);
     job["jobName"] = m_jobName;
     job["suffixname"] = m_program->jobNameSuffix();
     job["time"] = timeText();
@@ -132,10 +131,9 @@ bool JobDocument::resendToController()
             break;
         if (!entry.second)
             continue;
-        Json::Value body;
+        Json::Value body = JsonPayload::robotBody(robot);
         body["robotpos"] = entry.second->toJson();
         body["time"] = timeText();
-        body["robot"] = robot;
         ok = send(0x3124, body);
     }
     // Lines are read without keeping an object for each (the job may be large).
@@ -143,8 +141,7 @@ bool JobDocument::resendToController()
     for (int line = 1; ok && line < commandCount() - 1; ++line)
         ok = sendInsertCommand(line, const_cast<Command *>(m_program->peekCommand(line, temp)));
     if (ok) {
-        Json::Value saved;
-        saved["robot"] = robot;
+        Json::Value saved = JsonPayload::robotBody(robot);
         saved["jobname"] = m_program->name();
         saved["suffix"] = m_program->jobNameSuffix();
         saved["time"] = timeText();
@@ -201,8 +198,7 @@ bool JobDocument::newJob(const QString &name, const QString &robotType)
     m_jobName = name.toStdString();
     m_jobFilePath = filePath;
     sendNewJob(currentRobotNumber(), name);
-    Json::Value saved;
-    saved["robot"] = currentRobotNumber();
+    Json::Value saved = JsonPayload::robotBody(currentRobotNumber());
     saved["jobname"] = m_program->name();
     saved["suffix"] = m_program->jobNameSuffix();
     saved["time"] = timeText();
@@ -355,8 +351,7 @@ bool JobDocument::saveJob()
     if (!writeProgram(m_program, path))
         return false;
     m_lastSaveWroteFile = true;
-    Json::Value body;
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["jobname"] = m_program->name();
     body["suffix"] = m_program->jobNameSuffix();
     body["time"] = timeText();
@@ -456,22 +451,19 @@ bool JobDocument::removeCommand(int line)
 
 bool JobDocument::sendDeleteCommand(int line)
 {
-    Json::Value body;
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["pos"] = line;
     body["time"] = timeText();
-    body["robot"] = currentRobotNumber();
     body["savejobfile"] = false;
     return send(0x3123, body);
 }
 
 void JobDocument::sendRunFromLine(int line)
 {
-    Json::Value mode;
+    Json::Value mode = JsonPayload::robotBody(currentRobotNumber());
     mode["type"] = 0;
-    mode["robot"] = currentRobotNumber();
     send(0x2401, mode);
-    Json::Value run;
-    run["robot"] = currentRobotNumber();
+    Json::Value run = JsonPayload::robotBody(currentRobotNumber());
     run["jobname"] = App::isResetJob ? std::string(kResetProgramName) : m_jobName;
     run["line"] = line;
     send(0x2501, run);
@@ -481,8 +473,7 @@ bool JobDocument::sendNewJob(int robot, const QString &name)
 {
     if (robot < 1 || robot > 4 || !isValidJobName(name))
         return false;
-    Json::Value body;
-    body["robot"] = robot;
+    Json::Value body = JsonPayload::robotBody(robot);
     body["jobName"] = name.toStdString();
     body["suffixname"] = currentJobSuffix().toStdString();
     body["time"] = timeText();
@@ -495,8 +486,7 @@ bool JobDocument::sendOpenJob(int robot, const QString &name)
 {
     if (robot < 1 || robot > 4 || !isPlainFileName(name))
         return false;
-    Json::Value body;
-    body["robot"] = robot;
+    Json::Value body = JsonPayload::robotBody(robot);
     body["jobName"] = name.toStdString();
     body["suffixname"] = currentJobSuffix().toStdString();
     send(0x3114, body);
@@ -507,8 +497,7 @@ bool JobDocument::sendOpenResetProgram(int robot)
 {
     if (robot < 1 || robot > 4)
         return false;
-    Json::Value body;
-    body["robot"] = robot;
+    Json::Value body = JsonPayload::robotBody(robot);
     body["jobName"] = kResetProgramName;
     body["suffixname"] = kResetProgramSuffix;
     send(0x3114, body);

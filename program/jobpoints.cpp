@@ -13,7 +13,9 @@
 #include "components/ConfigFile/app.h"
 #include "foundation/currentrobot.h"
 #include "foundation/helpers.h"
+#include "link/jsonpayload.h"
 #include "robot/robot.h"
+#include "robot/robottypes.h"
 
 #include <QDebug>
 
@@ -63,7 +65,7 @@ std::string pointWriteTime()
 
 bool isScaraType(int type)
 {
-    return type == 6 || type == 7 || type == 12 || type == 13 || type == 16;
+    return RobotTypes::posture(type) == RobotPosture::Hand;
 }
 
 bool isMoveFamily(int type)
@@ -321,10 +323,9 @@ void JobDocument::sendAddPosition(const JobPosition *point)
 {
     if (!point)
         return;
-    Json::Value body;
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["robotpos"] = point->toJson();
     body["time"] = pointWriteTime();
-    body["robot"] = currentRobotNumber();
     send(0x3124, body);
 }
 
@@ -332,10 +333,9 @@ void JobDocument::sendModifyPosition(const JobPosition *point)
 {
     if (!point)
         return;
-    Json::Value body;
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["robotpos"] = point->toJson();
     body["time"] = pointWriteTime();
-    body["robot"] = currentRobotNumber();
     send(0x3125, body);
 }
 

@@ -1,6 +1,7 @@
 // The robot object: construction, state, sending, look-ups, the small state
 // operations and the lamps.
 #include "robot.h"
+#include "robottypes.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -23,40 +24,6 @@ const signed char Robot::kSpeedLevels[24] = {103, 102, 101, 1,  5,  10, 15, 20, 
 
 namespace {
 constexpr int kLinkPeriod = 300000;
-
-const char *const kTypeCodes[19] = {
-    "R_NULL", "R_GENERAL_6S", "R_GENERAL_6S_1", "R_SIXAXIS_SPRAY_ZKT", "R_GENERAL_6S_2", "R_GENERAL_5S",
-    "R_SCARA", "R_SCARA_1", "R_FOURAXIS_PALLET", "R_FOURAXIS_PALLET_1", "R_FOURAXIS",
-    "R_FOUR_CARTESIAN_COORDINATE", "R_FOUR_POLAR_COORDINATE_1", "R_SCARA_THREEAXIS",
-    "R_THREE_CARTESIAN_COORDINATE", "R_THREE_CARTESIAN_COORDINATE_1", "R_SCARA_TWOAXIS", "R_GENERAL_7S",
-    "R_GENERAL_1S"};
-
-// Display names of the robot types, in the order of the table the
-// configuration screens list them in.
-const struct {
-    const char *code;
-    const char *name;
-} kTypeNames[19] = {
-    {"R_NULL", QT_TRANSLATE_NOOP("Robot", "无")},
-    {"R_GENERAL_6S", QT_TRANSLATE_NOOP("Robot", "六轴串联多关节")},
-    {"R_SCARA", QT_TRANSLATE_NOOP("Robot", "四轴SCARA")},
-    {"R_FOURAXIS_PALLET", QT_TRANSLATE_NOOP("Robot", "四轴连杆码垛")},
-    {"R_FOURAXIS", QT_TRANSLATE_NOOP("Robot", "四轴串联多关节")},
-    {"R_GENERAL_1S", QT_TRANSLATE_NOOP("Robot", "单轴")},
-    {"R_GENERAL_5S", QT_TRANSLATE_NOOP("Robot", "五轴串联多关节")},
-    {"R_GENERAL_6S_1", QT_TRANSLATE_NOOP("Robot", "六轴协作")},
-    {"R_SCARA_TWOAXIS", QT_TRANSLATE_NOOP("Robot", "二轴SCARA")},
-    {"R_SCARA_THREEAXIS", QT_TRANSLATE_NOOP("Robot", "三轴SCARA")},
-    {"R_THREE_CARTESIAN_COORDINATE", QT_TRANSLATE_NOOP("Robot", "三轴直角")},
-    {"R_THREE_CARTESIAN_COORDINATE_1", QT_TRANSLATE_NOOP("Robot", "三轴直角异型1")},
-    {"R_GENERAL_7S", QT_TRANSLATE_NOOP("Robot", "七轴串联多关节")},
-    {"R_SCARA_1", QT_TRANSLATE_NOOP("Robot", "四轴SCARA异型1")},
-    {"R_FOURAXIS_PALLET_1", QT_TRANSLATE_NOOP("Robot", "四轴码垛丝杆")},
-    {"R_FOUR_CARTESIAN_COORDINATE", QT_TRANSLATE_NOOP("Robot", "四轴直角")},
-    {"R_SIXAXIS_SPRAY_ZKT", QT_TRANSLATE_NOOP("Robot", "六轴喷涂")},
-    {"R_FOUR_POLAR_COORDINATE_1", QT_TRANSLATE_NOOP("Robot", "四轴极坐标异型")},
-    {"R_GENERAL_6S_2", QT_TRANSLATE_NOOP("Robot", "六轴异型一")},
-};
 
 const char *const kSyncTypeNames[4] = {QT_TRANSLATE_NOOP("Robot", "无"), QT_TRANSLATE_NOOP("Robot", "单轴变位机"),
                                        QT_TRANSLATE_NOOP("Robot", "双轴变位机"), QT_TRANSLATE_NOOP("Robot", "地轨")};
@@ -147,8 +114,8 @@ bool Robot::isLinkRunning() const
 
 void Robot::fillNameTables()
 {
-    for (const auto &t : kTypeNames)
-        m_robotTypeNames.insert(QString::fromLatin1(t.code), QCoreApplication::translate("Robot", t.name));
+    for (const RobotTypeFacts &t : RobotTypes::all())
+        m_robotTypeNames.insert(QString::fromLatin1(t.code), RobotTypes::displayName(t.type));
     for (int i = 0; i < 4; ++i)
         m_syncTypeNames.insert(i, QCoreApplication::translate("Robot", kSyncTypeNames[i]));
 }
@@ -213,8 +180,8 @@ QString Robot::robotTypeDisplayName(const QString &code) const
 
 QString Robot::robotTypeCodeForDisplayName(const QString &name) const
 {
-    for (int i = 0; i < 19; ++i) {
-        const QString code = QString::fromLatin1(kTypeCodes[i]);
+    for (const RobotTypeFacts &t : RobotTypes::all()) {
+        const QString code = QString::fromLatin1(t.code);
         if (m_robotTypeNames.value(code) == name)
             return code;
     }
@@ -228,9 +195,7 @@ QString Robot::syncTypeDisplayName(int type) const
 
 QString Robot::robotTypeCode(int type)
 {
-    if (type < 0 || type > 18)
-        return QString();
-    return QString::fromLatin1(kTypeCodes[type]);
+    return RobotTypes::code(type);
 }
 
 QString Robot::currentRobotTypeCode() const

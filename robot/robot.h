@@ -6,6 +6,7 @@
 // turns every reply into a signal the screens connect to.
 #include "controllerreply.h"
 #include "controllertypes.h"
+#include "robottypes.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,29 +24,6 @@
 class DeviceManager;
 class QTimer;
 class TcpConnectModule;
-
-// Kinematic type of a robot; the codes are the strings of robotTypeNames.
-enum RobotType : int {
-    R_NULL = 0,
-    R_GENERAL_6S = 1,
-    R_GENERAL_6S_1 = 2,
-    R_SIXAXIS_SPRAY_ZKT = 3,
-    R_GENERAL_6S_2 = 4,
-    R_GENERAL_5S = 5,
-    R_SCARA = 6,
-    R_SCARA_1 = 7,
-    R_FOURAXIS_PALLET = 8,
-    R_FOURAXIS_PALLET_1 = 9,
-    R_FOURAXIS = 10,
-    R_FOUR_CARTESIAN_COORDINATE = 11,
-    R_FOUR_POLAR_COORDINATE_1 = 12,
-    R_SCARA_THREEAXIS = 13,
-    R_THREE_CARTESIAN_COORDINATE = 14,
-    R_THREE_CARTESIAN_COORDINATE_1 = 15,
-    R_SCARA_TWOAXIS = 16,
-    R_GENERAL_7S = 17,
-    R_GENERAL_1S = 18,
-};
 
 // Program self-start settings of one robot.
 struct Pro_Self_Start {

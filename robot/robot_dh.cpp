@@ -1,10 +1,15 @@
 // DH and joint parameters of the DH-parameter query and of a preset robot
 // model, made ready for the settings pages.
 #include "robot.h"
+#include "robottypes.h"
 
 #include "helpers.h"
 #include "jsonpayload.h"
 #include "jsonread.h"
+
+#include <QCoreApplication>
+
+#include <string>
 
 using namespace JsonRead;
 
@@ -28,13 +33,30 @@ struct DhReply {
         const Json::Value e = at(linkArray, i);
         return e.isObject() ? doubleOf(e, key) : 0.0;
     }
-    QString d(int i) const { return g6(link(i, "d")); }
-    QString a(int i) const { return g6(link(i, "a")); }
-    QString theta(int i) const { return g6(link(i, "theta")); }
-    QString L(int n) const { return g6(doubleOf(linkObject, ("L" + std::to_string(n)).c_str())); }
-    QString ratio(int i) const { return g6(toDouble(at(linkObject["conversionRatio"], i))); }
-    QString cc(const char *pair) const { return jsonNumber(doubleOf(couple, (std::string("Couple_Coe_") + pair).c_str())); }
-    QString lim(const char *key) const { return g6(doubleOf(limit, key)); }
+    // The number of one value of a layout.
+    double value(const DhEntry &e) const
+    {
+        switch (e.source) {
+        case DhEntry::LinkA: return link(e.index, "a");
+        case DhEntry::LinkD: return link(e.index, "d");
+        case DhEntry::LinkTheta: return link(e.index, "theta");
+        case DhEntry::LinkL: return doubleOf(linkObject, ("L" + std::to_string(e.index)).c_str());
+        case DhEntry::Ratio: return toDouble(at(linkObject["conversionRatio"], e.index));
+        case DhEntry::Couple:
+            return doubleOf(couple, (std::string("Couple_Coe_") + kDhCouplePairs[e.index]).c_str());
+        case DhEntry::LimitMax: return doubleOf(limit, "max");
+        case DhEntry::LimitMin: return doubleOf(limit, "min");
+        case DhEntry::Empty: break;
+        }
+        return 0.0;
+    }
+    // Its shown text: g6, a coupling value in its JSON text, empty for Empty.
+    QString shown(const DhEntry &e) const
+    {
+        if (e.source == DhEntry::Empty)
+            return QString();
+        return e.source == DhEntry::Couple ? jsonNumber(value(e)) : g6(value(e));
+    }
 
     const Json::Value &v;
     Json::Value linkArray;
@@ -42,24 +64,6 @@ struct DhReply {
     Json::Value couple;
     Json::Value limit;
 };
-
-int jointCount(int type)
-{
-    switch (type) {
-    case R_GENERAL_7S: return 7;
-    case R_GENERAL_6S:
-    case R_GENERAL_6S_1:
-    case R_SIXAXIS_SPRAY_ZKT:
-    case R_GENERAL_6S_2: return 6;
-    case R_GENERAL_5S: return 5;
-    case R_SCARA_THREEAXIS:
-    case R_THREE_CARTESIAN_COORDINATE:
-    case R_THREE_CARTESIAN_COORDINATE_1: return 3;
-    case R_SCARA_TWOAXIS: return 2;
-    case R_NULL: return 0;
-    default: return (type >= R_SCARA && type <= R_FOUR_POLAR_COORDINATE_1) ? 4 : 0;
-    }
-}
 
 QString jointRecord(const Json::Value &joint)
 {
@@ -77,112 +81,22 @@ QString jointRecord(const Json::Value &joint)
 
 } // namespace
 
-// Builds the display list and writes the log line of the robot type; false
-// for a type without a layout.
+// Builds the display list of the robot type's DH layout and writes its log
+// line; false for a type without a layout.
 static bool dhDisplayList(int type, const DhReply &r, QStringList *list)
 {
-    QStringList values;
-    bool trailingEmpty = false;
-    const QStringList couples = {r.cc("1_2"), r.cc("2_3"), r.cc("3_2"), r.cc("3_4"),
-                                 r.cc("4_5"), r.cc("4_6"), r.cc("5_6")};
-    switch (type) {
-    case R_GENERAL_6S:
-        values << r.d(0) << r.a(1) << r.a(2) << r.d(3) << r.d(5) << r.a(0) << r.d(4) << couples << r.theta(4)
-               << r.d(1);
-        writeLog(QObject::tr("接收DH参数数据 d1=%1 a2=%2 a3=%3 d4=%4 d6=%5  d6=%15 a1=%6 1-2=%11  2-3=%12  3-2=%13  "
-                             "3-4=%14  4-5=%7 4-6=%8 5-6=%9 theta=%10")
-                     .arg(r.link(0, "d")).arg(r.link(1, "a")).arg(r.link(2, "a")).arg(r.link(3, "d"))
-                     .arg(r.link(5, "d")).arg(r.link(0, "a")).arg(couples[4]).arg(couples[5]).arg(couples[6])
-                     .arg(r.link(4, "theta")).arg(couples[0]).arg(couples[1]).arg(couples[2]).arg(couples[3])
-                     .arg(r.link(4, "d")),
-                 1);
-        break;
-    case R_GENERAL_6S_1:
-        values << r.d(0) << r.a(1) << r.a(2) << r.d(4) << r.d(5) << r.a(0) << r.d(1) << couples;
-        writeLog(QObject::tr("接收DH参数数据 d1=%1 a2=%2 a3=%3 d4=%4 d6=%5 a1=%6 a2=%7 1-2=%11  2-3=%12  3-2=%13  "
-                             "3-4=%14  4-5=%8 4-6=%9 5-6=%10 ")
-                     .arg(r.link(0, "d")).arg(r.link(1, "a")).arg(r.link(2, "a")).arg(r.link(4, "d"))
-                     .arg(r.link(5, "d")).arg(r.link(0, "a")).arg(r.link(1, "a")).arg(couples[4])
-                     .arg(couples[5]).arg(couples[6]).arg(couples[0]).arg(couples[1]).arg(couples[2])
-                     .arg(couples[3]),
-                 1);
-        break;
-    case R_SIXAXIS_SPRAY_ZKT: {
-        for (int i = 1; i <= 8; ++i)
-            values << r.L(i);
-        values << couples;
-        trailingEmpty = true;
-        QString text = QObject::tr("接收DH参数数据 L1=%1 L2=%2 L3=%3 L4=%4 L5=%5 L6=%6 L7=%7 L8=%8 couple_1_2=%9  "
-                                   "couple_2_3=%10 couple_3_2=%11  couple_3_4=%12 couple_4_5=%13 couple_4_6=%14 "
-                                   "couple_5_6=%15");
-        for (int i = 1; i <= 8; ++i)
-            text = text.arg(doubleOf(r.linkObject, ("L" + std::to_string(i)).c_str()));
-        for (const QString &c : couples)
-            text = text.arg(c);
-        writeLog(text, 1);
-        break;
-    }
-    case R_GENERAL_6S_2: {
-        for (int i = 1; i <= 6; ++i)
-            values << r.L(i);
-        values << couples;
-        trailingEmpty = true;
-        // The six-axis text with the link lengths L1 to L6; its "%14" and
-        // "%15" stay as they are.
-        QString text = QObject::tr("接收DH参数数据 d1=%1 a2=%2 a3=%3 d4=%4 d6=%5  d6=%15 a1=%6 1-2=%11  2-3=%12  "
-                                   "3-2=%13  3-4=%14  4-5=%7 4-6=%8 5-6=%9 theta=%10");
-        for (int i = 1; i <= 6; ++i)
-            text = text.arg(doubleOf(r.linkObject, ("L" + std::to_string(i)).c_str()));
-        for (int i : {4, 5, 6, 0, 1, 2, 3})
-            text = text.arg(couples[i]);
-        writeLog(text, 1);
-        break;
-    }
-    case R_GENERAL_5S:
-    case R_SCARA:
-    case R_SCARA_1:
-    case R_SCARA_THREEAXIS:
-    case R_SCARA_TWOAXIS:
-        values << r.d(0) << r.a(1) << r.a(2) << r.d(3) << r.d(5) << r.a(0) << couples << r.theta(4);
-        if (type == R_GENERAL_5S)
-            values << r.d(1);
-        writeLog(QObject::tr("接收DH参数数据 d1=%1 a2=%2 a3=%3 d4=%4 d6=%5 a1=%6 1-2=%11  2-3=%12  3-2=%13  3-4=%14  "
-                             "4-5=%7 4-6=%8 5-6=%9 theta=%10")
-                     .arg(r.link(0, "d")).arg(r.link(1, "a")).arg(r.link(2, "a")).arg(r.link(3, "d"))
-                     .arg(r.link(5, "d")).arg(r.link(0, "a")).arg(couples[4]).arg(couples[5]).arg(couples[6])
-                     .arg(r.link(4, "theta")).arg(couples[0]).arg(couples[1]).arg(couples[2]).arg(couples[3]),
-                 1);
-        break;
-    case R_FOURAXIS_PALLET:
-    case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE:
-        values << r.a(0) << r.a(1) << r.a(2) << r.a(3) << r.d(3) << couples[1] << couples[3] << r.lim("max")
-               << r.lim("min") << r.d(2);
-        writeLog(QObject::tr("接收DH参数数据 a1=%1 a2=%2 a3=%3 a4=%4 d4=%5 couple_2_3=%6 couple_3_4=%7")
-                     .arg(r.link(0, "a")).arg(r.link(1, "a")).arg(r.link(2, "a")).arg(r.link(3, "a"))
-                     .arg(r.link(3, "d")).arg(couples[1]).arg(couples[3]),
-                 1);
-        break;
-    case R_FOURAXIS_PALLET_1:
-        values << r.L(1) << r.L(2) << r.L(3) << r.ratio(0) << r.ratio(1) << r.ratio(2);
-        break;
-    case R_FOUR_POLAR_COORDINATE_1:
-    case R_THREE_CARTESIAN_COORDINATE_1:
-        values << r.d(0) << r.d(1) << r.d(2) << r.a(1) << r.a(2);
-        trailingEmpty = true;
-        break;
-    case R_THREE_CARTESIAN_COORDINATE:
-        values << r.a(0) << r.a(1) << r.a(2);
-        trailingEmpty = true;
-        break;
-    case R_GENERAL_7S:
-        values << r.L(1) << r.L(2) << r.L(3) << r.L(4);
-        break;
-    default:
+    const DhLayout *layout = RobotTypes::dhLayout(type);
+    if (!layout)
         return false;
+    QStringList values;
+    for (const DhEntry &e : layout->list)
+        values << r.shown(e);
+    if (layout->logText) {
+        QString text = QCoreApplication::translate("QObject", layout->logText);
+        for (const DhEntry &e : layout->logArgs)
+            text = e.source == DhEntry::Couple ? text.arg(r.shown(e)) : text.arg(r.value(e));
+        writeLog(text, 1);
     }
-    if (trailingEmpty)
-        values << QString();
     *list = values;
     return true;
 }
@@ -216,7 +130,7 @@ void Robot::robot_net_slot_DHParaValue(QByteArray data)
     emit robot_user_dhcoord(QString::number(intOf(v, "upsideDown")));
     emit signal_robotUserDhpitch(doubleOf(v, "pitch"));
     const Json::Value &joints = v["Joint"];
-    for (int i = 0; i < jointCount(robotType); ++i) {
+    for (int i = 0; i < RobotTypes::axisCount(robotType); ++i) {
         const Json::Value e = at(joints, i);
         const Json::Value joint = e.isObject() ? e : Json::Value(Json::objectValue);
         emit robot_joint_para(intOf(joint, "AxisNum"), jointRecord(joint).toUtf8());

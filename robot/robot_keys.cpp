@@ -3,6 +3,7 @@
 // coordinate key, key release, return to zero, F/B, jogging and the
 // emergency stop.
 #include "robot.h"
+#include "robottypes.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -35,36 +36,13 @@ bool isPageKey(uint key)
     return key == User || key == Settings || key == State || key == Project || key == Job;
 }
 
-// Number of own axes a robot type has for jogging.
-int axisCountOf(int type)
-{
-    switch (type) {
-    case R_GENERAL_1S: return 1;
-    case R_SCARA_TWOAXIS: return 2;
-    case R_SCARA_THREEAXIS:
-    case R_THREE_CARTESIAN_COORDINATE:
-    case R_THREE_CARTESIAN_COORDINATE_1: return 3;
-    case R_SCARA:
-    case R_SCARA_1:
-    case R_FOURAXIS_PALLET:
-    case R_FOURAXIS_PALLET_1:
-    case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE:
-    case R_FOUR_POLAR_COORDINATE_1: return 4;
-    case R_GENERAL_5S: return 5;
-    case R_GENERAL_7S:
-    case R_NULL: return 7;
-    default: return 6;
-    }
-}
-
 // Whether a jog key of `axis` acts, by robot type or external-axis count.
 bool jogAxisAvailable(int axis, int robotType, int syncAxisJogMode)
 {
     if (axis <= 1)
         return axis == 1;
     if (syncAxisJogMode == 0)
-        return axis <= axisCountOf(robotType);
+        return axis <= RobotTypes::jogAxisCount(robotType);
     if (syncAxisJogMode >= 1 && syncAxisJogMode <= 5)
         return axis <= syncAxisJogMode;
     return true;

@@ -3,6 +3,7 @@
 // the start-up state request, mode, coordinate system, servo, motion
 // parameters, tool calibration, motor monitoring and DH parameters.
 #include "robot.h"
+#include "robottypes.h"
 
 #include "app.h"
 #include "currentrobot.h"
@@ -22,9 +23,7 @@ namespace {
 
 QByteArray robotPayload()
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
-    return JsonPayload::toBytes(v);
+    return JsonPayload::toBytes(JsonPayload::robotBody(currentRobotNumber()));
 }
 
 bool toastShown(const QString &text)
@@ -317,36 +316,13 @@ void Robot::robot_net_slot_robotType(QByteArray data)
     Json::Value v;
     if (!object(data, v) || !has(v, "type"))
         return;
-    struct Row {
-        RobotType type;
-        const char *log;
-    };
-    static const Row table[19] = {
-        {R_NULL, ""},
-        {R_GENERAL_6S, QT_TR_NOOP("接收机器人型号 六轴机器人")},
-        {R_SCARA, QT_TR_NOOP("接收机器人型号四轴SCARA机器人")},
-        {R_FOURAXIS_PALLET, QT_TR_NOOP("接收机器人型号四轴码垛机器人")},
-        {R_FOURAXIS, QT_TR_NOOP("接收机器人型号四轴机器人")},
-        {R_GENERAL_1S, QT_TR_NOOP("接收机器人型号一轴机器人")},
-        {R_GENERAL_5S, QT_TR_NOOP("接收机器人型号五轴机器人")},
-        {R_GENERAL_6S_1, QT_TR_NOOP("接收机器人型号UR机器人")},
-        {R_SCARA_TWOAXIS, QT_TR_NOOP("接收机器人型号二轴SCARA机器人")},
-        {R_SCARA_THREEAXIS, ""},
-        {R_THREE_CARTESIAN_COORDINATE, ""},
-        {R_THREE_CARTESIAN_COORDINATE_1, ""},
-        {R_GENERAL_7S, ""},
-        {R_SCARA_1, QT_TR_NOOP("接收机器人型号SCARA异型一机器人")},
-        {R_FOURAXIS_PALLET_1, QT_TR_NOOP("接收机器人型号四轴码垛异形一机器人")},
-        {R_SIXAXIS_SPRAY_ZKT, QT_TR_NOOP("接收机器人型号六轴喷涂机器人")},
-        {R_FOUR_CARTESIAN_COORDINATE, QT_TR_NOOP("接收机器人型号四轴直角机器人")},
-        {R_FOUR_POLAR_COORDINATE_1, QT_TR_NOOP("接收机器人型号四轴极坐标异型机器人")},
-        {R_GENERAL_6S_2, QT_TR_NOOP("接收机器人型号 六轴异型一")},
-    };
-    const int controllerType = intOf(v, "type");
-    const Row &row = (controllerType >= 1 && controllerType <= 18) ? table[controllerType] : table[0];
-    robotType = row.type;
+    // The controller's own type numbers; any other number is R_NULL.
+    const RobotTypeFacts *row = RobotTypes::findControllerNumber(intOf(v, "type"));
+    if (!row)
+        row = RobotTypes::find(R_NULL);
+    robotType = row->type;
     emit robot_change_CurRobotType(robotType);
-    writeLog(row.log[0] ? tr(row.log) : QString(), 1);
+    writeLog(row->reportLog[0] ? tr(row->reportLog) : QString(), 1);
 }
 
 void Robot::robot_net_slot_robotSum(QByteArray data)

@@ -11,6 +11,7 @@
 #include "currentrobot.h"
 #include "jsonpayload.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 
 #include "app/promptwidget.h"
@@ -303,11 +304,6 @@ SetingWidget *SetingWidget::getInstance()
     return instance;
 }
 
-int SetingWidget::axisCountOfType(int robotType)
-{
-    return robotAxisCountOfType(robotType);
-}
-
 QStringList SetingWidget::axisNames(int frame)
 {
     return frameAxisNames(frame);
@@ -315,7 +311,7 @@ QStringList SetingWidget::axisNames(int frame)
 
 int SetingWidget::currentAxisCount() const
 {
-    return axisCountOfType(int(Robot::getInstance()->robotType));
+    return RobotTypes::axisCount(int(Robot::getInstance()->robotType));
 }
 
 void SetingWidget::fillDinPortCombos(const QVector<QComboBox *> &boxes, const QString &first)
@@ -366,8 +362,7 @@ void SetingWidget::requestResetPoint()
     Robot *robot = Robot::getInstance();
     if (robot->operationMode() == RUN_MODE)
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     robot->sendCommand(0x2F17, JsonPayload::toBytes(v));
 }
 

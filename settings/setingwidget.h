@@ -78,10 +78,9 @@ public:
     // job list.
     bool isJobPickMode() const override { return m_jobPickMode; }
 
-    // Robot axes of the current robot's type: 6 for types 1-4, 5 for 5,
-    // 4 for 6-12, 3 for 13-15, 2 for 16, 7 for 17, 1 for 18, else 0.
+    // Robot axes of the current robot's type (the robot-type table; 0 for
+    // R_NULL and a value that names no type).
     int currentAxisCount() const;
-    static int axisCountOfType(int robotType);
     // Captions of the seven axes of a frame (0 joint .. 3 user).
     static QStringList axisNames(int frame);
 

@@ -2,7 +2,6 @@
 #include "ui_varwidget.h"
 
 #include "app.h"
-#include "axisrows.h"
 #include "commandinsert.h"
 #include "currentrobot.h"
 #include "helpers.h"
@@ -10,6 +9,7 @@
 #include "lineeditwidget.h"
 #include "permissions.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 #include "variableselectwidget.h"
 #include "windowsmanager.h"
@@ -34,14 +34,14 @@ const int kAxisRows = 7;
 
 void toast(const QString &text) { SnackbarMessage::showMessage(text, 5000, 1, true); }
 
-bool scaraLike(int t) { return t == R_SCARA || t == R_SCARA_1 || t == R_FOUR_POLAR_COORDINATE_1 || t == R_SCARA_THREEAXIS || t == R_SCARA_TWOAXIS; }
+bool scaraLike(int t) { return RobotTypes::posture(t) == RobotPosture::Hand; }
 bool sixWithConfiguration(int t) { return t == R_GENERAL_6S || t == R_GENERAL_6S_2; }
 
 // Axis names of rows 0..6 for a robot type and coordinate type; empty when
 // the type keeps what it shows.
 QStringList axisNames(int type, int coord)
 {
-    const int n = AxisRows::axisCount(type);
+    const int n = RobotTypes::axisCount(type);
     if (n == 0)
         return {};
     if (coord == 0) {
@@ -128,7 +128,7 @@ VarWidget::VarWidget(QWidget *parent)
     Robot *robot = Robot::getInstance();
     ui->widget_InterpolationMode->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(1) + QStringLiteral(";"));
     ui->frame_9->setStyleSheet(QStringLiteral("background-color:") + App::_pThemeColor.value(2) + QStringLiteral(";"));
-    robotAxisCount = AxisRows::axisCount(robot->robotType);
+    robotAxisCount = RobotTypes::axisCount(robot->robotType);
     syncAxisCount = robot->syncAxisCount();
     buildTables();
     ui->pointLeftOrRight->addItems({tr("无"), tr("左手"), tr("右手")});
@@ -451,8 +451,7 @@ void VarWidget::setEditMode(bool on)
 
 void VarWidget::requestPoint()
 {
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     if (pointListType == 1) {
         v["varname"] = currentPointName.toStdString();
         if (Robot::getInstance()->sendCommand(0x561b, JsonPayload::toBytes(v)))
@@ -478,7 +477,7 @@ void VarWidget::slot_getCurrentGPosValue(const QString &name)
 void VarWidget::fitRows(QTableWidget *table, int coord)
 {
     const int type = Robot::getInstance()->robotType;
-    const int n = AxisRows::axisCount(type);
+    const int n = RobotTypes::axisCount(type);
     if (n == 0) {
         for (int r = 0; r < kAxisRows; ++r)
             table->setRowHidden(r, false);
@@ -733,14 +732,13 @@ void VarWidget::slot_modifyGPosValue()
     if (ge)
         for (int row = 0; row < kAxisRows; ++row)
             record[14 + row] = extOuterValueEdits[row]->text().toDouble();
-    Json::Value v;
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     Json::Value pos(Json::arrayValue);
     for (int i = 0; i < record.size(); ++i)
         pos.append(i < 7 ? Json::Value(int(record[i])) : Json::Value(record[i]));
     v["pos"] = pos;
     v["note"] = ui->m_gnote->text().toStdString();
     v["coord"] = qMax(0, ui->tableWidgetCoord->currentColumn());
-    v["robot"] = currentRobotNumber();
     v[ge ? "varname" : "posName"] = currentName().toStdString();
     const QByteArray body = JsonPayload::toBytes(v);
     if (!ge)
@@ -809,8 +807,7 @@ void VarWidget::slot_moveToGPos()
         toast(tr("请上电！"));
         return;
     }
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = currentName().toStdString();
     v["jobName"] = "";
     v["suffixname"] = "";
@@ -841,8 +838,7 @@ void VarWidget::slot_coordnateSwitchComboxChange(int index)
         pos.append(App::isDeg && from != 0 ? degToRad(x) : x);
     }
     pos.append(texts[14].toDouble());
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = currentPointName.toStdString();
     v["pos"] = pos;
     v["targetCoord"] = index;
@@ -870,12 +866,10 @@ void VarWidget::slot_MoveJLCRefreshMoreRobotCurrentPosition()
 {
     if (Robot::getInstance()->robotSum() != 2)
         return;
-    Json::Value first;
-    first["robot"] = 1;
+    Json::Value first = JsonPayload::robotBody(1);
     first["coord"] = qMax(0, ui->tableWidgetCoord->currentColumn());
     Robot::getInstance()->sendCommand(0x2f07, JsonPayload::toBytes(first));
-    Json::Value second;
-    second["robot"] = 2;
+    Json::Value second = JsonPayload::robotBody(2);
     second["coord"] = 0;
     Robot::getInstance()->sendCommand(0x2f07, JsonPayload::toBytes(second));
 }
@@ -899,8 +893,7 @@ void VarWidget::slot_refreshCurrentPosition()
         positionTimer->stop();
         return;
     }
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = qMax(0, ui->tableWidgetCoord->currentColumn());
     Robot::getInstance()->sendCommand(0x2a02, JsonPayload::toBytes(v));
     if (Robot::getInstance()->syncAxisCount() > 0)
@@ -937,7 +930,7 @@ void VarWidget::slot_ConnectState(int) {}
 void VarWidget::slot_reflashVarWindow()
 {
     syncAxisCount = Robot::getInstance()->syncAxisCount();
-    robotAxisCount = AxisRows::axisCount(Robot::getInstance()->robotType);
+    robotAxisCount = RobotTypes::axisCount(Robot::getInstance()->robotType);
     // The external-axis tables take the new counts (sizes and "O%1" rows).
     layoutExternalTables();
     refreshPage();

@@ -44,7 +44,7 @@
 #include <QTime>
 #include <QTimer>
 
-using MainWindowRequests::robotBody;
+using JsonPayload::robotBody;
 using MainWindowRequests::send;
 
 // Which picture the servo-ready flashing shows next.
@@ -1164,9 +1164,8 @@ void CMainInterface::slot_setModeState(OperationMode mode)
         } else if (currentRobot >= 1 && currentRobot <= 4) {
             CurrentRobot(0, currentRobot);
         } else if (currentRobot == 0) {
-            Json::Value body(Json::objectValue);
+            Json::Value body = JsonPayload::robotBody(1);
             body["mode"] = 0;
-            body["robot"] = 1;
             send(0x5001, body);
         }
         break;
@@ -1402,9 +1401,8 @@ void CMainInterface::slot_changeToSyncAxis()
         m_pRobot->m_externalAxisJog = 1;
         if (m_pRobot->m_cooperativeRobot == 1) {
             m_pRobot->m_syncAxisJogMode = 7;
-            Json::Value body(Json::objectValue);
+            Json::Value body = JsonPayload::robotBody(currentRobotNumber() + 1);
             body["coord"] = int(m_pRobot->coordinationMode());
-            body["robot"] = currentRobotNumber() + 1;
             send(0x2201, body);
         } else if (m_pRobot->m_cooperativeRobot == 0) {
             m_pRobot->m_syncAxisJogMode = m_pRobot->syncAxisCount();

@@ -28,13 +28,6 @@ bool send(quint16 command, const Json::Value &body)
     return Robot::getInstance()->sendCommand(command, json);
 }
 
-Json::Value robotBody(int robot)
-{
-    Json::Value v(Json::objectValue);
-    v["robot"] = robot;
-    return v;
-}
-
 void setObserver(Observer o)
 {
     observer() = std::move(o);

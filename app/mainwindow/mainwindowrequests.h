@@ -10,8 +10,6 @@ namespace MainWindowRequests {
 // Sends `body` written compactly; an empty `body` (null value) sends an
 // empty text. Returns the robot object's result.
 bool send(quint16 command, const Json::Value &body = Json::Value());
-// {"robot": robot}
-Json::Value robotBody(int robot);
 // The compact text of a body, as it is sent.
 QByteArray text(const Json::Value &body);
 

@@ -1,20 +1,16 @@
 #include "robotswitch.h"
 
+#include "jsonpayload.h"
+
 #include <QCoreApplication>
 
 namespace {
-Json::Value robotBody(int robot)
-{
-    Json::Value body(Json::objectValue);
-    body["robot"] = robot;
-    return body;
-}
+using JsonPayload::robotBody;
 
 Json::Value changeBody(int mode, int robot)
 {
-    Json::Value body(Json::objectValue);
+    Json::Value body = JsonPayload::robotBody(robot);
     body["mode"] = mode;
-    body["robot"] = robot;
     return body;
 }
 } // namespace

@@ -10,12 +10,7 @@
 #include <QTimer>
 
 namespace {
-Json::Value robotBody(int robot)
-{
-    Json::Value body(Json::objectValue);
-    body["robot"] = robot;
-    return body;
-}
+using JsonPayload::robotBody;
 } // namespace
 
 StartupExchange::StartupExchange(Host host, Timing timing, QObject *parent)
@@ -184,9 +179,8 @@ void StartupExchange::step(int index)
         after(m_timing.betweenQueries, [this] { step(5); });
         return;
     case 5: {
-        Json::Value laser(Json::objectValue);
+        Json::Value laser = JsonPayload::robotBody(robot);
         laser["fileNum"] = 1;
-        laser["robot"] = robot;
         m_host.send(0x4131, laser);
         m_host.send(0x4024, Json::Value());
         m_host.send(0x7016, Json::Value());

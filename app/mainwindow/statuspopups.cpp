@@ -5,6 +5,7 @@
 #include "buttonwidget.h"
 #include "currentrobot.h"
 #include "helpers.h"
+#include "jsonpayload.h"
 #include "mainwindowlogic.h"
 #include "mainwindowrequests.h"
 #include "maskwidget.h"
@@ -126,8 +127,7 @@ bool StateBarForSpeedPopWidget::linkUp() const
 // the controller was not asked for.
 void StateBarForSpeedPopWidget::sendSpeed(int value, const QString &previousText)
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["speed"] = value;
     if (App::Simulation) {
         m_robot->robot_net_slot_velocityProcess(MainWindowRequests::text(body));
@@ -259,8 +259,7 @@ void StateBarForTeachModePopWidget::selectMode(int mode)
     if (App::Simulation) {
         m_robot->robot_net_slot_modeProcess(MainWindowRequests::text(body));
     } else {
-        Json::Value stop(Json::objectValue);
-        stop["robot"] = 0;
+        Json::Value stop = JsonPayload::robotBody(0);
         stop["type"] = 1;
         MainWindowRequests::send(0x2401, stop);
         writeLog(tr("发送设置程序执行模式robot=0 type=1 "), 1);
@@ -286,8 +285,7 @@ StateBarForServoStatePopWidget::~StateBarForServoStatePopWidget() = default;
 
 static void sendServo(int status)
 {
-    Json::Value body(Json::objectValue);
-    body["robot"] = currentRobotNumber();
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["status"] = status;
     MainWindowRequests::send(0x2001, body);
     writeLog(QCoreApplication::translate("StateBarForServoStatePopWidget", "发送伺服状态 status=%1").arg(status), 1);
@@ -404,9 +402,8 @@ StateBarForToolPopWidget::~StateBarForToolPopWidget() = default;
 
 void StateBarForToolPopWidget::selectTool(int tool)
 {
-    Json::Value body(Json::objectValue);
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["curToolNum"] = tool;
-    body["robot"] = currentRobotNumber();
     if (App::Simulation)
         m_robot->robot_net_slot_ToolChangedProcess(MainWindowRequests::text(body));
     else
@@ -450,9 +447,8 @@ void StateBarForCoordPopWidget::selectCoord(int coord)
     static const char *const logLines[] = {
         QT_TR_NOOP("发送设置当前坐标系为关节坐标系"), QT_TR_NOOP("发送设置当前坐标系为直角坐标系"),
         QT_TR_NOOP("发送设置当前坐标系为工具坐标系"), QT_TR_NOOP("发送设置当前坐标系为用户坐标系")};
-    Json::Value body(Json::objectValue);
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
     body["coord"] = coord;
-    body["robot"] = currentRobotNumber();
     if (App::Simulation)
         m_robot->robot_net_slot_coordChangedProcess(MainWindowRequests::text(body));
     else
@@ -498,17 +494,16 @@ void StateBarForRobotPopWidget::reSetRobotButtons(int robotSum)
 
 void StateBarForRobotPopWidget::switchTo(int mode, int robot, int robotsAsked)
 {
-    Json::Value body(Json::objectValue);
+    Json::Value body = JsonPayload::robotBody(robot);
     body["mode"] = mode;
-    body["robot"] = robot;
     MainWindowRequests::send(0x5001, body);
     writeLog(mode == 1 ? tr("发送切换机器人指令 Robotall") : tr("发送切换机器人指令 Robot%1").arg(robot), 1);
     const int first = mode == 1 ? 1 : robot;
     const int last = mode == 1 ? robotsAsked : robot;
     for (int k = first; k <= last; ++k) {
-        MainWindowRequests::send(0x3D02, MainWindowRequests::robotBody(k));
-        MainWindowRequests::send(0x5012, MainWindowRequests::robotBody(k));
-        MainWindowRequests::send(0x2002, MainWindowRequests::robotBody(k));
+        MainWindowRequests::send(0x3D02, JsonPayload::robotBody(k));
+        MainWindowRequests::send(0x5012, JsonPayload::robotBody(k));
+        MainWindowRequests::send(0x2002, JsonPayload::robotBody(k));
     }
     closePopup(this);
 }

@@ -24,14 +24,6 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 const QString red = QStringLiteral("color: rgb(255, 0, 0);");
 const QString black = QStringLiteral("color: rgb(0, 0, 0);");
 
@@ -51,20 +43,14 @@ QString labelStored(const QString &name)
 
 void declareIf()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalIfCommand");
-    s.typeCodes = {IF, ELSEIF};
-    s.setupForm = form<Ui_ConditionalIfCommand>();
-    s.background = QStringLiteral("m_pWidgetPageSixBackground");
-    s.centre = QStringLiteral("m_pWidgetPageSixCenter");
-    s.buttonBar = QStringLiteral("frame_2");
-    s.title = QStringLiteral("m_pLabelPageSixCommandType");
-    s.okButton = QStringLiteral("m_pBtnIFEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnIFCancel");
-    s.headers = QStringList{"m_pLabelIFArgu_12", "m_pLabelIFivePort_13", "m_pLabelIFComment_12"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalIfCommand"), {IF, ELSEIF},
+                          {"m_pWidgetPageSixBackground", "m_pWidgetPageSixCenter", "frame_2",
+                           "m_pLabelPageSixCommandType", "m_pBtnIFEnsure", "m_pBtnIFCancel", {"m_pLabelIFArgu_12",
+                           "m_pLabelIFivePort_13", "m_pLabelIFComment_12"}})
+            .withForm<Ui_ConditionalIfCommand>()
+            .describedAs(QStringLiteral("IF/ELSEIF指令界面"));
     s.comboExempt = QStringList{"m_pIFSourceValueCombobox"};
-    s.createdLine = QStringLiteral("创建IF/ELSEIF指令界面");
-    s.deletedLine = QStringLiteral("删除IF/ELSEIF指令界面");
     s.variants[IF].texts = {{"m_pLabelPageSixCommandType", "IF"}, {"m_pLabelIFELSEExample", "示例：IF (I000 == 1)"}};
     s.variants[ELSEIF].texts = {{"m_pLabelPageSixCommandType", "ELSEIF"},
                                 {"m_pLabelIFELSEExample", "示例：ELSEIF (I000 == 1)"}};
@@ -79,39 +65,27 @@ void declareIf()
 
 void declareElse()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalElseCommand");
-    s.typeCodes = {ELSE};
-    s.setupForm = form<Ui_ConditionalElseCommand>();
-    s.background = QStringLiteral("m_AITOOFFWidgetMainBackground_2");
-    s.centre = QStringLiteral("m_pWidgetAITOOFF_2");
-    s.buttonBar = QStringLiteral("frame_3");
-    s.title = QStringLiteral("cmdname_AITOOFF_2");
-    s.okButton = QStringLiteral("m_pBtnELSESure");
-    s.cancelButton = QStringLiteral("m_pBtnELSECancel");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalElseCommand"), {ELSE},
+                          {"m_AITOOFFWidgetMainBackground_2", "m_pWidgetAITOOFF_2", "frame_3", "cmdname_AITOOFF_2",
+                           "m_pBtnELSESure", "m_pBtnELSECancel", {}})
+            .withForm<Ui_ConditionalElseCommand>()
+            .describedAs(QStringLiteral("ELSE指令页面"));
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建ELSE指令页面");
-    s.deletedLine = QStringLiteral("删除ELSE指令页面");
     EditorDeclarations::instance().declare(s);
 }
 
 void declareWhile()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalWhileCommand");
-    s.typeCodes = {WHILE};
-    s.setupForm = form<Ui_ConditionalWhileCommand>();
-    s.background = QStringLiteral("m_pStackedWidgetCommandIWHILE");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_8");
-    s.buttonBar = QStringLiteral("frame_5");
-    s.title = QStringLiteral("m_pOperateInsertTitleLabel_2");
-    s.okButton = QStringLiteral("m_pBtnWHILECmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnWHILECancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_8", "m_pLabelARCSETFivePort_8", "m_pLabelARCSETComment_8"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalWhileCommand"), {WHILE},
+                          {"m_pStackedWidgetCommandIWHILE", "m_pWidgetARCSETCenter_8", "frame_5",
+                           "m_pOperateInsertTitleLabel_2", "m_pBtnWHILECmdEnsure", "m_pBtnWHILECancel",
+                           {"m_pLabelARCSETArgu_8", "m_pLabelARCSETFivePort_8", "m_pLabelARCSETComment_8"}})
+            .withForm<Ui_ConditionalWhileCommand>()
+            .describedAs(QStringLiteral("WHILE指令页面"));
     s.comboExempt = QStringList{"m_pWhileSourceValueCombobox"};
-    s.createdLine = QStringLiteral("创建WHILE指令页面");
-    s.deletedLine = QStringLiteral("删除WHILE指令页面");
     s.closers = {{WHILE, ENDWHILE}};
     s.hasCondition = true;
     s.condition = {"m_pWhileTypeCombobox", "m_pWhileNameCombobox", "m_pLabelWHILEKeyName",
@@ -124,20 +98,14 @@ void declareWhile()
 
 void declareWait()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalWaitCommand");
-    s.typeCodes = {WAIT};
-    s.setupForm = form<Ui_ConditionalWaitCommand>();
-    s.background = QStringLiteral("m_pWidgetWAITBackground");
-    s.centre = QStringLiteral("m_pWidgetWAITCenter");
-    s.buttonBar = QStringLiteral("frame_4");
-    s.title = QStringLiteral("m_pLabelWAITCommandType");
-    s.okButton = QStringLiteral("m_pBtnWAITEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnWAITCancel");
-    s.headers = QStringList{"m_pLabelWAITArgu_13", "m_pLabelIFivePort_14", "m_pLabelIFComment_13"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalWaitCommand"), {WAIT},
+                          {"m_pWidgetWAITBackground", "m_pWidgetWAITCenter", "frame_4", "m_pLabelWAITCommandType",
+                           "m_pBtnWAITEnsure", "m_pBtnWAITCancel", {"m_pLabelWAITArgu_13", "m_pLabelIFivePort_14",
+                           "m_pLabelIFComment_13"}})
+            .withForm<Ui_ConditionalWaitCommand>()
+            .describedAs(QStringLiteral("WAIT指令界面"));
     s.comboExempt = QStringList{"m_pWAITSourceValueCombobox"};
-    s.createdLine = QStringLiteral("创建WAIT指令界面");
-    s.deletedLine = QStringLiteral("删除WAIT指令界面");
     s.hasCondition = true;
     s.condition = {"m_pWAITTypeCombobox", "m_pWAITNameCombobox", "m_pLabelWAITKeyName", "m_pWAITCompareCombobox",
                    "m_pWAITSourceCombobox", "m_pWAITNewValueLineedit", "m_pWAITValueHeadLabel",
@@ -179,20 +147,14 @@ void declareWait()
 
 void declareJump()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalJumpCommand");
-    s.typeCodes = {JUMP};
-    s.setupForm = form<Ui_ConditionalJumpCommand>();
-    s.background = QStringLiteral("m_pulseWidgetMainBackground_3");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_13");
-    s.buttonBar = QStringLiteral("frame_7");
-    s.title = QStringLiteral("cmdname_jump");
-    s.okButton = QStringLiteral("m_pBtnJumpSure");
-    s.cancelButton = QStringLiteral("m_pBtnJumpCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_13", "m_pLabelARCSETFivePort_14", "m_pLabelARCSETComment_13"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalJumpCommand"), {JUMP},
+                          {"m_pulseWidgetMainBackground_3", "m_pWidgetARCSETCenter_13", "frame_7", "cmdname_jump",
+                           "m_pBtnJumpSure", "m_pBtnJumpCancel", {"m_pLabelARCSETArgu_13",
+                           "m_pLabelARCSETFivePort_14", "m_pLabelARCSETComment_13"}})
+            .withForm<Ui_ConditionalJumpCommand>()
+            .describedAs(QStringLiteral("JUMP指令界面"));
     s.comboExempt = QStringList{"m_pJUMPSourceValueCombobox"};
-    s.createdLine = QStringLiteral("创建JUMP指令界面");
-    s.deletedLine = QStringLiteral("删除JUMP指令界面");
     s.hasCondition = true;
     s.condition = {"m_pJUMPTypeCombobox", "m_pJUMPNameCombobox", "m_pLabelJUMPKeyName", "m_pJUMPCompareCombobox",
                    "m_pJUMPSourceCombobox", "m_pJUMPNewValueLineedit", "m_pJUMPValueHeadLabel",
@@ -213,20 +175,14 @@ void declareJump()
 
 void declareLabel()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalLabelCommand");
-    s.typeCodes = {LABEL};
-    s.setupForm = form<Ui_ConditionalLabelCommand>();
-    s.background = QStringLiteral("m_pulseWidgetMainBackground_2");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_12");
-    s.buttonBar = QStringLiteral("frame_6");
-    s.title = QStringLiteral("cmdname_jumpLabel");
-    s.okButton = QStringLiteral("m_pBtnJumpLabelSure");
-    s.cancelButton = QStringLiteral("m_pBtnJumpLabelCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_12", "m_pLabelARCSETFivePort_13", "m_pLabelARCSETComment_12"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalLabelCommand"), {LABEL},
+                          {"m_pulseWidgetMainBackground_2", "m_pWidgetARCSETCenter_12", "frame_6",
+                           "cmdname_jumpLabel", "m_pBtnJumpLabelSure", "m_pBtnJumpLabelCancel",
+                           {"m_pLabelARCSETArgu_12", "m_pLabelARCSETFivePort_13", "m_pLabelARCSETComment_12"}})
+            .withForm<Ui_ConditionalLabelCommand>()
+            .describedAs(QStringLiteral("LABLE指令界面"));
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建LABLE指令界面");
-    s.deletedLine = QStringLiteral("删除LABLE指令界面");
     RowBinding name = RowBinding::text("labelTip", "label", RowBinding::String, "labelName")
                           .withLabel("m_pOperateNotelabel_4")
                           .refusedWith(Refusal::redLabel(red, black));
@@ -273,21 +229,15 @@ void declareLabel()
 
 void declareCall()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalCallCommand");
-    s.typeCodes = {CALL};
-    s.setupForm = form<Ui_ConditionalCallCommand>();
-    s.background = QStringLiteral("m_pWidgetPageFiveMainBackground");
-    s.centre = QStringLiteral("m_pWidgetPageFiveCenter");
-    s.buttonBar = QStringLiteral("frame");
-    s.title = QStringLiteral("m_pLabelPageFiveCommandType");
-    s.okButton = QStringLiteral("m_pBtnCALLEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnCALLCancel");
-    s.headers = QStringList{"m_pLabelPageFiveArgu", "m_pLabelPageFivePort", "m_pLabelPageFiveComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalCallCommand"), {CALL},
+                          {"m_pWidgetPageFiveMainBackground", "m_pWidgetPageFiveCenter", "frame",
+                           "m_pLabelPageFiveCommandType", "m_pBtnCALLEnsure", "m_pBtnCALLCancel",
+                           {"m_pLabelPageFiveArgu", "m_pLabelPageFivePort", "m_pLabelPageFiveComment"}})
+            .withForm<Ui_ConditionalCallCommand>()
+            .describedAs(QStringLiteral("调用子程序指令页面"));
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建调用子程序指令页面");
-    s.deletedLine = QStringLiteral("删除调用子程序指令页面");
     RowBinding job = RowBinding::picked("m_pLineEditCallname", "jobName", int(InstructionSink::PickKind::Job))
                          .refusedWith(Refusal::message(QStringLiteral("调用程序名称不能为空！")));
     job.check(

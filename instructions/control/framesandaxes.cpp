@@ -24,29 +24,15 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 void declareSwitchTool()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("SwitchtoolCommand");
-    s.typeCodes = {SWITCHTOOL, SWITCHUSER};
-    s.setupForm = form<Ui_SwitchtoolCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_7");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_9");
-    s.buttonBar = QStringLiteral("frame");
-    s.title = QStringLiteral("m_pSwitchAixsTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnSwitchAixsEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSwitchAixsCancel");
-    s.headers = QStringList{"m_pLabelArgu", "m_pLabelValue", "m_pLabelComment"};
-    s.createdLine = QStringLiteral("创建工具手/用户坐标切换指令页面");
-    s.deletedLine = QStringLiteral("删除工具手/用户坐标切换指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SwitchtoolCommand"), {SWITCHTOOL, SWITCHUSER},
+                          {"m_pARCONWidgetMainBackground_7", "m_pWidgetARCSETCenter_9", "frame",
+                           "m_pSwitchAixsTitleLabel", "m_pBtnSwitchAixsEnsure", "m_pBtnSwitchAixsCancel",
+                           {"m_pLabelArgu", "m_pLabelValue", "m_pLabelComment"}})
+            .withForm<Ui_SwitchtoolCommand>()
+            .describedAs(QStringLiteral("工具手/用户坐标切换指令页面"));
     s.variants[SWITCHTOOL].texts = {{"m_pSwitchAixsTitleLabel", "SWITCHTOOL"},
                                     {"m_pLabelArgu_3", "工具坐标"},
                                     {"m_pSwitchAxisNoteLabel", "示例：SWITCHTOOL (1)"},
@@ -95,20 +81,14 @@ void declareSwitchTool()
 
 void declareUserFrameTransfer()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("UsercoordTransCommand");
-    s.typeCodes = {USERCOORD_TRANS};
-    s.setupForm = form<Ui_UsercoordTransCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_9");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_17");
-    s.buttonBar = QStringLiteral("SENDbtnbackground_3");
-    s.title = QStringLiteral("m_pUserCoordTransTitle");
-    s.okButton = QStringLiteral("m_pBtnUSERCOORDTRANSCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnUSERCOORDTRANSCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_17", "m_pLabelARCSETFivePort_18", "m_pLabelARCSETComment_17"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("UsercoordTransCommand"), {USERCOORD_TRANS},
+                          {"m_pARCONWidgetMainBackground_9", "m_pWidgetARCSETCenter_17", "SENDbtnbackground_3",
+                           "m_pUserCoordTransTitle", "m_pBtnUSERCOORDTRANSCmdEnsure", "m_pBtnUSERCOORDTRANSCancel",
+                           {"m_pLabelARCSETArgu_17", "m_pLabelARCSETFivePort_18", "m_pLabelARCSETComment_17"}})
+            .withForm<Ui_UsercoordTransCommand>()
+            .describedAs(QStringLiteral("用户坐标切换指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建用户坐标切换指令页面");
-    s.deletedLine = QStringLiteral("删除用户坐标切换指令页面");
     const EditorList frames = EditorList::numbers(1, 999);
     s.rows = {
         RowBinding::choice("m_pCoordATransValueCombobox", "CoordA").offset(1),
@@ -122,22 +102,16 @@ void declareUserFrameTransfer()
 
 void declareGearin()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("GearinCommand");
-    s.typeCodes = {GEARIN};
-    s.setupForm = form<Ui_GearinCommand>();
-    s.background = QStringLiteral("m_pGearinWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetGearinCenter");
-    s.buttonBar = QStringLiteral("btnback");
-    s.title = QStringLiteral("m_pTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnGearinEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnGearinvCancel");
-    s.headers = QStringList{"m_pLabeGearinArg", "m_pLabelGearinValue", "m_pLabelGearinComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("GearinCommand"), {GEARIN},
+                          {"m_pGearinWidgetMainBackground", "m_pWidgetGearinCenter", "btnback", "m_pTitleLabel",
+                           "m_pBtnGearinEnsure", "m_pBtnGearinvCancel", {"m_pLabeGearinArg", "m_pLabelGearinValue",
+                           "m_pLabelGearinComment"}})
+            .withForm<Ui_GearinCommand>()
+            .describedAs(QStringLiteral("电子齿轮指令页面"));
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
     s.closers = {{GEARIN, ENDGEARIN}};
-    s.createdLine = QStringLiteral("创建电子齿轮指令页面");
-    s.deletedLine = QStringLiteral("删除电子齿轮指令页面");
     Refusal ratio = Refusal::message(QStringLiteral("比例关系参数范围是(0,1000]"));
     ratio.markWidget = true;
     RowBinding follower = RowBinding::choice("m_pServoAxisCombobox", "followAxle")
@@ -156,21 +130,15 @@ void declareGearin()
 
 void declareScrew()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ScrewCommand");
-    s.typeCodes = {SCREW};
-    s.setupForm = form<Ui_ScrewCommand>();
-    s.background = QStringLiteral("widget_SCREW");
-    s.centre = QStringLiteral("m_pSCREWWidgetCenter");
-    s.buttonBar = QStringLiteral("frame_SCREW");
-    s.title = QStringLiteral("m_pLabelSCREW");
-    s.okButton = QStringLiteral("m_pBtnSCREWEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSCREWCancel");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ScrewCommand"), {SCREW},
+                          {"widget_SCREW", "m_pSCREWWidgetCenter", "frame_SCREW", "m_pLabelSCREW",
+                           "m_pBtnSCREWEnsure", "m_pBtnSCREWCancel", {}})
+            .withForm<Ui_ScrewCommand>()
+            .describedAs(QStringLiteral("电批指令页面"));
     s.restyleLabels = false;
     s.restyleCombos = false;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建电批指令页面");
-    s.deletedLine = QStringLiteral("删除电批指令页面");
     const QString kind = QStringLiteral("m_pScrewVarType");
     s.rows = {
         RowBinding::choice("m_pScrewProID", "screwID"),
@@ -195,20 +163,14 @@ void declareScrew()
 
 void declareMreset()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("MresetCommand");
-    s.typeCodes = {MRESET};
-    s.setupForm = form<Ui_MresetCommand>();
-    s.background = QStringLiteral("m_pWidgetMRESETBackground");
-    s.centre = QStringLiteral("m_pWidgetTIMERCenter");
-    s.buttonBar = QStringLiteral("widget_8");
-    s.title = QStringLiteral("m_pLabelMRESETCommandType");
-    s.okButton = QStringLiteral("m_pBtnMRESETEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnMRESETCancel");
-    s.headers = QStringList{"m_pLabelTimerArgu", "m_pLabelTimerValue", "m_pLabelTimerComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("MresetCommand"), {MRESET},
+                          {"m_pWidgetMRESETBackground", "m_pWidgetTIMERCenter", "widget_8",
+                           "m_pLabelMRESETCommandType", "m_pBtnMRESETEnsure", "m_pBtnMRESETCancel",
+                           {"m_pLabelTimerArgu", "m_pLabelTimerValue", "m_pLabelTimerComment"}})
+            .withForm<Ui_MresetCommand>()
+            .describedAs(QStringLiteral(" 复位外部轴多圈转动量页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建 复位外部轴多圈转动量页面");
-    s.deletedLine = QStringLiteral("删除 复位外部轴多圈转动量页面");
     RowBinding axis = RowBinding::choice("m_mresetSourceCombox", "exterAxis")
                           .refusedWith(Refusal::message(QStringLiteral("MRESET参数为空，请重新填写")));
     axis.list = EditorList::externalAxes(QStringLiteral("全部轴"));
@@ -222,22 +184,16 @@ void declareMreset()
 
 void declareExtmov()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ExtmovCommand");
-    s.typeCodes = {EXTMOV};
-    s.setupForm = form<Ui_ExtmovCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_5");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_6");
-    s.buttonBar = QStringLiteral("btnback");
-    s.title = QStringLiteral("m_pVariantInsertTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnExtMovEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnExtMovCancel");
-    s.headers = QStringList{"m_pLabeExtMovlArg", "m_pLabelExtMovValue", "m_pLabelExtMovComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ExtmovCommand"), {EXTMOV},
+                          {"m_pARCONWidgetMainBackground_5", "m_pWidgetARCSETCenter_6", "btnback",
+                           "m_pVariantInsertTitleLabel", "m_pBtnExtMovEnsure", "m_pBtnExtMovCancel",
+                           {"m_pLabeExtMovlArg", "m_pLabelExtMovValue", "m_pLabelExtMovComment"}})
+            .withForm<Ui_ExtmovCommand>()
+            .describedAs(QStringLiteral("外部轴随动指令界面"));
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
     s.closers = {{EXTMOV, ENDEXTMOV}};
-    s.createdLine = QStringLiteral("创建外部轴随动指令界面");
-    s.deletedLine = QStringLiteral("删除外部轴随动指令界面");
     const QString move = QStringLiteral("m_pMovTypeCombobox");
     const QString source = QStringLiteral("m_pSpeedSourceCombobox");
     RowBinding axis = RowBinding::choice("m_ExtAxleTypeCombobox", "extaxle")

@@ -10,6 +10,7 @@
 #include "app.h"
 #include "currentrobot.h"
 #include "jobpointsources.h"
+#include "jsonpayload.h"
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
@@ -148,12 +149,10 @@ void DualPointPanel::poll()
     // Only a controller with two robots is asked; robot 2 always in joints.
     if (Robot::getInstance()->robotSum() != 2)
         return;
-    Json::Value first(Json::objectValue);
-    first["robot"] = 1;
+    Json::Value first = JsonPayload::robotBody(1);
     first["coord"] = locationCoord();
     PointPanel::send(kCurrentPosition, first);
-    Json::Value second(Json::objectValue);
-    second["robot"] = 2;
+    Json::Value second = JsonPayload::robotBody(2);
     second["coord"] = 0;
     PointPanel::send(kCurrentPosition, second);
 }

@@ -16,6 +16,7 @@
 #include "editorvalidators.h"
 #include "jobdocument.h"
 #include "lineeditwidget.h"
+#include "jsonpayload.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 
@@ -34,14 +35,6 @@
 #include <cmath>
 
 namespace {
-
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
 
 template <class T> T *w(const InstructionEditor &e, const char *name)
 {
@@ -74,7 +67,7 @@ QString speedRange(const char *context, bool joint)
 // The Cartesian maximum is not known until the controller answered 0x3B05.
 void askCartesianMaximum()
 {
-    const QByteArray body = "{\"robot\":" + QByteArray::number(currentRobotNumber()) + "}";
+    const QByteArray body = JsonPayload::toBytes(JsonPayload::robotBody(currentRobotNumber()));
     Robot::getInstance()->sendCommand(0x3B05, body);
 }
 
@@ -219,20 +212,14 @@ const SpeedFields kDualSpeed{"m_pLineEditValueTwo_3", "m_pLineEditValueSix_3", "
 void declareOuterAxisMotion()
 {
     static const char *const ctx = "OuterAxisPTPCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {MOVJEXT, MOVLEXT, MOVCEXT};
-    s.setupForm = form<Ui_OuterAxisPTPCommand>();
-    s.background = QStringLiteral("m_pWidgetOuterAxisBackground");
-    s.centre = QStringLiteral("m_pWidgetOuterAxisCenter");
-    s.buttonBar = QStringLiteral("outerAxisBtnBack");
-    s.title = QStringLiteral("m_pLabelPageCommandSMOVType");
-    s.okButton = QStringLiteral("m_pBtnSMOVEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSMOVCancel");
-    s.headers = QStringList{"m_pLabelPageThreeArgu_2", "m_pLabelPageThreeArgu_3", "m_pLabelPageThreeValue_2",
-                            "m_pLabelPageThreeComment_2"};
-    s.createdLine = QStringLiteral("创建 OuterAxisPTPCommand 界面 ");
-    s.deletedLine = QStringLiteral("删除 OuterAxisPTPCommand 界面 ");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {MOVJEXT, MOVLEXT, MOVCEXT},
+                          {"m_pWidgetOuterAxisBackground", "m_pWidgetOuterAxisCenter", "outerAxisBtnBack",
+                           "m_pLabelPageCommandSMOVType", "m_pBtnSMOVEnsure", "m_pBtnSMOVCancel",
+                           {"m_pLabelPageThreeArgu_2", "m_pLabelPageThreeArgu_3", "m_pLabelPageThreeValue_2",
+                           "m_pLabelPageThreeComment_2"}})
+            .withForm<Ui_OuterAxisPTPCommand>()
+            .describedAs(QStringLiteral(" OuterAxisPTPCommand 界面 "));
     // A background-task program cannot run these motions.
     s.backgroundTask = false;
     s.point.source = QStringLiteral("m_pLabelEnameHead");
@@ -333,20 +320,14 @@ void declareOuterAxisMotion()
 void declareDualMotion()
 {
     static const char *const ctx = "DoublePTPCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {MOVJDOUBLE, MOVLDOUBLE, MOVCDOUBLE, MOVCADOUBLE};
-    s.setupForm = form<Ui_DoublePTPCommand>();
-    s.background = QStringLiteral("m_pWidgetStackedWidgetPageThree_5");
-    s.centre = QStringLiteral("m_pWidgetPageThreeCenter_4");
-    s.buttonBar = QStringLiteral("movdoublebtnBack");
-    s.title = QStringLiteral("m_pLabelPageCommandMovDoubleType");
-    s.okButton = QStringLiteral("m_pBtnMOVDOUBLEEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnMOVDOUBLECancel");
-    s.headers = QStringList{"m_pLabelPageThreeArgu_4", "m_pLabelPageThreeArgu_5", "m_pLabelPageThreeValue_4",
-                            "m_pLabelPageThreeComment_4"};
-    s.createdLine = QStringLiteral("创建DoublePTPCommand界面 ");
-    s.deletedLine = QStringLiteral("删除DoublePTPCommand界面 ");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {MOVJDOUBLE, MOVLDOUBLE, MOVCDOUBLE, MOVCADOUBLE},
+                          {"m_pWidgetStackedWidgetPageThree_5", "m_pWidgetPageThreeCenter_4", "movdoublebtnBack",
+                           "m_pLabelPageCommandMovDoubleType", "m_pBtnMOVDOUBLEEnsure", "m_pBtnMOVDOUBLECancel",
+                           {"m_pLabelPageThreeArgu_4", "m_pLabelPageThreeArgu_5", "m_pLabelPageThreeValue_4",
+                           "m_pLabelPageThreeComment_4"}})
+            .withForm<Ui_DoublePTPCommand>()
+            .describedAs(QStringLiteral("DoublePTPCommand界面 "));
     s.backgroundTask = false;
     s.point.source = QStringLiteral("m_pLabelEnameHead");
     s.point.local = QStringLiteral("m_MovJLEname");
@@ -454,21 +435,14 @@ void declareDualMotion()
 void declareMovcomm()
 {
     static const char *const ctx = "ExternalPointCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {MOVCOMM};
-    s.setupForm = form<Ui_ExternalPointCommand>();
-    s.background = QStringLiteral("MOVCOMMWidgetMainBackground");
-    s.centre = QStringLiteral("MOVCOMMWidgetCenter");
-    s.buttonBar = QStringLiteral("widget_31");
-    s.title = QStringLiteral("cmdname_MOVCOMM");
-    s.okButton = QStringLiteral("m_pBtnMOVCOMMensure");
-    s.cancelButton = QStringLiteral("m_pBtnMOVCOMMcancel");
-    s.headers = QStringList{"m_pLabelMOVCOMMArgu", "m_pLabelMOVCOMMArgu_8", "m_pLabelMOVCOMMValue",
-                            "m_pLabelMOVCOMMComment"};
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {MOVCOMM},
+                          {"MOVCOMMWidgetMainBackground", "MOVCOMMWidgetCenter", "widget_31", "cmdname_MOVCOMM",
+                           "m_pBtnMOVCOMMensure", "m_pBtnMOVCOMMcancel", {"m_pLabelMOVCOMMArgu",
+                           "m_pLabelMOVCOMMArgu_8", "m_pLabelMOVCOMMValue", "m_pLabelMOVCOMMComment"}})
+            .withForm<Ui_ExternalPointCommand>()
+            .describedAs(QStringLiteral("ExternalPointCommand界面 "));
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建ExternalPointCommand界面 ");
-    s.deletedLine = QStringLiteral("删除ExternalPointCommand界面 ");
     const QString type = QStringLiteral("m_pcomboBoxMOVCOMM_TYPE");
     s.rows = {RowBinding::choice(type, std::string()).loadFromPrefix(
         "moveType", {{QStringLiteral("MovJ"), 0}, {QStringLiteral("MovL"), 1}, {QStringLiteral("MovS"), 2}})};
@@ -550,20 +524,13 @@ void declareMovcomm()
 
 void declareSwitchSync()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("SwitchSyncCommand");
-    s.typeCodes = {SWITCHSYNC};
-    s.setupForm = form<Ui_SwitchSyncCommand>();
-    s.background = QStringLiteral("TIGALL_2");
-    s.centre = QStringLiteral("TIGWidget_2");
-    s.buttonBar = QStringLiteral("widget_botton_aito_11");
-    s.title = QStringLiteral("TIGTitle_2");
-    s.okButton = QStringLiteral("SwitchSyncBtnSure");
-    s.cancelButton = QStringLiteral("SwitchSyncBtnCancle");
-    s.headers = QStringList{"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SwitchSyncCommand"), {SWITCHSYNC},
+                          {"TIGALL_2", "TIGWidget_2", "widget_botton_aito_11", "TIGTitle_2", "SwitchSyncBtnSure",
+                           "SwitchSyncBtnCancle", {"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"}})
+            .withForm<Ui_SwitchSyncCommand>()
+            .describedAs(QStringLiteral("SwitchSyncCommand页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建SwitchSyncCommand页面");
-    s.deletedLine = QStringLiteral("删除SwitchSyncCommand页面");
     s.rows = {RowBinding::choice(QStringLiteral("m_pSwitchAxisValueCombobox"), "syncgroup")
                   .refusedWith(Refusal::message(QStringLiteral("外部轴组号超出范围"), 3000, 4))};
     EditorDeclarations::instance().declare(s);

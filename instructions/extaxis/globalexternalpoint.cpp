@@ -8,6 +8,7 @@
 #include "pointcodec.h"
 
 #include "currentrobot.h"
+#include "jsonpayload.h"
 #include "replies.h"
 #include "snackbarmessage.h"
 #include "jsonread.h"
@@ -32,8 +33,7 @@ void GlobalExternalPoint::read(const QString &name)
     m_wanted = name;
     if (name.isEmpty())
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["varname"] = name.toStdString();
     if (PointPanel::send(kRead, v))
         ++m_outstanding[name];
@@ -76,11 +76,10 @@ void GlobalExternalPoint::write(const QString &name, const QVector<double> &valu
         else
             pos.append(x);
     }
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["pos"] = pos;
     v["varname"] = name.toStdString();
     v["coord"] = coord;
-    v["robot"] = currentRobotNumber();
     v["note"] = (known(name) ? m_note : QString()).toStdString();
     m_pendingName = name;
     m_pendingValues = values;

@@ -11,6 +11,7 @@
 #include "app.h"
 #include "currentrobot.h"
 #include "jobpointsources.h"
+#include "jsonpayload.h"
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
@@ -223,8 +224,7 @@ void OuterAxisPointPanel::poll()
         m_hand->setVisible(PointCodec::usesHand(type));
     if (m_configuration)
         m_configuration->setVisible(PointCodec::usesConfiguration(type));
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = coord;
     PointPanel::send(kCurrentPosition, v);
 }
@@ -411,8 +411,7 @@ void OuterAxisPointPanel::convert(int coord)
         block = m_global->values();
     if (block.size() < PointCodec::kBlockSize)
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = name.toStdString();
     v["pos"] = PointCodec::conversionPositions(block, PointCodec::kBlockSize, false);
     v["targetCoord"] = coord;

@@ -34,51 +34,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QRegularExpressionValidator>
 
 namespace {
-
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
-EditorSpec frame(const QString &pageName, std::vector<int> types, std::function<void(QWidget *)> setup,
-                 const QString &bg, const QString &centre, const QString &bar, const QString &title,
-                 const QString &ok, const QString &cancel, const QStringList &headers)
-{
-    EditorSpec s;
-    s.pageName = pageName;
-    s.typeCodes = std::move(types);
-    s.setupForm = std::move(setup);
-    s.background = bg;
-    s.centre = centre;
-    s.buttonBar = bar;
-    s.title = title;
-    s.okButton = ok;
-    s.cancelButton = cancel;
-    s.headers = headers;
-    s.restyleDigitalEdits = true;
-    s.backgroundTask = false;
-    // The debug lines of the page's creation and deletion.
-    static const QMap<QString, QString> described = {
-        {QStringLiteral("PolishContinueCommand"), QStringLiteral("继续打磨指令页面")},
-        {QStringLiteral("PolishoffCommand"), QStringLiteral("打磨结束指令页面")},
-        {QStringLiteral("SprayOnCommand"), QStringLiteral("喷涂开始指令页面")},
-        {QStringLiteral("SprayOffCommand"), QStringLiteral("喷涂结束指令页面")},
-        {QStringLiteral("SprayChangeCommand"), QStringLiteral("喷涂换色指令页面")},
-        {QStringLiteral("SprayMoveCommand"), QStringLiteral("喷涂轨迹指令页面")},
-        {QStringLiteral("SprayPoseCommand"), QStringLiteral("喷涂姿态指令页面")},
-        {QStringLiteral("ArcbuiltinCommand"), QStringLiteral("焊机内置工艺指令页面")}};
-    const QString what = described.value(pageName, pageName + QStringLiteral("界面 "));
-    s.createdLine = QStringLiteral("创建") + what;
-    s.deletedLine = QStringLiteral("删除") + what;
-    return s;
-}
 
 RowBinding numberRow(const QString &widget, const std::string &field, int last)
 {
@@ -134,11 +92,15 @@ QString maxSpeedText()
 void declarePolishAndLaser()
 {
     {
-        EditorSpec s = frame(QStringLiteral("PolishContinueCommand"), {POLISH_CONTINUE},
-                             form<Ui_PolishContinueCommand>(), "m_pCOPYPOSWidgetMainBackground_9",
-                             "m_pWidgetCOPYPOSCenter_9", "COPYPOSback_9", "m_pCOPYPOSTitle_9",
-                             "m_pBtnPolishContinueCmdEnsure", "m_pBtnPolishContinueCmdCancel",
-                             {"label_114", "label_115", "label_116"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("PolishContinueCommand"), {POLISH_CONTINUE},
+                              {"m_pCOPYPOSWidgetMainBackground_9", "m_pWidgetCOPYPOSCenter_9", "COPYPOSback_9",
+                               "m_pCOPYPOSTitle_9", "m_pBtnPolishContinueCmdEnsure", "m_pBtnPolishContinueCmdCancel",
+                               {"label_114", "label_115", "label_116"}})
+                .withForm<Ui_PolishContinueCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("继续打磨指令页面"));
         s.rows = {numberRow("m_CboxPolishNum", "polishID", 99),
                   // Repetitions and angle refuse and go on, so one press
                   // shows every refused entry; the advance time ends it.
@@ -161,26 +123,39 @@ void declarePolishAndLaser()
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("PolishoffCommand"), {POLISH_OFF}, form<Ui_PolishoffCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_10", "m_pWidgetCOPYPOSCenter_10", "COPYPOSback_10",
-                             "m_pCOPYPOSTitle_10", "m_pBtnPolishOffCmdEnsure", "m_pBtnPolishOffCmdCancel",
-                             {"label_124", "label_125", "label_126"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("PolishoffCommand"), {POLISH_OFF},
+                              {"m_pCOPYPOSWidgetMainBackground_10", "m_pWidgetCOPYPOSCenter_10", "COPYPOSback_10",
+                               "m_pCOPYPOSTitle_10", "m_pBtnPolishOffCmdEnsure", "m_pBtnPolishOffCmdCancel",
+                               {"label_124", "label_125", "label_126"}})
+                .withForm<Ui_PolishoffCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("打磨结束指令页面"));
         s.rows = {numberRow("m_CboxPolishNum_2", "polishID", 99)};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("LaserONCommand"), {LASER_ON}, form<Ui_LaserONCommand>(),
-                             "m_LASERONWidgetMainBackground", "m_pWidgetLASERON", "widget_botton_aito_2",
-                             "cmdname_LASERON", "m_pBtnLASERONSure", "m_pBtnLASERONCancle",
-                             {"m_pLabelAITOONArgu_13", "m_pLabelAITOONFivePort_14", "m_pLabelAITOONComment_13"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("LaserONCommand"), {LASER_ON},
+                              {"m_LASERONWidgetMainBackground", "m_pWidgetLASERON", "widget_botton_aito_2",
+                               "cmdname_LASERON", "m_pBtnLASERONSure", "m_pBtnLASERONCancle",
+                               {"m_pLabelAITOONArgu_13", "m_pLabelAITOONFivePort_14", "m_pLabelAITOONComment_13"}})
+                .withForm<Ui_LaserONCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask();
         s.rows = {numberRow("m_LASEONIDCombobox", "ID", 9)};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("LaserOFFCommand"), {LASER_OFF}, form<Ui_LaserOFFCommand>(),
-                             "m_LASEROFFWidgetMainBackground", "m_pWidgetLASEROFF_2", "widget_botton_aito_3",
-                             "cmdname_LASEROFF_2", "m_pBtnLASEROFFSure_2", "m_pBtnLASEROFFCancle_2",
-                             {"m_pLabelAITOONArgu_15"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("LaserOFFCommand"), {LASER_OFF},
+                              {"m_LASEROFFWidgetMainBackground", "m_pWidgetLASEROFF_2", "widget_botton_aito_3",
+                               "cmdname_LASEROFF_2", "m_pBtnLASEROFFSure_2", "m_pBtnLASEROFFCancle_2",
+                               {"m_pLabelAITOONArgu_15"}})
+                .withForm<Ui_LaserOFFCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask();
         EditorDeclarations::instance().declare(s);
     }
 }
@@ -210,10 +185,15 @@ RowBinding voltageRow(const QString &widget, const std::string &field)
 void declareSprayOnOffChange()
 {
     {
-        EditorSpec s = frame(QStringLiteral("SprayOnCommand"), {SPRAY_ON}, form<Ui_SprayOnCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_2", "m_pWidgetCOPYPOSCenter_2", "COPYPOSback_2",
-                             "m_pCOPYPOSTitle_2", "m_pBtnSPRAYONCmdEnsure", "m_pBtnSPRAYONCancel",
-                             {"label_45", "label_46", "label_47"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SprayOnCommand"), {SPRAY_ON},
+                              {"m_pCOPYPOSWidgetMainBackground_2", "m_pWidgetCOPYPOSCenter_2", "COPYPOSback_2",
+                               "m_pCOPYPOSTitle_2", "m_pBtnSPRAYONCmdEnsure", "m_pBtnSPRAYONCancel",
+                               {"label_45", "label_46", "label_47"}})
+                .withForm<Ui_SprayOnCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("喷涂开始指令页面"));
         RowBinding seq = RowBinding::text("m_edtSequence", "seqID", RowBinding::Int, QString())
                              .check([](const QString &t, const InstructionEditor &) { return !t.isEmpty(); },
                                     emptyRefusal());
@@ -235,18 +215,28 @@ void declareSprayOnOffChange()
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SprayOffCommand"), {SPRAY_OFF}, form<Ui_SprayOffCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_3", "m_pWidgetCOPYPOSCenter_3", "COPYPOSback_3",
-                             "m_pCOPYPOSTitle_3", "m_pBtnSPRAYOFFCmdEnsure", "m_pBtnSPRAYOFFCancel",
-                             {"label_60", "label_61", "label_62"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SprayOffCommand"), {SPRAY_OFF},
+                              {"m_pCOPYPOSWidgetMainBackground_3", "m_pWidgetCOPYPOSCenter_3", "COPYPOSback_3",
+                               "m_pCOPYPOSTitle_3", "m_pBtnSPRAYOFFCmdEnsure", "m_pBtnSPRAYOFFCancel",
+                               {"label_60", "label_61", "label_62"}})
+                .withForm<Ui_SprayOffCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("喷涂结束指令页面"));
         s.rows = {RowBinding::choice("m_cboxGunId_2", "gunID").offset(1)};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SprayChangeCommand"), {SPRAY_CHANGE}, form<Ui_SprayChangeCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_4", "m_pWidgetCOPYPOSCenter_4", "COPYPOSback_4",
-                             "m_pCOPYPOSTitle_4", "m_pBtnSPRAYCHANGECmdEnsure", "m_pBtnSPRAYCHANGECancel",
-                             {"label_66", "label_67", "label_68"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SprayChangeCommand"), {SPRAY_CHANGE},
+                              {"m_pCOPYPOSWidgetMainBackground_4", "m_pWidgetCOPYPOSCenter_4", "COPYPOSback_4",
+                               "m_pCOPYPOSTitle_4", "m_pBtnSPRAYCHANGECmdEnsure", "m_pBtnSPRAYCHANGECancel",
+                               {"label_66", "label_67", "label_68"}})
+                .withForm<Ui_SprayChangeCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("喷涂换色指令页面"));
         s.rows = {RowBinding::choice("m_cboxGunId_3", "gunID").offset(1),
                   RowBinding::text("m_edtSequence_2", "seqID", RowBinding::Int, QString())
                       .check([](const QString &t, const InstructionEditor &) { return !t.isEmpty(); },
@@ -325,10 +315,15 @@ std::vector<OperandRow> sprayOperands(const QString &vel, const QString &acc, co
 void declareSprayMoveAndPose()
 {
     {
-        EditorSpec s = frame(QStringLiteral("SprayMoveCommand"), {SPRAY_MOVE}, form<Ui_SprayMoveCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_5", "m_pWidgetCOPYPOSCenter_5", "COPYPOSback_5",
-                             "m_pCOPYPOSTitle_5", "m_pBtnSPRAYMOVECmdEnsure", "m_pBtnSPRAYMOVECancel",
-                             {"label_76", "label_90", "label_77", "label_78"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SprayMoveCommand"), {SPRAY_MOVE},
+                              {"m_pCOPYPOSWidgetMainBackground_5", "m_pWidgetCOPYPOSCenter_5", "COPYPOSback_5",
+                               "m_pCOPYPOSTitle_5", "m_pBtnSPRAYMOVECmdEnsure", "m_pBtnSPRAYMOVECancel",
+                               {"label_76", "label_90", "label_77", "label_78"}})
+                .withForm<Ui_SprayMoveCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("喷涂轨迹指令页面"));
         s.rows = {RowBinding::text("m_edtTrack", "traID", RowBinding::Int, QString())
                       .check(integerIn(1, 99), Refusal::message(QStringLiteral("请输入轨迹组号")))};
         s.operands = sprayOperands("m_edtVel", "m_edtAcc", "m_edtDec", "m_edtTime", "label_103", "m_edtPl",
@@ -344,10 +339,15 @@ void declareSprayMoveAndPose()
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SprayPoseCommand"), {SPRAY_POSE}, form<Ui_SprayPoseCommand>(),
-                             "m_pCOPYPOSWidgetMainBackground_6", "m_pWidgetCOPYPOSCenter_6", "COPYPOSback_6",
-                             "m_pCOPYPOSTitle_6", "m_pBtnSPRAYPOSECmdEnsure", "m_pBtnSPRAYPOSECancel",
-                             {"label_90", "label_102", "label_91", "label_92"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SprayPoseCommand"), {SPRAY_POSE},
+                              {"m_pCOPYPOSWidgetMainBackground_6", "m_pWidgetCOPYPOSCenter_6", "COPYPOSback_6",
+                               "m_pCOPYPOSTitle_6", "m_pBtnSPRAYPOSECmdEnsure", "m_pBtnSPRAYPOSECancel",
+                               {"label_90", "label_102", "label_91", "label_92"}})
+                .withForm<Ui_SprayPoseCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("喷涂姿态指令页面"));
         s.rows = {RowBinding::text("m_edtTrack_2", "traID", RowBinding::Int, QString())
                       .check(integerIn(1, 99), Refusal::message(QStringLiteral("请输入轨迹组号")))};
         s.operands = sprayOperands("m_edtVel_2", "m_edtAcc_2", "m_edtDec_2", "m_edtTime_2", "label_132", QString(),
@@ -366,11 +366,15 @@ void declareSprayMoveAndPose()
 
 void declareLaserCircle()
 {
-    EditorSpec s = frame(QStringLiteral("LaserCircleCommand"), {LASER_CIRCLE}, form<Ui_LaserCircleCommand>(),
-                         "m_pWidgetStackedWidgetPageThree_4", "m_pWidgetPageLaserCircle", "widget_botton_aito_4",
-                         "m_pLabelPageCommandLaserCircletype", "m_pBtnLASERCIRCLESure", "m_pBtnLASERCIRCLECancle",
-                         {"m_pLabelPageThreeArgu_circle", "m_pLabelPageThreeArgu_circle_2",
-                          "m_pLabelPageThreeValue_circle", "m_pLabelPageThreeComment_circle"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("LaserCircleCommand"), {LASER_CIRCLE},
+                          {"m_pWidgetStackedWidgetPageThree_4", "m_pWidgetPageLaserCircle", "widget_botton_aito_4",
+                           "m_pLabelPageCommandLaserCircletype", "m_pBtnLASERCIRCLESure", "m_pBtnLASERCIRCLECancle",
+                           {"m_pLabelPageThreeArgu_circle", "m_pLabelPageThreeArgu_circle_2",
+                           "m_pLabelPageThreeValue_circle", "m_pLabelPageThreeComment_circle"}})
+            .withForm<Ui_LaserCircleCommand>()
+            .restylingDigitalEdits()
+            .withoutBackgroundTask();
     s.point.source = QStringLiteral("m_pLabelPnameHead_circle");
     s.point.local = QStringLiteral("m_Pname_circle");
     s.point.global = QStringLiteral("m_Gname_circle");
@@ -440,10 +444,14 @@ void declareLaserCircle()
 void declareLaserTrackAndBuiltin()
 {
     {
-        EditorSpec s = frame(QStringLiteral("LasertrackONCommand"), {LASERTRACK_ON}, form<Ui_LasertrackONCommand>(),
-                             "m_LASERTRACKONBackground", "m_pWidgetLASERTRACKON", "widget_botton_aito_21",
-                             "LASERTRACK_ON", "m_LaserTrackonMovSure", "m_LaserTrackonMovcancle",
-                             {"m_pLabelLaserTrackArgu", "m_pLabelLaserTrackPort", "m_pLabelLaserTrackComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("LasertrackONCommand"), {LASERTRACK_ON},
+                              {"m_LASERTRACKONBackground", "m_pWidgetLASERTRACKON", "widget_botton_aito_21",
+                               "LASERTRACK_ON", "m_LaserTrackonMovSure", "m_LaserTrackonMovcancle",
+                               {"m_pLabelLaserTrackArgu", "m_pLabelLaserTrackPort", "m_pLabelLaserTrackComment"}})
+                .withForm<Ui_LasertrackONCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask();
         Refusal red = Refusal::redLabel(QStringLiteral("color:rgb(255, 0, 0);"), QStringLiteral("color:rgb(0, 0, 0);"));
         s.rows = {numberRow("m_LaserTrackonCombox", "ID", 99), numberRow("m_LaserTrackonModeCombox", "segmentParam", 99),
                   RowBinding::text("m_LaserTrackonDelay", "delay", RowBinding::Double, QString())
@@ -459,18 +467,28 @@ void declareLaserTrackAndBuiltin()
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("LasertrackOFFCommand"), {LASERTRACK_OFF}, form<Ui_LasertrackOFFCommand>(),
-                             "m_LaserTrackOFFBackground", "m_pWidgetLASERTRACKOFF", "widget_botton_aito_22",
-                             "LASERTRACK_OFF", "m_LaserTrackoffMovSure", "m_LaserTrackoffMovcancle",
-                             {"m_pLabelLaserTrackoffArgu", "m_pLabelLaserTrackoffPort", "m_pLabelLaserTrackoffComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("LasertrackOFFCommand"), {LASERTRACK_OFF},
+                              {"m_LaserTrackOFFBackground", "m_pWidgetLASERTRACKOFF", "widget_botton_aito_22",
+                               "LASERTRACK_OFF", "m_LaserTrackoffMovSure", "m_LaserTrackoffMovcancle",
+                               {"m_pLabelLaserTrackoffArgu", "m_pLabelLaserTrackoffPort",
+                               "m_pLabelLaserTrackoffComment"}})
+                .withForm<Ui_LasertrackOFFCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask();
         s.rows = {numberRow("m_LaserTrackoffCombox", "ID", 99)};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("ArcbuiltinCommand"), {ARCBUILTIN}, form<Ui_ArcbuiltinCommand>(),
-                             "m_pARCBUILTINWidgetMainBackground", "m_pWidgetARCBUILTINCenter", "ARCBUILTINSback",
-                             "m_pARCBUILTINTitle", "m_pBtnARCBUILTINCmdEnsure", "m_pBtnARCBUILTINCancel",
-                             {"label_90", "label_91", "label_92"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("ArcbuiltinCommand"), {ARCBUILTIN},
+                              {"m_pARCBUILTINWidgetMainBackground", "m_pWidgetARCBUILTINCenter", "ARCBUILTINSback",
+                               "m_pARCBUILTINTitle", "m_pBtnARCBUILTINCmdEnsure", "m_pBtnARCBUILTINCancel",
+                               {"label_90", "label_91", "label_92"}})
+                .withForm<Ui_ArcbuiltinCommand>()
+                .restylingDigitalEdits()
+                .withoutBackgroundTask()
+                .describedAs(QStringLiteral("焊机内置工艺指令页面"));
         s.rows = {numberRow("comboBoxID", "ID", 9)};
         static const char *const fields[] = {"m_valueA", "m_valueB", "m_valueC", "m_valueD", "m_valueE"};
         s.onSetup = [](InstructionEditor &e) {

@@ -1,6 +1,6 @@
 #pragma once
-// Shared shape of the IO, message and welding editor declarations: the
-// frame roles of a page in one call, and the process-number row.
+// Shared rows of the IO, message and welding editor declarations: the
+// process-number row and the red hint.
 #include "instructioneditor.h"
 
 #include <QString>
@@ -8,39 +8,6 @@
 
 #include <functional>
 #include <initializer_list>
-
-template <class Form> std::function<void(QWidget *)> formOf()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
-struct FrameNames
-{
-    QString background, centre, buttonBar, title, ok, cancel;
-    QStringList headers;
-};
-
-inline EditorSpec editorFrame(const QString &pageName, std::initializer_list<int> types,
-                              std::function<void(QWidget *)> setup, const FrameNames &n)
-{
-    EditorSpec s;
-    s.pageName = pageName;
-    s.typeCodes = types;
-    s.setupForm = std::move(setup);
-    s.background = n.background;
-    s.centre = n.centre;
-    s.buttonBar = n.buttonBar;
-    s.title = n.title;
-    s.okButton = n.ok;
-    s.cancelButton = n.cancel;
-    s.headers = n.headers;
-    s.createdLine = QStringLiteral("创建") + pageName + QStringLiteral("界面 ");
-    s.deletedLine = QStringLiteral("删除") + pageName + QStringLiteral("界面 ");
-    return s;
-}
 
 // A process (or net) number combo: the instruction stores index + 1; a
 // stored number the combo does not list leaves it without a selection, and

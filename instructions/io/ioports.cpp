@@ -104,11 +104,12 @@ bool boardChosen(const InstructionEditor &e, const QString &none, const QString 
 
 void declareDin()
 {
-    EditorSpec s = editorFrame(QStringLiteral("IOInputcommand"), {DIN}, formOf<Ui_IOInputcommand>(),
-                               {QStringLiteral("m_pWidgetPageFourMainBackground"), QStringLiteral("m_pWidgetPageFourCenter"),
-                                QStringLiteral("widget_6"), QStringLiteral("m_pLabelPageFourCommandType"),
-                                QStringLiteral("m_pBtnDINEnsure"), QStringLiteral("m_pBtnDINCancel"),
-                                {"m_pLabelPageFourArgu", "m_pLabelPageFourValue", "m_pLabelPageFourComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("IOInputcommand"), {DIN},
+                          {"m_pWidgetPageFourMainBackground", "m_pWidgetPageFourCenter", "widget_6",
+                           "m_pLabelPageFourCommandType", "m_pBtnDINEnsure", "m_pBtnDINCancel",
+                           {"m_pLabelPageFourArgu", "m_pLabelPageFourValue", "m_pLabelPageFourComment"}})
+            .withForm<Ui_IOInputcommand>();
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("comboBoxDINVariantsSource");
     s.rows = {
@@ -159,11 +160,12 @@ void declareDin()
 
 void declareAin()
 {
-    EditorSpec s = editorFrame(QStringLiteral("AnalogInputCommand"), {AIN}, formOf<Ui_AnalogInputCommand>(),
-                               {QStringLiteral("m_pulseWidgetMainBackground_5"), QStringLiteral("m_pWidgetARCSETCenter_15"),
-                                QStringLiteral("widget_287"), QStringLiteral("cmdname_3"), QStringLiteral("m_pBtnAINSure"),
-                                QStringLiteral("m_pBtnAINCancel"),
-                                {"m_pLabelARCSETArgu_15", "m_pLabelARCSETFivePort_16", "m_pLabelARCSETComment_15"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("AnalogInputCommand"), {AIN},
+                          {"m_pulseWidgetMainBackground_5", "m_pWidgetARCSETCenter_15", "widget_287", "cmdname_3",
+                           "m_pBtnAINSure", "m_pBtnAINCancel",
+                           {"m_pLabelARCSETArgu_15", "m_pLabelARCSETFivePort_16", "m_pLabelARCSETComment_15"}})
+            .withForm<Ui_AnalogInputCommand>();
     const QString source = QStringLiteral("m_pAINVariantSourceCombobox");
     // No port does not end the press: the variable is still checked.
     RowBinding port = RowBinding::names("comboBox_AIN", "portId", EditorList::ports(IoPortKind::Ain, QString(), QString()))
@@ -230,12 +232,12 @@ void applyDoutWidth(InstructionEditor &e, int width)
 
 void declareDout()
 {
-    EditorSpec s = editorFrame(QStringLiteral("IOOutputCommand"), {DOUT}, formOf<Ui_IOOutputCommand>(),
-                               {QStringLiteral("m_pWidgetDoutBackground"), QStringLiteral("m_pWidgetDoutCenter"),
-                                QStringLiteral("widget_7"), QStringLiteral("m_pLabelDoutCommandType"),
-                                QStringLiteral("m_pBtnDoutEnsure"), QStringLiteral("m_pBtnDoutCancel"),
-                                {"m_pLabelPageFourArgu_2", "m_pLabelPageFourArgu_3", "m_pLabelPageFourValue_2",
-                                 "m_pLabelPageFourComment_2"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("IOOutputCommand"), {DOUT},
+                          {"m_pWidgetDoutBackground", "m_pWidgetDoutCenter", "widget_7", "m_pLabelDoutCommandType",
+                           "m_pBtnDoutEnsure", "m_pBtnDoutCancel", {"m_pLabelPageFourArgu_2",
+                           "m_pLabelPageFourArgu_3", "m_pLabelPageFourValue_2", "m_pLabelPageFourComment_2"}})
+            .withForm<Ui_IOOutputCommand>();
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("m_pComboBoxDoutSource");
     RowBinding time = RowBinding::text("m_pLineEditDoutTime", "time", RowBinding::Double, "doutTime")
@@ -370,11 +372,12 @@ void declareDout()
 
 void declarePulseOut()
 {
-    EditorSpec s = editorFrame(QStringLiteral("PulseOutCommand"), {PULSEOUT}, formOf<Ui_PulseOutCommand>(),
-                               {QStringLiteral("m_pulseWidgetMainBackground"), QStringLiteral("m_pWidgetARCSETCenter_11"),
-                                QStringLiteral("widget_283"), QStringLiteral("cmdname"), QStringLiteral("m_pBtnPulseSure"),
-                                QStringLiteral("m_pBtnPulseCancel"),
-                                {"m_pLabelARCSETArgu_11", "m_pLabelARCSETFivePort_12", "m_pLabelARCSETComment_11"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PulseOutCommand"), {PULSEOUT},
+                          {"m_pulseWidgetMainBackground", "m_pWidgetARCSETCenter_11", "widget_283", "cmdname",
+                           "m_pBtnPulseSure", "m_pBtnPulseCancel",
+                           {"m_pLabelARCSETArgu_11", "m_pLabelARCSETFivePort_12", "m_pLabelARCSETComment_11"}})
+            .withForm<Ui_PulseOutCommand>();
     s.restyleCombos = false;
     s.restyleDigitalEdits = true;
     // Background-task programs do not offer PULSEOUT.
@@ -403,11 +406,12 @@ void declarePulseOut()
 
 void declareAout()
 {
-    EditorSpec s = editorFrame(QStringLiteral("AnalogOutputCommand"), {AOUT}, formOf<Ui_AnalogOutputCommand>(),
-                               {QStringLiteral("m_pulseWidgetMainBackground_6"), QStringLiteral("m_pWidgetARCSETCenter_16"),
-                                QStringLiteral("widget_288"), QStringLiteral("cmdname_4"), QStringLiteral("m_pBtnAOUTSure"),
-                                QStringLiteral("m_pBtnAOUTCancel"),
-                                {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17", "m_pLabelARCSETComment_16"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("AnalogOutputCommand"), {AOUT},
+                          {"m_pulseWidgetMainBackground_6", "m_pWidgetARCSETCenter_16", "widget_288", "cmdname_4",
+                           "m_pBtnAOUTSure", "m_pBtnAOUTCancel",
+                           {"m_pLabelARCSETArgu_16", "m_pLabelARCSETFivePort_17", "m_pLabelARCSETComment_16"}})
+            .withForm<Ui_AnalogOutputCommand>();
     s.restyleDigitalEdits = true;
     const QString source = QStringLiteral("m_pAOUTVariantSourceCombobox");
     // No port and an out-of-range value do not end the press; a value that
@@ -456,11 +460,12 @@ void declareAout()
 
 void declareReadDout()
 {
-    EditorSpec s = editorFrame(QStringLiteral("ReadDoutCommand"), {READ_DOUT}, formOf<Ui_ReadDoutCommand>(),
-                               {QStringLiteral("readCmdwidget"), QStringLiteral("m_pWidgetReadDout"),
-                                QStringLiteral("readdoutbtnbackground"), QStringLiteral("cmdname_READDOUT"),
-                                QStringLiteral("m_pBtnReadDoutensure"), QStringLiteral("m_pBtnReadDoutcancel"),
-                                {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue", "m_pLabelReadDoutComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ReadDoutCommand"), {READ_DOUT},
+                          {"readCmdwidget", "m_pWidgetReadDout", "readdoutbtnbackground", "cmdname_READDOUT",
+                           "m_pBtnReadDoutensure", "m_pBtnReadDoutcancel",
+                           {"m_pLabelReadDoutArgue", "m_pLabelReadDoutValue", "m_pLabelReadDoutComment"}})
+            .withForm<Ui_ReadDoutCommand>();
     const QString type = QStringLiteral("m_pReadDoutTypeCombobox");
     s.rows = {
         RowBinding::choice(type, "varType", {1, 2, 4, 5}).keptOnUnknownCode(),

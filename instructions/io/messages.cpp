@@ -24,13 +24,13 @@ const Refusal noVariable = Refusal::message(QStringLiteral("当前没有可选�
 
 void declareReadComm()
 {
-    EditorSpec s = editorFrame(QStringLiteral("SocketReadCommand"), {READCOMM}, formOf<Ui_SocketReadCommand>(),
-                               {QStringLiteral("m_pReadWidgetMainBackground"), QStringLiteral("m_pWidgetReadCenter"),
-                                QStringLiteral("readback"), QStringLiteral("m_pReadTitleLabel"),
-                                QStringLiteral("m_pBtnREADCmdEnsure"), QStringLiteral("m_pBtnREADCancel"),
-                                {"m_pLabelReadArgu", "m_pLabelReadValue", "m_labelReadComment"}});
-    s.createdLine = QStringLiteral("创建读取指令页面");
-    s.deletedLine = QStringLiteral("删除读取指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SocketReadCommand"), {READCOMM},
+                          {"m_pReadWidgetMainBackground", "m_pWidgetReadCenter", "readback", "m_pReadTitleLabel",
+                           "m_pBtnREADCmdEnsure", "m_pBtnREADCancel",
+                           {"m_pLabelReadArgu", "m_pLabelReadValue", "m_labelReadComment"}})
+            .withForm<Ui_SocketReadCommand>()
+            .describedAs(QStringLiteral("读取指令页面"));
     const QString intKind = QStringLiteral("m_ReadVarIntType");
     const QString posKind = QStringLiteral("m_ReadPosVariantType");
     EditorList localPoints = EditorList::jobPoints(1);
@@ -74,11 +74,12 @@ void declareReadComm()
 
 void declareSendMsg()
 {
-    EditorSpec s = editorFrame(QStringLiteral("SendMsgCommand"), {SENDMSG}, formOf<Ui_SendMsgCommand>(),
-                               {QStringLiteral("m_pWidgetSEND"), QStringLiteral("m_pWidgetSEND_2"),
-                                QStringLiteral("SENDbtnbackground"), QStringLiteral("cmdname_SEND"),
-                                QStringLiteral("m_pBtnSENDCmdEnsure"), QStringLiteral("m_pBtnSENDCancel"),
-                                {"m_pLabelSENDMSGArgu", "m_pLabelSENDMSGValue", "m_pLabelSENDMSGComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SendMsgCommand"), {SENDMSG},
+                          {"m_pWidgetSEND", "m_pWidgetSEND_2", "SENDbtnbackground", "cmdname_SEND",
+                           "m_pBtnSENDCmdEnsure", "m_pBtnSENDCancel",
+                           {"m_pLabelSENDMSGArgu", "m_pLabelSENDMSGValue", "m_pLabelSENDMSGComment"}})
+            .withForm<Ui_SendMsgCommand>();
     s.rows = {
         processNumberRow("m_pSENDNum", "ID"),
         RowBinding::text("m_pLineEditSEND", "sendChar", RowBinding::String, "notEmpty")
@@ -89,13 +90,13 @@ void declareSendMsg()
 
 void declarePrintMsg()
 {
-    EditorSpec s = editorFrame(QStringLiteral("SocketPrintmsgCommand"), {PRINTMSG}, formOf<Ui_SocketPrintmsgCommand>(),
-                               {QStringLiteral("m_pWidgetSEND_3"), QStringLiteral("m_pWidgetSEND_5"),
-                                QStringLiteral("widget_botton_aitooff"), QStringLiteral("cmdname_SEND_2"),
-                                QStringLiteral("m_pBtnPRINTCmdEnsure"), QStringLiteral("m_pBtnPRINTCancel"),
-                                {"m_pLabelPRINTMSGArgu", "m_pLabelPRINTMSGValue"}});
-    s.createdLine = QStringLiteral("创建输出信息指令页面");
-    s.deletedLine = QStringLiteral("删除输出信息指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SocketPrintmsgCommand"), {PRINTMSG},
+                          {"m_pWidgetSEND_3", "m_pWidgetSEND_5", "widget_botton_aitooff", "cmdname_SEND_2",
+                           "m_pBtnPRINTCmdEnsure", "m_pBtnPRINTCancel",
+                           {"m_pLabelPRINTMSGArgu", "m_pLabelPRINTMSGValue"}})
+            .withForm<Ui_SocketPrintmsgCommand>()
+            .describedAs(QStringLiteral("输出信息指令页面"));
     s.rows = {
         RowBinding::text("m_pLineEditPRINT", "printChar", RowBinding::String, "notEmpty")
             .refusedWith(Refusal::message(QStringLiteral("输出信息不能为空")))
@@ -114,14 +115,13 @@ void declareOpenCloseMsg()
 {
     // One page for both kinds; the kind comes from the catalogue, never from
     // the title's text.
-    EditorSpec s = editorFrame(QStringLiteral("SocketOpenmsgCommand"), {OPENMSG, CLOSEMSG},
-                               formOf<Ui_SocketOpenmsgCommand>(),
-                               {QStringLiteral("m_pWidgetOCMSG"), QStringLiteral("m_pWidgetSEND_4"),
-                                QStringLiteral("SENDbtnbackground_2"), QStringLiteral("cmdname_OCMSG"),
-                                QStringLiteral("m_pBtnOCMSGCmdEnsure"), QStringLiteral("m_pBtnOCMSGCancel"),
-                                {"m_pLabelSENDMSGArgu_2", "m_pLabelSENDMSGValue_2", "m_pLabelSENDMSGComment_2"}});
-    s.createdLine = QStringLiteral("创建打开数据/关闭数据指令页面");
-    s.deletedLine = QStringLiteral("删除打开数据/关闭数据指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SocketOpenmsgCommand"), {OPENMSG, CLOSEMSG},
+                          {"m_pWidgetOCMSG", "m_pWidgetSEND_4", "SENDbtnbackground_2", "cmdname_OCMSG",
+                           "m_pBtnOCMSGCmdEnsure", "m_pBtnOCMSGCancel",
+                           {"m_pLabelSENDMSGArgu_2", "m_pLabelSENDMSGValue_2", "m_pLabelSENDMSGComment_2"}})
+            .withForm<Ui_SocketOpenmsgCommand>()
+            .describedAs(QStringLiteral("打开数据/关闭数据指令页面"));
     s.variants[OPENMSG].texts = {{"cmdname_OCMSG", "OPENMSG"}, {"m_pLabelOPENMSGExample", "示例：OPENMSG ID = 1"}};
     s.variants[CLOSEMSG].texts = {{"cmdname_OCMSG", "CLOSEMSG"}, {"m_pLabelOPENMSGExample", "示例：CLOSEMSG ID = 1"}};
     s.rows = {processNumberRow("m_pMSGIDNum", "ID")};
@@ -130,14 +130,13 @@ void declareOpenCloseMsg()
 
 void declareMsgConnectionState()
 {
-    EditorSpec s = editorFrame(QStringLiteral("MsgConnectionStatuCommand"), {MSG_CONN_ST},
-                               formOf<Ui_MsgConnectionStatuCommand>(),
-                               {QStringLiteral("m_pCOPYPOSWidgetMainBackground_8"), QStringLiteral("m_pWidgetCOPYPOSCenter_8"),
-                                QStringLiteral("COPYPOSback_8"), QStringLiteral("m_pCOPYPOSTitle_8"),
-                                QStringLiteral("m_pBtnMsgConStCmdEnsure"), QStringLiteral("m_pBtnMsgConStCancel"),
-                                {"label_104", "label_105", "label_106"}});
-    s.createdLine = QStringLiteral("创建获取信息连接状态指令页面");
-    s.deletedLine = QStringLiteral("删除获取信息连接状态指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("MsgConnectionStatuCommand"), {MSG_CONN_ST},
+                          {"m_pCOPYPOSWidgetMainBackground_8", "m_pWidgetCOPYPOSCenter_8", "COPYPOSback_8",
+                           "m_pCOPYPOSTitle_8", "m_pBtnMsgConStCmdEnsure", "m_pBtnMsgConStCancel",
+                           {"label_104", "label_105", "label_106"}})
+            .withForm<Ui_MsgConnectionStatuCommand>()
+            .describedAs(QStringLiteral("获取信息连接状态指令页面"));
     const QString kind = QStringLiteral("m_CboxMsgConStType");
     s.rows = {
         processNumberRow("m_CboxMsgConStNum", "ID"),
@@ -151,11 +150,12 @@ void declareMsgConnectionState()
 
 void declareParseMsg()
 {
-    EditorSpec s = editorFrame(QStringLiteral("ParseMsgCommand"), {PARSEMSG}, formOf<Ui_ParseMsgCommand>(),
-                               {QStringLiteral("m_pWidgetEXPLAIN"), QStringLiteral("m_pWidgetEXPLAIN_2"),
-                                QStringLiteral("EXPLAINbtnbackground"), QStringLiteral("cmdname_EXPLAIN"),
-                                QStringLiteral("m_pBtnEXPLAINCmdEnsure"), QStringLiteral("m_pBtnEXPLAINCancel"),
-                                {"m_pLabelEXPLAINArgu", "m_pLabelEXPLAINValue", "m_pLabelEXPLAINComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ParseMsgCommand"), {PARSEMSG},
+                          {"m_pWidgetEXPLAIN", "m_pWidgetEXPLAIN_2", "EXPLAINbtnbackground", "cmdname_EXPLAIN",
+                           "m_pBtnEXPLAINCmdEnsure", "m_pBtnEXPLAINCancel",
+                           {"m_pLabelEXPLAINArgu", "m_pLabelEXPLAINValue", "m_pLabelEXPLAINComment"}})
+            .withForm<Ui_ParseMsgCommand>();
     const QString kind = QStringLiteral("comboBoxEXPLAINVariantsSource");
     s.rows = {
         processNumberRow("m_pPARSEMSGNum", "ID"),

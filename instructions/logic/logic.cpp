@@ -24,32 +24,18 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 void declareUntil()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalUntilCommand");
-    s.typeCodes = {UNTIL};
-    s.setupForm = form<Ui_ConditionalUntilCommand>();
-    s.background = QStringLiteral("m_pStackedWidgetCommandIUNTIL");
-    s.centre = QStringLiteral("m_pWidgetUNTILCenter");
-    s.buttonBar = QStringLiteral("untilbtnbackground");
-    s.title = QStringLiteral("m_cmduntillabel");
-    s.okButton = QStringLiteral("m_pBtnUNTILCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnUNTILCancel");
-    s.headers = QStringList{"m_pLabeUNTILArgupara", "m_pLabelUNTILValue", "m_pLabelUNTILComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalUntilCommand"), {UNTIL},
+                          {"m_pStackedWidgetCommandIUNTIL", "m_pWidgetUNTILCenter", "untilbtnbackground",
+                           "m_cmduntillabel", "m_pBtnUNTILCmdEnsure", "m_pBtnUNTILCancel", {"m_pLabeUNTILArgupara",
+                           "m_pLabelUNTILValue", "m_pLabelUNTILComment"}})
+            .withForm<Ui_ConditionalUntilCommand>()
+            .describedAs(QStringLiteral("UNTIL指令界面"));
     s.comboExempt = QStringList{"m_pUntilSourceValueCombobox"};
     s.backgroundTask = false;
     s.closers = {{UNTIL, ENDUNTIL}};
-    s.createdLine = QStringLiteral("创建UNTIL指令界面");
-    s.deletedLine = QStringLiteral("删除UNTIL指令界面");
     s.hasCondition = true;
     s.condition = {"m_pUntilTypeCombobox", "m_pUntilNameCombobox", "m_pLabelUNTILKeyName",
                    "m_pUntilCompareCombobox", "m_pUntilSourceCombobox", "m_pUntilNewValueLineedit",
@@ -61,22 +47,16 @@ void declareUntil()
 
 void declareCraftline()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalCraftlineCommand");
-    s.typeCodes = {CRAFTLINE};
-    s.setupForm = form<Ui_ConditionalCraftlineCommand>();
-    s.background = QStringLiteral("craftlineCmdwidget");
-    s.centre = QStringLiteral("m_pWidgetCRAFTLINECenter");
-    s.buttonBar = QStringLiteral("craftlinebtnbackground");
-    s.title = QStringLiteral("cmdname_CRAFTLINE");
-    s.okButton = QStringLiteral("m_pBtnCRAFTLINECmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnCRAFTLINECancel");
-    s.headers = QStringList{"m_pLabelCRAFTLINEArgu", "m_pLabelCRAFTLINEValue", "m_pLabelCRAFTLINEComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalCraftlineCommand"), {CRAFTLINE},
+                          {"craftlineCmdwidget", "m_pWidgetCRAFTLINECenter", "craftlinebtnbackground",
+                           "cmdname_CRAFTLINE", "m_pBtnCRAFTLINECmdEnsure", "m_pBtnCRAFTLINECancel",
+                           {"m_pLabelCRAFTLINEArgu", "m_pLabelCRAFTLINEValue", "m_pLabelCRAFTLINEComment"}})
+            .withForm<Ui_ConditionalCraftlineCommand>()
+            .describedAs(QStringLiteral("CRAFTLINE指令页面"));
     s.restyleCombos = false;
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建CRAFTLINE指令页面");
-    s.deletedLine = QStringLiteral("删除CRAFTLINE指令页面");
     // A whole number without leading zeros, not 0, within the range of the
     // stored line number.
     s.rows = {RowBinding::text("m_pCRAFTLINELineEdit", "line", RowBinding::Int, "integer")
@@ -88,22 +68,15 @@ void declareCraftline()
 
 void declareCmdnote()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalCmdnoteCommand");
-    s.typeCodes = {CMDNOTE};
-    s.setupForm = form<Ui_ConditionalCmdnoteCommand>();
-    s.background = QStringLiteral("m_pCOPYPOSWidgetMainBackground_7");
-    s.centre = QStringLiteral("m_pWidgetCOPYPOSCenter_7");
-    s.buttonBar = QStringLiteral("COPYPOSback_7");
-    s.title = QStringLiteral("m_pCOPYPOSTitle_7");
-    s.okButton = QStringLiteral("m_pBtnCmdNoteEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnCmdNoteCancel");
-    s.headers = QStringList{"label_103"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalCmdnoteCommand"), {CMDNOTE},
+                          {"m_pCOPYPOSWidgetMainBackground_7", "m_pWidgetCOPYPOSCenter_7", "COPYPOSback_7",
+                           "m_pCOPYPOSTitle_7", "m_pBtnCmdNoteEnsure", "m_pBtnCmdNoteCancel", {"label_103"}})
+            .withForm<Ui_ConditionalCmdnoteCommand>()
+            .describedAs(QStringLiteral("CMDNOTE指令页面"));
     s.restyleCombos = false;
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建CMDNOTE指令页面");
-    s.deletedLine = QStringLiteral("删除CMDNOTE指令页面");
     RowBinding note = RowBinding::text("CmdNote_edit", "note", RowBinding::String, "noteText")
                           .refusedWith(Refusal::message(QStringLiteral("注释内容不可以为空"), 2000, 2));
     note.toStored = [](const QString &t) { return QStringLiteral("##") + t + QStringLiteral("$$"); };
@@ -133,20 +106,14 @@ void declareCmdnote()
 
 void declarePosReachable()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ConditionalPosReachableCommand");
-    s.typeCodes = {POS_REACHABLE};
-    s.setupForm = form<Ui_ConditionalPosReachableCommand>();
-    s.background = QStringLiteral("m_pPOS_REACHABLEMainBackground");
-    s.centre = QStringLiteral("m_pWidgetPOS_REACHABLECenter");
-    s.buttonBar = QStringLiteral("POS_REACHABLEback");
-    s.title = QStringLiteral("m_pARRIVALJUDGETitle");
-    s.okButton = QStringLiteral("m_pBtnARRIVALJUDGECmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnARRIVALJUDGECancel");
-    s.headers = QStringList{"label_130", "label_131", "label_132"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConditionalPosReachableCommand"), {POS_REACHABLE},
+                          {"m_pPOS_REACHABLEMainBackground", "m_pWidgetPOS_REACHABLECenter", "POS_REACHABLEback",
+                           "m_pARRIVALJUDGETitle", "m_pBtnARRIVALJUDGECmdEnsure", "m_pBtnARRIVALJUDGECancel",
+                           {"label_130", "label_131", "label_132"}})
+            .withForm<Ui_ConditionalPosReachableCommand>()
+            .describedAs(QStringLiteral("POS_REACHABLE指令界面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建POS_REACHABLE指令界面");
-    s.deletedLine = QStringLiteral("删除POS_REACHABLE指令界面");
     const Refusal none = Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"));
     s.rows = {
         // The result variable's kind also records its scope (0 local, 1 global).
@@ -177,20 +144,13 @@ std::map<int, EditorList> operandLists(bool withDin)
 
 void declareLogicalOp()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("OperationLogicalCommand");
-    s.typeCodes = {LOGICAL_OP};
-    s.setupForm = form<Ui_OperationLogicalCommand>();
-    s.background = QStringLiteral("m_pWidgetPageSixBackground_2");
-    s.centre = QStringLiteral("m_pWidgetPageSixCenter_3");
-    s.buttonBar = QStringLiteral("widget_34");
-    s.title = QStringLiteral("label_33");
-    s.okButton = QStringLiteral("m_pBtnLogiEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnLogiCancel");
-    s.headers = QStringList{"label_30", "label_31", "label_34"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("OperationLogicalCommand"), {LOGICAL_OP},
+                          {"m_pWidgetPageSixBackground_2", "m_pWidgetPageSixCenter_3", "widget_34", "label_33",
+                           "m_pBtnLogiEnsure", "m_pBtnLogiCancel", {"label_30", "label_31", "label_34"}})
+            .withForm<Ui_OperationLogicalCommand>()
+            .describedAs(QStringLiteral("逻辑运算指令页面"));
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建逻辑运算指令页面");
-    s.deletedLine = QStringLiteral("删除逻辑运算指令页面");
     const QString typeA = QStringLiteral("m_pLogiTypeCombobox_1");
     const QString typeB = QStringLiteral("m_pLogiTypeCombobox_2");
     const QString typeR = QStringLiteral("m_pLogiTypeCombobox_3");
@@ -262,20 +222,13 @@ void declareLogicalOp()
 
 void declareArithmetic()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("OperationClassCommand");
-    s.typeCodes = {ADD, SUB, MUL, DIV, MOD, SIN, COS, ATAN};
-    s.setupForm = form<Ui_OperationClassCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_6");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_10");
-    s.buttonBar = QStringLiteral("widget_26");
-    s.title = QStringLiteral("m_pOperateInsertTitleLabel_4");
-    s.okButton = QStringLiteral("m_pBtnOperateEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnOperateCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_10", "m_pLabelARCSETComment_10"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("OperationClassCommand"), {ADD, SUB, MUL, DIV, MOD, SIN, COS, ATAN},
+                          {"m_pARCONWidgetMainBackground_6", "m_pWidgetARCSETCenter_10", "widget_26",
+                           "m_pOperateInsertTitleLabel_4", "m_pBtnOperateEnsure", "m_pBtnOperateCancel",
+                           {"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_10", "m_pLabelARCSETComment_10"}})
+            .withForm<Ui_OperationClassCommand>();
     s.comboExempt = QStringList{"m_pOperateSourceValueCombobox_4"};
-    s.createdLine = QStringLiteral("创建OperationClassCommand界面 ");
-    s.deletedLine = QStringLiteral("删除OperationClassCommand界面 ");
     const struct { int type; const char *word; const char *example; const char *note; } kinds[] = {
         {ADD, "ADD", "示例: ADD I001 0", "数值"},           {SUB, "SUB", "示例: SUB I001 0", "数值"},
         {MUL, "MUL", "示例: MUL I001 0", "数值"},           {DIV, "DIV", "示例: DIV I001 0", "数值"},

@@ -17,37 +17,26 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 void declareTask(const QString &pageName, int type, const QString &keyword, const QString &nameField,
                  const QString &emptyToast, const QString &created, const QString &deleted,
                  std::function<void(QWidget *)> setup, bool restyleLabels)
 {
-    EditorSpec s;
-    s.pageName = pageName;
-    s.typeCodes = {type};
-    s.setupForm = std::move(setup);
-    s.background = keyword + QStringLiteral("Cmdwidget");
-    s.centre = QStringLiteral("m_pWidget") + keyword;
-    s.buttonBar = keyword + QStringLiteral("btnbackground");
-    s.title = QStringLiteral("cmdname_") + keyword;
-    s.okButton = QStringLiteral("m_pBtn") + keyword + QStringLiteral("CmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtn") + keyword + QStringLiteral("Cancel");
-    s.headers = QStringList{QStringLiteral("m_pLabel") + keyword + QStringLiteral("Argu"),
+    // The task pages name their frame after the keyword.
+    EditorSpec s =
+        EditorSpec::frame(pageName, {type},
+                          {keyword + QStringLiteral("Cmdwidget"), QStringLiteral("m_pWidget") + keyword,
+                           keyword + QStringLiteral("btnbackground"), QStringLiteral("cmdname_") + keyword,
+                           QStringLiteral("m_pBtn") + keyword + QStringLiteral("CmdEnsure"),
+                           QStringLiteral("m_pBtn") + keyword + QStringLiteral("Cancel"),
+                           {QStringLiteral("m_pLabel") + keyword + QStringLiteral("Argu"),
                             QStringLiteral("m_pLabel") + keyword + QStringLiteral("Value"),
-                            QStringLiteral("m_pLabel") + keyword + QStringLiteral("Comment")};
+                            QStringLiteral("m_pLabel") + keyword + QStringLiteral("Comment")}})
+            .withForm(std::move(setup))
+            .withDebugLines(created, deleted);
     s.restyleLabels = restyleLabels;
     s.restyleCombos = restyleLabels;
     s.restyleLineEdits = true;
     s.picking = true;
-    s.createdLine = created;
-    s.deletedLine = deleted;
     const QString kind = QStringLiteral("m_pPTHREADType");
     RowBinding name = RowBinding::picked(nameField, "jobName", 0).refusedWith(Refusal::message(emptyToast));
     name.pickSource = kind;
@@ -67,20 +56,14 @@ void declareTask(const QString &pageName, int type, const QString &keyword, cons
 
 void declareStopRun()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("ControlStoprunCommand");
-    s.typeCodes = {STOPRUN, RESTARTRUN};
-    s.setupForm = form<Ui_ControlStoprunCommand>();
-    s.background = QStringLiteral("m_pSTOPRUNWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetSTOPRUNCenter");
-    s.buttonBar = QStringLiteral("STOPRUNback");
-    s.title = QStringLiteral("m_pSTOPRUNTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnSTOPRUNCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSTOPRUNCancel");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ControlStoprunCommand"), {STOPRUN, RESTARTRUN},
+                          {"m_pSTOPRUNWidgetMainBackground", "m_pWidgetSTOPRUNCenter", "STOPRUNback",
+                           "m_pSTOPRUNTitleLabel", "m_pBtnSTOPRUNCmdEnsure", "m_pBtnSTOPRUNCancel", {}})
+            .withForm<Ui_ControlStoprunCommand>()
+            .describedAs(QStringLiteral("停止运行/重新运行指令页面"));
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建停止运行/重新运行指令页面");
-    s.deletedLine = QStringLiteral("删除停止运行/重新运行指令页面");
     s.variants[STOPRUN].texts = {{"m_pSTOPRUNTitleLabel", "STOPRUN"},
                                  {"m_pLabelSTOPRUNArgu_2", "STOPRUN"},
                                  {"m_pLabelSTOPRUNExample", "示例：STOPRUN"}};
@@ -94,20 +77,16 @@ void declareRunTarget(const QString &pageName, int type, const QString &keyword,
                       const QStringList &headers, const QString &combo, const QString &nameField, int codeOffset,
                       const QString &created, const QString &deleted, std::function<void(QWidget *)> setup)
 {
-    EditorSpec s;
-    s.pageName = pageName;
-    s.typeCodes = {type};
-    s.setupForm = std::move(setup);
-    s.background = QStringLiteral("m_pPAUSERUNWidgetMainBackground") + suffix;
-    s.centre = QStringLiteral("m_pWidgetPAUSERUNCenter") + suffix;
-    s.buttonBar = QStringLiteral("PAUSERUNback") + suffix;
-    s.title = QStringLiteral("m_pPAUSERUNTitleLabel") + suffix;
-    s.okButton = QStringLiteral("m_pBtn") + keyword + QStringLiteral("CmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtn") + keyword + QStringLiteral("Cancel");
-    s.headers = headers;
+    EditorSpec s =
+        EditorSpec::frame(pageName, {type},
+                          {QStringLiteral("m_pPAUSERUNWidgetMainBackground") + suffix,
+                           QStringLiteral("m_pWidgetPAUSERUNCenter") + suffix, QStringLiteral("PAUSERUNback") + suffix,
+                           QStringLiteral("m_pPAUSERUNTitleLabel") + suffix,
+                           QStringLiteral("m_pBtn") + keyword + QStringLiteral("CmdEnsure"),
+                           QStringLiteral("m_pBtn") + keyword + QStringLiteral("Cancel"), headers})
+            .withForm(std::move(setup))
+            .withDebugLines(created, deleted);
     s.picking = true;
-    s.createdLine = created;
-    s.deletedLine = deleted;
     // The named program (programtype 2) is picked from the local
     // background-task programs; other targets store no name.
     s.rows = {
@@ -128,21 +107,21 @@ void declareProgramControlEditors()
     declareTask(QStringLiteral("ControlStartrunCommand"), PTHREAD_START, QStringLiteral("PTHREAD_START"),
                 QStringLiteral("m_pLineEditPTHREADname"), QStringLiteral("开启线程程序不能为空"),
                 QStringLiteral("创建暂停开启指令页面"), QStringLiteral("删除暂停开启指令页面"),
-                form<Ui_ControlStartrunCommand>(), true);
+                editorForm<Ui_ControlStartrunCommand>(), true);
     declareTask(QStringLiteral("ControlEndCommand"), PTHREAD_END, QStringLiteral("PTHREAD_END"),
                 QStringLiteral("m_pLineEditPTHREADname_2"), QStringLiteral("退出线程程序不能为空"),
                 QStringLiteral("创建PTHREAD_END指令页面"), QStringLiteral("删除PTHREAD_END指令页面"),
-                form<Ui_ControlEndCommand>(), false);
+                editorForm<Ui_ControlEndCommand>(), false);
     declareStopRun();
     declareRunTarget(QStringLiteral("ControlContinuerunCommand"), CONTINUERUN, QStringLiteral("CONTINUERUN"),
                      QStringLiteral("_2"),
                      QStringList{"m_pLabelPAUSERUNArgu_4", "m_pLabelPAUSERUNValue_2", "m_labelPAUSERUNComment_4"},
                      QStringLiteral("m_pLabelCONTINUERUNType"), QStringLiteral("m_pLineEditCONTINUERUNname"), 1,
                      QStringLiteral("创建继续运行指令页面"), QStringLiteral("删除继续运行指令页面"),
-                     form<Ui_ControlContinuerunCommand>());
+                     editorForm<Ui_ControlContinuerunCommand>());
     declareRunTarget(QStringLiteral("ControlPauserunCommand"), PAUSERUN, QStringLiteral("PAUSERUN"), QString(),
                      QStringList{"m_pLabelPAUSERUNArgu", "m_pLabelPAUSERUNValue", "m_labelPAUSERUNComment"},
                      QStringLiteral("m_pLabelPAUSERUNType"), QStringLiteral("m_pLineEditPAUSERUNname"), 0,
                      QStringLiteral("创建暂停运行指令页面"), QStringLiteral("删除暂停运行指令页面"),
-                     form<Ui_ControlPauserunCommand>());
+                     editorForm<Ui_ControlPauserunCommand>());
 }

@@ -22,30 +22,15 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 void declareTimer()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("TimerInsertClass");
-    s.typeCodes = {TIMER};
-    s.setupForm = form<Ui_TimerInsertClass>();
-    s.background = QStringLiteral("m_pWidgetTIMEBackground");
-    s.centre = QStringLiteral("m_pWidgetTIMERCenter");
-    s.buttonBar = QStringLiteral("widget_8");
-    s.title = QStringLiteral("m_pLabelTIMERCommandType");
-    s.okButton = QStringLiteral("m_pBtnTIMEREnsure");
-    s.cancelButton = QStringLiteral("m_pBtnTIMERCancel");
-    s.headers = QStringList{"m_pLabelTimerArgu", "m_pLabelTimerValue", "m_pLabelTimerComment"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("TimerInsertClass"), {TIMER},
+                          {"m_pWidgetTIMEBackground", "m_pWidgetTIMERCenter", "widget_8", "m_pLabelTIMERCommandType",
+                           "m_pBtnTIMEREnsure", "m_pBtnTIMERCancel", {"m_pLabelTimerArgu", "m_pLabelTimerValue",
+                           "m_pLabelTimerComment"}})
+            .withForm<Ui_TimerInsertClass>();
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建TimerInsertClass界面 ");
-    s.deletedLine = QStringLiteral("删除TimerInsertClass界面 ");
     const QString source = QStringLiteral("m_timeSourceCombox");
     s.rows = {
         RowBinding::choice(source, "desType"),
@@ -124,20 +109,13 @@ bool validDeclaredName(const QString &text, int type)
 
 void declareVariables()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("IntVariableCommand");
-    s.typeCodes = {INT, DOUBLE, BOOLEAN, SETINT, SETDOUBLE, SETBOOL};
-    s.setupForm = form<Ui_IntVariableCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_5");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_6");
-    s.buttonBar = QStringLiteral("widget_25");
-    s.title = QStringLiteral("m_pVariantInsertTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnVariantEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnVariantCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_6", "m_pLabelARCSETFivePort_6", "m_pLabelARCSETComment_6"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("IntVariableCommand"), {INT, DOUBLE, BOOLEAN, SETINT, SETDOUBLE, SETBOOL},
+                          {"m_pARCONWidgetMainBackground_5", "m_pWidgetARCSETCenter_6", "widget_25",
+                           "m_pVariantInsertTitleLabel", "m_pBtnVariantEnsure", "m_pBtnVariantCancel",
+                           {"m_pLabelARCSETArgu_6", "m_pLabelARCSETFivePort_6", "m_pLabelARCSETComment_6"}})
+            .withForm<Ui_IntVariableCommand>();
     s.comboExempt = QStringList{"m_pVariantSourceValueCombobox"};
-    s.createdLine = QStringLiteral("创建IntVariableCommand界面 ");
-    s.deletedLine = QStringLiteral("删除IntVariableCommand界面 ");
     const char *const examples[] = {"示例:INT I001 = 0", "示例:DOUBLE D001 = 0", "示例:BOOL B001 = 0"};
     for (int type : {INT, DOUBLE, BOOLEAN, SETINT, SETDOUBLE, SETBOOL}) {
         const bool declaration = type <= BOOLEAN;
@@ -259,19 +237,12 @@ void declareVariables()
 
 void declareForceSet()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("WriteFileCommand");
-    s.typeCodes = {FORCESET};
-    s.setupForm = form<Ui_WriteFileCommand>();
-    s.background = QStringLiteral("m_pARCONWidgetMainBackground_8");
-    s.centre = QStringLiteral("m_pWidgetARCSETCenter_10");
-    s.buttonBar = QStringLiteral("widget_282");
-    s.title = QStringLiteral("m_pSwitchAixsTitleLabel_2");
-    s.okButton = QStringLiteral("m_pBtnForceSetEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnForceSetCancel");
-    s.headers = QStringList{"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_11", "m_pLabelARCSETComment_10"};
-    s.createdLine = QStringLiteral("创建WriteFileCommand界面 ");
-    s.deletedLine = QStringLiteral("删除WriteFileCommand界面 ");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("WriteFileCommand"), {FORCESET},
+                          {"m_pARCONWidgetMainBackground_8", "m_pWidgetARCSETCenter_10", "widget_282",
+                           "m_pSwitchAixsTitleLabel_2", "m_pBtnForceSetEnsure", "m_pBtnForceSetCancel",
+                           {"m_pLabelARCSETArgu_10", "m_pLabelARCSETFivePort_11", "m_pLabelARCSETComment_10"}})
+            .withForm<Ui_WriteFileCommand>();
     const QString kind = QStringLiteral("m_pFORCESETTypeCombobox");
     // GINT, GDOUBLE, GBOOL store gVarType 2, 3, 1.
     s.rows = {

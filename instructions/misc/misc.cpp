@@ -2,13 +2,14 @@
 // the timers CLKSTART/CLKSTOP/CLKRESET and READLINEAR.
 #include "instructioneditors.h"
 #include "miscfamilies.h"
-#include "pallet/palletframe.h"
+#include "pallet/palletrows.h"
 
 #include "instructioneditor.h"
 
 #include "app.h"
 #include "command.h"
 #include "currentrobot.h"
+#include "jsonpayload.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "validators.h"
@@ -27,8 +28,6 @@
 #include "jsonread.h"
 
 #include <QComboBox>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +35,7 @@
 #include <climits>
 #include <cmath>
 
-using namespace EditorFrame;
+using namespace PalletRows;
 
 namespace {
 
@@ -62,18 +61,16 @@ struct LaserPage
 };
 
 // The job name and suffix the controller finds the point's program under.
-QJsonObject moveRequest(const InstructionEditor &e, const QString &point)
+Json::Value moveRequest(const InstructionEditor &e, const QString &point)
 {
-    QJsonObject body;
-    body.insert(QStringLiteral("robot"), currentRobotNumber());
-    body.insert(QStringLiteral("posName"), point);
+    Json::Value body = JsonPayload::robotBody(currentRobotNumber());
+    body["posName"] = point.toStdString();
     if (App::isResetJob) {
-        body.insert(QStringLiteral("jobName"), QStringLiteral("RobotResetProgram"));
-        body.insert(QStringLiteral("suffixname"), QStringLiteral(".ResetPro"));
+        body["jobName"] = "RobotResetProgram";
+        body["suffixname"] = ".ResetPro";
     } else {
-        body.insert(QStringLiteral("jobName"), e.sink() ? e.sink()->openJobName() : QString());
-        body.insert(QStringLiteral("suffixname"), App::specialProcess == 2 ? QStringLiteral(".JBRPHF")
-                                                                            : QStringLiteral(".JBR"));
+        body["jobName"] = (e.sink() ? e.sink()->openJobName() : QString()).toStdString();
+        body["suffixname"] = App::specialProcess == 2 ? ".JBRPHF" : ".JBR";
     }
     return body;
 }
@@ -98,10 +95,14 @@ void setupLaser(InstructionEditor &e, const QString &move)
 
 void declareLaser(const LaserPage &p)
 {
-    EditorSpec s = page(p.page, {p.type}, p.form, p.background, p.centre, p.bar, p.title, p.ok, p.cancel,
-                        {QStringLiteral("m_pLabelPageThreeArgu_") + p.suffix,
-                         QStringLiteral("m_pLabelPageThreeValue_") + p.suffix,
-                         QStringLiteral("m_pLabelPageThreeComment_") + p.suffix});
+    EditorSpec s =
+        EditorSpec::frame(p.page, {p.type},
+                          {p.background, p.centre, p.bar, p.title, p.ok, p.cancel,
+                           {QStringLiteral("m_pLabelPageThreeArgu_") + p.suffix,
+                           QStringLiteral("m_pLabelPageThreeValue_") + p.suffix,
+                           QStringLiteral("m_pLabelPageThreeComment_") + p.suffix}})
+            .withForm(p.form)
+            .withoutBackgroundTask();
     s.point.source = QStringLiteral("m_pLabelPnameHead_") + p.suffix;
     s.point.local = QStringLiteral("m_Pname_") + p.suffix;
     s.point.global = QStringLiteral("m_Gname_") + p.suffix;
@@ -155,7 +156,8 @@ void declareLaserShapes()
 {
     LaserPage rect{LASER_RECTANGLE, "LaserRectangleCommand", "rect", "m_pWidgetStackedWidgetPageRect",
                    "m_pLabelPageCommandLaserRecttype", "m_pWidgetPageLaserRect", "widget_botton_aito_5",
-                   "m_pBtnLASERRectSure", "m_pBtnLASERRectcancle", "btnMoveRectToP", form<Ui_LaserRectangleCommand>(),
+                   "m_pBtnLASERRectSure", "m_pBtnLASERRectcancle", "btnMoveRectToP",
+                   editorForm<Ui_LaserRectangleCommand>(),
                    {{"m_pLineEditRectX", "length", "m_pLabelMovCommentXaxis_rect"},
                     {"m_pLineEditRectY", "width", "m_pLabelMovCommentYaxis_rect"}},
                    "m_pLineEditRectMaxV", "m_pLineEditRectAcc", "m_pLineEditRectDec", "m_pLabelMovCommentV_rect",
@@ -163,7 +165,7 @@ void declareLaserShapes()
     LaserPage hole{LASER_MIDDLEHOLE, "LaserMidholeCommand", "midhole", "m_pWidgetStackedWidgetPageMidHole",
                    "m_pLabelPageCommandLaserMidHoletype", "m_pWidgetPageLaserMidHole", "widget_botton_aito_6",
                    "m_pBtnLASERMidHoleSure", "m_pBtnLASERMidHolecancle", "btnMoveMidHoleToP",
-                   form<Ui_LaserMidholeCommand>(),
+                   editorForm<Ui_LaserMidholeCommand>(),
                    {{"m_pLineEditMidHoleX", "length", "m_pLabelMovCommentXaxis_midhole"},
                     {"m_pLineEditMidHoleY", "width", "m_pLabelMovCommentYaxis_midhole"}},
                    "m_pLineEditMidHoleMaxV", "m_pLineEditMidHoleAcc", "m_pLineEditMidHoleDec",
@@ -171,7 +173,7 @@ void declareLaserShapes()
                    "m_pLabelPageThreeCommentDec_midhole"};
     LaserPage hex{LASER_HEX, "LaserHexCommand", "hex", "m_pWidgetStackedWidgetPageThreeHex",
                   "m_pLabelPageCommandLaserHextype", "m_pWidgetPageLaserHex", "widget_botton_aito_7",
-                  "m_pBtnLASERHexSure", "m_pBtnLASERHexcancle", "btnMoveHexToP", form<Ui_LaserHexCommand>(),
+                  "m_pBtnLASERHexSure", "m_pBtnLASERHexcancle", "btnMoveHexToP", editorForm<Ui_LaserHexCommand>(),
                   {{"m_pLineEditHEXLength", "side", "m_pLabelMovCommentLength_hex"}},
                   "m_pLineEditHEXMaxV", "m_pLineEditHEXAcc", "m_pLineEditHEXDec", "m_pLabelMovCommentV_hex",
                   "m_pLabelPageThreeCommentAcc_hex", "m_pLabelPageThreeCommentDec_hex"};
@@ -188,11 +190,13 @@ const struct { const char *member; const char *edit; const char *label; } kCilex
 
 void declareCilext()
 {
-    EditorSpec s = page(QStringLiteral("CilextBeginCommand"), {CILEXT_BEGIN, CILEXT_MOVE}, form<Ui_CilextBeginCommand>(),
-                        QStringLiteral("m_pWidgetStackedWidgetPageThree_3"), QStringLiteral("m_pWidgetPageThreeCenter_3"),
-                        QStringLiteral("widget_289"), QStringLiteral("m_pLabelCilExt"), QStringLiteral("m_pBtnCILEXTSure"),
-                        QStringLiteral("m_pBtnCILEXTCancle"),
-                        {"m_pLabelPageThreeArgu_3", "m_pLabelPageThreeValue_3", "m_pLabelPageThreeComment_3"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("CilextBeginCommand"), {CILEXT_BEGIN, CILEXT_MOVE},
+                          {"m_pWidgetStackedWidgetPageThree_3", "m_pWidgetPageThreeCenter_3", "widget_289",
+                           "m_pLabelCilExt", "m_pBtnCILEXTSure", "m_pBtnCILEXTCancle",
+                           {"m_pLabelPageThreeArgu_3", "m_pLabelPageThreeValue_3", "m_pLabelPageThreeComment_3"}})
+            .withForm<Ui_CilextBeginCommand>()
+            .withoutBackgroundTask();
     s.restyleDigitalEdits = true;
     s.variants[CILEXT_MOVE].texts = {{QStringLiteral("m_pLabelCilExt"), QStringLiteral("CILEXT_MOVE")},
                                      {QStringLiteral("m_pCILEXTNoteLabel"),
@@ -255,11 +259,13 @@ void declareCilext()
 
 void declareAito()
 {
-    EditorSpec on = page(QStringLiteral("AitoonCommand"), {AITOON}, form<Ui_AitoonCommand>(),
-                         QStringLiteral("m_AITOONWidgetMainBackground"), QStringLiteral("m_pWidgetAITOON"),
-                         QStringLiteral("widget_botton_aito"), QStringLiteral("cmdname_AITOON"),
-                         QStringLiteral("m_pBtnAITOONSure"), QStringLiteral("m_pBtnAITOONCancel"),
-                         {"m_pLabelAITOONArgu_12", "m_pLabelAITOONFivePort_13", "m_pLabelAITOONComment_12"});
+    EditorSpec on =
+        EditorSpec::frame(QStringLiteral("AitoonCommand"), {AITOON},
+                          {"m_AITOONWidgetMainBackground", "m_pWidgetAITOON", "widget_botton_aito", "cmdname_AITOON",
+                           "m_pBtnAITOONSure", "m_pBtnAITOONCancel",
+                           {"m_pLabelAITOONArgu_12", "m_pLabelAITOONFivePort_13", "m_pLabelAITOONComment_12"}})
+            .withForm<Ui_AitoonCommand>()
+            .withoutBackgroundTask();
     on.restyleDigitalEdits = true;
     on.rows = {numberChoice(QStringLiteral("m_pAITOONAINCombobox"), "ain", 16),
                numberChoice(QStringLiteral("m_pAITOONAOUTCombobox"), "aout", 16)};
@@ -274,11 +280,12 @@ void declareAito()
     }
     EditorDeclarations::instance().declare(on);
 
-    EditorSpec off = page(QStringLiteral("AitooffCommand"), {AITOOFF}, form<Ui_AitooffCommand>(),
-                          QStringLiteral("m_AITOOFFWidgetMainBackground"), QStringLiteral("m_pWidgetAITOOFF"),
-                          QStringLiteral("widget_botton_aitooff"), QStringLiteral("cmdname_AITOOFF"),
-                          QStringLiteral("m_pBtnAITOOFFSure"), QStringLiteral("m_pBtnAITOOFFCancel"),
-                          {"m_pLabelAITOOFFArgu_13"});
+    EditorSpec off =
+        EditorSpec::frame(QStringLiteral("AitooffCommand"), {AITOOFF},
+                          {"m_AITOOFFWidgetMainBackground", "m_pWidgetAITOOFF", "widget_botton_aitooff",
+                           "cmdname_AITOOFF", "m_pBtnAITOOFFSure", "m_pBtnAITOOFFCancel", {"m_pLabelAITOOFFArgu_13"}})
+            .withForm<Ui_AitooffCommand>()
+            .withoutBackgroundTask();
     EditorDeclarations::instance().declare(off);
 }
 
@@ -286,11 +293,13 @@ void declareAito()
 
 void declarePallet()
 {
-    EditorSpec s = page(QStringLiteral("palletinsertCommand"), {PALLET}, form<Ui_palletinsertCommand>(),
-                        QStringLiteral("m_pARCONWidgetMainBackground_2"), QStringLiteral("m_pWidgetARCSETCenter_2"),
-                        QStringLiteral("widget_21"), QStringLiteral("m_pPALLETcommon_label"),
-                        QStringLiteral("m_pBtnPALLETEnsure"), QStringLiteral("m_pBtnPALLETCancel"),
-                        {"m_pLabelARCSETArgu_2", "m_pLabelARCSETFivePort_2", "m_pLabelARCSETComment_2"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("palletinsertCommand"), {PALLET},
+                          {"m_pARCONWidgetMainBackground_2", "m_pWidgetARCSETCenter_2", "widget_21",
+                           "m_pPALLETcommon_label", "m_pBtnPALLETEnsure", "m_pBtnPALLETCancel",
+                           {"m_pLabelARCSETArgu_2", "m_pLabelARCSETFivePort_2", "m_pLabelARCSETComment_2"}})
+            .withForm<Ui_palletinsertCommand>()
+            .withoutBackgroundTask();
     s.restyleDigitalEdits = true;
     Refusal red;
     red.markWidget = true;
@@ -313,14 +322,12 @@ void declarePallet()
 
 void declareTimers()
 {
-    EditorSpec start = page(QStringLiteral("ConditionalClkstartCommand"), {CLKSTART},
-                            form<Ui_ConditionalClkstartCommand>(), QStringLiteral("m_pWidgetEXPLAIN_3"),
-                            QStringLiteral("m_pWidgetEXPLAIN_4"), QStringLiteral("EXPLAINbtnbackground_2"),
-                            QStringLiteral("cmdname_EXPLAIN_2"), QStringLiteral("m_pBtnClkCmdEnsure"),
-                            QStringLiteral("m_pBtnClkCmdCancel"), {"label_144", "label_145", "label_147"});
-    start.backgroundTask = true;
-    start.createdLine = start.createdLine.trimmed(); // these pages write their lines without the blank
-    start.deletedLine = start.deletedLine.trimmed();
+    EditorSpec start =
+        EditorSpec::frame(QStringLiteral("ConditionalClkstartCommand"), {CLKSTART},
+                          {"m_pWidgetEXPLAIN_3", "m_pWidgetEXPLAIN_4", "EXPLAINbtnbackground_2", "cmdname_EXPLAIN_2",
+                           "m_pBtnClkCmdEnsure", "m_pBtnClkCmdCancel", {"label_144", "label_145", "label_147"}})
+            .withForm<Ui_ConditionalClkstartCommand>()
+            .describedAs(QStringLiteral("ConditionalClkstartCommand界面")); // these pages write no blank at the end
     const QString kind = QStringLiteral("m_cboxClkType");
     start.rows = {numberChoice(QStringLiteral("m_cboxClkNum"), "ID", 32),
                   RowBinding::choice(kind, "m_vartype"),
@@ -331,33 +338,33 @@ void declareTimers()
 
     const struct { int type; const char *page; std::function<void(QWidget *)> form; const char *bg, *centre, *bar, *title,
                    *ok, *cancel, *num; QStringList heads; } others[] = {
-        {CLKSTOP, "ConditionalClkstopCommand", form<Ui_ConditionalClkstopCommand>(), "m_pWidgetEXPLAIN_5",
+        {CLKSTOP, "ConditionalClkstopCommand", editorForm<Ui_ConditionalClkstopCommand>(), "m_pWidgetEXPLAIN_5",
          "m_pWidgetEXPLAIN_6", "EXPLAINbtnbackground_3", "cmdname_EXPLAIN_3", "m_pBtnClkCmdEnsure_2",
          "m_pBtnClkCmdCancel_2", "m_cboxClkNum_2", {"label_160", "label_161", "label_162"}},
-        {CLKRESET, "ConditionalClkresetCommand", form<Ui_ConditionalClkresetCommand>(), "m_pWidgetEXPLAIN_7",
+        {CLKRESET, "ConditionalClkresetCommand", editorForm<Ui_ConditionalClkresetCommand>(), "m_pWidgetEXPLAIN_7",
          "m_pWidgetEXPLAIN_8", "EXPLAINbtnbackground_4", "cmdname_EXPLAIN_4", "m_pBtnClkCmdEnsure_3",
          "m_pBtnClkCmdCancel_3", "m_cboxClkNum_3", {"label_166", "label_167", "label_168"}}};
     for (const auto &o : others) {
-        EditorSpec s = page(QString::fromLatin1(o.page), {o.type}, o.form, QString::fromLatin1(o.bg),
-                            QString::fromLatin1(o.centre), QString::fromLatin1(o.bar), QString::fromLatin1(o.title),
-                            QString::fromLatin1(o.ok), QString::fromLatin1(o.cancel), o.heads);
-        s.backgroundTask = true;
-        s.createdLine = s.createdLine.trimmed();
-        s.deletedLine = s.deletedLine.trimmed();
+        EditorSpec s =
+            EditorSpec::frame(QString::fromLatin1(o.page), {o.type},
+                              {QString::fromLatin1(o.bg), QString::fromLatin1(o.centre), QString::fromLatin1(o.bar),
+                               QString::fromLatin1(o.title), QString::fromLatin1(o.ok), QString::fromLatin1(o.cancel),
+                               o.heads})
+                .withForm(o.form)
+                .describedAs(QString::fromLatin1(o.page) + QStringLiteral("界面"));
         s.rows = {numberChoice(QString::fromLatin1(o.num), "ID", 32)};
         EditorDeclarations::instance().declare(s);
     }
 
     // READLINEAR opens a block: a new one is inserted with its
     // ENDREADLINEAR, in a job and in a background-task program alike.
-    EditorSpec read = page(QStringLiteral("ConditionalReadlinearCommand"), {READLINEAR},
-                           form<Ui_ConditionalReadlinearCommand>(), QStringLiteral("m_pWidgetReadlinear"),
-                           QStringLiteral("m_pWidgetreadlinear"), QStringLiteral("Readlinearbtnbackground"),
-                           QStringLiteral("cmdname_Readlinear"), QStringLiteral("m_pBtnReadlinearEnsure"),
-                           QStringLiteral("m_pBtnReadlinearCancel"), {"label_172", "label_173", "label_174"});
-    read.backgroundTask = true;
-    read.createdLine = read.createdLine.trimmed();
-    read.deletedLine = read.deletedLine.trimmed();
+    EditorSpec read =
+        EditorSpec::frame(QStringLiteral("ConditionalReadlinearCommand"), {READLINEAR},
+                          {"m_pWidgetReadlinear", "m_pWidgetreadlinear", "Readlinearbtnbackground",
+                           "cmdname_Readlinear", "m_pBtnReadlinearEnsure", "m_pBtnReadlinearCancel",
+                           {"label_172", "label_173", "label_174"}})
+            .withForm<Ui_ConditionalReadlinearCommand>()
+            .describedAs(QStringLiteral("ConditionalReadlinearCommand界面"));
     read.closers = {{READLINEAR, ENDREADLINEAR}};
     const QString vtype = QStringLiteral("m_cReadlinearVType");
     read.rows = {RowBinding::choice(vtype, "vartype"),
@@ -377,7 +384,7 @@ bool requestMoveToPoint(const InstructionEditor &e, const QString &point)
     // The controller moves only in teach mode, servo on, enabling switch held.
     if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
         return false;
-    return robot->sendCommand(0x3005, QJsonDocument(moveRequest(e, point)).toJson(QJsonDocument::Compact));
+    return robot->sendCommand(0x3005, JsonPayload::toBytes(moveRequest(e, point)));
 }
 
 void declareMiscEditors()

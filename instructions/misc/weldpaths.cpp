@@ -4,7 +4,7 @@
 // from the controller), READPOSMSG and POS_STRETCH.
 #include "instructioneditors.h"
 #include "miscfamilies.h"
-#include "pallet/palletframe.h"
+#include "pallet/palletrows.h"
 #include "tracking/searchpointpanel.h"
 
 #include "instructioneditor.h"
@@ -42,7 +42,7 @@
 
 #include <cmath>
 
-using namespace EditorFrame;
+using namespace PalletRows;
 
 namespace {
 
@@ -112,11 +112,13 @@ void showRefpPoint(InstructionEditor &e)
 
 void declareRefp()
 {
-    EditorSpec s = page(QStringLiteral("REFPCommand"), {REFP}, form<Ui_REFPCommand>(),
-                        QStringLiteral("m_pREFPWidgetBackground"), QStringLiteral("m_pWidgetREFPCenter"),
-                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelREFPCmdType"),
-                        QStringLiteral("m_pBtnREFPEnsure"), QStringLiteral("m_pBtnREFPCancel"),
-                        {"m_pLabelREFPArgu", "m_pLabelREFPP1", "m_pLabelREFPComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("REFPCommand"), {REFP},
+                          {"m_pREFPWidgetBackground", "m_pWidgetREFPCenter", "widget_2", "m_pLabelREFPCmdType",
+                           "m_pBtnREFPEnsure", "m_pBtnREFPCancel",
+                           {"m_pLabelREFPArgu", "m_pLabelREFPP1", "m_pLabelREFPComment"}})
+            .withForm<Ui_REFPCommand>()
+            .withoutBackgroundTask();
     s.bindsPoint = true;
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxPointType"), "refpPointNum").offset(1)};
     s.onSetup = [](InstructionEditor &e) {
@@ -191,11 +193,13 @@ void fillWeldFiles(InstructionEditor &e, const QByteArray &payload)
 
 void declareSpotweld()
 {
-    EditorSpec s = page(QStringLiteral("SpotweldCommand"), {SPOTWELD}, form<Ui_SpotweldCommand>(),
-                        QStringLiteral("m_pSPOTWELDWidgetBackground"), QStringLiteral("m_pWidgetSPOTWELDCenter"),
-                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelSPOTWELDCmdType"),
-                        QStringLiteral("m_pBtnSPOTWELDEnsure"), QStringLiteral("m_pBtnSPOTWELDCancel"),
-                        {"m_pLabelSPOTWELDArgu", "m_pLabelSPOTWELDValue", "m_pLabelSPOTWELDComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SpotweldCommand"), {SPOTWELD},
+                          {"m_pSPOTWELDWidgetBackground", "m_pWidgetSPOTWELDCenter", "widget_2",
+                           "m_pLabelSPOTWELDCmdType", "m_pBtnSPOTWELDEnsure", "m_pBtnSPOTWELDCancel",
+                           {"m_pLabelSPOTWELDArgu", "m_pLabelSPOTWELDValue", "m_pLabelSPOTWELDComment"}})
+            .withForm<Ui_SpotweldCommand>()
+            .withoutBackgroundTask();
     const Refusal time = Refusal::message(QStringLiteral("焊接时间错误！"), 3000, 1);
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxSPOTWELDId"), "arcParameterId").offset(1)
                   .refusedWith(Refusal::message(QStringLiteral("请选择焊接参数文件！"))),
@@ -221,11 +225,12 @@ void declareSpotweld()
 
 void declarePathmemo()
 {
-    EditorSpec s = page(QStringLiteral("PathmemoCommand"), {WELDPATHSTART, WELDPATHSTOP, STARTOFFSETWELD},
-                        form<Ui_PathmemoCommand>(), QStringLiteral("m_pPathWidgetBackground"),
-                        QStringLiteral("m_pWidgetPathCenter"), QStringLiteral("widget_2"),
-                        QStringLiteral("m_pLabelPathCmdType"), QStringLiteral("m_pBtnPathEnsure"),
-                        QStringLiteral("m_pBtnPathCancel"), {"m_pLabelPathArgu"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PathmemoCommand"), {WELDPATHSTART, WELDPATHSTOP, STARTOFFSETWELD},
+                          {"m_pPathWidgetBackground", "m_pWidgetPathCenter", "widget_2", "m_pLabelPathCmdType",
+                           "m_pBtnPathEnsure", "m_pBtnPathCancel", {"m_pLabelPathArgu"}})
+            .withForm<Ui_PathmemoCommand>()
+            .withoutBackgroundTask();
     for (const auto &k : {std::make_pair(int(WELDPATHSTART), "WELDPATHSTART"),
                           std::make_pair(int(WELDPATHSTOP), "WELDPATHSTOP"),
                           std::make_pair(int(STARTOFFSETWELD), "STARTOFFSETWELD")}) {
@@ -241,11 +246,13 @@ void declarePathmemo()
 
 void declarePathoffset()
 {
-    EditorSpec s = page(QStringLiteral("PathoffsetCommand"), {WELDPATHOFFSET}, form<Ui_PathoffsetCommand>(),
-                        QStringLiteral("m_pPathoffsetWidgetBackground"), QStringLiteral("m_pWidgetPathCenter"),
-                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelPathoffsetCmdType"),
-                        QStringLiteral("m_pBtnPathoffsetEnsure"), QStringLiteral("m_pBtnPathoffsetCancel"),
-                        {"m_pLabelPathoffsetArgu", "m_pLabelPathoffsetValue", "m_pLabelPathoffsetComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PathoffsetCommand"), {WELDPATHOFFSET},
+                          {"m_pPathoffsetWidgetBackground", "m_pWidgetPathCenter", "widget_2",
+                           "m_pLabelPathoffsetCmdType", "m_pBtnPathoffsetEnsure", "m_pBtnPathoffsetCancel",
+                           {"m_pLabelPathoffsetArgu", "m_pLabelPathoffsetValue", "m_pLabelPathoffsetComment"}})
+            .withForm<Ui_PathoffsetCommand>()
+            .withoutBackgroundTask();
     s.rows = {RowBinding::choice(QStringLiteral("m_pQComboxIntialPath"), "initialPath")};
     const struct { const char *edit, *field, *message; } offsets[] = {
         {"m_pLineEditXOffset", "xOffset", "X轴偏移参数错误"}, {"m_pLineEditYOffset", "yOffset", "Y轴偏移参数错误"},
@@ -289,11 +296,13 @@ int pathOfBox(const QCheckBox *box)
 
 void declarePathsnumber()
 {
-    EditorSpec s = page(QStringLiteral("PathsnumberCommand"), {WELDPATHCOUNT}, form<Ui_PathsnumberCommand>(),
-                        QStringLiteral("m_pPathsnumWidgetBackground"), QStringLiteral("m_pWidgetPathsnumCenter"),
-                        QStringLiteral("widget_2"), QStringLiteral("m_pLabelPathsnumCmdType"),
-                        QStringLiteral("m_pBtnPathsnumEnsure"), QStringLiteral("m_pBtnPathsnumCancel"),
-                        {"m_pLabelPathsnumArgu", "m_pLabelPathsnumValue", "m_pLabelPathsnumberComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PathsnumberCommand"), {WELDPATHCOUNT},
+                          {"m_pPathsnumWidgetBackground", "m_pWidgetPathsnumCenter", "widget_2",
+                           "m_pLabelPathsnumCmdType", "m_pBtnPathsnumEnsure", "m_pBtnPathsnumCancel",
+                           {"m_pLabelPathsnumArgu", "m_pLabelPathsnumValue", "m_pLabelPathsnumberComment"}})
+            .withForm<Ui_PathsnumberCommand>()
+            .withoutBackgroundTask();
     const QString source = QStringLiteral("m_pComboBoxValueType");
     s.rows = {RowBinding::choice(source, std::string())
                   .loadFromPrefix("varName", {{QStringLiteral("GI"), 1}, {QStringLiteral("I"), 0}}),
@@ -375,11 +384,13 @@ void fillTrackNames(InstructionEditor &e, const QByteArray &payload)
 
 void declareDrag()
 {
-    EditorSpec s = page(QStringLiteral("DragTrajectoryCommand"), {DRAG_TRAJECTORY}, form<Ui_DragTrajectoryCommand>(),
-                        QStringLiteral("widget"), QStringLiteral("widget_2"), QStringLiteral("frame"),
-                        QStringLiteral("label_9"), QStringLiteral("DragTrajectorySure"),
-                        QStringLiteral("DragTrajectoryCancel"), {"label", "label_2", "label_3"});
-    s.restyleDigitalEdits = true;
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("DragTrajectoryCommand"), {DRAG_TRAJECTORY},
+                          {"widget", "widget_2", "frame", "label_9", "DragTrajectorySure", "DragTrajectoryCancel",
+                           {"label", "label_2", "label_3"}})
+            .withForm<Ui_DragTrajectoryCommand>()
+            .withoutBackgroundTask()
+            .restylingDigitalEdits();
     const Refusal noTrack = Refusal::message(QStringLiteral("请添加轨迹！"), 3000, 1);
     const Refusal rate = Refusal::message(QStringLiteral("回放速率范围为0～500整数！"), 3000, 1);
     RowBinding name = RowBinding::names(QStringLiteral("trackName"), "trackName")
@@ -419,11 +430,13 @@ void declareDrag()
 
 void declareReadPosMsg()
 {
-    EditorSpec s = page(QStringLiteral("ReadPosMsgCommand"), {READPOSMSG}, form<Ui_ReadPosMsgCommand>(),
-                        QStringLiteral("readPosMsgwidget"), QStringLiteral("m_pWidgetReadPosMsg"),
-                        QStringLiteral("widget"), QStringLiteral("cmdname_ReadPosMsg"),
-                        QStringLiteral("m_pBtnReadPosMsgEnsure"), QStringLiteral("m_pBtnReadPosMsgCancel"),
-                        {"m_pLabelArgue", "m_pLabelValue", "m_pLabelComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ReadPosMsgCommand"), {READPOSMSG},
+                          {"readPosMsgwidget", "m_pWidgetReadPosMsg", "widget", "cmdname_ReadPosMsg",
+                           "m_pBtnReadPosMsgEnsure", "m_pBtnReadPosMsgCancel",
+                           {"m_pLabelArgue", "m_pLabelValue", "m_pLabelComment"}})
+            .withForm<Ui_ReadPosMsgCommand>()
+            .withoutBackgroundTask();
     const QString kind = QStringLiteral("m_pReadPosMsgVarType");
     const QString target = QStringLiteral("m_pReadPosMsgTargetVarType");
     s.rows = {RowBinding::choice(kind, std::string())
@@ -445,11 +458,13 @@ void declareReadPosMsg()
 
 void declareStretch()
 {
-    EditorSpec s = page(QStringLiteral("PosStretchCommand"), {POS_STRETCH}, form<Ui_PosStretchCommand>(),
-                        QStringLiteral("m_pStretchWidgetMBG"), QStringLiteral("m_pStretchWidgetCenter"),
-                        QStringLiteral("widget_3"), QStringLiteral("m_pStretchCmd"),
-                        QStringLiteral("m_pBtnSTRETCHEnsure"), QStringLiteral("m_pBtnSTRETCHCancel"),
-                        {"m_pLStretchArgu", "m_pLStretchPort", "m_pLStretchComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PosStretchCommand"), {POS_STRETCH},
+                          {"m_pStretchWidgetMBG", "m_pStretchWidgetCenter", "widget_3", "m_pStretchCmd",
+                           "m_pBtnSTRETCHEnsure", "m_pBtnSTRETCHCancel",
+                           {"m_pLStretchArgu", "m_pLStretchPort", "m_pLStretchComment"}})
+            .withForm<Ui_PosStretchCommand>()
+            .withoutBackgroundTask();
     s.restyleDigitalEdits = true;
     const QString type = QStringLiteral("m_stretchType");
     const Refusal start = Refusal::message(QStringLiteral("起点偏移参数错误"), 5000, 1);

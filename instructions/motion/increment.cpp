@@ -17,6 +17,7 @@
 #include "helpers.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "robot.h"
 #include "snackbarmessage.h"
 #include "validators.h"
@@ -148,7 +149,8 @@ bool acceptSpeed(const QString &text, const InstructionEditor &e)
     if (!editorAccepts(QStringLiteral("linearSpeed"), text))
         return false;
     if (App::decareMaxVel <= 0) {
-        Robot::getInstance()->sendCommand(0x3B05, "{\"robot\":" + QByteArray::number(currentRobotNumber()) + "}");
+        Robot::getInstance()->sendCommand(0x3B05,
+                                          JsonPayload::toBytes(JsonPayload::robotBody(currentRobotNumber())));
         SnackbarMessage::showMessage(tr("笛卡尔最大速度未知，已向控制器查询，请稍后再试"), 5000, 1, true);
         return false;
     }
@@ -183,7 +185,7 @@ bool settlePoint(InstructionEditor &e, const std::string &name, QVector<double> 
             Json::Value v(Json::objectValue);
             v["robotpos"] = found->toJson();
             v["time"] = currentTimestamp();
-            Robot::getInstance()->sendCommand(0x3125, QByteArray::fromStdString(Json::FastWriter().write(v)).trimmed());
+            Robot::getInstance()->sendCommand(0x3125, JsonPayload::toBytes(v));
             writeLog(QCoreApplication::translate("QObject", "发送修改 %1点").arg(QString::fromStdString(name)), 1);
             return true;
         }
@@ -204,7 +206,7 @@ bool settlePoint(InstructionEditor &e, const std::string &name, QVector<double> 
         Json::Value v(Json::objectValue);
         v["robotpos"] = point->toJson();
         v["time"] = currentTimestamp();
-        Robot::getInstance()->sendCommand(0x3124, QByteArray::fromStdString(Json::FastWriter().write(v)).trimmed());
+        Robot::getInstance()->sendCommand(0x3124, JsonPayload::toBytes(v));
         if (!program->addPosition(name, point)) {
             delete point;
             return false;
@@ -277,25 +279,14 @@ bool build(InstructionEditor &e, Json::Value &json)
 
 void declareIncrementEditor()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("IncrementCommand");
-    s.typeCodes = {IMOV, SAMOV};
-    s.setupForm = [](QWidget *page) {
-        Ui_IncrementCommand ui;
-        ui.setupUi(page);
-    };
-    s.background = QStringLiteral("m_pWidgetStackedCommandIMOV");
-    s.centre = QStringLiteral("m_pWidgetIMOVCenter");
-    s.buttonBar = QStringLiteral("widget_5");
-    s.title = QStringLiteral("m_pLabelPageCommandIMOVType");
-    s.okButton = QStringLiteral("m_pBtnIMOVEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnIMOVCancel");
-    s.headers = QStringList{QStringLiteral("m_pLabelIMOVArgu"), QStringLiteral("m_pLabelIMOVArgu_2"),
-                            QStringLiteral("m_pLabelIMOVValue"), QStringLiteral("m_pLabelIMOVComment")};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("IncrementCommand"), {IMOV, SAMOV},
+                          {"m_pWidgetStackedCommandIMOV", "m_pWidgetIMOVCenter", "widget_5",
+                           "m_pLabelPageCommandIMOVType", "m_pBtnIMOVEnsure", "m_pBtnIMOVCancel", {"m_pLabelIMOVArgu",
+                           "m_pLabelIMOVArgu_2", "m_pLabelIMOVValue", "m_pLabelIMOVComment"}})
+            .withForm<Ui_IncrementCommand>();
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建IncrementCommand界面 ");
-    s.deletedLine = QStringLiteral("删除IncrementCommand界面 ");
     s.foregroundOnly = {SAMOV};
     s.bindsPoint = true;
     const auto make = [](const char *member, const char *source, const char *constant, const char *names,

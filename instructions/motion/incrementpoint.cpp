@@ -2,17 +2,18 @@
 
 #include "helpers.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "validators.h"
-
-namespace {
-
-const double kNoValue = 99999.0;
 
 bool remappedFourAxis(int type)
 {
     return type == R_SCARA || type == R_SCARA_1 || type == R_FOURAXIS_PALLET || type == R_FOURAXIS_PALLET_1
            || type == R_FOUR_POLAR_COORDINATE_1;
 }
+
+namespace {
+
+const double kNoValue = 99999.0;
 
 QString incrementNumber(double x)
 {
@@ -89,25 +90,10 @@ QVector<double> incrementPointValues(int frame, int tool, int user, const QStrin
     return v;
 }
 
-int incrementEntryCount(int robotType)
-{
-    switch (robotType) {
-    case R_GENERAL_6S: case R_GENERAL_6S_1: case R_SIXAXIS_SPRAY_ZKT: case R_GENERAL_6S_2: return 6;
-    case R_GENERAL_5S: return 5;
-    case R_SCARA: case R_SCARA_1: case R_FOURAXIS_PALLET: case R_FOURAXIS_PALLET_1: case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE: case R_FOUR_POLAR_COORDINATE_1: return 4;
-    case R_SCARA_THREEAXIS: case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: return 3;
-    case R_SCARA_TWOAXIS: return 2;
-    case R_GENERAL_7S: return 7;
-    case R_GENERAL_1S: return 1;
-    default: return 0;
-    }
-}
-
 QStringList incrementEntriesOf(const QVector<double> &values, bool rPoint, int robotType, bool degrees)
 {
     QStringList out;
-    const int n = incrementEntryCount(robotType);
+    const int n = RobotTypes::axisCount(robotType);
     if (values.size() < 14)
         return out;
     const int frame = int(values[0]);

@@ -33,8 +33,11 @@ QString incrementPointName(const QString &numberText, QChar letter);
 QVector<double> incrementPointValues(int frame, int tool, int user, const QStringList &entries, bool rPoint,
                                      int robotType, bool degrees);
 
-// The number of entries the point text shows for a robot type (0: none).
-int incrementEntryCount(int robotType);
+// The four-axis types whose Cartesian increments are X, Y, Z and C (values 7,
+// 8, 9 and 12): R_SCARA, R_SCARA_1, R_FOURAXIS_PALLET, R_FOURAXIS_PALLET_1
+// and R_FOUR_POLAR_COORDINATE_1. The point text shows as many entries as the
+// type has axes (the robot-type table).
+bool remappedFourAxis(int robotType);
 
 // The entries of a stored point for its text (the inverse of the above):
 // "N" for 99999 in an R point, rotations in degrees when `degrees`.

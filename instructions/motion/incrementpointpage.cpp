@@ -10,6 +10,7 @@
 #include "jobprogram.h"
 #include "lineeditwidget.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "validators.h"
 
 #include <QComboBox>
@@ -52,12 +53,6 @@ QString newEntry()
     return tr("新建");
 }
 
-bool remappedFourAxis(int type)
-{
-    return type == R_SCARA || type == R_SCARA_1 || type == R_FOURAXIS_PALLET || type == R_FOURAXIS_PALLET_1
-           || type == R_FOUR_POLAR_COORDINATE_1;
-}
-
 bool fourAxisLabels(int type)
 {
     return (type >= R_SCARA && type <= R_FOUR_POLAR_COORDINATE_1) || type == R_SCARA_TWOAXIS;
@@ -79,23 +74,18 @@ struct PointLayout
     int width = -1; // -1: unchanged
 };
 
+// By the type's axes: a row per axis; no TF for four and two axes; one
+// cell for one axis; 600 wide from five axes on, else 450 (150 for one).
 PointLayout layoutOf(int type)
 {
     PointLayout l;
-    switch (type) {
-    case R_GENERAL_6S: case R_GENERAL_6S_1: case R_SIXAXIS_SPRAY_ZKT: case R_GENERAL_6S_2:
-        l.rows = 6; l.width = 600; break;
-    case R_GENERAL_5S: l.rows = 5; l.width = 600; break;
-    case R_SCARA: case R_SCARA_1: case R_FOURAXIS_PALLET: case R_FOURAXIS_PALLET_1: case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE: case R_FOUR_POLAR_COORDINATE_1:
-        l.rows = 4; l.tool = false; l.width = 450; break;
-    case R_SCARA_THREEAXIS: case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1:
-        l.rows = 3; l.width = 450; break;
-    case R_SCARA_TWOAXIS: l.rows = 2; l.tool = false; l.width = 450; break;
-    case R_GENERAL_7S: l.rows = 7; l.width = 600; break;
-    case R_GENERAL_1S: l.rows = 1; l.oneCell = true; l.width = 150; break;
-    default: break;
-    }
+    const int axes = RobotTypes::axisCount(type);
+    if (axes == 0)
+        return l; // R_NULL or no type: seven rows, the selector unchanged
+    l.rows = axes;
+    l.tool = axes != 4 && axes != 2;
+    l.oneCell = axes == 1;
+    l.width = axes >= 5 ? 600 : (axes == 1 ? 150 : 450);
     return l;
 }
 
@@ -484,7 +474,7 @@ bool IncrementPointPage::accept()
     if (!ok)
         return false;
     m_stack->setCurrentIndex(0);
-    const int k = incrementEntryCount(Robot::getInstance()->robotType);
+    const int k = RobotTypes::axisCount(Robot::getInstance()->robotType);
     if (k > 0)
         if (auto *field = m_page->findChild<QLineEdit *>(QStringLiteral("m_pLineEditIMOVValueOne")))
             field->setText(incrementPointText(number, entries.mid(0, k)));

@@ -15,6 +15,7 @@
 #include "helpers.h"
 #include "command.h"
 #include "jobdocument.h"
+#include "jsonpayload.h"
 #include "robot.h"
 #include "screenlinks.h"
 #include "snackbarmessage.h"
@@ -142,7 +143,7 @@ void showVelocity(const InstructionEditor &e, const VelocityFields &f)
 // The Cartesian maximum is not known until the controller answered 0x3B05.
 void askCartesianMaximum()
 {
-    const QByteArray body = "{\"robot\":" + QByteArray::number(currentRobotNumber()) + "}";
+    const QByteArray body = JsonPayload::toBytes(JsonPayload::robotBody(currentRobotNumber()));
     Robot::getInstance()->sendCommand(MotionPointPanel::kCartesianQuery, body);
 }
 
@@ -340,25 +341,16 @@ bool acceptVelocity(const QString &text, const InstructionEditor &e)
 
 void declarePointToPoint()
 {
-    EditorSpec s;
-    s.pageName = kPage;
-    s.typeCodes = {MOVJ, MOVL, MOVC, MOVCA, MOVS, CIL, POLISH_EDGE};
-    s.setupForm = [](QWidget *page) {
-        Ui_PointToPointCommand ui;
-        ui.setupUi(page);
-    };
-    s.background = QStringLiteral("m_pWidgetStackedWidgetPageThree");
-    s.centre = QStringLiteral("m_pWidgetPageThreeCenter");
-    s.buttonBar = QStringLiteral("widget_4");
-    s.title = QStringLiteral("m_pLabelPageCommandMOVType");
-    s.okButton = QStringLiteral("m_pBtnMOVEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnMOVCancel");
-    s.headers = QStringList{QStringLiteral("m_pLabelPageThreeArgu"), QStringLiteral("m_pLabelPageThreeArgu_2"),
-                            QStringLiteral("m_pLabelPageThreeValue"), QStringLiteral("m_pLabelPageThreeComment")};
+    EditorSpec s =
+        EditorSpec::frame(kPage, {MOVJ, MOVL, MOVC, MOVCA, MOVS, CIL, POLISH_EDGE},
+                          {"m_pWidgetStackedWidgetPageThree", "m_pWidgetPageThreeCenter", "widget_4",
+                           "m_pLabelPageCommandMOVType", "m_pBtnMOVEnsure", "m_pBtnMOVCancel",
+                           {"m_pLabelPageThreeArgu", "m_pLabelPageThreeArgu_2", "m_pLabelPageThreeValue",
+                           "m_pLabelPageThreeComment"}})
+            .withForm<Ui_PointToPointCommand>()
+            .describedAs(QStringLiteral("PointToPointCommand界面 "));
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建PointToPointCommand界面 ");
-    s.deletedLine = QStringLiteral("删除PointToPointCommand界面 ");
     s.persistent = true;
     // The background-task binding takes MOVJ and MOVL only.
     s.foregroundOnly = {MOVC, MOVCA, MOVS, CIL, POLISH_EDGE};
@@ -457,23 +449,13 @@ void declarePointToPoint()
 
 void declareSpeed()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("GlobalVelocityCommand");
-    s.typeCodes = {SPEED};
-    s.setupForm = [](QWidget *page) {
-        Ui_GlobalVelocityCommand ui;
-        ui.setupUi(page);
-    };
-    s.background = QStringLiteral("m_pWidgetSPEEDBackground");
-    s.centre = QStringLiteral("m_pWidgetSPEEDCenter");
-    s.buttonBar = QStringLiteral("widget_15");
-    s.title = QStringLiteral("m_pLabelSPEEDCommandType");
-    s.okButton = QStringLiteral("m_pBtnSPEEDEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSPEEDCancel");
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("GlobalVelocityCommand"), {SPEED},
+                          {"m_pWidgetSPEEDBackground", "m_pWidgetSPEEDCenter", "widget_15",
+                           "m_pLabelSPEEDCommandType", "m_pBtnSPEEDEnsure", "m_pBtnSPEEDCancel", {}})
+            .withForm<Ui_GlobalVelocityCommand>();
     s.restyleLabels = false;
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建GlobalVelocityCommand界面 ");
-    s.deletedLine = QStringLiteral("删除GlobalVelocityCommand界面 ");
     Refusal red;
     red.markWidget = true;
     red.markStyle = QStringLiteral("color: rgb(255, 0, 0);background-color:#ffffff;");

@@ -14,9 +14,11 @@
 #include "jobdocument.h"
 #include "jobpointsources.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "promptwidget.h"
 #include "replies.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 #include "switchbutton.h"
 #include "jsonread.h"
@@ -112,9 +114,8 @@ MotionPointPanel::MotionPointPanel(InstructionEditor *page) : QObject(page), m_p
             if (source != 0 && source != 1)
                 return;
             const QString name = m_page->shownPointName();
-            Json::Value v(Json::objectValue);
+            Json::Value v = JsonPayload::robotBody(currentRobotNumber());
             v["name"] = name.toStdString();
-            v["robot"] = currentRobotNumber();
             const QVector<double> block = source == 0 ? localPoint(name) : m_globalBlock;
             if (block.size() >= 14)
                 v["pos"] = PointCodec::conversionPositions(block, 14, false);
@@ -194,33 +195,20 @@ void MotionPointPanel::applyStyles()
 
 int MotionPointPanel::panelRows(int type)
 {
-    switch (type) {
-    case R_GENERAL_7S: return 7;
-    case R_GENERAL_6S: case R_GENERAL_6S_1: case R_SIXAXIS_SPRAY_ZKT: case R_GENERAL_6S_2: return 6;
-    case R_GENERAL_5S: return 5;
-    case R_SCARA: case R_SCARA_1: case R_FOURAXIS_PALLET: case R_FOURAXIS_PALLET_1: case R_FOURAXIS:
-    case R_FOUR_CARTESIAN_COORDINATE: case R_FOUR_POLAR_COORDINATE_1: case R_SCARA_THREEAXIS: case R_SCARA_TWOAXIS:
-        return 4;
-    case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: return 3;
-    case R_GENERAL_1S: return 1;
-    default: return 7;
-    }
+    return PointCodec::fieldCount(RobotTypes::family(type));
 }
 
 QSize MotionPointPanel::panelSize(int type)
 {
     int height = 0;
-    switch (type) {
-    case R_GENERAL_7S: height = 280; break;
-    case R_GENERAL_5S: height = 217; break;
-    case R_THREE_CARTESIAN_COORDINATE: case R_THREE_CARTESIAN_COORDINATE_1: height = 157; break;
-    case R_GENERAL_1S: height = 100; break;
-    default:
-        switch (panelRows(type)) {
-        case 6: height = 247; break;
-        case 4: height = 187; break;
-        default: return QSize(); // no family: the panel keeps its size
-        }
+    switch (RobotTypes::family(type)) {
+    case RobotFamily::SevenAxis: height = 280; break;
+    case RobotFamily::SixAxis: height = 247; break;
+    case RobotFamily::FiveAxis: height = 217; break;
+    case RobotFamily::FourAxis: height = 187; break;
+    case RobotFamily::ThreeAxisCartesian: height = 157; break;
+    case RobotFamily::SingleAxis: height = 100; break;
+    case RobotFamily::None: return QSize(); // no family: the panel keeps its size
     }
     // The enlarged layout keeps the panel's proportions.
     const double scale = screenMode == 1 ? 1.28 : 1.0;
@@ -342,11 +330,8 @@ void MotionPointPanel::poll()
     QPointer<PointComboxWidget> selector = PointComboxWidget::getInstance();
     const int type = Robot::getInstance()->robotType;
     if (selector && !m_pagePoint)
-        selector->setPostureMode(type == R_GENERAL_6S || type == R_GENERAL_6S_2 ? 1
-                                 : (type == R_SCARA || type == R_SCARA_1 || type == R_FOUR_POLAR_COORDINATE_1
-                                    || type == R_SCARA_THREEAXIS || type == R_SCARA_TWOAXIS) ? 2 : 0);
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+        selector->setPostureMode(PointCodec::usesConfiguration(type) ? 1 : PointCodec::usesHand(type) ? 2 : 0);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     if (m_location && m_location->currentIndex() >= 0)
         v["coord"] = m_location->currentIndex();
     send(kCurrentPosition, v);
@@ -510,8 +495,7 @@ void MotionPointPanel::requestGlobal(const QString &name)
         m_globalName.clear();
         m_globalBlock.clear();
     }
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
     send(kReadGlobal, v);
 }
@@ -600,13 +584,12 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
 
 void MotionPointPanel::onGlobalWritten(const QString &name, const QVector<double> &written)
 {
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     Json::Value pos(Json::arrayValue);
     for (int i = 0; i < 14; ++i)
         pos.append(written.value(i));
     v["posName"] = name.toStdString();
     v["coord"] = int(written.value(0));
-    v["robot"] = currentRobotNumber();
     v["pos"] = pos;
     m_pendingGlobal = name;
     m_pendingValues = written.mid(0, 14);

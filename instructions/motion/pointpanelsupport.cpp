@@ -8,6 +8,7 @@
 #include "helpers.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "promptwidget.h"
 #include "robot.h"
 #include "screenlinks.h"
@@ -23,9 +24,7 @@ namespace PointPanel {
 
 bool send(quint16 code, const Json::Value &v)
 {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return Robot::getInstance()->sendCommand(code, QByteArray::fromStdString(Json::writeString(w, v)));
+    return Robot::getInstance()->sendCommand(code, JsonPayload::toBytes(v));
 }
 
 void askToSetPoint()
@@ -42,8 +41,7 @@ bool moveRobotTo(InstructionSink *sink, const QString &name)
     Robot *robot = Robot::getInstance();
     if (robot->operationMode() != TEACH_MODE || robot->servoStatus() != 3 || robot->deadmanState() != 1)
         return false;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
     if (App::isResetJob) {
         v["jobName"] = kResetProgramName;
@@ -89,10 +87,9 @@ bool writeProgramPoint(InstructionSink *sink, const QString &name, const QVector
             return false;
         for (int i = 0; i < values.size(); ++i)
             p->data[i] = values.at(i);
-        Json::Value v(Json::objectValue);
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["robotpos"] = p->toJson();
         v["time"] = currentTimestamp();
-        v["robot"] = currentRobotNumber();
         send(0x3125, v);
         writeLog(QCoreApplication::translate("QObject", "发送修改 %1点").arg(name), 1);
         return sink->saveTaskProgram();

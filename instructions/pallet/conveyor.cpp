@@ -2,7 +2,7 @@
 // CONVEYOR_POS on one page, and CONVEYOR_ON with its point and its V and
 // ACC operands.
 #include "instructioneditors.h"
-#include "palletframe.h"
+#include "palletrows.h"
 #include "pallet/conveyorposition.h"
 
 #include "editorvalidators.h"
@@ -23,19 +23,19 @@
 #include <QComboBox>
 #include <QLabel>
 
-using namespace EditorFrame;
+using namespace PalletRows;
 
 namespace {
 
 void declareConveyorOff()
 {
-    EditorSpec s = page(QStringLiteral("ConveyorOFFCommand"),
-                        {CONVEYOR_OFF, CONVEYOR_CHECKPOS, CONVEYOR_CHECKEND, CONVEYOR_POS},
-                        form<Ui_ConveyorOFFCommand>(), QStringLiteral("CONYTRACKWidgetMainBackground"),
-                        QStringLiteral("CONYTRACKWidgetCenter"), QStringLiteral("CONYTRACKwidget"),
-                        QStringLiteral("cmdname_CONYTRACK"), QStringLiteral("m_pBtnCONYTRACKensure"),
-                        QStringLiteral("m_pBtnCONYTRACKcancel"),
-                        {"m_pLabelCONYTRACKArgu_2", "m_pLabelCONYTRACKValue", "m_pLabelCONYTRACKComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConveyorOFFCommand"), {CONVEYOR_OFF, CONVEYOR_CHECKPOS, CONVEYOR_CHECKEND, CONVEYOR_POS},
+                          {"CONYTRACKWidgetMainBackground", "CONYTRACKWidgetCenter", "CONYTRACKwidget",
+                           "cmdname_CONYTRACK", "m_pBtnCONYTRACKensure", "m_pBtnCONYTRACKcancel",
+                           {"m_pLabelCONYTRACKArgu_2", "m_pLabelCONYTRACKValue", "m_pLabelCONYTRACKComment"}})
+            .withForm<Ui_ConveyorOFFCommand>()
+            .withoutBackgroundTask();
     const QString title = QStringLiteral("cmdname_CONYTRACK");
     const QString example = QStringLiteral("m_pLabelCONYTRACKExample");
     const struct { int type; const char *keyword; } kinds[] = {
@@ -247,12 +247,13 @@ bool acceptConveyorAcc(const QString &t, const InstructionEditor &)
 
 void declareConveyorOn()
 {
-    EditorSpec s = page(QStringLiteral("ConveyorONCommand"), {CONVEYOR_ON}, form<Ui_ConveyorONCommand>(),
-                        QStringLiteral("CONYONWidgetMainBackground"), QStringLiteral("CONYONWidgetCenter"),
-                        QStringLiteral("CONYONwidget"), QStringLiteral("cmdname_CONY_ON"),
-                        QStringLiteral("m_pBtnCONY_ONensure"), QStringLiteral("m_pBtnCONY_ONcancel"),
-                        {"m_pLabelCONYONArgu", "m_pLabelCONYONValue", "m_pLabelCONYONComment",
-                         "m_pLabelCONYONCoordComment_2"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ConveyorONCommand"), {CONVEYOR_ON},
+                          {"CONYONWidgetMainBackground", "CONYONWidgetCenter", "CONYONwidget", "cmdname_CONY_ON",
+                           "m_pBtnCONY_ONensure", "m_pBtnCONY_ONcancel", {"m_pLabelCONYONArgu", "m_pLabelCONYONValue",
+                           "m_pLabelCONYONComment", "m_pLabelCONYONCoordComment_2"}})
+            .withForm<Ui_ConveyorONCommand>()
+            .withoutBackgroundTask();
     s.restyleDigitalEdits = true;
     // Only the four header labels are restyled; every other label keeps the
     // form's style sheet.

@@ -7,8 +7,11 @@
 #include "currentrobot.h"
 #include "helpers.h"
 #include "jobdocument.h"
+#include "jsonpayload.h"
+#include "pointcodec.h"
 #include "replies.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "robotview.h"
 #include "screenevents.h"
 #include "jsonread.h"
@@ -67,19 +70,10 @@ QString fixed(const Json::Value &v, int decimals)
 
 int ConveyorPosition::axisCount(int type)
 {
-    if (type == R_GENERAL_7S)
-        return 7;
-    if (type >= R_GENERAL_6S && type <= R_GENERAL_6S_2)
-        return 6;
-    if (type == R_GENERAL_5S)
-        return 5;
-    if ((type >= R_SCARA && type <= R_SCARA_THREEAXIS) || type == R_SCARA_TWOAXIS)
-        return 4;
-    if (type == R_THREE_CARTESIAN_COORDINATE || type == R_THREE_CARTESIAN_COORDINATE_1)
-        return 3;
-    if (type == R_GENERAL_1S)
-        return 1;
-    return 0;
+    // The axis fields of the type's point family; a type without a family
+    // (R_NULL, an unknown value) shows no rows.
+    const RobotFamily family = RobotTypes::family(type);
+    return family == RobotFamily::None ? 0 : PointCodec::fieldCount(family);
 }
 
 ConveyorPosition *ConveyorPosition::attach(InstructionEditor &page)
@@ -238,8 +232,7 @@ void ConveyorPosition::requestGlobalPoint(const QString &name)
     QComboBox *kind = combo("m_pLabelCONYPname");
     if (!kind || kind->currentIndex() == Local || name.isEmpty())
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
     RobotView::send(kGlobalPoint, v);
 }
@@ -316,9 +309,8 @@ void ConveyorPosition::requestConversion()
         // Shown angles go to the controller in radians.
         pos.append(App::isDeg && from != 0 && i >= 3 && i <= 5 ? degToRad(x) : x);
     }
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = local->currentText().toStdString();
-    v["robot"] = currentRobotNumber();
     v["targetCoord"] = frame->currentIndex();
     v["pos"] = pos;
     RobotView::send(kConvert, v);

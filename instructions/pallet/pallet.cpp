@@ -1,7 +1,7 @@
 // Palletising editors: PALON/PH_PALON, PALCLEAR, PALGRIPPER, the pallet
 // motions PALENTER/PALSHIFT/PALREAL on one page, and PALOFF/PH_PALOFF.
 #include "instructioneditors.h"
-#include "palletframe.h"
+#include "palletrows.h"
 
 #include "editorvalidators.h"
 #include "instructioneditor.h"
@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace EditorFrame;
+using namespace PalletRows;
 
 namespace {
 
@@ -38,11 +38,12 @@ void setTitle(InstructionEditor &e, const QString &title, const QString &text)
 
 void declarePalon()
 {
-    EditorSpec s = page(QStringLiteral("PALONCommand"), {PALON, PH_PALON}, form<Ui_PALONCommand>(),
-                        QStringLiteral("startPalPage"), QStringLiteral("startpalmain"),
-                        QStringLiteral("widget_botton_aito_12"), QStringLiteral("STARTPALTitle"),
-                        QStringLiteral("PalletBeginSure"), QStringLiteral("PalletBeginCancle"),
-                        {"TIGWELDON_6", "TIGWELDON_7", "TIGWELDON_10"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PALONCommand"), {PALON, PH_PALON},
+                          {"startPalPage", "startpalmain", "widget_botton_aito_12", "STARTPALTitle",
+                           "PalletBeginSure", "PalletBeginCancle", {"TIGWELDON_6", "TIGWELDON_7", "TIGWELDON_10"}})
+            .withForm<Ui_PALONCommand>()
+            .withoutBackgroundTask();
     const Refusal noName = Refusal::message(QStringLiteral("变量名不能为空，请重新选择"));
     s.rows = {numberChoice(QStringLiteral("startPalletCombox_1"), "ID", 99),
               RowBinding::choice(QStringLiteral("startPalletCombox_2"), "STACKTYPE")};
@@ -83,20 +84,25 @@ void declarePalon()
 
 void declarePalclear()
 {
-    EditorSpec s = page(QStringLiteral("PALClearCommand"), {PALCLEAR}, form<Ui_PALClearCommand>(),
-                        QStringLiteral("TIGALL_4"), QStringLiteral("TIGWidget_5"), QStringLiteral("widget_botton_aito_14"),
-                        QStringLiteral("SwitchToolTitle_3"), QStringLiteral("PalletClearSure"),
-                        QStringLiteral("PalletClearCancle"), {"TIGWELDON_27", "TIGWELDON_28", "TIGWELDON_29"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PALClearCommand"), {PALCLEAR},
+                          {"TIGALL_4", "TIGWidget_5", "widget_botton_aito_14", "SwitchToolTitle_3", "PalletClearSure",
+                           "PalletClearCancle", {"TIGWELDON_27", "TIGWELDON_28", "TIGWELDON_29"}})
+            .withForm<Ui_PALClearCommand>()
+            .withoutBackgroundTask();
     s.rows = {numberChoice(QStringLiteral("PALClearID"), "ID", 99)};
     EditorDeclarations::instance().declare(s);
 }
 
 void declarePalgripper()
 {
-    EditorSpec s = page(QStringLiteral("PALGripperCommand"), {PALGRIPPER}, form<Ui_PALGripperCommand>(),
-                        QStringLiteral("TIGALL_3"), QStringLiteral("TIGWidget_3"), QStringLiteral("widget_botton_aito_13"),
-                        QStringLiteral("SwitchToolTitle"), QStringLiteral("PalletSwitchToolSure"),
-                        QStringLiteral("PalletSwitchToolCancle"), {"TIGWELDON_14", "TIGWELDON_17", "TIGWELDON_20"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PALGripperCommand"), {PALGRIPPER},
+                          {"TIGALL_3", "TIGWidget_3", "widget_botton_aito_13", "SwitchToolTitle",
+                           "PalletSwitchToolSure", "PalletSwitchToolCancle",
+                           {"TIGWELDON_14", "TIGWELDON_17", "TIGWELDON_20"}})
+            .withForm<Ui_PALGripperCommand>()
+            .withoutBackgroundTask();
     RowBinding gripper = RowBinding::choice(QStringLiteral("SwitchToolBox_2"), "tool").offset(1);
     gripper.list = EditorList::fixed({QStringLiteral("抓手1"), QStringLiteral("抓手2"), QStringLiteral("抓手3"),
                                       QStringLiteral("抓手4")});
@@ -132,17 +138,16 @@ void showSpeedLabels(InstructionEditor &e)
 
 void declarePalletMotion()
 {
-    EditorSpec s = page(QStringLiteral("PalletEnterCommand"), {PALENTER, PALSHIFT, PALREAL},
-                        form<Ui_PalletEnterCommand>(), QStringLiteral("m_pARCONWidgetMainBackground_3"),
-                        QStringLiteral("m_pWidgetARCSETCenter_4"), QStringLiteral("widget_22"),
-                        QStringLiteral("m_pPALcommon_label"), QStringLiteral("m_pBtnPALEnsure"),
-                        QStringLiteral("m_pBtnPALCancel"),
-                        {"m_pLabelARCSETArgu_4", "m_pLabelARCSETFivePort_4", "m_pLabelARCSETComment_4",
-                         "m_pLabelARCSETArgu_5"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PalletEnterCommand"), {PALENTER, PALSHIFT, PALREAL},
+                          {"m_pARCONWidgetMainBackground_3", "m_pWidgetARCSETCenter_4", "widget_22",
+                           "m_pPALcommon_label", "m_pBtnPALEnsure", "m_pBtnPALCancel", {"m_pLabelARCSETArgu_4",
+                           "m_pLabelARCSETFivePort_4", "m_pLabelARCSETComment_4", "m_pLabelARCSETArgu_5"}})
+            .withForm<Ui_PalletEnterCommand>()
+            .withoutBackgroundTask()
+            .describedAs(QStringLiteral("PalletCommand界面 "));
     s.restyleDigitalEdits = true;
     s.checkEveryOperand = true;
-    s.createdLine = QStringLiteral("创建PalletCommand界面 ");
-    s.deletedLine = QStringLiteral("删除PalletCommand界面 ");
     const QString example = QStringLiteral("m_pcomboBoxPA_Z_example");
     const QString title = QStringLiteral("m_pPALcommon_label");
     s.variants[PALENTER].texts = {{title, QStringLiteral("PALENTER")},
@@ -248,11 +253,13 @@ void declarePalletMotion()
 
 void declarePaloff()
 {
-    EditorSpec s = page(QStringLiteral("PalOffCommand"), {PALOFF, PH_PALOFF}, form<Ui_PalOffCommand>(),
-                        QStringLiteral("m_pulseWidgetMainBackground_4"), QStringLiteral("m_pWidgetARCSETCenter_14"),
-                        QStringLiteral("widget_286"), QStringLiteral("cmdname_2"), QStringLiteral("m_pBtnPalendSure"),
-                        QStringLiteral("m_pBtnPalendCancel"),
-                        {"m_pLabelARCSETArgu_14", "m_pLabelARCSETFivePort_15", "m_pLabelARCSETComment_14"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("PalOffCommand"), {PALOFF, PH_PALOFF},
+                          {"m_pulseWidgetMainBackground_4", "m_pWidgetARCSETCenter_14", "widget_286", "cmdname_2",
+                           "m_pBtnPalendSure", "m_pBtnPalendCancel",
+                           {"m_pLabelARCSETArgu_14", "m_pLabelARCSETFivePort_15", "m_pLabelARCSETComment_14"}})
+            .withForm<Ui_PalOffCommand>()
+            .withoutBackgroundTask();
     const QString source = QStringLiteral("PalendTypeCombox");
     s.rows = {numberChoice(QStringLiteral("m_pcomboBoxPALEND_ID"), "ID", 99),
               RowBinding::choice(source, std::string())

@@ -2,7 +2,7 @@
 // process number alone), VISION_POS (a global target point) and
 // VISION_POSNUM (a global integer for the count).
 #include "instructioneditors.h"
-#include "palletframe.h"
+#include "palletrows.h"
 
 #include "instructioneditor.h"
 
@@ -19,7 +19,7 @@
 
 #include <QComboBox>
 
-using namespace EditorFrame;
+using namespace PalletRows;
 
 namespace {
 
@@ -34,21 +34,25 @@ struct RunControl
 
 void declareRunControl(const RunControl &p)
 {
-    EditorSpec s = page(QString::fromLatin1(p.page), {p.type}, p.form, QString::fromLatin1(p.background),
-                        QString::fromLatin1(p.centre), QString::fromLatin1(p.bar), QString::fromLatin1(p.title),
-                        QString::fromLatin1(p.ok), QString::fromLatin1(p.cancel), p.headers);
-    s.backgroundTask = true;
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(p.page), {p.type},
+                          {QString::fromLatin1(p.background), QString::fromLatin1(p.centre),
+                           QString::fromLatin1(p.bar), QString::fromLatin1(p.title), QString::fromLatin1(p.ok),
+                           QString::fromLatin1(p.cancel), p.headers})
+            .withForm(p.form);
     s.rows = {numberChoice(QString::fromLatin1(p.combo), "ID", 99)};
     EditorDeclarations::instance().declare(s);
 }
 
 void declareVisionPos()
 {
-    EditorSpec s = page(QStringLiteral("VisionPosCommand"), {VISION_POS}, form<Ui_VisionPosCommand>(),
-                        QStringLiteral("m_GetPosVisionBackground"), QStringLiteral("m_pWidgetGetPosVision"),
-                        QStringLiteral("widget_botton_aito_18"), QStringLiteral("VISION_POS"),
-                        QStringLiteral("m_GetVisionPositionMovSure"), QStringLiteral("m_GetVisionPositionMovcancle"),
-                        {"m_pLabelGetPosVisionArgu", "m_pLabelGetPosVisionPort", "m_pLabelGetPosVisionComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("VisionPosCommand"), {VISION_POS},
+                          {"m_GetPosVisionBackground", "m_pWidgetGetPosVision", "widget_botton_aito_18", "VISION_POS",
+                           "m_GetVisionPositionMovSure", "m_GetVisionPositionMovcancle",
+                           {"m_pLabelGetPosVisionArgu", "m_pLabelGetPosVisionPort", "m_pLabelGetPosVisionComment"}})
+            .withForm<Ui_VisionPosCommand>()
+            .withoutBackgroundTask();
     // The point is bound by the job; a background-task program has no
     // binding for it, so the kind is not offered there.
     s.bindsPoint = true;
@@ -71,13 +75,13 @@ void declareVisionPos()
 
 void declareVisionPosNum()
 {
-    EditorSpec s = page(QStringLiteral("VisionPosNumCommand"), {VISION_POSNUM}, form<Ui_VisionPosNumCommand>(),
-                        QStringLiteral("m_GetVisionPosNumBackground"), QStringLiteral("m_pWidgetGetVisionPosNum"),
-                        QStringLiteral("widget_botton_aito_19"), QStringLiteral("VISION_POSNUM"),
-                        QStringLiteral("m_GetVisionPositionNumMovSure"),
-                        QStringLiteral("m_GetVisionPositionNumMovcancle"),
-                        {"m_pLabelGetVisionPosNumArgu", "m_pLabelGetVisionPosNumPort", "m_pLabelGetVisionPosNumComment"});
-    s.backgroundTask = true;
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("VisionPosNumCommand"), {VISION_POSNUM},
+                          {"m_GetVisionPosNumBackground", "m_pWidgetGetVisionPosNum", "widget_botton_aito_19",
+                           "VISION_POSNUM", "m_GetVisionPositionNumMovSure", "m_GetVisionPositionNumMovcancle",
+                           {"m_pLabelGetVisionPosNumArgu", "m_pLabelGetVisionPosNumPort",
+                           "m_pLabelGetVisionPosNumComment"}})
+            .withForm<Ui_VisionPosNumCommand>();
     // A loaded count variable outside GI001 .. GI990 ("0") selects nothing
     // and is refused rather than stored as no variable.
     s.rows = {numberChoice(QStringLiteral("m_GetVisionPositionNumCombox"), "ID", 99),
@@ -91,18 +95,18 @@ void declareVisionPosNum()
 void declareVisionEditors()
 {
     const RunControl pages[] = {
-        {VISION_RUN, "VisionRun", form<Ui_VisionRun>(), "m_RunVisionBackground", "m_pWidgetRunvison",
+        {VISION_RUN, "VisionRun", editorForm<Ui_VisionRun>(), "m_RunVisionBackground", "m_pWidgetRunvison",
          "widget_botton_aito_15", "VISION_RUN", "m_RunVisionMovSure", "m_RunVisionMovcancle", "m_RunVisionCombox",
          {"m_pLabelRunVisionArgu", "m_pLabelRunVisionPort", "m_pLabelRunVisionComment"}},
-        {VISION_TRG, "VisionTGRCommand", form<Ui_VisionTGRCommand>(), "m_TriggerVisionBackground",
+        {VISION_TRG, "VisionTGRCommand", editorForm<Ui_VisionTGRCommand>(), "m_TriggerVisionBackground",
          "m_pWidgetTriggerVision", "widget_botton_aito_16", "VISION_TGR", "m_TriggerVisionMovSure",
          "m_TriggerVisionMovcancle", "m_TriggerVisionCombox",
          {"m_pLabelTrriggerArgu", "m_pLabelTriggerVisionPort", "m_pLabelTriggerVisionComment"}},
-        {VISION_CLEAR, "VisionClearCommand", form<Ui_VisionClearCommand>(), "m_ClearVisionBackground",
+        {VISION_CLEAR, "VisionClearCommand", editorForm<Ui_VisionClearCommand>(), "m_ClearVisionBackground",
          "m_pWidgetClearVision", "widget_botton_aito_17", "VISION_CLE", "m_ClearPositionDataMovSure",
          "m_ClearPositionDataMovcancle", "m_ClearPositionDataCombox",
          {"m_pLabelClearVisionArgu", "m_pLabelClearVisionPort", "m_pLabelClearVisionComment"}},
-        {VISION_END, "VisionEndCommand", form<Ui_VisionEndCommand>(), "m_VisionEndBackground", "m_pWidgetEndvison_2",
+        {VISION_END, "VisionEndCommand", editorForm<Ui_VisionEndCommand>(), "m_VisionEndBackground", "m_pWidgetEndvison_2",
          "widget_botton_aito_20", "VISION_END", "m_VisionEndNumMovSure", "m_VisionEndNumMovcancle",
          "m_EndVisionCombox", {"m_pLabelEndVisionArgu_2", "m_pLabelEndVisionPort_2", "m_pLabelEndVisionComment_2"}},
     };

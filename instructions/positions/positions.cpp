@@ -44,14 +44,6 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 template <class T> T *w(const InstructionEditor &e, const QString &name)
 {
     return qobject_cast<T *>(e.formWidget(name));
@@ -223,21 +215,15 @@ const std::vector<std::pair<QString, int>> kFrameCodes = {
 void declareToffsetOn()
 {
     static const char *const ctx = "ToffsetonCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {TOFFSETON};
-    s.setupForm = form<Ui_ToffsetonCommand>();
-    s.background = QStringLiteral("m_pTOFFSETONWidgetback");
-    s.centre = QStringLiteral("m_pTOFFSETONCenterback");
-    s.buttonBar = QStringLiteral("TOFFSETONback");
-    s.title = QStringLiteral("m_pTOFFSETONTitle");
-    s.okButton = QStringLiteral("m_pBtnTOFFSETONCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnTOFFSETONCancel");
-    s.headers = QStringList{"m_pTOFFSETONAxlelabel", "m_pTOFFSETONVarTypelabel", "m_pTOFFSETONVarVaule"};
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {TOFFSETON},
+                          {"m_pTOFFSETONWidgetback", "m_pTOFFSETONCenterback", "TOFFSETONback", "m_pTOFFSETONTitle",
+                           "m_pBtnTOFFSETONCmdEnsure", "m_pBtnTOFFSETONCancel", {"m_pTOFFSETONAxlelabel",
+                           "m_pTOFFSETONVarTypelabel", "m_pTOFFSETONVarVaule"}})
+            .withForm<Ui_ToffsetonCommand>()
+            .describedAs(QStringLiteral("轨迹偏移开始指令页面"));
     s.restyleDigitalEdits = true;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建轨迹偏移开始指令页面");
-    s.deletedLine = QStringLiteral("删除轨迹偏移开始指令页面");
     s.onSetup = [](InstructionEditor &e) {
         std::vector<AxisOperandRowNames> names;
         for (int n = 1; n <= 7; ++n)
@@ -280,20 +266,14 @@ void declareToffsetOn()
 
 void declareToffsetOff()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("TOFFSetOFFCommand");
-    s.typeCodes = {TOFFSETOFF};
-    s.setupForm = form<Ui_TOFFSetOFFCommand>();
-    s.background = QStringLiteral("m_pTOFFSETOFFWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetTOFFSETOFFCenter");
-    s.buttonBar = QStringLiteral("TOFFSETOFFback");
-    s.title = QStringLiteral("m_pTOFFSETOFFTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnTOFFSETOFFCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnTOFFSETOFFCancel");
-    s.headers = QStringList{"m_pLabelTOFFSETOFFArgu"};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("TOFFSetOFFCommand"), {TOFFSETOFF},
+                          {"m_pTOFFSETOFFWidgetMainBackground", "m_pWidgetTOFFSETOFFCenter", "TOFFSETOFFback",
+                           "m_pTOFFSETOFFTitleLabel", "m_pBtnTOFFSETOFFCmdEnsure", "m_pBtnTOFFSETOFFCancel",
+                           {"m_pLabelTOFFSETOFFArgu"}})
+            .withForm<Ui_TOFFSetOFFCommand>()
+            .describedAs(QStringLiteral("轨迹偏移结束指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建轨迹偏移结束指令页面");
-    s.deletedLine = QStringLiteral("删除轨迹偏移结束指令页面");
     // The instruction has no operands: it is rebuilt from the defaults, only
     // the commented-out state carries over.
     s.onBuild = [](InstructionEditor &, Json::Value &json) {
@@ -354,19 +334,13 @@ void showExternalAxisBoxes(const InstructionEditor &e)
 void declareCopypos()
 {
     static const char *const ctx = "PosvarCopyposCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {COPYPOS};
-    s.setupForm = form<Ui_PosvarCopyposCommand>();
-    s.background = QStringLiteral("m_pCOPYPOSWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetCOPYPOSCenter");
-    s.buttonBar = QStringLiteral("COPYPOSback");
-    s.title = QStringLiteral("m_pCOPYPOSTitle");
-    s.okButton = QStringLiteral("m_pBtnCOPYPOSCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnCOPYPOSCancel");
-    s.headers = QStringList{"m_pLabelCOPYPOSArgu", "m_pLabelCOPYPOSValue", "m_pLabelCOPYPOSValue_2"};
-    s.createdLine = QStringLiteral("创建复制点位指令页面");
-    s.deletedLine = QStringLiteral("删除复制点位指令页面");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {COPYPOS},
+                          {"m_pCOPYPOSWidgetMainBackground", "m_pWidgetCOPYPOSCenter", "COPYPOSback",
+                           "m_pCOPYPOSTitle", "m_pBtnCOPYPOSCmdEnsure", "m_pBtnCOPYPOSCancel", {"m_pLabelCOPYPOSArgu",
+                           "m_pLabelCOPYPOSValue", "m_pLabelCOPYPOSValue_2"}})
+            .withForm<Ui_PosvarCopyposCommand>()
+            .describedAs(QStringLiteral("复制点位指令页面"));
     const std::vector<int> sources = PointKinds::all(true), targets = PointKinds::all(false);
     s.rows = {
         kindRow(QStringLiteral("m_PosCopyposType"), sources),
@@ -464,20 +438,14 @@ void showWholePage(InstructionEditor &e)
 void declareWholePoint()
 {
     static const char *const ctx = "PosvarPosaddallCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {POSCALALL};
-    s.setupForm = form<Ui_PosvarPosaddallCommand>();
-    s.background = QStringLiteral("m_pPosCalWidgetback");
-    s.centre = QStringLiteral("m_pWidgetPosCalCenterback");
-    s.buttonBar = QStringLiteral("PosCalback_2");
-    s.title = QStringLiteral("m_pPosCallALLTitle");
-    s.okButton = QStringLiteral("m_pBtnPosCalAllCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnPosCalAllCancel");
-    s.headers = QStringList{"m_poscalAxlelabel", "m_pLabelVarTypelabel", "m_labelPosCalVarVaule", "m_labelPosCalPoint"};
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {POSCALALL},
+                          {"m_pPosCalWidgetback", "m_pWidgetPosCalCenterback", "PosCalback_2", "m_pPosCallALLTitle",
+                           "m_pBtnPosCalAllCmdEnsure", "m_pBtnPosCalAllCancel", {"m_poscalAxlelabel",
+                           "m_pLabelVarTypelabel", "m_labelPosCalVarVaule", "m_labelPosCalPoint"}})
+            .withForm<Ui_PosvarPosaddallCommand>()
+            .describedAs(QStringLiteral("点位全加/点位全减/点位全改指令页面"));
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建点位全加/点位全减/点位全改指令页面");
-    s.deletedLine = QStringLiteral("删除点位全加/点位全减/点位全改指令页面");
     const std::vector<int> kinds = PointKinds::all(false);
     s.rows = {kindRow(QStringLiteral("m_PosCalAllPosVariantType"), kinds),
               pointNameRow(QStringLiteral("m_PosCalAllPosVariantName"), QStringLiteral("m_PosCalAllPosVariantType"))};
@@ -623,20 +591,14 @@ void refillReadposAxes(InstructionEditor &e)
 void declareReadpos()
 {
     static const char *const ctx = "ReadCurPosInsert";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {READPOS};
-    s.setupForm = form<Ui_ReadCurPosInsert>();
-    s.background = QStringLiteral("m_pReadPosWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetReadPosCenter");
-    s.buttonBar = QStringLiteral("readposback");
-    s.title = QStringLiteral("m_pReadPosTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnREADPOSCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnREADPOSCancel");
-    s.headers = QStringList{"m_pLabelReadPosArgu", "m_pLabelReadPosValue", "m_labelReadPosComment",
-                            "m_labelReadPosCoordComment"};
-    s.createdLine = QStringLiteral("创建ReadCurPosInsert界面");
-    s.deletedLine = QStringLiteral("删除ReadCurPosInsert界面");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {READPOS},
+                          {"m_pReadPosWidgetMainBackground", "m_pWidgetReadPosCenter", "readposback",
+                           "m_pReadPosTitleLabel", "m_pBtnREADPOSCmdEnsure", "m_pBtnREADPOSCancel",
+                           {"m_pLabelReadPosArgu", "m_pLabelReadPosValue", "m_labelReadPosComment",
+                           "m_labelReadPosCoordComment"}})
+            .withForm<Ui_ReadCurPosInsert>()
+            .describedAs(QStringLiteral("ReadCurPosInsert界面"));
     const std::vector<int> kinds = PointKinds::all(true);
     const QString varType = QStringLiteral("m_ReadPosVarIntType");
     s.rows = {
@@ -717,20 +679,13 @@ bool posaddValueIsAngle(const InstructionEditor &e)
 void declarePosadd()
 {
     static const char *const ctx = "PosAddCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {POSCAL};
-    s.setupForm = form<Ui_PosAddCommand>();
-    s.background = QStringLiteral("m_pPosCalWidgetMainBackground");
-    s.centre = QStringLiteral("m_pWidgetPosCalCenter");
-    s.buttonBar = QStringLiteral("PosCalback");
-    s.title = QStringLiteral("m_PosCalTitleLabel");
-    s.okButton = QStringLiteral("m_pBtnPosCalCmdEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnPosCalCancel");
-    s.headers = QStringList{"m_pLabelPosCalArgu", "m_pLabelPosCalValue", "m_labelPosCalComment",
-                            "m_labelPosCalCoordComment"};
-    s.createdLine = QStringLiteral("创建PosAddCommand界面");
-    s.deletedLine = QStringLiteral("删除PosAddCommand界面");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {POSCAL},
+                          {"m_pPosCalWidgetMainBackground", "m_pWidgetPosCalCenter", "PosCalback",
+                           "m_PosCalTitleLabel", "m_pBtnPosCalCmdEnsure", "m_pBtnPosCalCancel", {"m_pLabelPosCalArgu",
+                           "m_pLabelPosCalValue", "m_labelPosCalComment", "m_labelPosCalCoordComment"}})
+            .withForm<Ui_PosAddCommand>()
+            .describedAs(QStringLiteral("PosAddCommand界面"));
     const std::vector<int> kinds = PointKinds::all(false);
     const QString source = QStringLiteral("m_PosCalVarIntType");
     const Refusal noVariable = Refusal::message(QStringLiteral("当前没有可选变量，请返回添加"));
@@ -856,19 +811,13 @@ bool frameValueIsAngle(const InstructionEditor &e)
 void declareFrameSet()
 {
     static const char *const ctx = "UserframeSetCommand";
-    EditorSpec s;
-    s.pageName = QString::fromLatin1(ctx);
-    s.typeCodes = {USERFRAME_SET, TOOLFRAME_SET};
-    s.setupForm = form<Ui_UserframeSetCommand>();
-    s.background = QStringLiteral("FRAMESETCmdwidget");
-    s.centre = QStringLiteral("m_pWidgetFrameSet");
-    s.buttonBar = QStringLiteral("craftlinebtnbackground_2");
-    s.title = QStringLiteral("cmdname_FRAMESET");
-    s.okButton = QStringLiteral("m_pBtnframesetensure");
-    s.cancelButton = QStringLiteral("m_pBtnframesetcancel");
-    s.headers = QStringList{"m_pLabelframeArgu", "m_pLabelframeValue_2", "m_Comment"};
-    s.createdLine = QStringLiteral("创建UserframeSetCommand界面");
-    s.deletedLine = QStringLiteral("删除UserframeSetCommand界面");
+    EditorSpec s =
+        EditorSpec::frame(QString::fromLatin1(ctx), {USERFRAME_SET, TOOLFRAME_SET},
+                          {"FRAMESETCmdwidget", "m_pWidgetFrameSet", "craftlinebtnbackground_2", "cmdname_FRAMESET",
+                           "m_pBtnframesetensure", "m_pBtnframesetcancel", {"m_pLabelframeArgu",
+                           "m_pLabelframeValue_2", "m_Comment"}})
+            .withForm<Ui_UserframeSetCommand>()
+            .describedAs(QStringLiteral("UserframeSetCommand界面"));
     s.variants[USERFRAME_SET].texts = {{"cmdname_FRAMESET", "USERFRAME_SET"},
                                        {"m_pframeNumLabel", "用户坐标编号"},
                                        {"m_pframeParaLabel", "用户坐标参数"},

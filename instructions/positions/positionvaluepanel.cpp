@@ -12,6 +12,7 @@
 #include "helpers.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
 #include "jsonread.h"
@@ -28,16 +29,9 @@ namespace {
 
 const char *const kPanelProperty = "positionValuePanel";
 
-QByteArray compact(const Json::Value &v)
-{
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return QByteArray::fromStdString(Json::writeString(w, v));
-}
-
 void send(quint16 code, const Json::Value &v)
 {
-    Robot::getInstance()->sendCommand(code, compact(v));
+    Robot::getInstance()->sendCommand(code, JsonPayload::toBytes(v));
 }
 
 bool isPKind(int kind)
@@ -517,15 +511,13 @@ void PositionValuePanel::showPoint(const QString &name)
     if (caption)
         caption->setText(name);
     if (name.startsWith(QLatin1String("GE"))) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["varname"] = name.toStdString();
         send(kReadGlobalExternal, v);
         return;
     }
     if (name.startsWith(QLatin1Char('G'))) {
-        Json::Value v(Json::objectValue);
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["posName"] = name.toStdString();
         send(kReadGlobal, v);
         return;
@@ -616,8 +608,7 @@ void PositionValuePanel::requestConversion()
     }
     if (stored.size() < 14)
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["targetCoord"] = target;
     v["name"] = name.toStdString();
     v["pos"] = PointCodec::conversionPositions(stored, 14, true);
@@ -631,8 +622,7 @@ void PositionValuePanel::poll()
     if (!m_live || !m_page->isVisible())
         return;
     const int coord = coordIndex();
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     if (m_rules.positionFromExternalQuery) {
         if (coord >= 0 && coord <= 3)
             v["coord"] = coord;
@@ -642,8 +632,7 @@ void PositionValuePanel::poll()
     v["coord"] = coord;
     send(kPosition, v);
     if (Robot::getInstance()->syncAxisCount() > 0) {
-        Json::Value e(Json::objectValue);
-        e["robot"] = currentRobotNumber();
+        Json::Value e = JsonPayload::robotBody(currentRobotNumber());
         e["coord"] = 0;
         send(kExternalPosition, e);
     }

@@ -14,6 +14,7 @@
 #include "helpers.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
 #include "jsonread.h"
@@ -35,13 +36,6 @@ constexpr int kExternalRowsLift = 175;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("PosvarPosaddallCommand", text);
-}
-
-QByteArray compact(const Json::Value &v)
-{
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return QByteArray::fromStdString(Json::writeString(w, v));
 }
 
 QVector<double> numbers(const Json::Value &a, int count)
@@ -306,16 +300,15 @@ void WholePointValues::showPoint(const QString &name)
         return;
     if (m_pointLabel)
         m_pointLabel->setText(name);
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     if (name.startsWith(QLatin1String("GP"))) {
         v["posName"] = name.toStdString();
-        Robot::getInstance()->sendCommand(PositionValuePanel::kReadGlobal, compact(v));
+        Robot::getInstance()->sendCommand(PositionValuePanel::kReadGlobal, JsonPayload::toBytes(v));
         return;
     }
     if (name.startsWith(QLatin1String("GE"))) {
         v["varname"] = name.toStdString();
-        Robot::getInstance()->sendCommand(PositionValuePanel::kReadGlobalExternal, compact(v));
+        Robot::getInstance()->sendCommand(PositionValuePanel::kReadGlobalExternal, JsonPayload::toBytes(v));
         return;
     }
     const bool e = name.startsWith(QLatin1Char('E'));
@@ -354,12 +347,11 @@ void WholePointValues::requestConversion()
     const QVector<double> stored = storedValues(name);
     if (stored.size() != (e ? 21 : 14))
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["targetCoord"] = frame();
     v["name"] = name.toStdString();
     v["pos"] = PointCodec::conversionPositions(stored, 14, true);
-    Robot::getInstance()->sendCommand(kConvert, compact(v));
+    Robot::getInstance()->sendCommand(kConvert, JsonPayload::toBytes(v));
 }
 
 void WholePointValues::onConverted(const Json::Value &r)

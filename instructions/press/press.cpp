@@ -27,25 +27,17 @@
 
 namespace {
 
-// The common frame of the press-tending forms.
-EditorSpec pressFrame(const QString &page, const QString &upper, const QString &ok, const QString &cancel)
+// The press-tending forms share their centre, button bar, title and header
+// names; a page names its upper widget and its buttons.
+FrameRoles pressRoles(const QString &upper, const QString &ok, const QString &cancel)
 {
-    EditorSpec s;
-    s.pageName = page;
-    s.background = upper;
-    s.centre = QStringLiteral("m_pWidgetCenter");
-    s.buttonBar = QStringLiteral("widget");
-    s.title = QStringLiteral("m_pPhCmdLabel");
-    s.okButton = ok;
-    s.cancelButton = cancel;
-    s.headers = QStringList{QStringLiteral("m_pLabelArgu"), QStringLiteral("m_pLabelPort"),
-                            QStringLiteral("m_pLabelComment")};
-    s.restyleLabels = false;
-    s.restyleCombos = false;
-    s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建") + page + QStringLiteral("界面 ");
-    s.deletedLine = QStringLiteral("删除") + page + QStringLiteral("界面 ");
-    return s;
+    return {upper,
+            QStringLiteral("m_pWidgetCenter"),
+            QStringLiteral("widget"),
+            QStringLiteral("m_pPhCmdLabel"),
+            ok,
+            cancel,
+            {QStringLiteral("m_pLabelArgu"), QStringLiteral("m_pLabelPort"), QStringLiteral("m_pLabelComment")}};
 }
 
 EditorVariant keyword(const QString &exampleLabel, const QString &word, const QString &example)
@@ -57,10 +49,14 @@ EditorVariant keyword(const QString &exampleLabel, const QString &word, const QS
 
 void declareWorkstation()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchWorkstationCommand"), QStringLiteral("m_pPhWorkStationWidget"),
-                              QStringLiteral("m_pBtnPhWorkStationEnsure"), QStringLiteral("m_pBtnPhWorkStationCancel"));
-    s.setupForm = pressForm<Ui_PunchWorkstationCommand>();
-    s.typeCodes = {PH_DEALBEFOREPICK, PH_DEALBEFOREDROP, PH_STARTPUNCH, PH_WAITPUNCHDONE};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchWorkstationCommand"),
+                                     {PH_DEALBEFOREPICK, PH_DEALBEFOREDROP, PH_STARTPUNCH, PH_WAITPUNCHDONE},
+                                     pressRoles(QStringLiteral("m_pPhWorkStationWidget"),
+                                                QStringLiteral("m_pBtnPhWorkStationEnsure"),
+                                                QStringLiteral("m_pBtnPhWorkStationCancel")))
+                       .withForm<Ui_PunchWorkstationCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     const QString eg = QStringLiteral("m_pPhWorkstationEg");
     s.variants[PH_DEALBEFOREPICK] = keyword(eg, "PH_DEALBEFOREPICK", "示例：PH_DEALBEFOREPICK LOCAL/PREV");
     s.variants[PH_DEALBEFOREDROP] = keyword(eg, "PH_DEALBEFOREDROP", "示例：PH_DEALBEFOREDROP LOCAL/PREV");
@@ -77,10 +73,13 @@ void declareWorkstation()
 
 void declareDeal()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchDealCommand"), QStringLiteral("m_pPhDealWidget"),
-                              QStringLiteral("m_pBtnPhDealEnsure"), QStringLiteral("m_pBtnPhDealCancel"));
-    s.setupForm = pressForm<Ui_PunchDealCommand>();
-    s.typeCodes = {PH_DEALAFTERPICK, PH_DEALAFTERDROP};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchDealCommand"), {PH_DEALAFTERPICK, PH_DEALAFTERDROP},
+                                     pressRoles(QStringLiteral("m_pPhDealWidget"),
+                                                QStringLiteral("m_pBtnPhDealEnsure"),
+                                                QStringLiteral("m_pBtnPhDealCancel")))
+                       .withForm<Ui_PunchDealCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     const QString eg = QStringLiteral("m_pPhDealEg");
     s.variants[PH_DEALAFTERPICK] =
         keyword(eg, "PH_DEALAFTERPICK", "示例：PH_DEALAFTERPICK  LOCAL/PREV  NOTICE/UNNOTICE");
@@ -105,10 +104,13 @@ bool waitTimeFits(const QString &text, const InstructionEditor &)
 
 void declareFixture()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchFixtureCommand"), QStringLiteral("m_pPhFixtureWidget"),
-                              QStringLiteral("m_pBtnPhFixtureEnsure"), QStringLiteral("m_pBtnPhFixtureCancel"));
-    s.setupForm = pressForm<Ui_PunchFixtureCommand>();
-    s.typeCodes = {PH_FIXTUREOPEN, PH_FIXTURECLOSE};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchFixtureCommand"), {PH_FIXTUREOPEN, PH_FIXTURECLOSE},
+                                     pressRoles(QStringLiteral("m_pPhFixtureWidget"),
+                                                QStringLiteral("m_pBtnPhFixtureEnsure"),
+                                                QStringLiteral("m_pBtnPhFixtureCancel")))
+                       .withForm<Ui_PunchFixtureCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     const QString eg = QStringLiteral("m_pPhFixtureEg");
     s.variants[PH_FIXTUREOPEN] = keyword(eg, "PH_FIXTUREOPEN", "示例：PH_FIXTUREOPEN  FIXTURE_ID = 1  0");
     s.variants[PH_FIXTURECLOSE] = keyword(eg, "PH_FIXTURECLOSE", "示例：PH_FIXTURECLOSE  FIXTURE_ID = 1  0");
@@ -148,10 +150,13 @@ void layoutWaitDin(InstructionEditor &e)
 
 void declareWaitDin()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchWaitDinCommand"), QStringLiteral("m_pPhWaitDinWidget"),
-                              QStringLiteral("m_pBtnPhWaitDinEnsure"), QStringLiteral("m_pBtnPhWaitDinCancel"));
-    s.setupForm = pressForm<Ui_PunchWaitDinCommand>();
-    s.typeCodes = {PH_WAITDIN};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchWaitDinCommand"), {PH_WAITDIN},
+                                     pressRoles(QStringLiteral("m_pPhWaitDinWidget"),
+                                                QStringLiteral("m_pBtnPhWaitDinEnsure"),
+                                                QStringLiteral("m_pBtnPhWaitDinCancel")))
+                       .withForm<Ui_PunchWaitDinCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     const QString value = QStringLiteral("m_pPhWaitInValue");
     s.rows = {RowBinding::choice(value, "waitInValue"),
               RowBinding::choice(QStringLiteral("m_pPhWaitInNum"), "ID")
@@ -172,10 +177,13 @@ void declareWaitDin()
 
 void declareDout()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchDoutCommand"), QStringLiteral("m_pPhDoutWidget"),
-                              QStringLiteral("m_pBtnPhDoutEnsure"), QStringLiteral("m_pBtnPhDoutCancel"));
-    s.setupForm = pressForm<Ui_PunchDoutCommand>();
-    s.typeCodes = {PH_DOUT};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchDoutCommand"), {PH_DOUT},
+                                     pressRoles(QStringLiteral("m_pPhDoutWidget"),
+                                                QStringLiteral("m_pBtnPhDoutEnsure"),
+                                                QStringLiteral("m_pBtnPhDoutCancel")))
+                       .withForm<Ui_PunchDoutCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     s.rows = {RowBinding::choice(QStringLiteral("m_pPhDoutValue"), "outValue"),
               RowBinding::choice(QStringLiteral("m_pPhDoutState"), "outState")};
     s.onBuild = freshPunch({"outValue", "outState"});
@@ -184,10 +192,13 @@ void declareDout()
 
 void declareMultiple()
 {
-    EditorSpec s = pressFrame(QStringLiteral("PunchMultipleCommand"), QStringLiteral("m_pPhMultipleWidget"),
-                              QStringLiteral("m_pBtnPhMultipleEnsure"), QStringLiteral("m_pBtnPhMultipleCancel"));
-    s.setupForm = pressForm<Ui_PunchMultipleCommand>();
-    s.typeCodes = {PH_MULTIPLEPUNON, PH_MULTIPLEPUNOFF};
+    EditorSpec s = EditorSpec::frame(QStringLiteral("PunchMultipleCommand"), {PH_MULTIPLEPUNON, PH_MULTIPLEPUNOFF},
+                                     pressRoles(QStringLiteral("m_pPhMultipleWidget"),
+                                                QStringLiteral("m_pBtnPhMultipleEnsure"),
+                                                QStringLiteral("m_pBtnPhMultipleCancel")))
+                       .withForm<Ui_PunchMultipleCommand>()
+                       .keepingFormLooks()
+                       .withoutBackgroundTask();
     const QString eg = QStringLiteral("m_pPhMultipleEg");
     s.variants[PH_MULTIPLEPUNON] = keyword(eg, "PH_MULTIPLEPUNON", "示例：PH_MULTIPLEPUNON  ID = 1  LOCAL/PREV");
     s.variants[PH_MULTIPLEPUNOFF] = keyword(eg, "PH_MULTIPLEPUNOFF", "示例：PH_MULTIPLEPUNOFF  ID = 1  LOCAL/PREV");

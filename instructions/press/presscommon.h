@@ -17,14 +17,6 @@
 #include <string>
 #include <vector>
 
-template <class Form> std::function<void(QWidget *)> pressForm()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 // A preset of a new instruction (loading runs later and wins).
 inline void setPresetIndex(InstructionEditor &e, const char *combo, int index)
 {

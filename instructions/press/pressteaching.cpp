@@ -17,6 +17,7 @@
 #include "currentrobot.h"
 #include "jobdocument.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "replies.h"
 #include "robot.h"
 #include "snackbarmessage.h"
@@ -45,13 +46,6 @@ QString tr(const char *text)
 template <class T> T *w(const InstructionEditor &e, const char *name)
 {
     return qobject_cast<T *>(e.formWidget(QString::fromLatin1(name)));
-}
-
-QByteArray compact(const Json::Value &v)
-{
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    return QByteArray::fromStdString(Json::writeString(b, v));
 }
 
 void toast(const QString &text, int msecs, int logType, bool log)
@@ -335,10 +329,9 @@ void PressGlobalPoints::ask(const QString &name, bool external)
     m_known.clear();
     if (name.isEmpty())
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v[external ? "varname" : "posName"] = name.toStdString();
-    Robot::getInstance()->sendCommand(external ? 0x561B : 0x5605, compact(v));
+    Robot::getInstance()->sendCommand(external ? 0x561B : 0x5605, JsonPayload::toBytes(v));
 }
 
 void PressGlobalPoints::write(const QString &name, bool external, const QVector<double> &values, int coord,
@@ -347,7 +340,7 @@ void PressGlobalPoints::write(const QString &name, bool external, const QVector<
     if (writing())
         finishWrite(false);
     const int count = external ? 21 : 14;
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     Json::Value pos(Json::arrayValue);
     for (int i = 0; i < count; ++i) {
         if (external && i < 7)
@@ -358,7 +351,6 @@ void PressGlobalPoints::write(const QString &name, bool external, const QVector<
     v["pos"] = pos;
     v[external ? "varname" : "posName"] = name.toStdString();
     v["coord"] = coord;
-    v["robot"] = currentRobotNumber();
     if (external)
         v["note"] = m_note.toStdString();
     m_pendingName = name;
@@ -369,15 +361,14 @@ void PressGlobalPoints::write(const QString &name, bool external, const QVector<
         m_pendingValues[i] = int(m_pendingValues[i]);
     m_pendingDone = std::move(done);
     Robot *robot = Robot::getInstance();
-    if (!robot->sendCommand(external ? 0x561A : 0x5604, compact(v))) {
+    if (!robot->sendCommand(external ? 0x561A : 0x5604, JsonPayload::toBytes(v))) {
         finishWrite(false);
         return;
     }
     // The controller's own copy decides: read it back.
-    Json::Value read(Json::objectValue);
-    read["robot"] = currentRobotNumber();
+    Json::Value read = JsonPayload::robotBody(currentRobotNumber());
     read[external ? "varname" : "posName"] = name.toStdString();
-    if (!robot->sendCommand(external ? 0x561B : 0x5605, compact(read))) {
+    if (!robot->sendCommand(external ? 0x561B : 0x5605, JsonPayload::toBytes(read))) {
         finishWrite(false);
         return;
     }
@@ -481,10 +472,9 @@ void PressExternalAxes::start()
 
 void PressExternalAxes::ask()
 {
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = 0;
-    Robot::getInstance()->sendCommand(0x7012, compact(v));
+    Robot::getInstance()->sendCommand(0x7012, JsonPayload::toBytes(v));
 }
 
 PressExternalAxes *PressExternalAxes::of(const InstructionEditor &e)
@@ -639,9 +629,8 @@ void convert(InstructionEditor &e, int target)
         if (g->known(name))
             block = g->values();
     }
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["name"] = name.toStdString();
-    v["robot"] = currentRobotNumber();
     v["targetCoord"] = target;
     // The held values are in radians already: sent as they are.
     if (block.size() >= 14) {
@@ -654,7 +643,7 @@ void convert(InstructionEditor &e, int target)
         }
         v["pos"] = pos;
     }
-    Robot::getInstance()->sendCommand(0x2A12, compact(v));
+    Robot::getInstance()->sendCommand(0x2A12, JsonPayload::toBytes(v));
 }
 
 void showConverted(InstructionEditor &e, const Json::Value &r)

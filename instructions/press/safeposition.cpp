@@ -79,13 +79,6 @@ void setVisible(const InstructionEditor &e, std::initializer_list<const char *> 
             x->setVisible(on);
 }
 
-QByteArray compact(const Json::Value &v)
-{
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    return QByteArray::fromStdString(Json::writeString(b, v));
-}
-
 InstructionEditor *shownPage()
 {
     auto *page = qobject_cast<InstructionEditor *>(TeachBoxWidgetFoundation::findMainPage(kPage).data());
@@ -601,22 +594,17 @@ bool buildMove(InstructionEditor &e, Json::Value &json)
 
 void declarePressPositionEditor()
 {
-    EditorSpec s;
-    s.pageName = kPage;
-    s.typeCodes = {PH_TOPREVSAFEPOS, PH_REPREVSAFEPOS, PH_TOLOCALSAFEPOS, PH_RELOCALSAFEPOS, PH_TOPREVUPPOS,
-                   PH_REPREVUPPOS,   PH_TOLOCALUPPOS,  PH_RELOCALUPPOS,   PH_REACHPICKPOS,  PH_REACHDROPPOS};
-    s.setupForm = pressForm<Ui_PunchSafePosCommand>();
-    s.background = QStringLiteral("m_pPhWidget");
-    s.centre = QStringLiteral("WidgetCenter");
-    s.buttonBar = QStringLiteral("widget");
-    s.title = QStringLiteral("m_pPhCmdLabel");
-    s.okButton = QStringLiteral("m_pBtnPhSafePosEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnPhSafePosCancel");
+    EditorSpec s =
+        EditorSpec::frame(kPage,
+                          {PH_TOPREVSAFEPOS, PH_REPREVSAFEPOS, PH_TOLOCALSAFEPOS, PH_RELOCALSAFEPOS, PH_TOPREVUPPOS,
+                           PH_REPREVUPPOS, PH_TOLOCALUPPOS, PH_RELOCALUPPOS, PH_REACHPICKPOS, PH_REACHDROPPOS},
+                          {"m_pPhWidget", "WidgetCenter", "widget", "m_pPhCmdLabel", "m_pBtnPhSafePosEnsure",
+                           "m_pBtnPhSafePosCancel", {}})
+            .withForm<Ui_PunchSafePosCommand>()
+            .describedAs(QStringLiteral("PunchSafePosCommand界面 "));
     s.restyleLabels = false;
     s.restyleCombos = false;
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建PunchSafePosCommand界面 ");
-    s.deletedLine = QStringLiteral("删除PunchSafePosCommand界面 ");
     for (int row = 0; row < 10; ++row) {
         EditorVariant v;
         const QString word = QString::fromLatin1(kKeywords[row]);

@@ -214,21 +214,14 @@ bool buildInstruction(InstructionEditor &e, Json::Value &json)
 
 void declareSetPosMsgEditor()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("SetPosMsgCommand");
-    s.typeCodes = {SETPOSMSG};
-    s.setupForm = pressForm<Ui_SetPosMsgCommand>();
-    s.background = QStringLiteral("widgetMain");
-    s.centre = QStringLiteral("widgetCenter");
-    s.buttonBar = QStringLiteral("widget");
-    s.title = QStringLiteral("m_SetPosMsgTitle");
-    s.okButton = QStringLiteral("m_pBtnSetPosMsgEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnSetPosMsgCancel");
-    s.headers = QStringList{QStringLiteral("m_pSetPosMsgArgu"), QStringLiteral("m_pSetPosMsgArguFrom"),
-                            QStringLiteral("m_pSetPosMsgValue"), QStringLiteral("m_pSetPosMsgComment")};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SetPosMsgCommand"), {SETPOSMSG},
+                          {"widgetMain", "widgetCenter", "widget", "m_SetPosMsgTitle", "m_pBtnSetPosMsgEnsure",
+                           "m_pBtnSetPosMsgCancel", {"m_pSetPosMsgArgu", "m_pSetPosMsgArguFrom", "m_pSetPosMsgValue",
+                           "m_pSetPosMsgComment"}})
+            .withForm<Ui_SetPosMsgCommand>()
+            .withDebugLines(QStringLiteral("创建SetPosMsgCommand界面 "), QStringLiteral("删除SetPosMsgCommand页面"));
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建SetPosMsgCommand界面 ");
-    s.deletedLine = QStringLiteral("删除SetPosMsgCommand页面");
 
     s.rows.push_back(RowBinding::choice(kKind, std::string()));
     s.rows.push_back(RowBinding::namesBy(kPoint, std::string(), kKind,

@@ -48,20 +48,12 @@ RowBinding value(const char *widget, const std::string &field, const char *toast
 
 void declareWindowEditor()
 {
-    EditorSpec s;
-    s.pageName = QStringLiteral("WindowCommand");
-    s.typeCodes = {WINDOW};
-    s.setupForm = pressForm<Ui_WindowCommand>();
-    s.background = QStringLiteral("m_pWidgetWindow");
-    s.centre = QStringLiteral("m_pWidgetWindow_2");
-    s.buttonBar = QStringLiteral("widget");
-    s.title = QStringLiteral("cmdname");
-    s.okButton = QStringLiteral("m_pBtnWINDOWEnsure");
-    s.cancelButton = QStringLiteral("m_pBtnWINDOWCancel");
-    s.headers = QStringList{QStringLiteral("m_pLabelWindowArgu"), QStringLiteral("m_pLabelWindowValue")};
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("WindowCommand"), {WINDOW},
+                          {"m_pWidgetWindow", "m_pWidgetWindow_2", "widget", "cmdname", "m_pBtnWINDOWEnsure",
+                           "m_pBtnWINDOWCancel", {"m_pLabelWindowArgu", "m_pLabelWindowValue"}})
+            .withForm<Ui_WindowCommand>();
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建WindowCommand界面 ");
-    s.deletedLine = QStringLiteral("删除WindowCommand界面 ");
     const QString count = QStringLiteral("m_pCount");
     // A stored count outside 1 to 3, or a variable outside I001 to I100,
     // shows no selection and OK refuses: the line could not be read back.

@@ -12,6 +12,7 @@
 #include "helpers.h"
 #include "jobpointsources.h"
 #include "jobprogram.h"
+#include "jsonpayload.h"
 #include "permissions.h"
 #include "promptwidget.h"
 #include "replies.h"
@@ -206,12 +207,9 @@ void SearchPointPanel::poll()
             label->setText(coordText(m_layout.context, coord));
     }
     m_askedCoord = coord;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["coord"] = coord;
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    Robot::getInstance()->sendCommand(kCurrentPosition, QByteArray::fromStdString(Json::writeString(b, v)));
+    Robot::getInstance()->sendCommand(kCurrentPosition, JsonPayload::toBytes(v));
 }
 
 void SearchPointPanel::onPosition(const Json::Value &r)
@@ -375,12 +373,9 @@ void SearchPointPanel::requestGlobal(const QString &name)
 {
     if (name.isEmpty())
         return;
-    Json::Value v(Json::objectValue);
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    Robot::getInstance()->sendCommand(kReadGlobal, QByteArray::fromStdString(Json::writeString(b, v)));
+    Robot::getInstance()->sendCommand(kReadGlobal, JsonPayload::toBytes(v));
 }
 
 void SearchPointPanel::onGlobalPoint(const Json::Value &r)
@@ -520,16 +515,13 @@ void SearchPointPanel::writeCurrentPosition()
         pos.append(int(block[i]));
     for (int i = 7; i < 14; ++i)
         pos.append(block[i]);
-    Json::Value v(Json::objectValue);
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["posName"] = name.toStdString();
     v["coord"] = m_coord;
-    v["robot"] = currentRobotNumber();
     v["pos"] = pos;
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
     m_pendingGlobal = name;
     m_pendingValues = block.mid(0, 14);
-    if (!Robot::getInstance()->sendCommand(kWriteGlobal, QByteArray::fromStdString(Json::writeString(b, v)))) {
+    if (!Robot::getInstance()->sendCommand(kWriteGlobal, JsonPayload::toBytes(v))) {
         finishGlobalWrite(false);
         return;
     }

@@ -33,36 +33,9 @@
 
 namespace {
 
-template <class Form> std::function<void(QWidget *)> form()
-{
-    return [](QWidget *page) {
-        Form ui;
-        ui.setupUi(page);
-    };
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("WeldingCMD", text);
-}
-
-EditorSpec frame(const QString &pageName, std::vector<int> types, std::function<void(QWidget *)> setup,
-                 const QString &bg, const QString &centre, const QString &bar, const QString &title,
-                 const QString &ok, const QString &cancel, const QStringList &headers)
-{
-    EditorSpec s;
-    s.pageName = pageName;
-    s.typeCodes = std::move(types);
-    s.setupForm = std::move(setup);
-    s.background = bg;
-    s.centre = centre;
-    s.buttonBar = bar;
-    s.title = title;
-    s.okButton = ok;
-    s.cancelButton = cancel;
-    s.headers = headers;
-    s.restyleDigitalEdits = true;
-    return s;
 }
 
 // A number list 1..99 whose entry i stores i + 1.
@@ -120,40 +93,60 @@ RowBinding delayRow(const QString &widget, const Refusal &refusal)
 void declareSimplePages()
 {
     {
-        EditorSpec s = frame(QStringLiteral("SearchOffCommand"), {SEARCH_OFF}, form<Ui_SearchOffCommand>(),
-                             "m_pOFFWidgetMBG", "m_pOFFWidgetCenter", "widget_25", "m_pOFFCommand", "m_pBtnOFFEnsure",
-                             "m_pBtnOFFCancel", {"m_pLabelOFFArgu", "m_pLabelOFFPort", "m_pLabelOFFComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SearchOffCommand"), {SEARCH_OFF},
+                              {"m_pOFFWidgetMBG", "m_pOFFWidgetCenter", "widget_25", "m_pOFFCommand",
+                               "m_pBtnOFFEnsure", "m_pBtnOFFCancel",
+                               {"m_pLabelOFFArgu", "m_pLabelOFFPort", "m_pLabelOFFComment"}})
+                .withForm<Ui_SearchOffCommand>()
+                .restylingDigitalEdits()
+                .withDebugLines(QString(), QString());
         s.rows = {idRow("m_pOFFNetID", "m_searchNetID")};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SearchStartCommand"), {SEARCH_START}, form<Ui_SearchStartCommand>(),
-                             "m_pSEARCHSTARTWidgetMBG", "m_pSEARCHSTARTWidgetCenter", "widget_SEARCHSTART",
-                             "m_pSEARCHSTARTCommand", "m_pBtnSEARCHSTARTEnsure", "m_pBtnSEARCHSTARTCancel",
-                             {"m_pLabelSEARCHSTARTArgu", "m_pLabelSEARCHSTARTPort", "m_pLabelSEARCHSTARTComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SearchStartCommand"), {SEARCH_START},
+                              {"m_pSEARCHSTARTWidgetMBG", "m_pSEARCHSTARTWidgetCenter", "widget_SEARCHSTART",
+                               "m_pSEARCHSTARTCommand", "m_pBtnSEARCHSTARTEnsure", "m_pBtnSEARCHSTARTCancel",
+                               {"m_pLabelSEARCHSTARTArgu", "m_pLabelSEARCHSTARTPort", "m_pLabelSEARCHSTARTComment"}})
+                .withForm<Ui_SearchStartCommand>()
+                .restylingDigitalEdits()
+                .withDebugLines(QString(), QString());
         s.rows = {idRow("m_searchID", "ID"), RowBinding::choice("m_searchSenseType", "senseType")};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SearchEndCommand"), {SEARCH_END}, form<Ui_SearchEndCommand>(),
-                             "m_pSearchEndWidgetMBG", "m_pSearchEndWidgetCenter", "widget_28", "m_pSearchEndCommand",
-                             "m_pBtnEndEnsure", "m_pBtnEndCancel",
-                             {"m_pLabelSearchEndArgu", "m_pLabelSearchEndPort", "m_pLabelSearchEndComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SearchEndCommand"), {SEARCH_END},
+                              {"m_pSearchEndWidgetMBG", "m_pSearchEndWidgetCenter", "widget_28",
+                               "m_pSearchEndCommand", "m_pBtnEndEnsure", "m_pBtnEndCancel",
+                               {"m_pLabelSearchEndArgu", "m_pLabelSearchEndPort", "m_pLabelSearchEndComment"}})
+                .withForm<Ui_SearchEndCommand>()
+                .restylingDigitalEdits()
+                .withDebugLines(QString(), QString());
         s.rows = {idRow("m_pSearchEndID", "ID")};
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("SearchOffsetendCommand"), {SEARCH_OFFSETEND},
-                             form<Ui_SearchOffsetendCommand>(), "m_pOffSetEndWidgetMBG", "m_pOffSetEndWidgetCenter",
-                             "widget_30", "m_pOffSetEndCmd", "m_pBtnOffSetEndEnsure", "m_pBtnOffSetEndCancel",
-                             {"m_pLabelOffSetEndArgu"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("SearchOffsetendCommand"), {SEARCH_OFFSETEND},
+                              {"m_pOffSetEndWidgetMBG", "m_pOffSetEndWidgetCenter", "widget_30", "m_pOffSetEndCmd",
+                               "m_pBtnOffSetEndEnsure", "m_pBtnOffSetEndCancel", {"m_pLabelOffSetEndArgu"}})
+                .withForm<Ui_SearchOffsetendCommand>()
+                .restylingDigitalEdits()
+                .withDebugLines(QString(), QString());
         EditorDeclarations::instance().declare(s);
     }
     {
-        EditorSpec s = frame(QStringLiteral("ArcTrackCommand"), {ARCTRACKON, ARCTRACKOFF}, form<Ui_ArcTrackCommand>(),
-                             "m_pARCTRACKcmdWidgetMBG", "m_pARCTRACKWidgetCenter", "widget_ARCTRACK",
-                             "m_pARCTRACKCmd", "m_pBtnARCTRACKEnsure", "m_pBtnARCTRACKCancel",
-                             {"m_pLabelARCTRACKArgu", "m_pLabelARCTRACKPort", "m_pLabelARCTRACKComment"});
+        EditorSpec s =
+            EditorSpec::frame(QStringLiteral("ArcTrackCommand"), {ARCTRACKON, ARCTRACKOFF},
+                              {"m_pARCTRACKcmdWidgetMBG", "m_pARCTRACKWidgetCenter", "widget_ARCTRACK",
+                               "m_pARCTRACKCmd", "m_pBtnARCTRACKEnsure", "m_pBtnARCTRACKCancel",
+                               {"m_pLabelARCTRACKArgu", "m_pLabelARCTRACKPort", "m_pLabelARCTRACKComment"}})
+                .withForm<Ui_ArcTrackCommand>()
+                .restylingDigitalEdits()
+                .withDebugLines(QString(), QString());
         s.variants[ARCTRACKON].texts = {{"m_pARCTRACKCmd", "ARCTRACKON"},
                                         {"m_pLabelARCTRACKExample", "示例：ARCTRACKON ID = 1"}};
         s.variants[ARCTRACKOFF].texts = {{"m_pARCTRACKCmd", "ARCTRACKOFF"},
@@ -165,10 +158,14 @@ void declareSimplePages()
 
 void declareStatic()
 {
-    EditorSpec s = frame(QStringLiteral("SearchStaticCommand"), {SEARCH_STATIC}, form<Ui_SearchStaticCommand>(),
-                         "m_pSEARCHWidgetMBG", "m_pSEARCHWidgetCenter", "widget_SEARCH", "m_pSEARCHCommand",
-                         "m_pBtnSEARCHEnsure", "m_pBtnSEARCHCancel",
-                         {"m_pLabelSEARCHArgu", "m_pLabelSEARCHPort", "m_pLabelSEARCHComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SearchStaticCommand"), {SEARCH_STATIC},
+                          {"m_pSEARCHWidgetMBG", "m_pSEARCHWidgetCenter", "widget_SEARCH", "m_pSEARCHCommand",
+                           "m_pBtnSEARCHEnsure", "m_pBtnSEARCHCancel",
+                           {"m_pLabelSEARCHArgu", "m_pLabelSEARCHPort", "m_pLabelSEARCHComment"}})
+            .withForm<Ui_SearchStaticCommand>()
+            .restylingDigitalEdits()
+            .withDebugLines(QString(), QString());
     s.rows = {idRow("m_searchID_2", "ID"), idRow("m_searchTableID", "tableID")};
     for (const RowBinding &r : pointRows("m_searchPos", "m_searchPosName", "positionOutId", noVariable()))
         s.rows.push_back(r);
@@ -183,10 +180,14 @@ void declareStatic()
 
 void declareOffset()
 {
-    EditorSpec s = frame(QStringLiteral("SearchOffsetCommand"), {SEARCH_OFFSET}, form<Ui_SearchOffsetCommand>(),
-                         "m_pOffSetWidgetMBG", "m_pOffSetWidgetCenter", "widget_29", "m_pOffSetCommand",
-                         "m_pBtnOffSetEnsure", "m_pBtnOffSetCancel",
-                         {"m_pLabelOffSetArgu", "m_pLabelOffSetPort", "m_pLabelOffSetComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SearchOffsetCommand"), {SEARCH_OFFSET},
+                          {"m_pOffSetWidgetMBG", "m_pOffSetWidgetCenter", "widget_29", "m_pOffSetCommand",
+                           "m_pBtnOffSetEnsure", "m_pBtnOffSetCancel",
+                           {"m_pLabelOffSetArgu", "m_pLabelOffSetPort", "m_pLabelOffSetComment"}})
+            .withForm<Ui_SearchOffsetCommand>()
+            .restylingDigitalEdits()
+            .withDebugLines(QString(), QString());
     // Only P and GP points: an E or GE name keeps no selection and is refused.
     s.rows = {RowBinding::choice("m_offsetPointType", std::string())
                   .loadFromPrefix("position1Id", {{QStringLiteral("GP"), 1}, {QStringLiteral("P"), 0}}),
@@ -199,10 +200,14 @@ void declareOffset()
 
 void declareCalc()
 {
-    EditorSpec s = frame(QStringLiteral("SearchCalcCommand"), {SEARCH_CALC}, form<Ui_SearchCalcCommand>(),
-                         "m_pSearchCalcWidgetMBG", "m_pSearchCalcWidgetCenter", "widget_3", "m_pSearchCalcCmd",
-                         "m_pBtnCALCEnsure", "m_pBtnCALCCancel",
-                         {"m_pLSearchCalcArgu", "m_pLSearchCalcPort", "m_pLSearchCalcComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SearchCalcCommand"), {SEARCH_CALC},
+                          {"m_pSearchCalcWidgetMBG", "m_pSearchCalcWidgetCenter", "widget_3", "m_pSearchCalcCmd",
+                           "m_pBtnCALCEnsure", "m_pBtnCALCCancel",
+                           {"m_pLSearchCalcArgu", "m_pLSearchCalcPort", "m_pLSearchCalcComment"}})
+            .withForm<Ui_SearchCalcCommand>()
+            .restylingDigitalEdits()
+            .withDebugLines(QString(), QString());
     const QStringList watches{QStringLiteral("m_searchPortType"), QStringLiteral("m_searchCalculType")};
     const auto shape = [](const InstructionEditor &e) {
         return calcShape(e.choiceCode(QStringLiteral("m_searchPortType")),
@@ -272,11 +277,15 @@ void showSpeedRange(const InstructionEditor &e)
 
 void declareDynamic()
 {
-    EditorSpec s = frame(QStringLiteral("SearchDynamicCommand"), {SEARCH_DYNAMIC}, form<Ui_SearchDynamicCommand>(),
-                         "m_pSearchDynamicWidgetMBG", "m_pSearchDynamicWidgetCenter", "widget_4",
-                         "m_pSearchDynamicCmd", "m_pBtnDYNAMICEnsure", "m_pBtnDYNAMICCancel",
-                         {"m_pSearchDynamicArgu", "m_pSearchDynamicArgu_10", "m_pLSearchDynamicPort",
-                          "m_pLSearchDynamicComment"});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("SearchDynamicCommand"), {SEARCH_DYNAMIC},
+                          {"m_pSearchDynamicWidgetMBG", "m_pSearchDynamicWidgetCenter", "widget_4",
+                           "m_pSearchDynamicCmd", "m_pBtnDYNAMICEnsure", "m_pBtnDYNAMICCancel",
+                           {"m_pSearchDynamicArgu", "m_pSearchDynamicArgu_10", "m_pLSearchDynamicPort",
+                           "m_pLSearchDynamicComment"}})
+            .withForm<Ui_SearchDynamicCommand>()
+            .restylingDigitalEdits()
+            .withDebugLines(QString(), QString());
     s.comboExempt = QStringList{QStringLiteral("comboxValuePos")};
     s.point.source = QStringLiteral("m_pointType");
     s.point.local = QStringLiteral("m_PosName");

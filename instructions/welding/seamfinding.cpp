@@ -65,31 +65,29 @@ void blackHints(InstructionEditor &e, std::initializer_list<const char *> hints)
             w->setStyleSheet(QStringLiteral("color:rgb(0,0,0)"));
 }
 
-FrameNames names(const QString &key, const QString &bar)
+// The seam-finding forms name their frame after the keyword.
+FrameRoles seamRoles(const QString &key, const QString &bar)
 {
-    return {QStringLiteral("m_p") + key + QStringLiteral("WidgetMBG"), QStringLiteral("m_p") + key + QStringLiteral("WidgetCenter"),
-            bar, QStringLiteral("m_p") + key + QStringLiteral("Command"), QStringLiteral("m_pBtn") + key + QStringLiteral("Ensure"),
-            QStringLiteral("m_pBtn") + key + QStringLiteral("Cancel"),
-            {QStringLiteral("m_pLabel") + key + QStringLiteral("Argu"), QStringLiteral("m_pLabel") + key + QStringLiteral("Port"),
-             QStringLiteral("m_pLabel") + key + QStringLiteral("Comment")}};
-}
-
-EditorSpec seamPage(const QString &page, int type, std::function<void(QWidget *)> form, const QString &key,
-                    const QString &bar, const char *created, const char *deleted)
-{
-    EditorSpec s = editorFrame(page, {type}, std::move(form), names(key, bar));
-    s.backgroundTask = false;
-    s.restyleDigitalEdits = true;
-    s.createdLine = QString::fromUtf8(created);
-    s.deletedLine = QString::fromUtf8(deleted);
-    return s;
+    const QString &k = key;
+    return {QStringLiteral("m_p") + k + QStringLiteral("WidgetMBG"),
+            QStringLiteral("m_p") + k + QStringLiteral("WidgetCenter"),
+            bar,
+            QStringLiteral("m_p") + k + QStringLiteral("Command"),
+            QStringLiteral("m_pBtn") + k + QStringLiteral("Ensure"),
+            QStringLiteral("m_pBtn") + k + QStringLiteral("Cancel"),
+            {QStringLiteral("m_pLabel") + k + QStringLiteral("Argu"),
+             QStringLiteral("m_pLabel") + k + QStringLiteral("Port"),
+             QStringLiteral("m_pLabel") + k + QStringLiteral("Comment")}};
 }
 
 void declareInitialize()
 {
-    EditorSpec s = seamPage(QStringLiteral("SearchInitializeCommand"), SEARCH_INITIALIZE,
-                            formOf<Ui_SearchInitializeCommand>(), QStringLiteral("INITIALIZE"), QStringLiteral("widget_20"),
-                            "创建寻位初始化指令页面", "删除寻位初始化指令页面");
+    EditorSpec s = EditorSpec::frame(QStringLiteral("SearchInitializeCommand"), {SEARCH_INITIALIZE},
+                                     seamRoles(QStringLiteral("INITIALIZE"), QStringLiteral("widget_20")))
+                       .withForm<Ui_SearchInitializeCommand>()
+                       .restylingDigitalEdits()
+                       .withoutBackgroundTask()
+                       .describedAs(QStringLiteral("寻位初始化指令页面"));
     s.rows = {
         processNumberRow("m_pINITIALIZENetID", "m_searchNetID", 99),
         number("m_pINITIALIZEProID", "m_searchProID", "m_pLabelINITIALIZEComment_3"),
@@ -108,9 +106,12 @@ void declareInitialize()
 
 void declareMeasure()
 {
-    EditorSpec s = seamPage(QStringLiteral("SearchMeasureCommand"), SEARCH_MEASURE, formOf<Ui_SearchMeasureCommand>(),
-                            QStringLiteral("MEASURE"), QStringLiteral("widget_21"), "创建寻位测量指令页面",
-                            "删除寻位测量指令页面");
+    EditorSpec s = EditorSpec::frame(QStringLiteral("SearchMeasureCommand"), {SEARCH_MEASURE},
+                                     seamRoles(QStringLiteral("MEASURE"), QStringLiteral("widget_21")))
+                       .withForm<Ui_SearchMeasureCommand>()
+                       .restylingDigitalEdits()
+                       .withoutBackgroundTask()
+                       .describedAs(QStringLiteral("寻位测量指令页面"));
     s.rows = {
         processNumberRow("m_pMEASURENetID", "m_searchNetID", 99),
         number("m_pMEASUREFeaturePA", "m_searchFeaturePA", "m_pLabelMEASUREComment_3"),
@@ -126,9 +127,12 @@ void declareMeasure()
 
 void declareCorr()
 {
-    EditorSpec s = seamPage(QStringLiteral("SearchCorrCommand"), SEARCH_CORR, formOf<Ui_SearchCorrCommand>(),
-                            QStringLiteral("CORR"), QStringLiteral("widget_22"), "创建寻位修正指令页面",
-                            "删除寻位修正指令页面");
+    EditorSpec s = EditorSpec::frame(QStringLiteral("SearchCorrCommand"), {SEARCH_CORR},
+                                     seamRoles(QStringLiteral("CORR"), QStringLiteral("widget_22")))
+                       .withForm<Ui_SearchCorrCommand>()
+                       .restylingDigitalEdits()
+                       .withoutBackgroundTask()
+                       .describedAs(QStringLiteral("寻位修正指令页面"));
     s.rows = {
         processNumberRow("m_pCORRNetID", "m_searchNetID", 99),
         number("m_pCORRFeaturePA", "m_searchFeaturePA", "m_pLabelCORRComment_3"),
@@ -144,9 +148,12 @@ void declareCorr()
 
 void declareCancelCorr()
 {
-    EditorSpec s = seamPage(QStringLiteral("SearchCancelcorrCommand"), SEARCH_CANCELCORR,
-                            formOf<Ui_SearchCancelcorrCommand>(), QStringLiteral("CANCELCORR"), QStringLiteral("widget_23"),
-                            "创建寻位取消修正指令页面", "删除寻位取消修正指令页面");
+    EditorSpec s = EditorSpec::frame(QStringLiteral("SearchCancelcorrCommand"), {SEARCH_CANCELCORR},
+                                     seamRoles(QStringLiteral("CANCELCORR"), QStringLiteral("widget_23")))
+                       .withForm<Ui_SearchCancelcorrCommand>()
+                       .restylingDigitalEdits()
+                       .withoutBackgroundTask()
+                       .describedAs(QStringLiteral("寻位取消修正指令页面"));
     s.rows = {
         processNumberRow("m_pCANCELCORRNetID", "m_searchNetID", 9),
         processNumberRow("m_pCANCELCORRUserCoord", "m_searchUserCoord", 999),
@@ -157,9 +164,12 @@ void declareCancelCorr()
 
 void declareCalbr()
 {
-    EditorSpec s = seamPage(QStringLiteral("SearchCalbrCommand"), SEARCH_CALBR, formOf<Ui_SearchCalbrCommand>(),
-                            QStringLiteral("CALBR"), QStringLiteral("widget_24"), "创建寻位标定指令页面",
-                            "删除寻位标定指令页面");
+    EditorSpec s = EditorSpec::frame(QStringLiteral("SearchCalbrCommand"), {SEARCH_CALBR},
+                                     seamRoles(QStringLiteral("CALBR"), QStringLiteral("widget_24")))
+                       .withForm<Ui_SearchCalbrCommand>()
+                       .restylingDigitalEdits()
+                       .withoutBackgroundTask()
+                       .describedAs(QStringLiteral("寻位标定指令页面"));
     s.rows = {
         processNumberRow("m_pCALBRNetID", "m_searchNetID", 999),
         processNumberRow("m_pCALBRUserCoord", "m_searchUserCoord", 999),

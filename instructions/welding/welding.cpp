@@ -66,14 +66,14 @@ const Refusal markRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);
 
 void declareArcon()
 {
-    EditorSpec s = editorFrame(QStringLiteral("ArconCommand"), {ARCON}, formOf<Ui_ArconCommand>(),
-                               {QStringLiteral("m_pARCONWidgetMainBackground"), QStringLiteral("m_pARCONWidgetCenter"),
-                                QStringLiteral("widget"), QStringLiteral("m_pLabelpARCONCommandType"),
-                                QStringLiteral("m_pBtnARCONEnsure"), QStringLiteral("m_pBtnARCONCancel"),
-                                {"m_pLabelARCONArgu", "m_pLabelARCONPort", "m_pLabelARCONComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ArconCommand"), {ARCON},
+                          {"m_pARCONWidgetMainBackground", "m_pARCONWidgetCenter", "widget",
+                           "m_pLabelpARCONCommandType", "m_pBtnARCONEnsure", "m_pBtnARCONCancel",
+                           {"m_pLabelARCONArgu", "m_pLabelARCONPort", "m_pLabelARCONComment"}})
+            .withForm<Ui_ArconCommand>()
+            .describedAs(QStringLiteral("焊接开始指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建焊接开始指令页面");
-    s.deletedLine = QStringLiteral("删除焊接开始指令页面");
     s.rows = {
         RowBinding::choice("m_pComAnamorphism", "anamorphismFlag"),
         RowBinding::choice("m_pComStartUpAgain", "startUpAgainFlag"),
@@ -105,16 +105,16 @@ void declareArcon()
 
 void declareArcoff()
 {
-    EditorSpec s = editorFrame(QStringLiteral("ArcoffCommand"), {ARCOFF}, formOf<Ui_ArcoffCommand>(),
-                               {QStringLiteral("m_pARCOFFWidgetBackground"), QStringLiteral("m_pWidgetARCOFFCenter"),
-                                QStringLiteral("widget_2"), QStringLiteral("m_pLabelARCOFFCommandType"),
-                                QStringLiteral("m_pBtnARCOFFEnsure"), QStringLiteral("m_pBtnARCOFFCancel"),
-                                {"m_pLabelARCOFFArgu", "m_pLabelARCOFFPort", "m_pLabelARCOFFComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ArcoffCommand"), {ARCOFF},
+                          {"m_pARCOFFWidgetBackground", "m_pWidgetARCOFFCenter", "widget_2",
+                           "m_pLabelARCOFFCommandType", "m_pBtnARCOFFEnsure", "m_pBtnARCOFFCancel",
+                           {"m_pLabelARCOFFArgu", "m_pLabelARCOFFPort", "m_pLabelARCOFFComment"}})
+            .withForm<Ui_ArcoffCommand>()
+            .describedAs(QStringLiteral("焊接结束指令页面"));
     s.backgroundTask = false;
     s.restyleLabels = false;
     s.restyleCombos = false;
-    s.createdLine = QStringLiteral("创建焊接结束指令页面");
-    s.deletedLine = QStringLiteral("删除焊接结束指令页面");
     s.rows = {
         RowBinding::choice("m_pQuenchingOfArcAnamorphism", "quenchingAnamorphismFlag"),
         // Hidden from the operator; it carries the loaded value through.
@@ -148,16 +148,16 @@ void declareArcoff()
 
 void declareArcset()
 {
-    EditorSpec s = editorFrame(QStringLiteral("ArcsetCommand"), {ARCSET}, formOf<Ui_ArcsetCommand>(),
-                               {QStringLiteral("m_pWidgetARCSETBackground"), QStringLiteral("m_pWidgetARCSETCenter"),
-                                QStringLiteral("widget_14"), QStringLiteral("m_pLabelARCSETCommandType"),
-                                QStringLiteral("m_pBtnARCSETEnsure"), QStringLiteral("m_pBtnARCSETCancel"),
-                                {"m_pLabelARCSETArgu", "m_pLabelARCSETFivePort", "m_pLabelARCONComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("ArcsetCommand"), {ARCSET},
+                          {"m_pWidgetARCSETBackground", "m_pWidgetARCSETCenter", "widget_14",
+                           "m_pLabelARCSETCommandType", "m_pBtnARCSETEnsure", "m_pBtnARCSETCancel",
+                           {"m_pLabelARCSETArgu", "m_pLabelARCSETFivePort", "m_pLabelARCONComment"}})
+            .withForm<Ui_ArcsetCommand>()
+            .describedAs(QStringLiteral("焊接设置指令页面"));
     s.backgroundTask = false;
     s.restyleCombos = false;
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建焊接设置指令页面");
-    s.deletedLine = QStringLiteral("删除焊接设置指令页面");
     const QString ramp = QStringLiteral("m_pArcSetRamp");
     // A refused field is marked until it is checked again and passes; the
     // voltage and the current are both checked on every press.
@@ -189,14 +189,14 @@ void declareArcset()
 
 void declareWvon()
 {
-    EditorSpec s = editorFrame(QStringLiteral("WvonCommand"), {WVON}, formOf<Ui_WvonCommand>(),
-                               {QStringLiteral("m_pWAVEONWidgetMainBackground"), QStringLiteral("m_pWAVEONWidgetCenter"),
-                                QStringLiteral("widget_18"), QStringLiteral("m_pLabelpWAVEONCommandType"),
-                                QStringLiteral("m_pBtnWAVEONEnsure"), QStringLiteral("m_pBtnWAVEONCancel"),
-                                {"m_pLabelWAVEONArgu", "m_pLabelWAVEONPort", "m_pLabelWAVEONComment"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("WvonCommand"), {WVON},
+                          {"m_pWAVEONWidgetMainBackground", "m_pWAVEONWidgetCenter", "widget_18",
+                           "m_pLabelpWAVEONCommandType", "m_pBtnWAVEONEnsure", "m_pBtnWAVEONCancel",
+                           {"m_pLabelWAVEONArgu", "m_pLabelWAVEONPort", "m_pLabelWAVEONComment"}})
+            .withForm<Ui_WvonCommand>()
+            .describedAs(QStringLiteral("摆焊开始指令页面"));
     s.backgroundTask = false;
-    s.createdLine = QStringLiteral("创建摆焊开始指令页面");
-    s.deletedLine = QStringLiteral("删除摆焊开始指令页面");
     s.onSetup = [](InstructionEditor &e) { makeFileList(e, "ARCONcomboBox", kWeaveNotesMember, 9); };
     s.onLoad = [](InstructionEditor &e, const Json::Value &j) { notesOf(e)->setWantedFile(JsonRead::intOf(j, "arcParameterId")); };
     s.onBuild = [](InstructionEditor &e, Json::Value &j) { return chosenFile(e, 9, tr("请选择1-9号摆焊文件"), j); };
@@ -206,28 +206,27 @@ void declareWvon()
 
 void declareWvoff()
 {
-    EditorSpec s = editorFrame(QStringLiteral("WvoffCommand"), {WVOFF}, formOf<Ui_WvoffCommand>(),
-                               {QStringLiteral("m_pWAVEOFFWidgetBackground"), QStringLiteral("m_pWidgetWAVEOFFCenter"),
-                                QStringLiteral("widget_19"), QStringLiteral("m_pLabelWAVEOFFCommandType"),
-                                QStringLiteral("m_pBtnWAVEOFFEnsure"), QStringLiteral("m_pBtnWAVEOFFCancel"), {}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("WvoffCommand"), {WVOFF},
+                          {"m_pWAVEOFFWidgetBackground", "m_pWidgetWAVEOFFCenter", "widget_19",
+                           "m_pLabelWAVEOFFCommandType", "m_pBtnWAVEOFFEnsure", "m_pBtnWAVEOFFCancel", {}})
+            .withForm<Ui_WvoffCommand>()
+            .describedAs(QStringLiteral("摆焊结束指令页面"));
     s.backgroundTask = false;
     s.restyleLabels = false;
-    s.createdLine = QStringLiteral("创建摆焊结束指令页面");
-    s.deletedLine = QStringLiteral("删除摆焊结束指令页面");
     EditorDeclarations::instance().declare(s);
 }
 
 void declareTig()
 {
-    EditorSpec on = editorFrame(QStringLiteral("TigweldonCommand"), {TIGWELDON}, formOf<Ui_TigweldonCommand>(),
-                                {QStringLiteral("widget_TIGWELDON"), QStringLiteral("TIGWidget"),
-                                 QStringLiteral("widget_botton_aito_8"), QStringLiteral("TIGTitle"),
-                                 QStringLiteral("TIGWELDONSure"), QStringLiteral("TIGWELDONcancle"),
-                                 {"TIGWELDON_1", "TIGWELDONlabel", "TIGWELDON_2"}});
+    EditorSpec on =
+        EditorSpec::frame(QStringLiteral("TigweldonCommand"), {TIGWELDON},
+                          {"widget_TIGWELDON", "TIGWidget", "widget_botton_aito_8", "TIGTitle", "TIGWELDONSure",
+                           "TIGWELDONcancle", {"TIGWELDON_1", "TIGWELDONlabel", "TIGWELDON_2"}})
+            .withForm<Ui_TigweldonCommand>()
+            .describedAs(QStringLiteral("鱼鳞焊开始指令页面"));
     on.backgroundTask = false;
     on.restyleDigitalEdits = true;
-    on.createdLine = QStringLiteral("创建鱼鳞焊开始指令页面");
-    on.deletedLine = QStringLiteral("删除鱼鳞焊开始指令页面");
     const QString mode = QStringLiteral("TIGWELDONCombox");
     // A unit label once red stays red until a press is accepted.
     const Refusal tigRed = Refusal::redLabel(QStringLiteral("color: rgb(255, 0, 0);"), QString());
@@ -265,28 +264,27 @@ void declareTig()
     };
     EditorDeclarations::instance().declare(on);
 
-    EditorSpec off = editorFrame(QStringLiteral("TigwelDoffCommand"), {TIGWELDOFF}, formOf<Ui_TigwelDoffCommand>(),
-                                 {QStringLiteral("m_AITOOFFWidgetMainBackground_3"), QStringLiteral("m_pWidgetAITOOFF_3"),
-                                  QStringLiteral("widget_botton_aito_9"), QStringLiteral("cmdname_AITOOFF_3"),
-                                  QStringLiteral("TIGWELDOFFSure"), QStringLiteral("TIGWELDOFFcancle"), {}});
+    EditorSpec off =
+        EditorSpec::frame(QStringLiteral("TigwelDoffCommand"), {TIGWELDOFF},
+                          {"m_AITOOFFWidgetMainBackground_3", "m_pWidgetAITOOFF_3", "widget_botton_aito_9",
+                           "cmdname_AITOOFF_3", "TIGWELDOFFSure", "TIGWELDOFFcancle", {}})
+            .withForm<Ui_TigwelDoffCommand>()
+            .describedAs(QStringLiteral("鱼鳞焊结束指令页面"));
     off.backgroundTask = false;
     off.restyleLabels = false;
-    off.createdLine = QStringLiteral("创建鱼鳞焊结束指令页面");
-    off.deletedLine = QStringLiteral("删除鱼鳞焊结束指令页面");
     EditorDeclarations::instance().declare(off);
 }
 
 void declareFeedwire()
 {
-    EditorSpec s = editorFrame(QStringLiteral("FeedwireCommand"), {FEEDWIRE}, formOf<Ui_FeedwireCommand>(),
-                               {QStringLiteral("TIGALL_2"), QStringLiteral("TIGWidget_2"),
-                                QStringLiteral("widget_botton_aito_11"), QStringLiteral("TIGTitle_2"),
-                                QStringLiteral("FEEDWIRESure"), QStringLiteral("FEEDWIREcancle"),
-                                {"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"}});
+    EditorSpec s =
+        EditorSpec::frame(QStringLiteral("FeedwireCommand"), {FEEDWIRE},
+                          {"TIGALL_2", "TIGWidget_2", "widget_botton_aito_11", "TIGTitle_2", "FEEDWIRESure",
+                           "FEEDWIREcancle", {"TIGWELDON_3", "TIGWELDON_4", "TIGWELDON_5"}})
+            .withForm<Ui_FeedwireCommand>()
+            .describedAs(QStringLiteral("送丝指令页面"));
     s.backgroundTask = false;
     s.restyleDigitalEdits = true;
-    s.createdLine = QStringLiteral("创建送丝指令页面");
-    s.deletedLine = QStringLiteral("删除送丝指令页面");
     s.rows = {RowBinding::text("FEEDWIREval", "feedtime", RowBinding::Double, "upToTenSeconds")
                   .withLabel("FEEDWIREexplain")
                   .refusedWith(markRed)};

@@ -6,6 +6,7 @@
 #include "maskwidget.h"
 #include "popwidget.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "snackbarmessage.h"
 #include "teachboxwidgetfoundation.h"
 #include "testsupport.h"
@@ -236,7 +237,8 @@ void TestDispatch::robotTypeAxes()
 {
     QFETCH(int, type);
     QFETCH(int, axes);
-    QCOMPARE(ButtonDispatch::axesOfRobotType(type), axes);
+    // The jog keys of the dispatch act up to these axes; 0 sets no limit.
+    QCOMPARE(RobotTypes::axisCount(type), axes);
 }
 
 void TestDispatch::releaseRows_data()

@@ -12,6 +12,8 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "instructionsink.h"
+#include "jsonpayload.h"
 #include "motion/incrementpointpage.h"
 #include "motion/motionpointpanel.h"
 
@@ -37,6 +39,9 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -185,6 +190,31 @@ private slots:
         auto *m = dynamic_cast<MoveCommand *>(doc()->commandAt(1));
         QVERIFY(m);
         QCOMPARE(QString::fromStdString(m->positionId), QStringLiteral("GP003"));
+    }
+
+    // Requests go out in the one payload form: the query of the unknown
+    // Cartesian maximum, and a taught global point of fractional values
+    // (0.1 goes out as "0.10", never as the binary neighbour's 17 digits).
+    void requestsGoOutInThePayloadForm()
+    {
+        for (int i = 0; i < 7; ++i)
+            sim->state().robot(1).joints[i] = 0.1 + i;
+        App::decareMaxVel = 0;
+        InstructionEditor *e = open(MOVL);
+        QVERIFY(sim->waitFor(0x3B05, 1, 5000));
+        QCOMPARE(sim->requests(0x3B05).first().payload, QByteArray("{\"robot\":1}\n"));
+        w<QComboBox>(e, "m_pLabelPnameHead")->setCurrentIndex(1);
+        auto *names = w<QComboBox>(e, "m_Gname");
+        names->setCurrentIndex(names->findText("GP003"));
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->globalPointKnown("GP003"); }));
+        QVERIFY(waitUntil([&] { return MotionPointPanel::of(e)->hasCurrentPosition(); }));
+        sim->clearRequests();
+        emit PromptWidget::getInstance()->sureModifyPos();
+        QVERIFY(waitUntil([] { return toastTexts().join(" ").contains(QString::fromUtf8("GP003 修改成功!")); }));
+        const ControllerSimulator::Request write = sim->requests(0x5604).value(0);
+        QVERIFY2(write.payload.contains(",0.10,1.10,2.10,3.10,4.10,5.10,6.10]"), write.payload.constData());
+        QCOMPARE(write.payload, JsonPayload::toBytes(write.json));
+        e->cancel();
     }
 
     // A global point whose values were never read is refused.
@@ -569,6 +599,51 @@ private slots:
         e->cancel();
     }
 
+    // In a background-task program IMOV adds its new S point (0x3124) and
+    // a modify sends the changed point (0x3125), both in the one payload
+    // form: a typed 0.1 travels as 0.10.
+    void backgroundTaskIncrementPointsGoOutInThePayloadForm()
+    {
+        struct TaskSink : InstructionSink
+        {
+            mutable JobProgram program;
+            std::vector<std::unique_ptr<Command>> accepted;
+            bool acceptInstruction(std::unique_ptr<Command> c) override
+            {
+                accepted.push_back(std::move(c));
+                return true;
+            }
+            void editorCancelled() override {}
+            bool isBackgroundTask() const override { return true; }
+            JobProgram *taskProgram() const override { return &program; }
+        } sink;
+        App::isDeg = false;
+        sim->clearRequests();
+        InstructionEditor *e = open(IMOV, nullptr, 0, &sink);
+        w<QComboBox>(e, "m_pComboIMOVCoord")->setCurrentIndex(1);
+        w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->setText("1(0.1 0 0 0 0 0)");
+        w<QLineEdit>(e, "m_pLineEditIMOVValueTwo")->setText("100");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(sim->waitFor(0x3124, 1, 5000));
+        const ControllerSimulator::Request added = sim->requests(0x3124).first();
+        QVERIFY2(added.payload.startsWith("{\"robotpos\":{\"ctype\":3,\"data\":[0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.10,0.0,"),
+                 added.payload.constData());
+        QVERIFY2(added.payload.contains(",0.0],\"key\":\"S001\"},\"time\":\""), added.payload.constData());
+        QVERIFY(added.payload.endsWith("\"}\n"));
+        QCOMPARE(added.payload, JsonPayload::toBytes(added.json));
+        QCOMPARE(int(sink.accepted.size()), 1);
+
+        e = open(IMOV, sink.accepted.front().get(), 0, &sink);
+        w<QLineEdit>(e, "m_pLineEditIMOVValueOne")->setText("1(0 2.25 0 0 0 0)");
+        QVERIFY2(e->confirm(), qPrintable(toastTexts().join(" | ")));
+        QVERIFY(sim->waitFor(0x3125, 1, 5000));
+        const ControllerSimulator::Request changed = sim->requests(0x3125).first();
+        QVERIFY2(changed.payload.startsWith("{\"robotpos\":{\"ctype\":3,\"data\":[0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,2.250,"),
+                 changed.payload.constData());
+        QCOMPARE(changed.payload, JsonPayload::toBytes(changed.json));
+        QCOMPARE(sink.program.findPosition("S001")->data[8], 2.25);
+    }
+
     // Modifying: the list is locked on the line's point, its values are
     // editable, and a frame carried over leaves ACC and DEC alone.
     void modifiedIncrementLocksItsPoint()
@@ -606,6 +681,8 @@ private slots:
         QTest::newRow("six-axis") << int(R_GENERAL_6S) << 6 << true << 600;
         QTest::newRow("SCARA") << int(R_SCARA) << 4 << false << 450;
         QTest::newRow("three-axis") << int(R_THREE_CARTESIAN_COORDINATE) << 3 << true << 450;
+        QTest::newRow("three-axis SCARA") << int(R_SCARA_THREEAXIS) << 3 << true << 450;
+        QTest::newRow("five-axis") << int(R_GENERAL_5S) << 5 << true << 600;
         QTest::newRow("two-axis") << int(R_SCARA_TWOAXIS) << 2 << false << 450;
         QTest::newRow("one-axis") << int(R_GENERAL_1S) << 1 << false << 150;
         QTest::newRow("seven-axis") << int(R_GENERAL_7S) << 7 << true << 600;

@@ -379,6 +379,9 @@ private slots:
         QTest::newRow("six axes") << int(R_GENERAL_6S) << 6 << "90.00";
         QTest::newRow("five axes") << int(R_GENERAL_5S) << 5 << "90.00";
         QTest::newRow("four axes, Cartesian") << int(R_SCARA) << 4 << "45.00";
+        // The SCARA types of fewer axes keep the four fields of their points.
+        QTest::newRow("three-axis SCARA") << int(R_SCARA_THREEAXIS) << 4 << "45.00";
+        QTest::newRow("two-axis SCARA") << int(R_SCARA_TWOAXIS) << 4 << "45.00";
         QTest::newRow("three axes") << int(R_THREE_CARTESIAN_COORDINATE) << 3 << "0";
         QTest::newRow("one axis") << int(R_GENERAL_1S) << 1 << "0";
     }

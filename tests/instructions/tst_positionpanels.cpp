@@ -9,6 +9,7 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "jsonpayload.h"
 #include "positions/positionvaluepanel.h"
 #include "positions/wholepointvalues.h"
 
@@ -295,6 +296,7 @@ private slots:
         QVERIFY(waitUntil([&] { return panel->cell(0, 2) == QStringLiteral("100.00"); }));
         QCOMPARE(sim->count(0x2A12), 1);
         const Json::Value request = sim->requests(0x2A12).value(0).json;
+        QCOMPARE(sim->requests(0x2A12).value(0).payload, JsonPayload::toBytes(request)); // the one payload form
         QCOMPARE(request["targetCoord"].asInt(), 1);
         QCOMPARE(request["name"].asString(), std::string("P003"));
         QCOMPARE(int(request["pos"].size()), 14);
@@ -453,6 +455,7 @@ private slots:
         QVERIFY(!w<QComboBox>(e, "outVarIntType1")->isVisible());
 
         QVERIFY(sim->waitFor(0x561b, 1, 5000));
+        QCOMPARE(sim->requests(0x561b).value(0).payload, QByteArray("{\"robot\":1,\"varname\":\"GE001\"}\n"));
         Json::Value ge(Json::objectValue);
         ge["robot"] = 1;
         ge["varname"] = "GE001";
@@ -482,6 +485,7 @@ private slots:
         auto *table = w<QTableWidget>(e, "m_PosCalAllCoordType");
         QCOMPARE(table->currentColumn(), 3);
         QVERIFY(sim->waitFor(0x5605, 1, 5000));
+        QCOMPARE(sim->requests(0x5605).value(0).payload, QByteArray("{\"posName\":\"GP010\",\"robot\":1}\n"));
         QVERIFY(settle());
         QCOMPARE(sim->count(0x2A12), 0);
         Json::Value gp(Json::objectValue);
@@ -494,6 +498,7 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(sim->count(0x2A12), 1);
         const Json::Value request = sim->requests(0x2A12).value(0).json;
+        QCOMPARE(sim->requests(0x2A12).value(0).payload, JsonPayload::toBytes(request)); // the one payload form
         QCOMPARE(request["targetCoord"].asInt(), 3);
         QCOMPARE(request["name"].asString(), std::string("GP010"));
         QCOMPARE(table->currentColumn(), 3);

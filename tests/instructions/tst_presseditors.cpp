@@ -15,6 +15,7 @@
 #include "instructioneditor.h"
 #include "instructioneditors.h"
 #include "instructionsink.h"
+#include "jsonpayload.h"
 #include "motion/motionpointpanel.h"
 #include "press/presspage.h"
 #include "shared/pointcomboxwidget.h"
@@ -1068,10 +1069,11 @@ private slots:
         w<QPushButton>(e, "handOpSwitchButton")->pressed();
         for (int i = 0; i < 6; ++i)
             w<QLineEdit>(e, QStringLiteral("label_P%1").arg(i).toLatin1().constData())->setText(QString::number(10 + i));
+        w<QLineEdit>(e, "label_P0")->setText(QStringLiteral("10.1"));
         if (kind == 0) {
             QVERIFY(e->confirm());
             const QVector<double> v = pointValues(name);
-            QCOMPARE(v[7], 10.0);
+            QCOMPARE(v[7], 10.1);
             QCOMPARE(v[12], 15.0);
         } else {
             QVERIFY(!e->confirm());
@@ -1080,6 +1082,9 @@ private slots:
             PromptWidget::getInstance()->okButton->click();
             QVERIFY2(waitUntil([&] { return doc()->commandCount() == 3; }), qPrintable(toastTexts().join(" | ")));
             QCOMPARE(sent(0x5604).last()["pos"][12].asDouble(), 15.0);
+            const QByteArray written = sim->requests(0x5604).last().payload;
+            QVERIFY2(written.contains(",10.10,11.0,12.0,13.0,14.0,15.0,"), written.constData()); // 10.1 as typed
+            QCOMPARE(written, JsonPayload::toBytes(sent(0x5604).last()));
         }
         QCOMPARE(firstLine(), QStringLiteral("PH_TOLOCALSAFEPOS %1 MovJ VJ = 10 % PL = 0").arg(QString::fromLatin1(name)));
         QVERIFY(toastTexts().contains(QString::fromLatin1(name) + QString::fromUtf8(" 修改成功!")));

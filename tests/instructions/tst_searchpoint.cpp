@@ -11,6 +11,7 @@
 #include "editorcatalogue.h"
 #include "instructioneditor.h"
 #include "instructioneditors.h"
+#include "jsonpayload.h"
 #include "tracking/searchpointpanel.h"
 
 #include "app.h"
@@ -377,6 +378,11 @@ private slots:
         QCOMPARE(QString::fromStdString(m["posName"].asString()), point);
         QCOMPARE(QString::fromStdString(m["jobName"].asString()), job);
         QCOMPARE(QString::fromStdString(m["suffixname"].asString()), suffix);
+        // On the wire exactly as the one payload writer puts it.
+        QCOMPARE(moves.first().payload,
+                 QStringLiteral("{\"jobName\":\"%1\",\"posName\":\"%2\",\"robot\":1,\"suffixname\":\"%3\"}\n")
+                     .arg(job, point, suffix)
+                     .toUtf8());
         QCOMPARE(sim->state().movingTo, point); // the controller took it
         // A second click is a second request.
         QTest::mouseClick(move, Qt::LeftButton);
@@ -526,6 +532,9 @@ private slots:
         }
         QCOMPARE(sentAmong({0x5604, 0x5605}), (QList<quint16>{0x5604, 0x5605}));
         const Json::Value written = sim->requests(0x5604).first().json;
+        // The bytes of the one payload writer (in degrees the angles are
+        // radians with many decimals: twelve at most go out).
+        QCOMPARE(sim->requests(0x5604).first().payload, JsonPayload::toBytes(written));
         QCOMPARE(QString::fromStdString(written["posName"].asString()), point);
         QCOMPARE(written["robot"].asInt(), 1);
         QCOMPARE(written["coord"].asInt(), degrees ? 1 : 0);

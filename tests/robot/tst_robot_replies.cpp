@@ -1,8 +1,14 @@
 // Controller replies through the real dispatch and wiring into the robot
 // object: re-emission of every relayed reply, and the replies the robot
 // object interprets (valid, not JSON, missing members) to state and signals.
+#include "layerhooks.h"
 #include "messagepopup.h"
 #include "robotfixture.h"
+#include "robottypes.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 using namespace RobotFixture;
 
@@ -253,6 +259,9 @@ private slots:
     void servoReplyStopsJog();
     void dhLists_data();
     void dhLists();
+    void dhLayouts_data();
+    void dhLayouts();
+    void typeTable();
     void lookUps();
 
 private:
@@ -685,6 +694,148 @@ void TestRobotReplies::dhLists()
         QCOMPARE(list.at(7), QStringLiteral("0.50"));
         QCOMPARE(list.at(8), QStringLiteral("2.0"));
     }
+}
+
+void TestRobotReplies::dhLayouts_data()
+{
+    // Every value of the two replies distinct, so a value read from the
+    // wrong member or put in the wrong place shows.
+    const QByteArray couples = "\"CoupleCoe\":{\"Couple_Coe_1_2\":0.5,\"Couple_Coe_2_3\":2,\"Couple_Coe_3_2\":0.25,"
+                               "\"Couple_Coe_3_4\":1.125,\"Couple_Coe_4_5\":3,\"Couple_Coe_4_6\":0.75,"
+                               "\"Couple_Coe_5_6\":1.5}";
+    const QByteArray jointText = "{\"Link\":[{\"a\":11,\"d\":102,\"theta\":0},{\"a\":21,\"d\":202},{\"a\":31,\"d\":302},"
+                                 "{\"a\":41,\"d\":402},{\"a\":51,\"d\":502,\"theta\":90},{\"a\":61,\"d\":602}],"
+                                 "\"dynamicLimit\":{\"max\":120.5,\"min\":-120.5},"
+                                 + couples + "}";
+    const QByteArray lengthText = "{\"Link\":{\"L1\":1.5,\"L2\":2.5,\"L3\":3.5,\"L4\":4.5,\"L5\":5.5,\"L6\":6.5,\"L7\":7.5,"
+                                  "\"L8\":8.5,\"conversionRatio\":[10,20,30]},"
+                                  + couples + "}";
+    const QByteArray joints = json(jointText.constData());   // Link as an array of joints
+    const QByteArray lengths = json(lengthText.constData()); // Link as an object of lengths
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("list"); // elements joined by "|"; null: no list
+    QTest::addColumn<QString>("log");  // the reception log line; empty: none
+
+    const QString cc = QStringLiteral("0.50|2.0|0.250|1.1250|3.0|0.750|1.50");
+    const QString fiveLog = QStringLiteral("接收DH参数数据 d1=102 a2=21 a3=31 d4=402 d6=602 a1=11 1-2=0.50  2-3=2.0  "
+                                           "3-2=0.250  3-4=1.1250  4-5=3.0 4-6=0.750 5-6=1.50 theta=90");
+    const QString fourLog =
+        QStringLiteral("接收DH参数数据 a1=11 a2=21 a3=31 a4=41 d4=402 couple_2_3=2.0 couple_3_4=1.1250");
+    const QString scara = QStringLiteral("102|21|31|402|602|11|") + cc + QStringLiteral("|90");
+    const QString fourAxis = QStringLiteral("11|21|31|41|402|2.0|1.1250|120.5|-120.5|302");
+    const QString polar = QStringLiteral("102|202|302|21|31|");
+
+    QTest::newRow("R_GENERAL_6S") << int(R_GENERAL_6S) << joints
+                                  << QStringLiteral("102|21|31|402|602|11|502|") + cc + QStringLiteral("|90|202")
+                                  << QStringLiteral("接收DH参数数据 d1=102 a2=21 a3=31 d4=402 d6=602  d6=502 a1=11 "
+                                                    "1-2=0.50  2-3=2.0  3-2=0.250  3-4=1.1250  4-5=3.0 4-6=0.750 "
+                                                    "5-6=1.50 theta=90");
+    QTest::newRow("R_GENERAL_6S_1") << int(R_GENERAL_6S_1) << joints
+                                    << QStringLiteral("102|21|31|502|602|11|202|") + cc
+                                    << QStringLiteral("接收DH参数数据 d1=102 a2=21 a3=31 d4=502 d6=602 a1=11 a2=21 "
+                                                      "1-2=0.50  2-3=2.0  3-2=0.250  3-4=1.1250  4-5=3.0 4-6=0.750 "
+                                                      "5-6=1.50 ");
+    QTest::newRow("R_SIXAXIS_SPRAY_ZKT")
+        << int(R_SIXAXIS_SPRAY_ZKT) << lengths
+        << QStringLiteral("1.5|2.5|3.5|4.5|5.5|6.5|7.5|8.5|") + cc + QStringLiteral("|")
+        << QStringLiteral("接收DH参数数据 L1=1.5 L2=2.5 L3=3.5 L4=4.5 L5=5.5 L6=6.5 L7=7.5 L8=8.5 couple_1_2=0.50  "
+                          "couple_2_3=2.0 couple_3_2=0.250  couple_3_4=1.1250 couple_4_5=3.0 couple_4_6=0.750 "
+                          "couple_5_6=1.50");
+    // The six-axis text with thirteen values: "%14" and "%15" stay.
+    QTest::newRow("R_GENERAL_6S_2") << int(R_GENERAL_6S_2) << lengths
+                                    << QStringLiteral("1.5|2.5|3.5|4.5|5.5|6.5|") + cc + QStringLiteral("|")
+                                    << QStringLiteral("接收DH参数数据 d1=1.5 a2=2.5 a3=3.5 d4=4.5 d6=5.5  d6=%15 a1=6.5 "
+                                                      "1-2=2.0  2-3=0.250  3-2=1.1250  3-4=%14  4-5=3.0 4-6=0.750 "
+                                                      "5-6=1.50 theta=0.50");
+    QTest::newRow("R_GENERAL_5S") << int(R_GENERAL_5S) << joints << scara + QStringLiteral("|202") << fiveLog;
+    for (const int t : {int(R_SCARA), int(R_SCARA_1), int(R_SCARA_THREEAXIS), int(R_SCARA_TWOAXIS)})
+        QTest::newRow(qPrintable(QStringLiteral("SCARA type %1").arg(t))) << t << joints << scara << fiveLog;
+    for (const int t : {int(R_FOURAXIS_PALLET), int(R_FOURAXIS), int(R_FOUR_CARTESIAN_COORDINATE)})
+        QTest::newRow(qPrintable(QStringLiteral("four-axis type %1").arg(t))) << t << joints << fourAxis
+                                                                              << fourLog;
+    QTest::newRow("R_FOURAXIS_PALLET_1") << int(R_FOURAXIS_PALLET_1) << lengths
+                                         << QStringLiteral("1.5|2.5|3.5|10|20|30") << QString();
+    for (const int t : {int(R_FOUR_POLAR_COORDINATE_1), int(R_THREE_CARTESIAN_COORDINATE_1)})
+        QTest::newRow(qPrintable(QStringLiteral("polar type %1").arg(t))) << t << joints << polar << QString();
+    QTest::newRow("R_THREE_CARTESIAN_COORDINATE") << int(R_THREE_CARTESIAN_COORDINATE) << joints
+                                                  << QStringLiteral("11|21|31|") << QString();
+    QTest::newRow("R_GENERAL_7S") << int(R_GENERAL_7S) << lengths << QStringLiteral("1.5|2.5|3.5|4.5")
+                                  << QString();
+    for (const int t : {int(R_NULL), int(R_GENERAL_1S), 19, -1})
+        QTest::newRow(qPrintable(QStringLiteral("no layout for %1").arg(t))) << t << joints << QString()
+                                                                             << QString();
+}
+
+void TestRobotReplies::dhLayouts()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, list);
+    QFETCH(QString, log);
+    robot->robotType = RobotType(type);
+    QStringList lists;
+    QStringList logs;
+    const auto originalLog = foundationHooks().writeLog;
+    foundationHooks().writeLog = [&](int logType, const QString &text) {
+        if (text.startsWith(QStringLiteral("接收DH参数数据")))
+            logs << QString::number(logType) + QLatin1Char(' ') + text;
+    };
+    const auto c = connect(robot, &Robot::robot_user_dhParaState, this,
+                           [&](QStringList l) { lists << l.join(QLatin1Char('|')); });
+    feed(0x3A03, payload);
+    disconnect(c);
+    foundationHooks().writeLog = originalLog;
+    QCOMPARE(lists, list.isNull() ? QStringList() : QStringList{list});
+    QCOMPARE(logs, log.isEmpty() ? QStringList() : QStringList{QStringLiteral("1 ") + log});
+}
+
+void TestRobotReplies::typeTable()
+{
+    // One row per type, at its own value; the look-ups by controller number,
+    // code and display name each reach every type exactly once.
+    const std::vector<RobotTypeFacts> &all = RobotTypes::all();
+    QCOMPARE(int(all.size()), 19);
+    QSet<int> numbers;
+    QSet<QString> codes;
+    QSet<QString> names;
+    for (int t = 0; t < 19; ++t) {
+        const RobotTypeFacts *f = RobotTypes::find(t);
+        QVERIFY(f);
+        QCOMPARE(int(f->type), t);
+        numbers << f->controllerNumber;
+        codes << QString::fromLatin1(f->code);
+        names << robot->robotTypeDisplayName(QString::fromLatin1(f->code));
+        QCOMPARE(RobotTypes::findControllerNumber(f->controllerNumber), f);
+        QCOMPARE(RobotTypes::findCode(QString::fromLatin1(f->code)), f);
+        QCOMPARE(robot->robotTypeCodeForDisplayName(robot->robotTypeDisplayName(QString::fromLatin1(f->code))),
+                 QString::fromLatin1(f->code));
+        // Only R_NULL jogs more keys than it has axes; a hand is a four-axis
+        // family's posture.
+        QCOMPARE(f->jogAxes, t == R_NULL ? 7 : f->axes);
+        QVERIFY2(f->posture != RobotPosture::Hand || f->family == RobotFamily::FourAxis, f->code);
+        QCOMPARE(f->dh == nullptr, t == R_NULL || t == R_GENERAL_1S);
+    }
+    QCOMPARE(numbers.size(), 19);
+    QCOMPARE(*std::min_element(numbers.begin(), numbers.end()), 0);
+    QCOMPARE(*std::max_element(numbers.begin(), numbers.end()), 18);
+    // The configuration screens' order is the controller's numbering.
+    const std::vector<const RobotTypeFacts *> listed = RobotTypes::inListOrder();
+    QStringList firstListed;
+    for (size_t i = 0; i < 6; ++i)
+        firstListed << RobotTypes::displayName(listed[i]->type);
+    QCOMPARE(firstListed.join(QLatin1Char('|')),
+             QString::fromUtf8("无|六轴串联多关节|四轴SCARA|四轴连杆码垛|四轴串联多关节|单轴"));
+    QCOMPARE(codes.size(), 19);
+    QCOMPARE(names.size(), 19);
+    for (const int t : {-1, 19, 1000}) {
+        QVERIFY(!RobotTypes::find(t));
+        QCOMPARE(RobotTypes::axisCount(t), 0);
+        QCOMPARE(RobotTypes::jogAxisCount(t), 6);
+        QCOMPARE(RobotTypes::code(t), QString());
+        QCOMPARE(RobotTypes::displayName(t), QString());
+    }
+    QVERIFY(!RobotTypes::findControllerNumber(19));
 }
 
 void TestRobotReplies::lookUps()

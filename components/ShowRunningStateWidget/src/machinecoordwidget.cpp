@@ -9,6 +9,7 @@
 #include "jsonpayload.h"
 #include "monitorpage.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "runningstatepages.h"
 #include "jsonread.h"
 
@@ -150,8 +151,7 @@ void MachineCoordWidget::slot_sendUpdateData()
     Robot *robot = Robot::getInstance();
     const int type = robot->robotType;
     auto send = [robot](quint16 code, bool withCoord, int coord) {
-        Json::Value v;
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         if (withCoord)
             v["coord"] = coord;
         robot->sendCommand(code, JsonPayload::toBytes(v));
@@ -162,7 +162,7 @@ void MachineCoordWidget::slot_sendUpdateData()
             send(0x7012, true, 0);
         return;
     }
-    if (AxisRows::axisCount(type) == 0)
+    if (RobotTypes::axisCount(type) == 0)
         return;
     const int coord = qMax(0, shownCoordinate());
     lastCoordIndex = coord;
@@ -175,7 +175,7 @@ void MachineCoordWidget::slot_sendUpdateData()
 void MachineCoordWidget::slot_updateCurrentPosTable(const QVector<double> pos, const int coord, const int, const int)
 {
     const int type = Robot::getInstance()->robotType;
-    const int axes = AxisRows::axisCount(type);
+    const int axes = RobotTypes::axisCount(type);
     const int index = ui->coordcomboBox->currentIndex();
     if (type == R_GENERAL_1S) {
         if (coord > 0 || !jointShown())
@@ -198,7 +198,7 @@ void MachineCoordWidget::slot_updateCurrentJposTable(const QVector<double> pos, 
 {
     if (coord != 0 || pos.size() != 7)
         return;
-    const int axes = AxisRows::axisCount(Robot::getInstance()->robotType);
+    const int axes = RobotTypes::axisCount(Robot::getInstance()->robotType);
     for (int i = 0; i < axes; ++i)
         jointValueLabels[i]->setText(QString::number(pos[i], 'f', 3));
 }

@@ -3,9 +3,9 @@
 #include "ui_motortorquewidget.h"
 
 #include "app.h"
-#include "axisrows.h"
 #include "helpers.h"
 #include "robot.h"
+#include "robottypes.h"
 #include "runningstatepages.h"
 
 #include <QTimer>
@@ -145,7 +145,7 @@ void MotorTorqueWidget::showTorqueText(const QByteArray &data)
     if (!splitText(data, &cur, &max, true))
         return;
     Robot *robot = Robot::getInstance();
-    const int n = qMin(AxisRows::axisCount(robot->robotType), 12);
+    const int n = qMin(RobotTypes::axisCount(robot->robotType), 12);
     const int m = qMin(robot->syncAxisCount(), 12 - n);
     for (int i = 0; i < 12; ++i) {
         torqueNameLabels[i]->hide();
@@ -177,7 +177,7 @@ void MotorTorqueWidget::slot_updateShowRuningMotorLoad(QByteArray data)
     if (!splitText(data, &cur, &unused, false))
         return;
     Robot *robot = Robot::getInstance();
-    const int n = qMin(AxisRows::axisCount(robot->robotType), 12);
+    const int n = qMin(RobotTypes::axisCount(robot->robotType), 12);
     const int m = qMin(robot->syncAxisCount(), 12 - n);
     for (int i = 0; i < 12; ++i) {
         const bool shown = i < n + m;

@@ -56,8 +56,7 @@ ProgramOperationWidget::ProgramOperationWidget(QWidget *parent)
     tasksEx.request = 0x50C5;
     tasksEx.periodMs = 1000;
     tasksEx.payload = [] {
-        Json::Value v;
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["runName"] = 1;
         return JsonPayload::toBytes(v);
     };

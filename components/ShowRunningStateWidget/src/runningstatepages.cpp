@@ -19,9 +19,7 @@
 
 QByteArray currentRobotPayload()
 {
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
-    return JsonPayload::toBytes(v);
+    return JsonPayload::toBytes(JsonPayload::robotBody(currentRobotNumber()));
 }
 
 void applyRunningStateTheme(QWidget *panel)

@@ -28,8 +28,7 @@ QPointer<ShortCutKeysWidget> s_shortcutKeysPage;
 
 QByteArray speedPayload(int speed)
 {
-    Json::Value v;
-    v["robot"] = currentRobotNumber();
+    Json::Value v = JsonPayload::robotBody(currentRobotNumber());
     v["speed"] = speed;
     return JsonPayload::toBytes(v);
 }
@@ -361,9 +360,8 @@ void ShortCutKeysWidget::sendStop()
 {
     if (m_heldRobot == 0)
         return;
-    Json::Value v;
+    Json::Value v = JsonPayload::robotBody(m_heldRobot);
     v["type"] = 1;
-    v["robot"] = m_heldRobot;
     Robot::getInstance()->sendCommand(0x2401, JsonPayload::toBytes(v));
     m_heldRobot = 0;
 }

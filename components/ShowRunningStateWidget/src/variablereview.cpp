@@ -225,8 +225,7 @@ void VariableReview::slot_getVariableValue()
         return;
     }
     for (QLabel *n : qAsConst(names)) {
-        Json::Value v;
-        v["robot"] = currentRobotNumber();
+        Json::Value v = JsonPayload::robotBody(currentRobotNumber());
         v["varname"] = n->text().toStdString();
         v["vartype"] = type;
         robot->sendCommand(0x5618, JsonPayload::toBytes(v));
