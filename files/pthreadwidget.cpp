@@ -994,7 +994,7 @@ void PthreadWidget::slot_setAutoRun(bool on)
 
 void PthreadWidget::slot_runGlobalPthread()
 {
-    if (m_runPressed.isValid() && m_runPressed.elapsed() < kRunAnswerWaitMs)
+    if (isWaitingForRunAnswer())
         return;
     QPushButton *run = ui->RunGlobalPthread_Button;
     if (run->text() == tr("启动")) {

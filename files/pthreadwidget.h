@@ -189,6 +189,13 @@ public slots:
     // a double tap on "停止" does not stop and start again.
     void slot_runGlobalPthread();
 
+public:
+    // A press of "启动" / "停止" waits for the controller's state answer.
+    bool isWaitingForRunAnswer() const
+    {
+        return m_runPressed.isValid() && m_runPressed.elapsed() < kRunAnswerWaitMs;
+    }
+
 private:
     explicit PthreadWidget(QWidget *parent = nullptr);
 

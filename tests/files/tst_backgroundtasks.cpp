@@ -871,6 +871,7 @@ void TestBackgroundTasks::runButtonAndStateReplies()
     QVERIFY(!sim.state().tasksRunning[0]);
     QTRY_COMPARE(run->text(), QStringLiteral("启动"));
     // Once the controller answered, the next tap counts again.
+    QTRY_VERIFY(!w->isWaitingForRunAnswer());
     QTest::mouseClick(run, Qt::LeftButton);
     settle();
     QCOMPARE(sim.count(0x50C4), 2);
