@@ -497,18 +497,11 @@ void WindowsManager::instantiate(Screen s)
 
 QObject *WindowsManager::screen(Screen s)
 {
-    if (s < 0 || s >= ScreenCount)
-        return nullptr;
-    if (opensThroughAccessor(s)) {
-        if (QPointer<QWidget> page = TeachBoxWidgetFoundation::findMainPage(QLatin1String(screenInfo[s].pageName)))
-            return page.data();
-        return nullptr;
-    }
-    if (!m_screens[s] && !m_placeholders[s])
+    // Made on the first call; a screen opened through its own accessor is
+    // only looked up.
+    if (s >= 0 && s < ScreenCount && !opensThroughAccessor(s) && !m_screens[s] && !m_placeholders[s])
         instantiate(s);
-    if (m_screens[s])
-        return m_screens[s];
-    return m_placeholders[s];
+    return existingScreen(s);
 }
 
 QWidget *WindowsManager::screenWidget(Screen s)
